@@ -50,7 +50,7 @@ constexpr FirstBridgedReadout Readout(uint32_t extra, uint16_t speed0, uint16_t 
 // the maker's set-up `setUp`.
 constexpr FirstBridgedSensor Sensor(RowTable setUp, const FirstBridgedReadout (&readout)[1]) {
   return {{kOpen, 0, 68, 2000},
-          kTickMHz,
+          firstbridged::Trailer68(kTickMHz),
           1600,
           1100,
           setUp,

@@ -59,7 +59,7 @@ inline constexpr FirstBridgedReadout kMonoBinned = Binned(Rows(kBinnedMode), {26
 // each query; the maker's set-up `setUp`.
 constexpr FirstBridgedSensor Sensor(RowTable setUp, const FirstBridgedReadout (&readouts)[2]) {
   return {{firstbridged::kOpen428A, 0, 68, 2000},
-          kTickMHz,
+          firstbridged::Trailer68(kTickMHz),
           3200,
           2200,
           setUp,

@@ -4,7 +4,7 @@
 // 0x0320 or the board's crop, the board's exposure length (0xEC05/0xEC06,
 // clocks of 20 MHz), its 512-byte packets of a line between the flush
 // strobes, and the first revision's cooling. A model is such a description;
-// the camera reading it (first_bridged_camera.cpp) is compiled once.
+// the sensor reading it (first_bridged_camera.cpp) is compiled once.
 // Description data only.
 #pragma once
 
@@ -18,6 +18,7 @@
 #include "models/core/register_program.h"
 #include "models/core/sensor_rules.h"
 #include "models/sonycmos/sony_sensor.h"
+#include "models/sonycmos/sony_usb3_pattern.h"
 
 namespace vantrel {
 
@@ -26,6 +27,10 @@ namespace firstbridged {
 // register 0xFFFF, 100 ms before the first read, 30 ms after each miss; no
 // version read (cameras of other boards open the same way).
 inline constexpr BoardChipCheck kOpen428A = {0xFFFF, 0x428A, 100, 30, false, 0, false, false};
+
+// The frames' 68-byte trailer, decoded, its time stamps counting at
+// `tickMHz`.
+constexpr FrameRead Trailer68(double tickMHz) { return {FrameForm::kTrailer68, 0, 0xFFFF, tickMHz}; }
 }  // namespace firstbridged
 
 // One readout (resolution) of the sensor.
@@ -44,7 +49,7 @@ struct FirstBridgedReadout {
 
 struct FirstBridgedSensor {
   SonyBoardSensor board;           // the open; 68 bytes after each frame, the first line 2000
-  double tickMHz;                  // the trailer's time stamp clock
+  FrameRead frames;                // the 68-byte trailer with its time stamp clock (Trailer68)
   uint16_t fullWidth, fullHeight;  // the whole frame
   // The start-up's lists: the sensor's set-up, clocks, levels, wake-up.
   RowTable setUp, clocks, levels, wake;
@@ -64,7 +69,7 @@ struct FirstBridgedSensor {
   bool depthTriggers = false;     // the bit-depth switch restarts the stream with a trigger
   uint16_t limitValue = 0x30;     // the TEC's limit
   bool readsFpgaVersion = false;  // the FPGA version query reads 0xFEFF rather than the open's word
-  uint16_t heaterOff = 0;         // the heater's off register (0: no heater); its level 0x4700, switch 0x4500
+  bool heater = false;            // the heater: off at 0x2500, its level 0x4700, switch 0x4500
   // The start lets frames run this long (ms) whatever the trigger mode, then
   // closes the gate in a trigger mode (0: the gate opens in video mode only).
   uint16_t freeStartMs = 0;

@@ -1,39 +1,39 @@
-// The camera of the colour 2800 x 2800 Sony sensor (sensor_2800_desc.h):
-// every setting one Sony I2C list, the 0x294A sensor's exposure, gain and
-// line rows of sensor_294a_rules.h at a 54 MHz line. Compiled once; a model
-// is its description.
-// A camera of its own rather than a SonySensor: its windows scale the
-// offset and size by the readout's binning and are counted from the right
-// edge, its line lengths are one list followed by a board write, and it
-// keeps the long-exposure form and the board's colour processing, none of
-// which the family camera's rows describe.
+// The colour 2800 x 2800 Sony sensor's cameras (sensor_2800_desc.h): the
+// generic USB camera holding the first-generation Sony board (its frames'
+// trailer by logic version, its thermometer, the host's tone curve in blocks,
+// the frame memory's real-time switch and flush) and this sensor. Every
+// setting is one Sony I2C list; the exposure, gain and line rows are the
+// 0x294A sensor's (sensor_294a_rules.h) at a 54 MHz line, and so the sensor
+// sits with them above the sensors. No sensor description takes its windows,
+// which scale the offset and size by the readout's binning and count their
+// columns from the right edge, its line lengths, one list followed by a
+// board write, or the long-exposure form.
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 
-#include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/board/sony_first_board.h"
+#include "models/boards/io_board.h"
 #include "models/boards/realtime_switch_map.h"
-#include "models/common/memory_hold_board.h"
 #include "models/common/sensor_2800_desc.h"
 #include "models/common/sensor_294a_desc.h"
 #include "models/common/sensor_294a_rules.h"
+#include "models/common/usb_camera.h"
 #include "models/core/sensor_rules.h"
-#include "models/sonycmos/board_temperature.h"
-#include "models/sonycmos/sony_board.h"
+#include "models/sensor/first_board_steps.h"
 #include "models/sonycmos/sony_bridge.h"
-#include "models/sonycmos/tone_curve.h"
-#include "usb/impl_usb.h"
+#include "models/sonycmos/sony_cmos.h"
 
 namespace vantrel {
 namespace {
 
 namespace s294 = sensor294a;
+using namespace firststeps;
 
 constexpr uint32_t kLineClockMHz = 54;
 constexpr uint32_t kLeastLines = 4, kShutterMargin = 8, kFrameMargin = 52;
-constexpr uint16_t kFlushStrobe = ioboard::kFlushStrobe, kRealtime = realtimeswitch::kRealtime,
-                   kStart = ioboard::kStream;
-constexpr uint16_t kLineDone = realtimeswitch::kLineDone, kLineDoneValue = 6000;
+constexpr uint16_t kLineDoneValue = 6000;
 constexpr uint16_t kMaster = 0x3033, kMasterStopped = 0x30, kHighGain = 0x3092;
 constexpr uint16_t kFirstLateVersion = 0x0200;
 constexpr uint8_t kModes = 3;
@@ -47,125 +47,106 @@ constexpr uint16_t kUsb2Lines = 10, kOtherLine = 736;
 
 // The start's rows: the sensor in standby (after 50 ms) with its levels,
 // master and clock select; its wake; its start and output.
-constexpr RegRow kStandbyRows[] = {vantrel::Pause(50),        {0x3000, 0x13}, {0x3008, 0}, {0x3019, 0}, {0x3042, 0},
-                                   {kMaster, kMasterStopped}, {0x303C, 1}};
+constexpr RegRow kStandbyRows[] = {
+    Pause(50), {0x3000, 0x13}, {0x3008, 0}, {0x3019, 0}, {0x3042, 0}, {kMaster, kMasterStopped}, {0x303C, 1}};
 constexpr RegRow kWakeRows[] = {{0x3000, 0x12}, {0x3A43, 0}, {0x310B, 0}};
-constexpr RegRow kRunRows[] = {vantrel::Pause(20), {0x3000, 2},        {0x35E5, 0x92},  {0x35E5, 0x9A},
-                               {0x3000, 0},        vantrel::Pause(10), {kMaster, 0x20}, {0x3017, 0xA8}};
+constexpr RegRow kRunRows[] = {Pause(20),   {0x3000, 2}, {0x35E5, 0x92},  {0x35E5, 0x9A},
+                               {0x3000, 0}, Pause(10),   {kMaster, 0x20}, {0x3017, 0xA8}};
 
-class Sensor2800Camera : public SonyBoard<Sensor2800Camera> {
+// The board's capability word: the trigger reload always.
+constexpr devcap::CapsRule kCaps = {devcap::kReload, 0, 0, true};
+
+class Sensor2800 : public ListSensor {
  public:
-  static constexpr UsbModelConsts kUsb = SonyBoardConsts(68);
-
-  Sensor2800Camera(const CamModel* model, Implcfg* cfg, const char16_t* path, const Sensor2800Desc& d)
-      : SonyBoard(d.board, model, cfg, path), d_(d) {}
-
-  int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {  // PlBase 3
-    return UsbReadFrame(*this, *this, FrameReadConsts(d_.frames, fpgaVersion, kUsb), frame, width, height, abort);
-  }
-
-  uint32_t GetCaps() override { return BoardCapsOf(*this, {devcap::kReload, 0, 0, true}); }  // 3
+  explicit Sensor2800(const Sensor2800Desc& d) : ListSensor(true), d_(d), line_(d.board.initialLine) {}
 
   // Past 65535 lines the sensor counts the frame in thousands of lines.
-  HRESULT SetExpoTime(uint32_t micros) override {  // 13
-    const uint32_t lines = std::max(LinesHalfUp(micros, kLineClockMHz, lineLength_), kLeastLines);
-    const uint32_t base = (Resolution() == 2 ? height_ : height_ / 2u) + kFrameMargin;
-    return SendSensorPairRows(*this, s294::ExposureRows(s294::ExposureOfLines(lines, {base, kShutterMargin})));
+  bool WriteExposure(Board& board, uint32_t micros, const SensorState& s, HRESULT* hr) override {
+    const uint32_t lines = std::max(LinesHalfUp(micros, kLineClockMHz, line_), kLeastLines);
+    const uint32_t base = (Res(s) == 2 ? height_ : height_ / 2u) + kFrameMargin;
+    *hr = SensorList(board, s294::ExposureRows(s294::ExposureOfLines(lines, {base, kShutterMargin})));
+    return true;
   }
 
-  HRESULT SetExpoGain(uint16_t gain) override {  // 14
-    return SendSensorPairRows(*this, s294::GainRows(s294::GainOf(gain, false, true), true));
+  bool WriteGain(Board& board, uint16_t gain, const SensorState&, HRESULT* hr) override {
+    *hr = SensorList(board, s294::GainRows(s294::GainOf(gain, false, true), true));
+    return true;
   }
 
-  using PlBase::SetSpeed;
-  HRESULT SetSpeed(uint16_t level) override {  // 16
-    SetPacketLayout(width_, height_);
+  // The packets, the line as one list, then the board's word that
+  // completes it.
+  bool WriteSpeed(Board& board, uint16_t level, const SensorState& s, HRESULT* hr) override {
+    WritePacketLayout(board, s);
     uint32_t line = kOtherLine;
     if (level < 3) {
-      const uint8_t mode = std::min<uint8_t>(Resolution(), kModes - 1);
-      line = kLines[level][mode == 2 ? 4 : mode * 2 + (HighBitDepth() ? 1 : 0)];
-      if (!Link()) line *= kUsb2Lines;
+      const uint8_t mode = std::min<uint8_t>(Res(s), kModes - 1);
+      line = kLines[level][mode == 2 ? 4 : mode * 2 + (s.highBitDepth ? 1 : 0)];
+      if (!s.usb3) line *= kUsb2Lines;
     }
-    lineLength_ = static_cast<int32_t>(line);
-    const HRESULT hr = SendSensorPairRows(*this, s294::LineRows(line));
-    return hr < 0 ? hr : bWriteReg(kLineDone, kLineDoneValue);
+    line_ = static_cast<int32_t>(line);
+    *hr = SensorList(board, s294::LineRows(line));
+    if (*hr >= 0) *hr = board.Write(realtimeswitch::kLineDone, kLineDoneValue);
+    return true;
   }
 
   // The full mode's list differs by depth: it goes again with its window.
-  void SetHighBitDepth(bool) override {  // 20
-    if (Resolution() == 0) WriteModeTable();
-    bWriteReg(sonyreg::kHighBitDepth, HighBitDepth() ? 1 : 0);
-    ReapplySpeed();
+  bool SwitchDepth(Board& board, const SensorState& s) override {
+    if (Res(s) == 0) WriteModeTable(board, s);
+    board.Write(sonyboard::kHighBitDepth, s.highBitDepth ? 1 : 0);
+    Camera(board).ReapplySpeed();
+    return true;
   }
 
-  HRESULT NormalizeRoi(RECT* rect) override {  // 25
-    NormalizeRoiRule(rect, {16, 4, kAllResolutions, 0, 0, 160, 64, false}, Resolution(), RowWidth(), RowHeight());
-    return S_OK;
+  bool NormalizeRoi(RECT* rect, const SensorState& s) override {
+    NormalizeRoiRule(rect, {16, 4, kAllResolutions, 0, 0, 160, 64, false}, s.resolution, s.rowWidth, s.rowHeight);
+    return true;
   }
 
-  HRESULT SetCG(int32_t mode) override { return bWriteSonyI2C(kHighGain, mode ? 1 : 0); }  // 36
-
-  HRESULT GetTemperature(int16_t* t) override { return ReadFamilyBoardTemperature(*this, t); }  // 38
-
-  HRESULT IspSetGamma(const uint16_t* table, uint32_t bits) override {  // 47
-    return SendCurveBlocks(*this, table, bits);
+  bool WriteConversionGain(Board& board, int32_t mode, const SensorState&, HRESULT* hr) override {
+    *hr = WriteSensor(board, kHighGain, mode ? 1 : 0);
+    return true;
   }
 
-  HRESULT DdrFlush() override { return memoryhold::FlushThrough(*this, kFlushStrobe); }  // 49
-
-  HRESULT SetRealtime(bool on) override {  // 50
-    realtime_ = on;
-    return bWriteReg(kRealtime, on ? 1 : 0);
-  }
-
-  // The window's columns count from the right edge.
-  HRESULT WriteRoi(const RECT* rect) override { return WriteRoiFromRight(rect); }  // 156
-
-  HRESULT SensorInit(uint32_t) override { return InitSensor(); }  // ICam 194, after the pipeline's first step
-
-  HRESULT Standby() override { return bWriteSonyI2C(kMaster, kMasterStopped); }  // ICam 195
+  HRESULT Stop(Board& board) override { return WriteSensor(board, kMaster, kMasterStopped); }
 
   // The still's mode started afresh, then its conversion gain again.
-  HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {  // ICam 196
-    Pl().resolution = StillTarget(res, entering);
-    bWriteSonyI2C(kMaster, kMasterStopped);
-    InitSensor();
-    return bWriteSonyI2C(kHighGain, Pl().IsLcg() ? 0 : 1);
+  bool StillBegins(Board&, bool, const SensorState&) override { return true; }
+  HRESULT StillSteps(Board& board, const SensorState& s) override {
+    WriteSensor(board, kMaster, kMasterStopped);
+    Init(board, s);
+    return WriteSensor(board, kHighGain, Camera(board).ConversionGain() == 0 ? 0 : 1);
   }
 
  private:
-  HRESULT InitSensor() {
-    HRESULT hr = WriteModeAndDepth();
+  HRESULT Init(Board& board, const SensorState& s) override {
+    HRESULT hr = ModeAndDepth(board, s);
     if (hr < 0) return hr;
-    if ((hr = Run(Program(ProgramTarget::kSensor, ProgramEnd::kStops, kStandbyRows))) < 0) return hr;
-    if ((hr = SendSensorPairRows(*this, s294::kClocks)) < 0) return hr;
+    if ((hr = RunSensor(board, ProgramEnd::kStops, kStandbyRows)) < 0) return hr;
+    if ((hr = SensorList(board, s294::kClocks)) < 0) return hr;
     host::SleepMs(10);
-    Run(Program(ProgramTarget::kSensor, ProgramEnd::kEach, kWakeRows));
-    if ((hr = SendSensorPairRows(*this, d_.configuration.rows, d_.configuration.count)) < 0) return hr;
-    WriteModeTable();
-    if ((hr = Run(Program(ProgramTarget::kSensor, ProgramEnd::kStops, kRunRows))) < 0) return hr;
-    if ((hr = IspSetup(d_.bayer, d_.demosaic)) < 0) return hr;
-    return bWriteReg(kStart, 1);
+    RunSensor(board, ProgramEnd::kEach, kWakeRows);
+    if ((hr = SensorList(board, d_.configuration)) < 0) return hr;
+    WriteModeTable(board, s);
+    if ((hr = RunSensor(board, ProgramEnd::kStops, kRunRows)) < 0) return hr;
+    if ((hr = First(board).IspSetup(d_.bayer, d_.demosaic)) < 0) return hr;
+    return board.Write(ioboard::kStream, 1);
   }
 
   // The mode's list (its result does not count), then its whole frame as
   // the window.
-  void WriteModeTable() {
-    const uint8_t mode = Resolution();
-    if (mode < kModes) {
-      const RowTable& list = mode == 0 ? d_.fullList[HighBitDepth() ? 1 : 0] : d_.binnedList;
-      SendSensorPairRows(*this, list.rows, list.count);
-    }
-    SetWindow(static_cast<uint16_t>(RowWidth()), static_cast<uint16_t>(RowHeight()), 0, 0);
+  void WriteModeTable(Board& board, const SensorState& s) {
+    const uint8_t mode = Res(s);
+    if (mode < kModes) SensorList(board, mode == 0 ? d_.fullList[s.highBitDepth ? 1 : 0] : d_.binnedList);
+    SetWindow(board, s, static_cast<uint16_t>(s.rowWidth), static_cast<uint16_t>(s.rowHeight), 0, 0);
   }
 
   // The sensor's window list and the board's window in the three modes,
   // then the speed again and so line, frame and shutter.
-  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
+  HRESULT SetWindow(Board& board, const SensorState& s, uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
     width_ = w;
     height_ = h;
-    if (Resolution() < kModes) {
-      const Window2800Form& f = d_.windows[Resolution()];
+    if (Res(s) < kModes) {
+      const Window2800Form& f = d_.windows[Res(s)];
       const uint32_t h0 = uint32_t{f.xTimes} * x + f.left;
       const uint32_t h1 = uint32_t{f.wTimes} * w + uint32_t{f.xTimes} * x + f.right;
       const uint32_t rows = uint32_t{f.hTimes} * h;
@@ -190,26 +171,27 @@ class Sensor2800Camera : public SonyBoard<Sensor2800Camera> {
                              {0x3131, static_cast<uint16_t>((e >> 8) & 0x1F)},
                              {0x3132, static_cast<uint16_t>(g & 0xFF)},
                              {0x3133, static_cast<uint16_t>((g >> 8) & 0x1F)}};
-      SendSensorPairRows(*this, list);  // a failure does not stop the board's window
-      bWriteReg(sonyreg::kCropWidth, static_cast<uint16_t>(w >> 2));
-      bWriteReg(sonyreg::kCropHeight, h);
-      bWriteReg(sonyreg::kCropLeft, f.setUp[0]);
-      bWriteReg(sonyreg::kCropTop, f.setUp[1]);
+      SensorList(board, list);  // a failure does not stop the board's window
+      board.Write(ioboard::kCropWidth, static_cast<uint16_t>(w >> 2));
+      board.Write(ioboard::kCropHeight, h);
+      board.Write(ioboard::kCropLeft, f.setUp[0]);
+      board.Write(ioboard::kCropTop, f.setUp[1]);
     }
-    return ReapplySpeed();
+    return Camera(board).ReapplySpeed();
   }
 
   // Packets of 1024 pixels from FPGA version 0x0200 at 8 bits, 512 there at
   // high bit depth and before it at 8 bits, else 256; the rest in 64ths of
   // a packet; the frame's packets in two words.
-  void SetPacketLayout(uint16_t w, uint16_t h) {
-    const bool late = fpgaVersion >= kFirstLateVersion, high = HighBitDepth();
+  void WritePacketLayout(Board& board, const SensorState& s) {
+    const bool late = First(board).OpenVersion() >= kFirstLateVersion, high = s.highBitDepth;
     const uint32_t unit = late ? (high ? 512 : 1024) : (high ? 256 : 512);
-    const uint32_t rest = (w % unit) / (unit / 64), full = w / unit;
-    WritePackets(*this, static_cast<uint16_t>(rest << 8 | full), (full + (rest ? 1 : 0)) * h);
+    const uint32_t rest = (width_ % unit) / (unit / 64), full = width_ / unit;
+    WritePackets(First(board).Cam(), static_cast<uint16_t>(rest << 8 | full), (full + (rest ? 1 : 0)) * height_);
   }
 
   const Sensor2800Desc& d_;
+  int32_t line_;
   uint32_t width_ = 2800, height_ = 2800;  // the current window
 };
 
@@ -217,7 +199,16 @@ class Sensor2800Camera : public SonyBoard<Sensor2800Camera> {
 
 ICam* NewSensor2800Camera(const Sensor2800Desc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                           const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Sensor2800Camera>>(path, std::move(cfg), model, desc);
+  SonyFirstBoardForm form;
+  form.frames = &desc.frames;
+  form.caps = &kCaps;
+  form.boardThermometer = true;
+  form.cooledRealtime = true;
+  form.flushStrobe = form.flushChecked = true;
+  form.curveBlocks = true;
+  return NewUsbCamera(path, std::move(cfg), model,
+                      {[&desc, form](CUsb& usb) { return NewSonyFirstBoard(usb, desc.board, form); },
+                       [&desc] { return std::make_unique<Sensor2800>(desc); }});
 }
 
 }  // namespace vantrel

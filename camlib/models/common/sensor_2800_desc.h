@@ -2,8 +2,8 @@
 // travels as one Sony I2C list (request 0xDB) framed by the register hold:
 // full, 2 x 2 and 4 x 4 binned readouts, each with its own list and window
 // form, the sensor timing the frame (the long-exposure form past 65535
-// lines), the board's colour processing. A description read by the family
-// camera of sensor_2800.cpp, compiled once; the sensor's configuration
+// lines), the board's colour processing. A description read by the
+// sensor of sensor_2800.cpp, compiled once; the sensor's configuration
 // lives with the first camera that reads it.
 #pragma once
 

@@ -5,7 +5,7 @@
 // lines), full, half and quarter readouts whose windows count their columns
 // from the image's right edge, the board splitting each row into packets,
 // cropping, holding the frame and processing the colour. What the board
-// versions differ in is this description, read by the family camera of
+// versions differ in is this description, read by the sensor of
 // sensor_5600.cpp, compiled once.
 #pragma once
 

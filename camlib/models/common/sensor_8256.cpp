@@ -1,44 +1,48 @@
-// The camera of the monochrome 8256 x 5616 Sony sensor on its first board
+// The cameras of the monochrome 8256 x 5616 Sony sensor on its first board
 // version and of the 8176 x 5616 one on the second, monochrome and colour
-// (sensor_8256_desc.h). Compiled once; a model is its description.
-// A camera of its own rather than a SonySensor: its frame base divides the
-// binned window, its speed writes a timing value by mode and depth after
-// the line, every window and sample-width change rewrites the board's
-// packet layout, and its still switch rescales the exposure by the modes'
-// sensitivities under the conversion gain, none of which the family
-// camera's rows describe.
+// (sensor_8256_desc.h): the generic USB camera holding the first-generation
+// Sony board (its frames' trailer by logic version, its thermometer, the
+// second version's capability rule and filters, a monochrome still read as
+// the second frame, the frame memory's real-time switch and flush, and the
+// raw stills' word list, first_board_extras.h) and this sensor, which
+// writes its rows through the 0x294A sensor's rules (sensor_294a_rules.h)
+// and so sits with them above the sensors. No sensor description takes its
+// frame base, which divides the binned window, its speed writing a timing
+// value by mode and depth after the line, every window and sample-width
+// change rewriting the board's packet layout, or its still switch that
+// rescales the exposure by the modes' sensitivities under the conversion
+// gain.
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <memory>
 
-#include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/board/first_board_extras.h"
+#include "models/boards/io_board.h"
 #include "models/boards/realtime_switch_map.h"
-#include "models/common/memory_hold_board.h"
 #include "models/common/sensor_294a_desc.h"
 #include "models/common/sensor_294a_rules.h"
 #include "models/common/sensor_8256_desc.h"
 #include "models/common/sensor_8256_first.h"
 #include "models/common/staged_gain_294a.h"
+#include "models/common/usb_camera.h"
 #include "models/core/sensor_rules.h"
-#include "models/sonycmos/board_temperature.h"
-#include "models/sonycmos/sony_board.h"
+#include "models/sensor/first_board_steps.h"
 #include "models/sonycmos/sony_bridge.h"
+#include "models/sonycmos/sony_cmos.h"
 #include "models/sonycmos/sony_filters.h"
-#include "usb/board_checks.h"
-#include "usb/impl_usb.h"
 
 namespace vantrel {
 namespace {
 
 namespace s294 = sensor294a;
+using namespace firststeps;
 
 constexpr double kLineClockMHz = 19.872;
 constexpr uint32_t kLeastLines = 4;
 constexpr ShutterRule kShutter = {12, 0, 12, 12};
 constexpr uint32_t kCropFrame = 1200;
-constexpr uint16_t kFlushStrobe = ioboard::kFlushStrobe, kRealtime = realtimeswitch::kRealtime,
-                   kStart = ioboard::kStream;
 constexpr uint16_t kHold = 0x302B, kShutterLow = 0x302C, kGainLow = 0x300A, kHighGain = 0x3092;
 constexpr uint16_t kStandby = 0x3000;
 
@@ -56,14 +60,13 @@ constexpr RegRow kStartRows[] = {{kStandby, 2}, {0x35E5, 0x92}, {0x35E5, 0x9A}};
 // its board crops, the line's completion register, the set-up code.
 constexpr double kSecondClockMHz = 54.0;
 constexpr uint32_t kSecondCropFrame = 1200;
-constexpr uint16_t kLineDone = realtimeswitch::kLineDone;
-constexpr uint16_t kSetUpCode = realtimeswitch::kSetUpCode, kSetUpCodeValue = 14;
+constexpr uint16_t kSetUpCodeValue = 14;
 constexpr uint16_t kMaster = 0x3033, kMasterStopped = 0x30;
 constexpr uint8_t kSecondModes = 8;
 // The colour cameras' board processor's Bayer phase where the camera sets
 // it up by mode, the FPGA versions that take raw stills.
 constexpr uint16_t kColourBayer = 2;
-constexpr uint16_t kRawStillsFrom = 0x0103, kRawStillsTo = 0x0FFF;
+constexpr RawStillVersions kRawStills = {0x0103, 0x0FFF};
 
 // Bit m: mode m of the second version reads every row and column; the
 // others at half resolution or cut by the board.
@@ -100,9 +103,9 @@ constexpr uint16_t kSecondOtherLine = 736;
 // The second version's start rows: the sensor's standby, levels, master
 // and clock select (after 50 ms); its wake (after 10 ms); its start and
 // output (the family's wake without its last pause).
-constexpr RegRow kSecondStandbyRows[] = {vantrel::Pause(50), {kStandby, 0x13},          {0x3008, 0},
-                                         {0x3019, 0},        {kMaster, kMasterStopped}, {0x303C, 1}};
-constexpr RegRow kSecondWakeRows[] = {vantrel::Pause(10), {kStandby, 0x12}, {0x3A43, 0}, {0x310B, 0}};
+constexpr RegRow kSecondStandbyRows[] = {Pause(50),   {kStandby, 0x13},          {0x3008, 0},
+                                         {0x3019, 0}, {kMaster, kMasterStopped}, {0x303C, 1}};
+constexpr RegRow kSecondWakeRows[] = {Pause(10), {kStandby, 0x12}, {0x3A43, 0}, {0x310B, 0}};
 constexpr uint16_t kSecondRunRows = static_cast<uint16_t>(std::size(s294::kWake) - 1);
 
 // The modes' sensitivities: the readouts of every pixel, else those at
@@ -114,366 +117,360 @@ double Sensitivity(uint8_t mode, bool lowGain, bool second) {
 
 bool InMask(uint32_t mask, uint8_t mode) { return mode < 32 && (mask >> mode & 1); }
 
-class Sensor8256Camera : public SonyBoard<Sensor8256Camera> {
+class Sensor8256 : public ListSensor {
  public:
-  static constexpr UsbModelConsts kUsb = SonyBoardConsts(68);
-
-  Sensor8256Camera(const CamModel* model, Implcfg* cfg, const char16_t* path, const Sensor8256Desc& d)
-      : SonyBoard(d.board, model, cfg, path), d_(d), second_(d.second) {
+  // The second version counts the window's columns from the right edge,
+  // the first from the left.
+  explicit Sensor8256(const Sensor8256Desc& d)
+      : ListSensor(d.second != nullptr), d_(d), second_(d.second), line_(d.board.initialLine) {
     if (second_) width_ = 8176;
   }
 
-  // The second version reads a still as the second of two frames.
-  int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {  // PlBase 3
-    const UsbModelConsts consts = FrameReadConsts(d_.frames, fpgaVersion, kUsb);
-    if (second_ && !second_->colour) return UsbReadFrameStillSecond(*this, *this, consts, frame, width, height, abort);
-    return UsbReadFrame(*this, *this, consts, frame, width, height, abort);
+  bool WriteExposure(Board& board, uint32_t micros, const SensorState& s, HRESULT* hr) override {
+    *hr = Exposure(board, micros, s);
+    return true;
   }
-
-  // The second version's board: as its description says.
-  uint32_t GetCaps() override {  // 3
-    if (!second_) return SonyBoardBase::GetCaps();
-    return BoardCapsOf(*this, second_->caps);
-  }
-
-  HRESULT SetExpoTime(uint32_t micros) override { return WriteExposure(micros); }  // 13
 
   // The held code, one list on the second version.
-  HRESULT SetExpoGain(uint16_t gain) override {  // 14
-    if (second_ && second_->gain == Gain8176::kStaged) return SendSensorPairRows(*this, StagedGainRows(gain));
+  bool WriteGain(Board& board, uint16_t gain, const SensorState& s, HRESULT* hr) override {
+    if (second_ && second_->gain == Gain8176::kStaged) {
+      const bool unbinned = InMask(kSecondUnbinned, Res(s));
+      const bool offset = s.usb3 && s.speed == 2 && !s.highBitDepth;
+      *hr = SensorList(board, s294::StagedGainRows(s294::StagedGainOf(gain, unbinned, offset)));
+      return true;
+    }
     const uint16_t c = sensor8256::GainCode(gain);
     const RegRow rows[] = {{kHold, 1},
                            {kGainLow, static_cast<uint16_t>(c & 0xFF)},
                            {kGainLow + 1, static_cast<uint16_t>((c >> 8) & 7)},
                            {kHold, 0}};
-    if (second_) return SendSensorPairRows(*this, rows);
-    return Run(Program(ProgramTarget::kSensor, ProgramEnd::kStops, rows));
+    *hr = second_ ? SensorList(board, rows) : RunSensor(board, ProgramEnd::kStops, rows);
+    return true;
   }
 
-  using PlBase::SetSpeed;
-  HRESULT SetSpeed(uint16_t level) override {  // 16
-    if (second_) return SecondSpeed(level);
-    const uint8_t mode = Resolution() > 3 ? 0 : Resolution();
-    const uint16_t line = sensor8256::LineLength(level, mode, HighBitDepth(), Link());
-    lineLength_ = line;
-    bWriteReg(sonyreg::kLineLength, line);
-    const uint32_t timing = sensor8256::LineTiming(mode, HighBitDepth());
-    return Run(Program(ProgramTarget::kSensor, ProgramEnd::kStops, s294::LineRows(timing)));
+  bool WriteSpeed(Board& board, uint16_t level, const SensorState& s, HRESULT* hr) override {
+    if (second_) {
+      *hr = SecondSpeed(board, level, s);
+      return true;
+    }
+    const uint8_t mode = Res(s) > 3 ? 0 : Res(s);
+    const uint16_t line = sensor8256::LineLength(level, mode, s.highBitDepth, s.usb3);
+    line_ = line;
+    board.Write(sonyreg::kLineLength, line);
+    const uint32_t timing = sensor8256::LineTiming(mode, s.highBitDepth);
+    *hr = Run(board, Program(ProgramTarget::kSensor, ProgramEnd::kStops, s294::LineRows(timing)));
+    return true;
   }
 
   // The second version's depth follows the pixel format, its speed lays
-  // the packets out.
-  void SetHighBitDepth(bool high) override {  // 20
+  // the packets out; the first takes the depth asked for and lays them out
+  // itself.
+  bool SwitchDepth(Board& board, const SensorState& s) override {
     if (second_) {
-      bWriteReg(sonyreg::kHighBitDepth, HighBitDepth() ? 1 : 0);
-      ReapplySpeed();
-      return;
+      board.Write(sonyboard::kHighBitDepth, s.highBitDepth ? 1 : 0);
+    } else {
+      board.Write(sonyboard::kHighBitDepth, s.askedHighBitDepth ? 1 : 0);
+      WritePacketLayout(board, s);
     }
-    bWriteReg(sonyreg::kHighBitDepth, high ? 1 : 0);
-    SetPacketLayout(width_, height_);
-    ReapplySpeed();
+    Camera(board).ReapplySpeed();
+    return true;
   }
 
   // Columns in 8s and at least 120 wide; the second version's in 96s in
   // modes 1, 2, 3 and 5, else in 16s, at least 96 wide.
-  HRESULT NormalizeRoi(RECT* rect) override {  // 25
+  bool NormalizeRoi(RECT* rect, const SensorState& s) override {
     RoiRule rule = {8, 4, kAllResolutions, 0, 0, 120, 64, false};
     if (second_) {
-      rule.alignX = second_->roiStep[std::min<uint8_t>(Resolution(), kSecondModes - 1)];
+      rule.alignX = second_->roiStep[std::min<uint8_t>(Res(s), kSecondModes - 1)];
       rule.minWidth = second_->roiMinWidth;
     }
-    NormalizeRoiRule(rect, rule, Resolution(), RowWidth(), RowHeight());
-    return S_OK;
+    NormalizeRoiRule(rect, rule, s.resolution, s.rowWidth, s.rowHeight);
+    return true;
   }
 
-  HRESULT SetCG(int32_t mode) override {  // 36
-    if (Colour()) return SonyBoardBase::SetCG(mode);
-    if (!InMask(second_ ? kSecondCgModes : kFirstCgModes, Resolution())) return S_FALSE;
-    return bWriteSonyI2C(kHighGain, (mode & 0xFF) ? 1 : 0);
+  // Neither conversion gain nor black level has a slot of its own on the
+  // colour cameras.
+  bool WriteConversionGain(Board& board, int32_t mode, const SensorState& s, HRESULT* hr) override {
+    if (Colour()) return false;
+    *hr = InMask(second_ ? kSecondCgModes : kFirstCgModes, Res(s))
+              ? WriteSensor(board, kHighGain, (mode & 0xFF) ? 1 : 0)
+              : S_FALSE;
+    return true;
+  }
+  bool WriteBlackLevel(Board& board, uint16_t level, const SensorState& s, HRESULT* hr) override {
+    if (Colour()) return false;
+    *hr = WriteSensor(board, sensor8256::kBlackLevelRegister, sensor8256::BlackLevelByte(level, s.highBitDepth));
+    return true;
   }
 
-  HRESULT SetBlackLevel(uint16_t level) override {  // 37
-    if (Colour()) return SonyBoardBase::SetBlackLevel(level);
-    return bWriteSonyI2C(sensor8256::kBlackLevelRegister, sensor8256::BlackLevelByte(level, HighBitDepth()));
+  HRESULT Stop(Board& board) override {
+    if (second_) return WriteSensor(board, kMaster, kMasterStopped);
+    WriteSensor(board, kStandby, 0x13);
+    board.Write(sonyreg::kGate, 0);
+    return board.Write(sonyreg::kGate, 0);
   }
 
-  HRESULT GetTemperature(int16_t* t) override { return ReadFamilyBoardTemperature(*this, t); }  // 38
-
-  HRESULT DdrFlush() override { return memoryhold::FlushThrough(*this, kFlushStrobe); }  // 49
-
-  HRESULT SetRealtime(bool on) override {  // 50
-    realtime_ = on;
-    return bWriteReg(kRealtime, on ? 1 : 0);
-  }
-
-  // The second version's filters where its description has them.
-  HRESULT SetSharpen(int32_t value) override {  // 55
-    if (!second_ || !second_->filters) return SonyBoardBase::SetSharpen(value);
-    return SendSonySharpen(*this, sonyfilters::kThirdSharpen, value);
-  }
-
-  HRESULT SetDenoise(int32_t value) override {  // 56
-    if (!second_ || !second_->filters) return SonyBoardBase::SetDenoise(value);
-    return SendSonyDenoise(*this, sonyfilters::kDenoise, static_cast<uint8_t>(value));
-  }
-
-  // Two zero words announce raw stills on the boards that take them.
-  WordList GetWordList() override {  // 64
-    if (!RawStillBoard()) return SonyBoardBase::GetWordList();
-    static constexpr uint16_t kRawWords[2] = {0, 0};
-    return WordList{kRawWords, 2};
-  }
-
-  // The second version counts the window's columns from the right edge.
-  HRESULT WriteRoi(const RECT* rect) override {  // 156
-    if (!second_) return SonyBoard::WriteRoi(rect);
-    const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, RowWidth(), RowHeight());
-    SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
-              static_cast<uint16_t>(static_cast<int32_t>(RowWidth()) - r.right), static_cast<uint16_t>(r.top));
-    return S_OK;
-  }
-
-  HRESULT SensorInit(uint32_t) override { return InitSensor(); }  // ICam 194, after the pipeline's first step
-
-  HRESULT Standby() override {  // ICam 195
-    if (second_) return bWriteSonyI2C(kMaster, kMasterStopped);
-    bWriteSonyI2C(kStandby, 0x13);
-    bWriteReg(sonyreg::kGate, 0);
-    return bWriteReg(sonyreg::kGate, 0);
+  // What the switch begins from: the mode, the exposure in force and the
+  // conversion gain, whether a still is entered and whether it is raw.
+  bool StillBegins(Board&, bool entering, const SensorState& s) override {
+    stillFrom_ = Res(s);
+    entering_ = entering;
+    rawStill_ = s.stillRequest != 0;
+    return true;
   }
 
   // The new mode started afresh (the second version's master stopped
   // first), then the exposure in force rescaled by the two modes'
   // sensitivities; the stored exposure stays as it was.
-  HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t raw) override {  // ICam 196
-    if (Colour()) return ColourStillSwitch(StillTarget(res, entering), entering, raw);
-    const uint8_t before = Resolution(), next = StillTarget(res, entering);
-    const uint32_t t = Pl().CurExpoTime();
-    const bool lowGain = Pl().GetCG() == 0, second = second_ != nullptr;
-    const double scaled = t * Sensitivity(before, lowGain, second) / Sensitivity(next, lowGain, second);
-    Pl().resolution = next;
-    if (second_) bWriteSonyI2C(kMaster, kMasterStopped);
-    InitSensor();
-    return WriteExposure(scaled >= 4294967295.0 ? 0xFFFFFFFFu : static_cast<uint32_t>(scaled));
+  HRESULT StillSteps(Board& board, const SensorState& s) override {
+    if (Colour()) return ColourStill(board, s);
+    CameraSide& camera = Camera(board);
+    const uint32_t t = camera.ExposureTime();
+    const bool lowGain = camera.ConversionGain() == 0, second = second_ != nullptr;
+    const double scaled = t * Sensitivity(stillFrom_, lowGain, second) / Sensitivity(Res(s), lowGain, second);
+    if (second_) WriteSensor(board, kMaster, kMasterStopped);
+    Init(board, s);
+    return Exposure(board, scaled >= 4294967295.0 ? 0xFFFFFFFFu : static_cast<uint32_t>(scaled), s);
   }
 
  private:
-  HRESULT WriteExposure(uint32_t micros) {
-    if (second_) return SecondExposure(micros);
-    const uint32_t lines = std::max(ExposureLines(micros, kLineClockMHz, lineLength_), kLeastLines);
-    const FrameShutter fs = ApplyShutterRule(lines, FrameBase(), kShutter);
+  HRESULT Exposure(Board& board, uint32_t micros, const SensorState& s) {
+    if (second_) return SecondExposure(board, micros, s);
+    const uint32_t lines = std::max(ExposureLines(micros, kLineClockMHz, line_), kLeastLines);
+    const FrameShutter fs = ApplyShutterRule(lines, FrameBase(s), kShutter);
     const RegRow rows[] = {{kHold, 1},
                            {kShutterLow, static_cast<uint16_t>(fs.shutter & 0xFF)},
                            {kShutterLow + 1, static_cast<uint16_t>((fs.shutter >> 8) & 0xFF)},
                            {kHold, 0}};
-    const HRESULT hr = Run(Program(ProgramTarget::kSensor, ProgramEnd::kStops, rows));
+    const HRESULT hr = RunSensor(board, ProgramEnd::kStops, rows);
     if (hr < 0) return hr;
-    bWriteReg(sonyreg::kFrameLengthHigh, static_cast<uint16_t>(fs.frameLength >> 16));
-    return bWriteReg(sonyreg::kFrameLengthLow, static_cast<uint16_t>(fs.frameLength & 0xFFFF));
+    board.Write(sonyreg::kFrameLengthHigh, static_cast<uint16_t>(fs.frameLength >> 16));
+    return board.Write(sonyreg::kFrameLengthLow, static_cast<uint16_t>(fs.frameLength & 0xFFFF));
   }
 
-  uint32_t FrameBase() {
-    const uint8_t mode = Resolution();
+  uint32_t FrameBase(const SensorState& s) const {
+    const uint8_t mode = Res(s);
     if (mode == 1) return uint32_t{height_} / 2 + 100;
     if (mode == 2 || mode == 3) return kCropFrame;
     return uint32_t{height_} + 172;
   }
 
-  HRESULT InitSensor() {
-    if (second_) return SecondInitSensor();
-    HRESULT hr = ResetHW();
+  HRESULT Init(Board& board, const SensorState& s) override {
+    if (second_) return SecondInit(board, s);
+    CameraSide& camera = Camera(board);
+    HRESULT hr = First(board).Cam().ResetHW();
     if (hr < 0) return hr;
-    if ((hr = WriteModeAndDepth()) < 0) return hr;
-    if ((hr = Run(Program(ProgramTarget::kSensor, ProgramEnd::kStops, kStandbyRows))) < 0) return hr;
-    if ((hr = SendPairRows(*this, s294::kClocks)) < 0) return hr;
+    if ((hr = ModeAndDepth(board, s)) < 0) return hr;
+    if ((hr = RunSensor(board, ProgramEnd::kStops, kStandbyRows)) < 0) return hr;
+    if ((hr = First(board).BoardList(s294::kClocks, static_cast<uint16_t>(std::size(s294::kClocks)))) < 0) return hr;
     host::SleepMs(10);
-    if ((hr = Run(Program(ProgramTarget::kSensor, ProgramEnd::kStops, kWakeRows))) < 0) return hr;
-    Pl().ApplyBlackLevel();
-    WriteModeTable();
-    bWriteSonyI2C(kHighGain, Resolution() == 0 || Pl().GetCG() != 0 ? 1 : 0);
-    Run(Program(ProgramTarget::kSensor, ProgramEnd::kStops, kStartRows));
-    Pl().CallExpoProcGain();
-    bWriteSonyI2C(kStandby, 0);
+    if ((hr = RunSensor(board, ProgramEnd::kStops, kWakeRows)) < 0) return hr;
+    camera.BlackLevelAgain();
+    WriteModeTable(board, s);
+    WriteSensor(board, kHighGain, Res(s) == 0 || camera.ConversionGain() != 0 ? 1 : 0);
+    RunSensor(board, ProgramEnd::kStops, kStartRows);
+    camera.GainAgain();
+    WriteSensor(board, kStandby, 0);
     host::SleepMs(20);
-    bWriteReg(sonyreg::kGate, 0);
-    bWriteReg(sonyreg::kGate, 0xFFFF);
-    return bWriteReg(kStart, 1);
+    board.Write(sonyreg::kGate, 0);
+    board.Write(sonyreg::kGate, 0xFFFF);
+    return board.Write(ioboard::kStream, 1);
   }
 
   // The mode's pair list (the second version's Sony I2C list), then its
   // whole frame as the window.
-  void WriteModeTable() {
+  void WriteModeTable(Board& board, const SensorState& s) {
+    const uint8_t res = Res(s);
     if (second_) {
-      if (Resolution() < kSecondModes) {
-        if (second_->modeCg) bWriteSonyI2C(kHighGain, InMask(kSecondUnbinned, Resolution()) ? 1 : 0);
-        const RowTable& list = second_->modes[Resolution()];
-        SendSensorPairRows(*this, list.rows, list.count);  // its result does not count
+      if (res < kSecondModes) {
+        if (second_->modeCg) WriteSensor(board, kHighGain, InMask(kSecondUnbinned, res) ? 1 : 0);
+        SensorList(board, second_->modes[res]);  // its result does not count
       }
     } else {
-      const uint8_t mode = Resolution() > 3 ? 0 : Resolution();
-      SendPairRows(*this, d_.modes[mode].rows, d_.modes[mode].count);  // its result does not count
+      const RowTable& list = d_.modes[res > 3 ? 0 : res];
+      First(board).BoardList(list.rows, list.count);  // its result does not count
     }
-    SetWindow(static_cast<uint16_t>(RowWidth()), static_cast<uint16_t>(RowHeight()), 0, 0);
+    SetWindow(board, s, static_cast<uint16_t>(s.rowWidth), static_cast<uint16_t>(s.rowHeight), 0, 0);
   }
 
   // The sensor's window in the full and binned readouts (the board alone
   // cuts the small ones), the board's, the packets, then the speed again
   // and so line, frame and shutter.
-  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
+  HRESULT SetWindow(Board& board, const SensorState& s, uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
     width_ = w;
     height_ = h;
-    if (second_) return SecondWindow(w, h, x, y);
-    const uint8_t mode = Resolution();
+    if (second_) return SecondWindow(board, s, w, h, x, y);
+    const uint8_t mode = Res(s);
     uint16_t setUp[2];
     if (mode == 2 || mode == 3) {
       setUp[0] = static_cast<uint16_t>(x / 4 + 6);
       setUp[1] = static_cast<uint16_t>(y + 9);
     } else {
       const s294::Window win = s294::WindowOf(mode == 1 ? kBinnedForm : kFullForm, w, h, x, y);
-      Run(Program(ProgramTarget::kSensor, ProgramEnd::kEach, win.sensor));
+      Run(board, Program(ProgramTarget::kSensor, ProgramEnd::kEach, win.sensor));
       setUp[0] = win.board[2];
       setUp[1] = win.board[3];
     }
-    bWriteReg(sonyreg::kCropWidth, static_cast<uint16_t>(w / 4));
-    bWriteReg(sonyreg::kCropHeight, h);
-    bWriteReg(sonyreg::kCropLeft, setUp[0]);
-    bWriteReg(sonyreg::kCropTop, setUp[1]);
-    SetPacketLayout(w, h);
-    return ReapplySpeed();
+    board.Write(sonyreg::kCropWidth, static_cast<uint16_t>(w / 4));
+    board.Write(sonyreg::kCropHeight, h);
+    board.Write(sonyreg::kCropLeft, setUp[0]);
+    board.Write(sonyreg::kCropTop, setUp[1]);
+    WritePacketLayout(board, s);
+    return Camera(board).ReapplySpeed();
   }
 
   // Packets of 512 pixels at 8 bits, 256 at high bit depth (the second
   // version's as its description says); the rest in 64ths of a packet
   // beside them; the frame's packets in two words.
-  void SetPacketLayout(uint16_t w, uint16_t h) {
+  void WritePacketLayout(Board& board, const SensorState& s) {
     const unsigned shift = second_ ? second_->packetShift : 9u;
-    const s294::Packets p = PacketsAt(w, HighBitDepth() ? shift - 1 : shift);
-    WritePackets(*this, p.layout, p.perRow * h);
+    const s294::Packets p = PacketsAt(width_, s.highBitDepth ? shift - 1 : shift);
+    WritePackets(First(board).Cam(), p.layout, p.perRow * height_);
   }
 
   // The second version's exposure: one list of shutter, long-exposure pair
   // and frame length, the margin 12 in the modes of every pixel, else 8.
-  HRESULT SecondExposure(uint32_t micros) {
-    const uint32_t counted = Colour() ? LinesHalfUp(micros, static_cast<uint32_t>(kSecondClockMHz), lineLength_)
-                                      : ExposureLines(micros, kSecondClockMHz, lineLength_);
+  HRESULT SecondExposure(Board& board, uint32_t micros, const SensorState& s) {
+    const uint32_t counted = Colour() ? LinesHalfUp(micros, static_cast<uint32_t>(kSecondClockMHz), line_)
+                                      : ExposureLines(micros, kSecondClockMHz, line_);
     const uint32_t lines = std::max(counted, kLeastLines);
-    const uint8_t mode = Resolution();
+    const uint8_t mode = Res(s);
     const bool unbinned = InMask(kSecondUnbinned, mode);
     const uint32_t base = mode >= 6 ? kSecondCropFrame : unbinned ? uint32_t{height_} + 100 : height_ / 2u + 100;
     const s294::FrameBase frame = {base, unbinned || second_->fullMargin ? 12u : 8u};
-    return SendSensorPairRows(*this, s294::ExposureRows(s294::ExposureOfLines(lines, frame)));
+    return SensorList(board, s294::ExposureRows(s294::ExposureOfLines(lines, frame)));
   }
 
   // The packets, the line by mode, speed, link and depth as one list and
   // to the board, then the gain again (its result the speed's).
-  HRESULT SecondSpeed(uint16_t level) {
-    SetPacketLayout(width_, height_);
+  HRESULT SecondSpeed(Board& board, uint16_t level, const SensorState& s) {
+    WritePacketLayout(board, s);
     uint16_t line = kSecondOtherLine;
     if (level < 3) {
-      const uint8_t mode = std::min<uint8_t>(Resolution(), kSecondModes - 1);
-      line = kSecondLines[mode][level][(Link() ? 0 : 2) + (HighBitDepth() ? 1 : 0)];
+      const uint8_t mode = std::min<uint8_t>(Res(s), kSecondModes - 1);
+      line = kSecondLines[mode][level][(s.usb3 ? 0 : 2) + (s.highBitDepth ? 1 : 0)];
     }
-    lineLength_ = line;
-    const HRESULT hr = SendSensorPairRows(*this, s294::LineRows(line));
+    line_ = line;
+    const HRESULT hr = SensorList(board, s294::LineRows(line));
     if (hr < 0 && Colour()) return hr;  // the monochrome camera goes on
-    if (second_->boardLine) bWriteReg(sonyreg::kLineLength, line);
-    bWriteReg(kLineDone, second_->lineDone);
-    return Pl().CallExpoProcGain();
+    if (second_->boardLine) board.Write(sonyreg::kLineLength, line);
+    board.Write(realtimeswitch::kLineDone, second_->lineDone);
+    return Camera(board).GainAgain();
   }
 
   // The sensor's window list in modes 0 to 5 and the board's window, or the
   // board's crop alone in modes 6 and 7; then the speed again.
-  HRESULT SecondWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
-    const uint8_t mode = Resolution();
-    uint16_t board[4] = {static_cast<uint16_t>(w / 4), h, 0, 0};
+  HRESULT SecondWindow(Board& board, const SensorState& s, uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
+    const uint8_t mode = Res(s);
+    uint16_t crop[4] = {static_cast<uint16_t>(w / 4), h, 0, 0};
     if (mode < std::size(kSecondForms)) {
       const s294::Window win = s294::WindowOf(kSecondForms[mode], w, h, x, y);
-      SendSensorPairRows(*this, win.sensor);  // its result does not count
-      board[2] = second_->cropSetUp[mode][0];
-      board[3] = second_->cropSetUp[mode][1];
+      SensorList(board, win.sensor);  // its result does not count
+      crop[2] = second_->cropSetUp[mode][0];
+      crop[3] = second_->cropSetUp[mode][1];
     } else if (mode < kSecondModes) {
-      board[2] = static_cast<uint16_t>(x / 4 + second_->cropLeftPlus[mode - 6]);
-      board[3] = static_cast<uint16_t>(y + 8);
+      crop[2] = static_cast<uint16_t>(x / 4 + second_->cropLeftPlus[mode - 6]);
+      crop[3] = static_cast<uint16_t>(y + 8);
     }
     if (mode < kSecondModes) {
-      bWriteReg(sonyreg::kCropWidth, board[0]);
-      bWriteReg(sonyreg::kCropHeight, board[1]);
-      bWriteReg(sonyreg::kCropLeft, board[2]);
-      bWriteReg(sonyreg::kCropTop, board[3]);
+      board.Write(sonyreg::kCropWidth, crop[0]);
+      board.Write(sonyreg::kCropHeight, crop[1]);
+      board.Write(sonyreg::kCropLeft, crop[2]);
+      board.Write(sonyreg::kCropTop, crop[3]);
     }
-    return ReapplySpeed();
+    return Camera(board).ReapplySpeed();
   }
 
   // The second version's start: mode and depth, the sensor's standby, the
   // clock and configuration lists, the mode, the conversion gain, the
   // sensor's start; no reset, black level or gate.
-  HRESULT SecondInitSensor() {
-    HRESULT hr = WriteModeAndDepth();
+  HRESULT SecondInit(Board& board, const SensorState& s) {
+    HRESULT hr = ModeAndDepth(board, s);
     if (hr < 0) return hr;
-    if ((hr = Run(Program(ProgramTarget::kSensor, ProgramEnd::kStops, kSecondStandbyRows))) < 0) return hr;
-    if (second_->blackCleared && (hr = bWriteSonyI2C(sensor8256::kBlackLevelRegister, 0)) < 0) return hr;
-    if ((hr = SendSensorPairRows(*this, s294::kClocks)) < 0) return hr;
-    if ((hr = Run(Program(ProgramTarget::kSensor, ProgramEnd::kStops, kSecondWakeRows))) < 0) return hr;
-    const RowTable& configuration = second_->configuration;
-    if ((hr = SendSensorPairRows(*this, configuration.rows, configuration.count)) < 0) return hr;
-    WriteModeTable();
-    if (!Colour()) bWriteSonyI2C(kHighGain, !InMask(kSecondCgModes, Resolution()) || Pl().GetCG() != 0 ? 1 : 0);
-    const RegProgram run = {ProgramTarget::kSensor, ProgramEnd::kStops, s294::kWake, kSecondRunRows};
-    if ((hr = Run(run)) < 0) return hr;
-    if (second_->ispSetUp && (hr = IspSetup(second_->ispSetUp >> 8, second_->ispSetUp & 0xFF)) < 0) return hr;
-    if (second_->ispByMode && (hr = IspByMode()) < 0) return hr;
-    if (second_->setUpCode && (hr = bWriteReg(kSetUpCode, kSetUpCodeValue)) < 0) return hr;
-    return bWriteReg(kStart, 1);
+    if ((hr = RunSensor(board, ProgramEnd::kStops, kSecondStandbyRows)) < 0) return hr;
+    if (second_->blackCleared && (hr = WriteSensor(board, sensor8256::kBlackLevelRegister, 0)) < 0) return hr;
+    if ((hr = SensorList(board, s294::kClocks)) < 0) return hr;
+    if ((hr = RunSensor(board, ProgramEnd::kStops, kSecondWakeRows)) < 0) return hr;
+    if ((hr = SensorList(board, second_->configuration)) < 0) return hr;
+    WriteModeTable(board, s);
+    if (!Colour()) {
+      const bool high = !InMask(kSecondCgModes, Res(s)) || Camera(board).ConversionGain() != 0;
+      WriteSensor(board, kHighGain, high ? 1 : 0);
+    }
+    if ((hr = Run(board, {ProgramTarget::kSensor, ProgramEnd::kStops, s294::kWake, kSecondRunRows})) < 0) return hr;
+    if (second_->ispSetUp && (hr = First(board).IspSetup(second_->ispSetUp >> 8, second_->ispSetUp & 0xFF)) < 0)
+      return hr;
+    if (second_->ispByMode && (hr = IspByMode(board, s)) < 0) return hr;
+    if (second_->setUpCode && (hr = board.Write(realtimeswitch::kSetUpCode, kSetUpCodeValue)) < 0) return hr;
+    return board.Write(ioboard::kStream, 1);
   }
 
   bool Colour() const { return second_ && second_->colour; }
-  bool RawStillBoard() const {
-    return second_ && second_->rawStills && fpgaVersion >= kRawStillsFrom && fpgaVersion <= kRawStillsTo;
-  }
-
-  // The colour gain: the staged gain of this sensor line, its black-level
-  // offset at speed 2 with 8 bits on a fast row in the unbinned modes.
-  RowList<7> StagedGainRows(uint16_t g) {
-    const bool unbinned = InMask(kSecondUnbinned, Resolution());
-    const bool offset = Link() && Pl().speed == 2 && !HighBitDepth();
-    return s294::StagedGainRows(s294::StagedGainOf(g, unbinned, offset));
+  bool RawStillBoard(Board& board) const {
+    const uint16_t version = First(board).OpenVersion();
+    return second_ && second_->rawStills && version >= kRawStills.from && version <= kRawStills.to;
   }
 
   // The board's colour processing as IspSetup sends it, but off outside
   // the unbinned modes and the demosaic by the word list.
-  HRESULT IspByMode() {
-    const bool on = InMask(kSecondUnbinned, Resolution()) && IspSetupOn();
-    const uint16_t demosaic = Pl().HasWordList() ? 2 : 1;
-    return IspSetupAs(on, kColourBayer, demosaic);
+  HRESULT IspByMode(Board& board, const SensorState& s) {
+    CSonyCmos& cam = First(board).Cam();
+    const bool on = InMask(kSecondUnbinned, Res(s)) && cam.IspSetupOn();
+    const uint16_t demosaic = (cam.GetWordList().count & 0x7FFF) != 0 ? 2 : 1;
+    return cam.IspSetupAs(on, kColourBayer, demosaic);
   }
 
   // The colour cameras' still: the new mode started afresh. A raw still
   // on a board that takes them starts the mode only when it changes and,
   // in the unbinned modes, switches the colour processing off into the
   // still (on out of it) and flushes the frame memory.
-  HRESULT ColourStillSwitch(uint8_t next, int32_t entering, int32_t raw) {
-    const bool rawPath = raw != 0 && RawStillBoard();
-    if (!rawPath || next != Resolution()) {
-      Pl().resolution = next;
-      bWriteSonyI2C(kMaster, kMasterStopped);
-      const HRESULT hr = InitSensor();
+  HRESULT ColourStill(Board& board, const SensorState& s) {
+    const bool rawPath = rawStill_ && RawStillBoard(board);
+    if (!rawPath || Res(s) != stillFrom_) {
+      WriteSensor(board, kMaster, kMasterStopped);
+      const HRESULT hr = Init(board, s);
       if (!rawPath) return hr;
     }
-    if (!InMask(kSecondUnbinned, Resolution())) return S_OK;
-    IspEn(entering == 0);
-    return memoryhold::FlushThrough(*this, kFlushStrobe);
+    if (!InMask(kSecondUnbinned, Res(s))) return S_OK;
+    First(board).Cam().IspEn(!entering_);
+    HRESULT hr = S_OK;
+    board.FlushFrameMemory(&hr);
+    return hr;
   }
 
   const Sensor8256Desc& d_;
-  const Sensor8256Second* second_;         // the second board version's lists (none: the first)
+  const Sensor8256Second* second_;  // the second board version's lists (none: the first)
+  int32_t line_;
   uint16_t width_ = 8256, height_ = 5616;  // the current window
+  uint8_t stillFrom_ = 0;                  // the mode a still switch began from
+  bool entering_ = false, rawStill_ = false;
 };
 
 }  // namespace
 
 ICam* NewSensor8256Camera(const Sensor8256Desc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                           const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Sensor8256Camera>>(path, std::move(cfg), model, desc);
+  SonyFirstBoardForm form;
+  form.frames = &desc.frames;
+  form.boardThermometer = true;
+  form.cooledRealtime = true;
+  form.flushStrobe = form.flushChecked = true;
+  const Sensor8256Second* second = desc.second;
+  if (second) {
+    form.caps = &second->caps;
+    form.stillSecondFrame = !second->colour;
+    if (second->filters) {
+      form.sharpen = &sonyfilters::kThirdSharpen;
+      form.denoise = &sonyfilters::kDenoise;
+    }
+  }
+  const bool rawStills = second && second->rawStills;
+  return NewUsbCamera(path, std::move(cfg), model,
+                      {[&desc, form, rawStills](CUsb& usb) {
+                         return rawStills ? NewRawStillBoard(usb, desc.board, form, kRawStills)
+                                          : NewSonyFirstBoard(usb, desc.board, form);
+                       },
+                       [&desc] { return std::make_unique<Sensor8256>(desc); }});
 }
 
 }  // namespace vantrel

@@ -3,7 +3,7 @@
 // mode lists as board pair lists (request 0xDA), the line in board register
 // 0x8000 and the frame in 0x4000/0x5000, the shutter in the sensor; full,
 // 2 x 2 binned and two small readouts the board cuts out. A description read
-// by the family camera of sensor_8256.cpp, compiled once; the black-level
+// by the sensor of sensor_8256.cpp, compiled once; the black-level
 // byte is the rule the camera's later board version keeps.
 #pragma once
 

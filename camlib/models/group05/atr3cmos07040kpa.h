@@ -45,7 +45,7 @@ inline constexpr FirstBridgedReadout kLaterReadouts[] = {
 
 // 16-pixel edges; the full readout at least 64 x 64.
 inline constexpr FirstBridgedSensor kSensor = {{kOpen, 0, 68, 2000},
-                                               100.41,
+                                               firstbridged::Trailer68(100.41),
                                                3200,
                                                2200,
                                                Rows(kmb::kSetUp),
@@ -64,7 +64,7 @@ inline constexpr FirstBridgedSensor kSensor = {{kOpen, 0, 68, 2000},
                                                true,
                                                53,
                                                true,
-                                               0x2500};
+                                               true};
 
 inline constexpr Model kEntry =
     Cmos7040(Model(u"ATR3CMOS07040KPA", "atr3cmos07040kpa").Usb3(0x1241, 0x1242, u"ATR3CMOS07040KPA(USB2.0)"))

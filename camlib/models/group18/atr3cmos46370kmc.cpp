@@ -1,39 +1,47 @@
 // ATR3CMOS46370KMC's camera: the monochrome 8256 x 5616 Sony sensor (chip
 // 0x492A) behind the board's I2C master, cooled, with a heater, on two
 // board generations told apart by the FPGA version word the open reads.
-// A class of its own on SonyBoard<>: the camera of the sensor's first
-// board (sensor_8256.cpp) keeps the same sensor registers, but this board
-// counts lines at 48 or 20 MHz by generation, takes its own window forms,
-// packets and gain factor by generation, starts with the board's hardware
-// reset, holds a trigger-mode start's frames behind a gate opened for
-// 200 ms and flushes its frame memory with the host's pause around the
-// FIFO reset; none of which that camera's description holds, and a
-// description of this camera alone would be rules of one.
+// The generic USB camera holding the first-generation Sony board (its
+// trailer, capability rule and stored version word, the cooled revision's
+// TEC block, fan, woken thermometer, real-time switch and flush, and a
+// heater switched through its enable register, first_board_extras.h) and a
+// sensor of its own: the camera of the sensor's first board
+// (sensor_8256.cpp) keeps the same sensor registers, but this board counts
+// lines at 48 or 20 MHz by generation, takes its own window forms, packets
+// and gain factor by generation, starts with the board's hardware reset,
+// holds a trigger-mode start's frames behind a gate opened for 200 ms and
+// flushes its frame memory in its trigger switch; none of which that
+// camera's sensor holds, and a description of this camera alone would be
+// rules of one.
 #include "models/group18/atr3cmos46370kmc.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "base/trace.h"
-#include "device/pl_base.h"
 #include "host/clock.h"
-#include "models/common/first_cooled_board.h"
+#include "models/board/first_board_extras.h"
+#include "models/board/first_cooled_services.h"
+#include "models/boards/atr3cmos46370kmc_map.h"
+#include "models/boards/io_board.h"
 #include "models/common/sensor_294a_desc.h"
 #include "models/common/sensor_294a_lists.h"
 #include "models/common/sensor_294a_rules.h"
 #include "models/common/sensor_8256_desc.h"
+#include "models/common/usb_camera.h"
 #include "models/core/sensor_rules.h"
-#include "models/sonycmos/sony_board.h"
+#include "models/sensor/first_board_steps.h"
 #include "models/sonycmos/sony_bridge.h"
+#include "models/sonycmos/sony_cmos.h"
 #include "models/sonycmos/sony_usb3_pattern.h"
-#include "usb/impl_usb.h"
 
 namespace vantrel {
 namespace {
 
 namespace s294 = sensor294a;
-namespace fc = firstcooled;
+using namespace firststeps;
 
 // From this FPGA version on the board is the later generation.
 constexpr uint16_t kLaterBoard = 1024;
@@ -46,7 +54,7 @@ constexpr uint16_t kMode = sonyboard::kReadoutMode, kHighBitDepth = sonyboard::k
                    kLine = ioboard::kLineLength, kFrameHigh = ioboard::kFrameLengthHigh,
                    kFrameLow = ioboard::kFrameLengthLow;
 constexpr uint16_t kCrop[4] = {ioboard::kCropWidth, ioboard::kCropHeight, ioboard::kCropLeft, ioboard::kCropTop};
-constexpr uint16_t kFlushStrobe = ioboard::kFlushStrobe, kTriggerReset = 0xB400, kStart = ioboard::kStream;
+using group18::atr3cmos46370kmc::reg::kTriggerReset;
 
 constexpr BoardChipCheck kOpen = {0xFFFF, sensor8256::kChipId, 100, 0, false, s294::kVersionRegister};
 constexpr SonyBoardSensor kBoard = {kOpen, 0, 4, 430};
@@ -112,215 +120,212 @@ constexpr RowTable kReadouts[4] = {Rows(kFullReadout),
 static_assert(ProgramRows(s294::kN8) + ProgramRows(s294::kStart) == 169);
 static_assert(ProgramRows(s294::kStart) + 33 == 178);
 
-class Atr3cmos46370kmc : public SonyBoard<Atr3cmos46370kmc> {
+class Sensor46370kmc : public ListSensor {
  public:
-  static constexpr UsbModelConsts kUsb = SonyBoardConsts(68);
-
-  Atr3cmos46370kmc(const CamModel* model, Implcfg* cfg, const char16_t* path) : SonyBoard(kBoard, model, cfg, path) {}
-
-  int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {  // PlBase 3
-    return UsbReadFrame(*this, *this, FrameReadConsts(kFrames, fpgaVersion, kUsb), frame, width, height, abort);
-  }
-
-  uint32_t GetCaps() override { return BoardCapsOf(*this, kCaps); }  // 3
+  Sensor46370kmc() : ListSensor(false) {}
 
   // Lines at the generation's clock, at least 4; the frame from its base
   // by resolution, 12 lines past a longer exposure. The frame length lives
   // in the board alone.
-  HRESULT SetExpoTime(uint32_t micros) override {  // 13
-    const uint32_t clock = Later() ? kLaterClockMHz : kEarlierClockMHz;
-    const uint32_t lines = std::max(LinesHalfUp(micros, clock, lineLength_), kLeastLines);
-    const uint8_t res = Resolution();
+  bool WriteExposure(Board& board, uint32_t micros, const SensorState& s, HRESULT* hr) override {
+    const uint32_t clock = Later(board) ? kLaterClockMHz : kEarlierClockMHz;
+    const uint32_t lines = std::max(LinesHalfUp(micros, clock, line_), kLeastLines);
+    const uint8_t res = Res(s);
     const uint32_t base = res == 0 ? uint32_t{height_} + 172 : res == 1 ? uint32_t{height_} / 2 + 100 : 1200;
     uint32_t shutter = kMargin, frame = base;
     if (lines < base - kMargin)
       shutter = base - lines;
     else
       frame = lines >= 0xFFFFFFFFu - kMargin ? 0xFFFFFFFFu : lines + kMargin;
-    bWriteSonyI2C(kHold, 1);
-    bWriteSonyI2C(kShutter, static_cast<uint16_t>(shutter & 0xFF));
-    bWriteSonyI2C(kShutter + 1, static_cast<uint16_t>((shutter >> 8) & 0xFF));
-    bWriteSonyI2C(kHold, 0);
-    bWriteReg(kFrameHigh, static_cast<uint16_t>(frame >> 16));
-    return bWriteReg(kFrameLow, static_cast<uint16_t>(frame & 0xFFFF));
+    WriteSensor(board, kHold, 1);
+    WriteSensor(board, kShutter, static_cast<uint16_t>(shutter & 0xFF));
+    WriteSensor(board, kShutter + 1, static_cast<uint16_t>((shutter >> 8) & 0xFF));
+    WriteSensor(board, kHold, 0);
+    board.Write(kFrameHigh, static_cast<uint16_t>(frame >> 16));
+    *hr = board.Write(kFrameLow, static_cast<uint16_t>(frame & 0xFFFF));
+    return true;
   }
 
   // One code register pair, no coarse step; the earlier board's full
   // readout takes four times the gain.
-  HRESULT SetExpoGain(uint16_t gain) override {  // 14
-    if (!Later() && Resolution() == 0) gain = static_cast<uint16_t>(gain * 4u);
+  bool WriteGain(Board& board, uint16_t gain, const SensorState& s, HRESULT* hr) override {
+    if (!Later(board) && Res(s) == 0) gain = static_cast<uint16_t>(gain * 4u);
     const uint16_t code = sensor8256::GainCode(gain);
     const RegRow rows[] = {{kHold, 1},
                            {kGain, static_cast<uint16_t>(code & 0xFF)},
                            {kGain + 1, static_cast<uint16_t>((code >> 8) & 0x07)},
                            {kHold, 0}};
-    return Run(Program(ProgramTarget::kSensor, ProgramEnd::kStops, rows));
+    *hr = RunSensor(board, ProgramEnd::kStops, rows);
+    return true;
   }
 
   // The board's line (12 times as long on USB 2.0), then the sensor's
   // timing value of the half-resolution and 1360-column readouts.
-  using PlBase::SetSpeed;
-  HRESULT SetSpeed(uint16_t level) override {  // 16
-    const uint8_t res = std::min<uint8_t>(Resolution(), 3);
-    uint16_t line = kLines[Later() ? 0 : 1][std::min<uint16_t>(level, 2)][res][HighBitDepth() ? 1 : 0];
-    if (!Link()) line = static_cast<uint16_t>(line * kUsb2Lines);
-    lineLength_ = line;
-    bWriteReg(kLine, line);
-    const uint32_t timing = res == 1 || res == 3 ? (HighBitDepth() ? 2500 : 1320) : 0;
-    return Run(Program(ProgramTarget::kSensor, ProgramEnd::kStops, s294::LineRows(timing)));
+  bool WriteSpeed(Board& board, uint16_t level, const SensorState& s, HRESULT* hr) override {
+    const uint8_t res = std::min<uint8_t>(Res(s), 3);
+    uint16_t line = kLines[Later(board) ? 0 : 1][std::min<uint16_t>(level, 2)][res][s.highBitDepth ? 1 : 0];
+    if (!s.usb3) line = static_cast<uint16_t>(line * kUsb2Lines);
+    line_ = line;
+    board.Write(kLine, line);
+    const uint32_t timing = res == 1 || res == 3 ? (s.highBitDepth ? 2500 : 1320) : 0;
+    *hr = Run(board, Program(ProgramTarget::kSensor, ProgramEnd::kStops, s294::LineRows(timing)));
+    return true;
   }
 
-  // The stream stopped around the depth, the packets and the speed; the
-  // sensor and the gate stay as they are.
-  void SetHighBitDepth(bool high) override {  // 20
-    bLegacyInit(0);
+  // The stream stopped around the depth asked for, the packets and the
+  // speed; the sensor and the gate stay as they are.
+  bool SwitchDepth(Board& board, const SensorState& s) override {
+    SonyFirstBoard& first = First(board);
+    first.LegacyStep(0);
     host::SleepMs(10);
-    bWriteReg(kHighBitDepth, high ? 1 : 0);
-    SetPacketLayout(width_, height_);
-    ReapplySpeed();
-    DdrFlush();
+    board.Write(kHighBitDepth, s.askedHighBitDepth ? 1 : 0);
+    WritePacketLayout(board, s, width_, height_);
+    first.Camera().ReapplySpeed();
+    Flush(board);
     host::SleepMs(10);
-    bLegacyInit(3);
+    first.LegacyStep(3);
     host::SleepMs(10);
+    return true;
   }
 
-  void SetTriggerMode() override { GateTriggerMode(); }  // 22
+  // The stored mode at the gate (shut, then open in video mode), 20 ms, the
+  // frame memory flushed; nothing is reported.
+  bool SwitchTriggerMode(Board& board, const SensorState& s) override {
+    board.Trigger(s.triggerMode ? 0 : 0xFFFF);
+    host::SleepMs(20);
+    Flush(board);
+    return true;
+  }
 
   // Rows to 4, columns to 16; all zero the whole resolution; at least 160
   // x 64, grown away from the nearer edge; at every resolution and in
   // every trigger mode.
-  HRESULT NormalizeRoi(RECT* rect) override {  // 25
-    NormalizeRoiRule(rect, {16, 4, kAllResolutions, 0, 0, 160, 64, false}, Resolution(), RowWidth(), RowHeight());
-    return S_OK;
+  bool NormalizeRoi(RECT* rect, const SensorState& s) override {
+    NormalizeRoiRule(rect, {16, 4, kAllResolutions, 0, 0, 160, 64, false}, s.resolution, s.rowWidth, s.rowHeight);
+    return true;
   }
-
-  HRESULT SetHeat(uint16_t level) override {  // 32
-    // Level 0 switches the heater off through its enable register.
-    return poweredcooling::SetHeatAt(*this, level, fc::reg::kHeaterLevel, fc::reg::kHeaterEnable);
-  }
-  HRESULT SetTEC(int32_t on) override { return poweredcooling::SetTec(*this, on != 0, fc::kTec); }  // 33
-  HRESULT SetTECTarget(int32_t t) override { return fc::SetTecTarget(*this, t); }                   // 34
-  HRESULT SetFan(int32_t level) override { return fc::SetFan(*this, level); }                       // 35
 
   // The later board's half-resolution and crop readouts switch it; the
   // full readout keeps the high gain.
-  HRESULT SetCG(int32_t mode) override {  // 36
-    const uint8_t res = Resolution();
-    if (!Later() || res == 0 || res > 3) return E_NOTIMPL;
-    return bWriteSonyI2C(kHighGain, (mode & 0xFF) ? 1 : 0);
+  bool WriteConversionGain(Board& board, int32_t mode, const SensorState& s, HRESULT* hr) override {
+    const uint8_t res = Res(s);
+    *hr = !Later(board) || res == 0 || res > 3 ? E_NOTIMPL : WriteSensor(board, kHighGain, (mode & 0xFF) ? 1 : 0);
+    return true;
   }
 
-  HRESULT GetTemperature(int16_t* t) override { return fc::Temperature(*this, t); }  // 38
-
-  // The strobe up around a FIFO reset, the first failure returned.
-  HRESULT DdrFlush() override {  // 49
-    HRESULT hr = bWriteReg(kFlushStrobe, 1);
-    if (hr < 0) return hr;
-    host::SleepMs(1);
-    if ((hr = bFifoReset()) < 0) return hr;
-    host::SleepMs(30);
-    if ((hr = bWriteReg(kFlushStrobe, 0)) < 0) return hr;
-    host::SleepMs(1);
-    return S_OK;
+  bool WriteTriggerReset(Board& board, const SensorState& s, HRESULT* hr) override {
+    if (s.triggerMode) board.Write(kTriggerReset, 0);
+    *hr = board.Write(kTriggerReset, s.triggerMode ? 1 : 0);
+    return true;
   }
 
-  HRESULT SetRealtime(bool on) override { return fc::SetRealtime(*this, on ? 1 : 0); }  // 50
-
-  HRESULT ResetTrigger() override {  // 57
-    if (!triggerMode) return bWriteReg(kTriggerReset, 0);
-    bWriteReg(kTriggerReset, 0);
-    return bWriteReg(kTriggerReset, 1);
-  }
-
-  HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
-
-  HRESULT SensorInit(uint32_t) override { return InitSensor(); }  // ICam 194, after the pipeline's first step
-
-  HRESULT Standby() override {  // ICam 195
-    bWriteSonyI2C(kStandby, 0x13);
-    return Trigger(0);
+  HRESULT Stop(Board& board) override {
+    WriteSensor(board, kStandby, 0x13);
+    return board.Trigger(0);
   }
 
  private:
-  bool Later() const { return fpgaVersion >= kLaterBoard; }
+  static bool Later(Board& board) { return First(board).OpenVersion() >= kLaterBoard; }
 
-  HRESULT InitSensor() {
+  // The frame memory as the board flushes it; the result is not looked at.
+  static void Flush(Board& board) {
+    HRESULT hr = S_OK;
+    board.FlushFrameMemory(&hr);
+  }
+
+  HRESULT Init(Board& board, const SensorState& s) override {
+    SonyFirstBoard& first = First(board);
     LOG_DEBUG("%s", "ResetHW");
-    HRESULT hr = ResetHW();
+    HRESULT hr = first.Cam().ResetHW();
     if (hr < 0) return hr;
     host::SleepMs(50);
-    if ((hr = bWriteReg(kMode, Resolution())) < 0) return hr;
-    bWriteReg(kHighBitDepth, HighBitDepth() ? 1 : 0);
-    if ((hr = Run(Program(ProgramTarget::kSensor, ProgramEnd::kStops, kStandbyRows))) < 0) return hr;
-    if ((hr = SendPairRows(*this, s294::kClocks)) < 0) return hr;
+    if ((hr = board.Write(kMode, Res(s))) < 0) return hr;
+    board.Write(kHighBitDepth, s.highBitDepth ? 1 : 0);
+    if ((hr = RunSensor(board, ProgramEnd::kStops, kStandbyRows)) < 0) return hr;
+    if ((hr = first.BoardList(s294::kClocks, static_cast<uint16_t>(std::size(s294::kClocks)))) < 0) return hr;
     host::SleepMs(10);
-    if ((hr = Run(Program(ProgramTarget::kSensor, ProgramEnd::kStops, kAfterClocks))) < 0) return hr;
-    WriteModeTable();
-    if (Later()) bWriteSonyI2C(kHighGain, Resolution() == 0 || Pl().GetCG() != 0 ? 1 : 0);
-    bWriteSonyI2C(kStandby, 0x02);
-    bWriteSonyI2C(0x35E5, 0x92);
-    bWriteSonyI2C(0x35E5, 0x9A);
-    Pl().CallExpoProcGain();
-    bWriteSonyI2C(kStandby, 0x00);
+    if ((hr = RunSensor(board, ProgramEnd::kStops, kAfterClocks)) < 0) return hr;
+    WriteModeTable(board, s);
+    if (Later(board)) WriteSensor(board, kHighGain, Res(s) == 0 || first.Camera().ConversionGain() != 0 ? 1 : 0);
+    WriteSensor(board, kStandby, 0x02);
+    WriteSensor(board, 0x35E5, 0x92);
+    WriteSensor(board, 0x35E5, 0x9A);
+    first.Camera().GainAgain();
+    WriteSensor(board, kStandby, 0x00);
     host::SleepMs(30);
     HRESULT run = S_OK;
-    if (triggerMode) {
+    if (s.triggerMode) {
       // Frames run for 200 ms, then the gate closes and the memory is
       // emptied: the first trigger's frames are its own.
-      if ((hr = bLegacyInit(0)) < 0 || (hr = Trigger(0xFFFF)) < 0) return hr;
+      if ((hr = first.LegacyStep(0)) < 0 || (hr = board.Trigger(0xFFFF)) < 0) return hr;
       host::SleepMs(200);
-      Trigger(0);
+      board.Trigger(0);
       host::SleepMs(20);
-      DdrFlush();
-      run = bLegacyInit(3);
+      Flush(board);
+      run = first.LegacyStep(3);
     } else {
-      run = Trigger(0xFFFF);
+      run = board.Trigger(0xFFFF);
     }
-    return run < 0 ? run : bWriteReg(kStart, 1);
+    return run < 0 ? run : board.Write(ioboard::kStream, 1);
   }
 
   // The resolution's list (its result does not count), then its whole
   // frame as the window.
-  void WriteModeTable() {
-    const RowTable& list = kReadouts[std::min<uint8_t>(Resolution(), 3)];
-    SendPairRows(*this, list.rows, list.count);
-    SetWindow(static_cast<uint16_t>(RowWidth()), static_cast<uint16_t>(RowHeight()), 0, 0);
+  void WriteModeTable(Board& board, const SensorState& s) {
+    const RowTable& list = kReadouts[std::min<uint8_t>(Res(s), 3)];
+    First(board).BoardList(list.rows, list.count);
+    SetWindow(board, s, static_cast<uint16_t>(s.rowWidth), static_cast<uint16_t>(s.rowHeight), 0, 0);
   }
 
   // The sensor's window in the full and half-resolution readouts (the
   // board alone cuts the crops), the board's crop, the packets; then the
   // speed again, whose result is the window's.
-  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
+  HRESULT SetWindow(Board& board, const SensorState& s, uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
     width_ = w;
     height_ = h;
-    const uint8_t res = Resolution();
+    const uint8_t res = Res(s);
     uint16_t left = static_cast<uint16_t>((x >> 2) + 6), top = static_cast<uint16_t>(y + 9);
     if (res < 2) {
-      const s294::Window win = s294::WindowOf(*kForms[Later() ? 0 : 1][res], w, h, x, y);
-      Run(Program(ProgramTarget::kSensor, ProgramEnd::kStops, win.sensor));
+      const s294::Window win = s294::WindowOf(*kForms[Later(board) ? 0 : 1][res], w, h, x, y);
+      Run(board, Program(ProgramTarget::kSensor, ProgramEnd::kStops, win.sensor));
       left = win.board[2];
       top = win.board[3];
     }
     const RegRow crop[] = {{kCrop[0], static_cast<uint16_t>(w >> 2)}, {kCrop[1], h}, {kCrop[2], left}, {kCrop[3], top}};
-    Run(Program(ProgramTarget::kBoard, ProgramEnd::kStops, crop));
-    SetPacketLayout(w, h);
-    return ReapplySpeed();
+    Run(board, Program(ProgramTarget::kBoard, ProgramEnd::kStops, crop));
+    WritePacketLayout(board, s, w, h);
+    return Camera(board).ReapplySpeed();
   }
 
   // The later board's 1024-byte packets, the earlier one's of 512; the
   // frame's packets in two words.
-  HRESULT SetPacketLayout(uint16_t w, uint16_t h) {
-    const s294::Packets p = s294::PacketsOf(w, HighBitDepth(), Later());
-    return WritePackets(*this, p.layout, p.perRow * h);
+  static HRESULT WritePacketLayout(Board& board, const SensorState& s, uint16_t w, uint16_t h) {
+    const s294::Packets p = s294::PacketsOf(w, s.highBitDepth, Later(board));
+    return WritePackets(First(board).Cam(), p.layout, p.perRow * h);
   }
 
+  int32_t line_ = kBoard.initialLine;
   uint16_t width_ = 8256, height_ = 5616;  // the current window
 };
 
 }  // namespace
 
 ICam* CreateAtr3cmos46370kmc(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Atr3cmos46370kmc>>(path, std::move(cfg), model);
+  SonyFirstBoardForm form;
+  form.frames = &kFrames;
+  form.caps = &kCaps;
+  form.storedVersion = true;
+  form.tec = &firstcooled::kTec;
+  form.wokenTemperature = true;
+  form.cooledRealtime = true;
+  form.flushStrobe = form.flushChecked = true;
+  // Level 0 switches the heater off through its enable register.
+  return NewUsbCamera(path, std::move(cfg), model,
+                      {[form](CUsb& usb) {
+                         return NewEnableHeaterBoard(usb, kBoard, form, firstcooled::reg::kHeaterLevel,
+                                                     firstcooled::reg::kHeaterEnable);
+                       },
+                       [] { return std::make_unique<Sensor46370kmc>(); }});
 }
 
 }  // namespace vantrel

@@ -1,0 +1,131 @@
+// The first-generation board with a service of a model's own: each wraps
+// that board and hands it every other service its cameras' forms name.
+#include "models/board/first_board_extras.h"
+
+#include "models/sonycmos/powered_cooling.h"
+#include "models/sonycmos/sony_cmos.h"
+
+namespace vantrel {
+namespace {
+
+// The first-generation board's own services.
+class Wrapped : public SonyFirstBoard {
+ public:
+  explicit Wrapped(std::unique_ptr<SonyFirstBoard> first) : first_(std::move(first)), b_(*first_) {}
+
+  HRESULT Write(uint16_t reg, uint32_t value) override { return b_.Write(reg, value); }
+  HRESULT WriteTable(const uint32_t* table, uint32_t words) override { return b_.WriteTable(table, words); }
+  HRESULT Read(uint16_t reg, uint32_t* value) override { return b_.Read(reg, value); }
+  HRESULT WriteAlone(uint32_t reg, uint32_t value) override { return b_.WriteAlone(reg, value); }
+  HRESULT PollChip(const ChipPoll32& poll, uint32_t startMs, const char* where) override {
+    return b_.PollChip(poll, startMs, where);
+  }
+  HRESULT Open() override { return b_.Open(); }
+  const UsbModelConsts& Consts() const override { return b_.Consts(); }
+  bool Usb3(uint64_t flags) const override { return b_.Usb3(flags); }
+  uint32_t Caps(uint32_t transportCaps) override { return b_.Caps(transportCaps); }
+  bool StillSecondFrame() const override { return b_.StillSecondFrame(); }
+  bool ReadFrame(uint32_t expoMax, FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort,
+                 int* got) override {
+    return b_.ReadFrame(expoMax, frame, width, height, abort, got);
+  }
+  HRESULT Trigger(uint16_t count) override { return b_.Trigger(count); }
+  void SwitchTrigger(uint8_t mode) override { b_.SwitchTrigger(mode); }
+  HRESULT SetHighBitDepth(bool high) override { return b_.SetHighBitDepth(high); }
+  HRESULT SetRealtime(bool on) override { return b_.SetRealtime(on); }
+  void NormalizeRoi(RECT* rect, uint64_t flags) override { b_.NormalizeRoi(rect, flags); }
+  HRESULT GetFpgaVersion(uint16_t* version) override { return b_.GetFpgaVersion(version); }
+  HRESULT GetTemperature(int16_t* tenths) override { return b_.GetTemperature(tenths); }
+  HRESULT SetTEC(int32_t on) override { return b_.SetTEC(on); }
+  HRESULT SetTECTarget(int32_t target) override { return b_.SetTECTarget(target); }
+  HRESULT SetFan(int32_t level) override { return b_.SetFan(level); }
+  HRESULT GetTecVoltage(uint32_t* voltage) override { return b_.GetTecVoltage(voltage); }
+  bool FlushFrameMemory(HRESULT* hr) override { return b_.FlushFrameMemory(hr); }
+  void Attach(CameraSide& camera) override { b_.Attach(camera); }
+  bool SetSharpen(int32_t strength, HRESULT* hr) override { return b_.SetSharpen(strength, hr); }
+  bool SetDenoise(int32_t level, HRESULT* hr) override { return b_.SetDenoise(level, hr); }
+  bool SetHeat(uint16_t level, HRESULT* hr) override { return b_.SetHeat(level, hr); }
+  bool SetGamma(const uint16_t* table, uint32_t bits, HRESULT* hr) override { return b_.SetGamma(table, bits, hr); }
+
+  HRESULT Gate(uint16_t n) override { return b_.Gate(n); }
+  HRESULT WriteSensor(uint16_t reg, uint16_t value) override { return b_.WriteSensor(reg, value); }
+  HRESULT WriteSensor8(uint16_t reg, uint8_t value) override { return b_.WriteSensor8(reg, value); }
+  HRESULT SensorList(const RegRow* rows, uint16_t count) override { return b_.SensorList(rows, count); }
+  HRESULT BoardList(const RegRow* rows, uint16_t count) override { return b_.BoardList(rows, count); }
+  HRESULT IspSetup(uint16_t bayer, uint16_t demosaic) override { return b_.IspSetup(bayer, demosaic); }
+  HRESULT LegacyStep(uint8_t step) override { return b_.LegacyStep(step); }
+  HRESULT WaitSensorId(const SensorIdWait& wait) override { return b_.WaitSensorId(wait); }
+  uint16_t OpenVersion() const override { return b_.OpenVersion(); }
+  CSonyCmos& Cam() override { return b_.Cam(); }
+  CameraSide& Camera() override { return b_.Camera(); }
+  bool Realtime() const override { return b_.Realtime(); }
+  const SonySensor* Described() const override { return b_.Described(); }
+  void TakeFrameSteps(FirstFrameSteps& steps) override { b_.TakeFrameSteps(steps); }
+
+ protected:
+  std::unique_ptr<SonyFirstBoard> first_;
+  SonyFirstBoard& b_;
+};
+
+class RawStillBoard : public Wrapped {
+ public:
+  RawStillBoard(std::unique_ptr<SonyFirstBoard> first, RawStillVersions raw) : Wrapped(std::move(first)), raw_(raw) {}
+
+  bool GetWordList(WordList* list) override {
+    const uint16_t version = b_.OpenVersion();
+    if (version < raw_.from || version > raw_.to) return false;
+    static constexpr uint16_t kRawWords[2] = {0, 0};
+    *list = WordList{kRawWords, 2};
+    return true;
+  }
+
+ private:
+  const RawStillVersions raw_;
+};
+
+class EnableHeaterBoard : public Wrapped {
+ public:
+  EnableHeaterBoard(std::unique_ptr<SonyFirstBoard> first, uint16_t levelReg, uint16_t enableReg)
+      : Wrapped(std::move(first)), levelReg_(levelReg), enableReg_(enableReg) {}
+
+  bool SetHeat(uint16_t level, HRESULT* hr) override {
+    *hr = poweredcooling::SetHeatAt(b_.Cam(), level, levelReg_, enableReg_);
+    return true;
+  }
+
+ private:
+  const uint16_t levelReg_, enableReg_;
+};
+
+class TecLimitBoard : public Wrapped {
+ public:
+  TecLimitBoard(std::unique_ptr<SonyFirstBoard> first, const poweredcooling::TecBlock& block, uint16_t limitValue)
+      : Wrapped(std::move(first)), tec_(block) {
+    tec_.limitValue = limitValue;
+  }
+
+  HRESULT SetTEC(int32_t on) override { return poweredcooling::SetTec(b_.Cam(), on != 0, tec_); }
+
+ private:
+  poweredcooling::TecBlock tec_;
+};
+
+}  // namespace
+
+std::unique_ptr<SonyFirstBoard> NewRawStillBoard(CUsb& usb, const SonyBoardSensor& desc, const SonyFirstBoardForm& form,
+                                                 RawStillVersions raw) {
+  return std::make_unique<RawStillBoard>(NewSonyFirstBoard(usb, desc, form), raw);
+}
+
+std::unique_ptr<SonyFirstBoard> NewEnableHeaterBoard(CUsb& usb, const SonyBoardSensor& desc,
+                                                     const SonyFirstBoardForm& form, uint16_t levelReg,
+                                                     uint16_t enableReg) {
+  return std::make_unique<EnableHeaterBoard>(NewSonyFirstBoard(usb, desc, form), levelReg, enableReg);
+}
+
+std::unique_ptr<SonyFirstBoard> NewTecLimitBoard(CUsb& usb, const SonyBoardSensor& desc, const SonyFirstBoardForm& form,
+                                                 uint16_t limitValue) {
+  return std::make_unique<TecLimitBoard>(NewSonyFirstBoard(usb, desc, form), *form.tec, limitValue);
+}
+
+}  // namespace vantrel

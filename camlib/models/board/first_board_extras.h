@@ -1,0 +1,33 @@
+// The first-generation Sony board with one service of a model's own that
+// the board does not keep: the word list that announces raw stills on some
+// logic versions, a heater switched through its enable register at every
+// level, or the cooler's TEC block with a limit of the model's. Everything
+// else is the first-generation board's.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "models/board/sony_first_board.h"
+
+namespace vantrel {
+
+// The logic versions that announce raw stills (inclusive).
+struct RawStillVersions {
+  uint16_t from = 0, to = 0;
+};
+
+// The word list of two zero words on logic versions `raw`.
+std::unique_ptr<SonyFirstBoard> NewRawStillBoard(CUsb& usb, const SonyBoardSensor& desc, const SonyFirstBoardForm& form,
+                                                 RawStillVersions raw);
+// The heater's power by level in `levelReg`, then its switch in
+// `enableReg` (level 0 switches it off there).
+std::unique_ptr<SonyFirstBoard> NewEnableHeaterBoard(CUsb& usb, const SonyBoardSensor& desc,
+                                                     const SonyFirstBoardForm& form, uint16_t levelReg,
+                                                     uint16_t enableReg);
+// The cooler switched on the form's TEC block with the TEC's limit
+// `limitValue` (the fan and the target stay the form's).
+std::unique_ptr<SonyFirstBoard> NewTecLimitBoard(CUsb& usb, const SonyBoardSensor& desc, const SonyFirstBoardForm& form,
+                                                 uint16_t limitValue);
+
+}  // namespace vantrel
