@@ -624,7 +624,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
       first.Keep(Io().SetIoReg03(1));
       host::SleepMs(1);
       first.Keep(SensorTrigger(1));
-      host::SleepMs(1);
+      if (d_.heldRearmSettleMs) host::SleepMs(d_.heldRearmSettleMs);
       first.Keep(cam_.DdrFlush());
       first.Keep(HoldStream(false));
       host::SleepMs(10);
