@@ -342,6 +342,12 @@ class SonyIoBoard final : public SonyIoLineBoard {
   HRESULT Send(const RegRow* rows, uint16_t count) override {
     return d_.lists == IoListForm::kRecords ? SendBulkRows(cam_, rows, count) : SendPairRows(cam_, rows, count);
   }
+  bool GetWordList(WordList* list) override {
+    if (!d_.words) return false;
+    *list = WordList{d_.words, d_.wordCount};
+    return true;
+  }
+
   using SonyIoLineBoard::Send;
   using SonyIoLineBoard::Singles;
   HRESULT Singles(const RegRow* rows, uint16_t count) override {

@@ -198,6 +198,9 @@ struct SonyIoBoardDesc {
   // (none: the form of its length).
   uint16_t trailerBytes = 68;
   const TrailerForm* trailerForm = nullptr;
+  // The board's word list (slot 64); none: the transport's.
+  const uint16_t* words = nullptr;
+  uint16_t wordCount = 0;
 };
 
 }  // namespace vantrel
