@@ -206,6 +206,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
   // own answers elsewhere.
   HRESULT GetTemperature(int16_t* tenths) override {
     if (steps_) return steps_->GetTemperature(tenths);
+    if (cooling_) return cooling_->GetTemperature(tenths);
     if (d_.sensorTemperature) return cam_.ReadSensorTemp(tenths, *d_.sensorTemperature);
     if (d_.countTemperature) return ReadCountTemperature(tenths);
     if (d_.familyThermometer) return ReadFamilyBoardTemperature(cam_, tenths);
@@ -215,6 +216,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
   }
   HRESULT SetTEC(int32_t on) override {
     if (steps_) return steps_->SetTEC(on);
+    if (cooling_) return cooling_->SetTEC(on);
     if (!d_.tec) return cam_.vantrel::Cam::SetTEC(on);
     return poweredcooling::SetTec(cam_, on != 0, Tec());
   }
@@ -222,6 +224,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
   // 16-bit two's complement.
   HRESULT SetTECTarget(int32_t target) override {
     if (steps_) return steps_->SetTECTarget(target);
+    if (cooling_) return cooling_->SetTECTarget(target);
     if (!d_.tec) return cam_.vantrel::Cam::SetTECTarget(target);
     host::SleepMs(20);
     return cam_.bWriteReg(d_.tec->target, poweredcooling::TargetWord(target));
@@ -229,6 +232,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
   // Any level runs the fan; 0 powers the TEC block down, fan and TEC off.
   HRESULT SetFan(int32_t level) override {
     if (steps_) return steps_->SetFan(level);
+    if (cooling_) return cooling_->SetFan(level);
     if (!d_.tec) return cam_.vantrel::Cam::SetFan(level);
     if (level == 0) return poweredcooling::PowerDown(cam_, Tec());
     host::SleepMs(20);
@@ -237,6 +241,10 @@ class SonyIoBoard final : public SonyIoLineBoard {
   // The heater's level on the block switched through the power register.
   bool SetHeat(uint16_t level, HRESULT* hr) override {
     if (steps_ && steps_->SetHeat(level, hr)) return true;
+    if (cooling_) {
+      *hr = cooling_->SetHeat(level);
+      return true;
+    }
     if (!d_.poweredHeater) return false;
     *hr = poweredcooling::SetHeat(cam_, level);
     return true;
@@ -250,6 +258,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
   void Attach(CameraSide& camera) override { camera_ = &camera; }
   bool EnableIsp() override { return steps_ && steps_->EnableIsp(); }
   void TakeSteps(IoSensorSteps& steps) override { steps_ = &steps; }
+  void TakeCooling(IoSensorCooling& cooling) override { cooling_ = &cooling; }
   // A sensor's steps count the trailer's ticks at its clock and mark the
   // frames they read; the camera object's pipeline side is a sibling of
   // its transport.
@@ -330,6 +339,12 @@ class SonyIoBoard final : public SonyIoLineBoard {
   bool SetGamma(const uint16_t* table, uint32_t bits, HRESULT* hr) override {
     if (!d_.curveBlocks) return false;
     *hr = SendCurveBlocks(cam_, table, bits);
+    return true;
+  }
+
+  bool GetWordList(WordList* list) override {
+    if (!d_.words) return false;
+    *list = WordList{d_.words, d_.wordCount};
     return true;
   }
 
@@ -624,7 +639,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
       first.Keep(Io().SetIoReg03(1));
       host::SleepMs(1);
       first.Keep(SensorTrigger(1));
-      host::SleepMs(1);
+      if (d_.heldRearmSettleMs) host::SleepMs(d_.heldRearmSettleMs);
       first.Keep(cam_.DdrFlush());
       first.Keep(HoldStream(false));
       host::SleepMs(10);
@@ -681,6 +696,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
   const SonyIoBoardDesc d_;
   CameraSide* camera_ = nullptr;
   IoSensorSteps* steps_ = nullptr;
+  IoSensorCooling* cooling_ = nullptr;
   UsbModelConsts consts_{};
   double clock_, tick_;
   uint16_t slots_ = 0;

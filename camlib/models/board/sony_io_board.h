@@ -61,11 +61,29 @@ class IoSensorSteps {
   ~IoSensorSteps() = default;
 };
 
+// The cooling a sensor runs in the board's place where its boards keep
+// their own sequences for it (the TEC, its target, the fan, the heater and
+// the thermometer), while the board runs its other services.
+class IoSensorCooling {
+ public:
+  virtual HRESULT SetTEC(int32_t on) = 0;
+  virtual HRESULT SetTECTarget(int32_t target) = 0;
+  virtual HRESULT SetFan(int32_t level) = 0;
+  virtual HRESULT SetHeat(uint16_t level) = 0;
+  virtual HRESULT GetTemperature(int16_t* tenths) = 0;
+
+ protected:
+  ~IoSensorCooling() = default;
+};
+
 class SonyIoLineBoard : public Board {
  public:
   // The sensor that runs the board's sequences above (it outlives none of
   // the board's calls: the camera drops the sensor only as it closes).
   virtual void TakeSteps(IoSensorSteps& steps) = 0;
+  // The sensor that runs the board's cooling above (it outlives the
+  // board's calls alike).
+  virtual void TakeCooling(IoSensorCooling& cooling) = 0;
   // The camera object's transport and I/O part.
   virtual CSonyCmos& Cam() = 0;
   virtual CIoUsb& Io() = 0;

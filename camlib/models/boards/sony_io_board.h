@@ -104,6 +104,9 @@ struct SonyIoBoardDesc {
   // A held trigger's cancel (0xFFFF) returns the sensor to free running on
   // a board with the trigger counter too.
   bool cancelFreesSensor = false;
+  // A held trigger's re-arm waits this long between the sensor's return to
+  // trigger mode and the flush.
+  uint32_t heldRearmSettleMs = 1;
   // Which bursts the software pulse releases at once.
   IoBurstPulse burstPulse = IoBurstPulse::kSoftwareOrMixed;
   IoSwitchFlush switchFlush = IoSwitchFlush::kFlush;
@@ -195,6 +198,9 @@ struct SonyIoBoardDesc {
   // (none: the form of its length).
   uint16_t trailerBytes = 68;
   const TrailerForm* trailerForm = nullptr;
+  // The board's word list (slot 64); none: the transport's.
+  const uint16_t* words = nullptr;
+  uint16_t wordCount = 0;
 };
 
 }  // namespace vantrel

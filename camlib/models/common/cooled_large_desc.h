@@ -5,8 +5,9 @@
 // exposure and I/O timing at 72 MHz, a frame memory of 1,024,000,000 bytes,
 // a TEC with fan and a window heater. What the sensors differ in is data:
 // their programs, the window's rows, offsets and mode constants, the line
-// lengths by speed and the binned 2 frame's margin. Data only: the camera
-// that reads it is CooledLargeCamera, compiled once in cooled_large.cpp.
+// lengths by speed and the binned 2 frame's margin. Data only: the sensor
+// that reads it, on the generic camera's I/O-line board, is compiled once
+// in cooled_large.cpp.
 #pragma once
 
 #include <cstdint>
@@ -87,7 +88,8 @@ struct Desc {
 
 namespace vantrel {
 
-// The family camera running `desc` (defined once, with the camera).
+// The generic camera running `desc` on its board (defined once, with the
+// sensor).
 ICam* NewCooledLargeCamera(const cooledlarge::Desc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                            const CamModel* model);
 

@@ -6,8 +6,8 @@
 // an exposure sequencer and two strobe delays that follow each exposure.
 // What a board around the sensor does differently is data here: its clocks
 // and frame limits, its line lengths, where it crops, its start-up
-// programs. Data only: the camera that reads it is Sensor264BCamera,
-// compiled once in sensor_264b.cpp.
+// programs. Data only: the sensor that reads it, on the generic camera's
+// I/O-line board, is compiled once in sensor_264b.cpp.
 #pragma once
 
 #include <cstdint>
@@ -180,7 +180,8 @@ constexpr Sensor264BDesc Sensor264BBoard(uint16_t chip) {
   return s;
 }
 
-// The family camera running `sensor` (defined once, with the camera).
+// The generic camera running `sensor` on its board (defined once, with the
+// sensor).
 ICam* NewSensor264BCamera(const Sensor264BDesc& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                           const CamModel* model);
 

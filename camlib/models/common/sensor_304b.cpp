@@ -1,25 +1,40 @@
-// The camera of the 4096 x 3000 sensor of chip 0x304B from its description
-// (Sensor304b): a sensor on a 74.25 MHz clock, binning 2 x 2 (2048 x 1500)
-// and 4 x 4 (1008 x 750) itself, behind a board with I/O lines that also
-// packs 12-bit samples (3 bytes for 2 pixels). Its register lists are bulk
-// records; it switches to a still resolution while streaming.
+// The sensor of the 4096 x 3000 sensor of chip 0x304B from its description
+// (Sensor304b), on the generic camera's Sony I/O-line board: a sensor on a
+// 74.25 MHz clock, binning 2 x 2 (2048 x 1500) and 4 x 4 (1008 x 750)
+// itself, behind a board with I/O lines that also packs 12-bit samples (3
+// bytes for 2 pixels). Its register lists are bulk records; it switches to
+// a still resolution while streaming. A sensor of its own: its packed
+// 12-bit frame memory, two binned readouts, still switch while streaming
+// and trigger switch with a dummy frame are no named rule. What the board
+// does alike (the chip check, the frame memory's rows, real time, the
+// sequencer's mode and gain, the thermometer words, the word list) comes
+// from its description.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <memory>
 
-#include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/board/sony_io_board.h"
 #include "models/common/sensor_304b_desc.h"
+#include "models/common/sony_io_camera.h"
 #include "models/common/strobe_delays.h"
 #include "models/core/long_frame_rule.h"
 #include "models/core/packet_layout.h"
+#include "models/core/sensor_rules.h"
+#include "models/sensor/io_sensor_rows.h"
 #include "models/sonycmos/board_filters.h"
 #include "models/sonycmos/sony_bulk_sensor.h"
+#include "models/sonycmos/sony_cmos.h"
 #include "models/sonycmos/sony_filters.h"
-#include "models/sonycmos/sony_io_board.h"
 #include "pipeline/core/pixel_format.h"
-#include "usb/impl_usb.h"
+#include "usb/io_usb.h"
 
 namespace vantrel {
+
+// The camera's board (the bulk records' Board() names a record).
+using AnyBoard = class Board;
+
 namespace {
 
 using namespace sensor304b;
@@ -57,29 +72,40 @@ constexpr SonyDenoise kDenoise = [] {
 }();
 constexpr devcap::CapsRule kFilterCaps = {kIoBoardCaps, devcap::kHwUsm | devcap::kDenoise, 0x1000};
 
-// A class, not a model: the family camera that runs every Sensor304b
-// description. Its packed 12-bit frame memory, two binned readouts and
-// still switch while streaming are no rule the I/O-line board's camera
-// holds.
-class Sensor304bCamera : public SonyIoBoard<Sensor304bCamera>, public strobe::KeptDelays<Sensor304bCamera> {
-  using Delays = strobe::KeptDelays<Sensor304bCamera>;
+constexpr strobe::Clocks kStrobeClocks = {kLineClockMHz, kIoClockMHz};
 
+// The board of the description: bulk records, the open's stored version,
+// the sensor's thermometer words, the I/O part at 50 MHz, the colour
+// board's filters from their version on, the model's word list.
+SonyIoBoardDesc Sensor304bBoardOf(const Sensor304b& d) {
+  SonyIoBoardDesc b;
+  b.io = kSensor;
+  b.lists = IoListForm::kRecords;
+  b.sensorTemperature = &kTemperatureRegisters;
+  b.storedVersion = true;
+  b.clockMHz = kIoClockMHz;
+  b.caps = d.filters ? kFilterCaps : devcap::CapsRule{kIoBoardCaps};
+  b.words = d.words;
+  b.wordCount = d.wordCount;
+  return b;
+}
+
+// A class, not a model: the sensor of every Sensor304b description.
+class Sensor304bSensor final : public IoLineSensor {
  public:
-  static constexpr UsbModelConsts kUsb = SonyIoBoardConsts();
-  static constexpr double kIoClockScale = kIoClockMHz;
-  static constexpr strobe::Clocks kStrobeClocks = {kLineClockMHz, kIoClockMHz};
+  Sensor304bSensor(const Sensor304b& sensor, SonyIoLineBoard& board)
+      : IoLineSensor(board), d_(sensor), cam_(board.Cam()) {}
 
-  Sensor304bCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const Sensor304b& sensor)
-      : SonyIoBoard<Sensor304bCamera>(kSensor, model, cfg, path), d_(sensor) {}
+  SensorRows ExposureRows(uint32_t, const SensorState&) override { return {}; }
 
-  HRESULT SetExpoTime(uint32_t time) override {  // 13
+  bool WriteExposure(AnyBoard&, uint32_t time, const SensorState& s, HRESULT* hr) override {
     const uint32_t offset = time >= 14 ? 14 : (time ? time - 1 : 0);
     const uint32_t d = time - offset;
     const double n = std::floor(double(d) * kLineClockMHz / line_ + 0.5);
     const uint32_t lines = std::max<uint32_t>(n >= 4294967296.0 ? 0 : static_cast<uint32_t>(n), 1);
     const uint32_t ticks = Ticks(d);
-    loopLines_ = Binned() ? kBinnedLoopLines : height_ + 42u;
-    const uint64_t divisor = uint64_t{line_} * Pl().preciseRate;
+    loopLines_ = Binned(s) ? kBinnedLoopLines : height_ + 42u;
+    const uint64_t divisor = uint64_t{line_} * s.preciseRate;
     uint32_t frame = std::max(divisor ? static_cast<uint32_t>(kFrameClock10 / divisor) : 0, minFrame_);
     const FrameShutter fs = ApplyLongFrameRule(lines, frame, LongFrame(kShutterMargin, kLongestFrame));
     const uint32_t shutter = fs.shutter;
@@ -95,10 +121,11 @@ class Sensor304bCamera : public SonyIoBoard<Sensor304bCamera>, public strobe::Ke
       shutter_ = shutter;
       frame_ = frame;
     }
-    RowList<15> rows(Bracket(true), Reg(reg::kShutter, shutter & 0xFF), Reg(reg::kShutter + 1, (shutter >> 8) & 0xFF),
-                     Reg(reg::kShutter + 2, (shutter >> 16) & 0xFF), Reg(reg::kFrameLength, frame & 0xFF),
-                     Reg(reg::kFrameLength + 1, (frame >> 8) & 0xFF), Reg(reg::kFrameLength + 2, (frame >> 16) & 0xFF),
-                     Bracket(false), RegRow{board::kExposureHigh, static_cast<uint16_t>(ticks >> 16)},
+    RowList<15> rows(b_.Bracket(true), Reg(reg::kShutter, shutter & 0xFF),
+                     Reg(reg::kShutter + 1, (shutter >> 8) & 0xFF), Reg(reg::kShutter + 2, (shutter >> 16) & 0xFF),
+                     Reg(reg::kFrameLength, frame & 0xFF), Reg(reg::kFrameLength + 1, (frame >> 8) & 0xFF),
+                     Reg(reg::kFrameLength + 2, (frame >> 16) & 0xFF), b_.Bracket(false),
+                     RegRow{board::kExposureHigh, static_cast<uint16_t>(ticks >> 16)},
                      RegRow{board::kExposureLow, static_cast<uint16_t>(ticks & 0xFFFF)},
                      RegRow{ioboard::kExposureOffset, static_cast<uint16_t>(Ticks(offset))},
                      RegRow{ioboard::kFramePeriodHighLater, static_cast<uint16_t>(after >> 16)},
@@ -107,194 +134,225 @@ class Sensor304bCamera : public SonyIoBoard<Sensor304bCamera>, public strobe::Ke
       rows.Add(RegRow{ioboard::kShutterHigh, static_cast<uint16_t>(shutter >> 16)});
       rows.Add(RegRow{ioboard::kShutterLow, static_cast<uint16_t>(shutter & 0xFFFF)});
     }
-    return SendBulkRows(*this, rows);
+    *hr = b_.Send(rows);
+    return true;
   }
 
-  HRESULT SetExpoGain(uint16_t gain) override {  // 14
+  bool WriteGain(AnyBoard&, uint16_t gain, const SensorState&, HRESULT* hr) override {
     const uint16_t code = GainCode(gain, kGainSteps01dB);
-    const RowList<4> rows(kGainHold, Reg(d_.gain, code & 0xFF), Reg(d_.gain + 1, (code >> 8) & 0x01), kGainRelease);
-    return SendBulkRows(*this, rows);
+    *hr = b_.Send(RowList<4>(kGainHold, Reg(d_.gain, code & 0xFF), Reg(d_.gain + 1, (code >> 8) & 0x01), kGainRelease));
+    return true;
   }
 
-  // The sample width switched with the frame memory held, by the slot the
-  // model's formats reach.
-  void SetHighBitDepth(bool) override {
-    SwitchSampleWidth([this] { Bandwidth(Pl().bandwidth, true); });
-  }  // 20
-  void SetPixelFormat(uint8_t) override {
-    SwitchSampleWidth([this] { Bandwidth(Pl().bandwidth, true); });
-  }  // 21
+  // The sample width switched with the frame memory held, by either slot
+  // the model's formats reach.
+  bool SwitchDepth(AnyBoard&, const SensorState& s) override {
+    SwitchWidth(s);
+    return true;
+  }
+  bool SwitchOutput(AnyBoard&, uint8_t, const SensorState& s) override {
+    SwitchWidth(s);
+    return true;
+  }
 
-  void SetTriggerMode() override {  // 22
-    Pause(true);
+  // The stream paused: video flushes the frame memory, clears the mixed
+  // flag and the sequencer, sends exposure and gain again and takes the
+  // sensor out of trigger mode; a trigger mode takes the sensor in, the
+  // software source or the mixed flag (and the dummy frame where the board
+  // has one), exposure and gain again, the flush and 10 ms. Codes are
+  // dropped.
+  bool SwitchTriggerMode(AnyBoard&, const SensorState& s) override {
+    cam_.Pause(true);
     host::SleepMs(10);
-    if (triggerMode == 0) {
-      DdrFlush();
-      bWriteReg(ioboard::kMixedTrigger, 0);
-      bWriteReg(ioboard::kSequencer, 0);
-      Pl().CallExpoProcBoth();
-      SetSensorTrigger(0);
-    } else if (triggerMode == 1 || triggerMode == 2) {
-      SetSensorTrigger(1);
-      if (triggerMode == 1) {
-        Io().SetTriggerSource(kSoftwareSource);
+    CIoUsb& io = b_.Io();
+    if (s.triggerMode == 0) {
+      cam_.DdrFlush();
+      cam_.bWriteReg(ioboard::kMixedTrigger, 0);
+      cam_.bWriteReg(ioboard::kSequencer, 0);
+      b_.Camera().ResendExposure();
+      SensorTrigger(0);
+    } else if (s.triggerMode == 1 || s.triggerMode == 2) {
+      SensorTrigger(1);
+      if (s.triggerMode == 1) {
+        io.SetTriggerSource(kSoftwareSource);
       } else {
-        bWriteReg(ioboard::kMixedTrigger, Mixed() ? 1 : 0);
+        cam_.bWriteReg(ioboard::kMixedTrigger, Mixed(s) ? 1 : 0);
         // The dummy frame takes the software source without keeping it.
-        if (d_.dummyFrame) Io().WriteTriggerSource(kSoftwareSource);
+        if (d_.dummyFrame) io.WriteTriggerSource(kSoftwareSource);
       }
       if (d_.dummyFrame) DummyFrame();
-      Pl().CallExpoProcBoth();
-      if (d_.dummyFrame && triggerMode == 2) Io().SetTriggerSource(Io().triggerSource);
-      DdrFlush();
+      b_.Camera().ResendExposure();
+      if (d_.dummyFrame && s.triggerMode == 2) io.SetTriggerSource(io.triggerSource);
+      cam_.DdrFlush();
       host::SleepMs(10);
     }
-    Pause(false);
+    cam_.Pause(false);
+    return true;
   }
 
-  HRESULT Trigger(uint16_t count) override {  // 23
-    HRESULT hr = S_OK;
-    if (count == 0xFFFF) return (hr = SetSensorTrigger(0)) < 0 ? hr : S_OK;
-    if (count == 0) {
-      // The re-arm ends at its first failure, but the paused stream always
-      // goes on.
-      const auto rearm = [this] {
-        HRESULT step = Pause(true);
-        if (step < 0) return step;
-        host::SleepMs(10);
-        if ((step = SetSensorTrigger(0)) < 0 || (step = Io().SetIoReg03(1)) < 0) return step;
-        host::SleepMs(50);
-        if ((step = SetSensorTrigger(1)) < 0) return step;
-        return DdrFlush();
-      };
-      FirstFailure first(rearm());
-      first.Keep(Pause(false));
-      if (first.Result() < 0) return first.Result();
-      host::SleepMs(10);
-      return S_OK;
-    }
-    if ((hr = Io().SetIoReg03(count)) < 0) return hr;
-    if (Io().triggerSource != 5 && !Mixed()) return S_OK;
-    return (hr = SoftwarePulse()) < 0 ? hr : S_OK;
+  // 0xFFFF takes the sensor out of trigger mode; 0 re-arms it with the
+  // stream paused (10 ms, out, one frame a trigger, 50 ms, in, the flush),
+  // ending at its first failure but always letting the stream go; any other
+  // count is a burst released at once by the software pulse when software
+  // triggers are accepted.
+  bool WriteTrigger(AnyBoard&, uint16_t count, const SensorState& s, HRESULT* out) override {
+    *out = Trigger(count, s);
+    return true;
   }
 
-  uint32_t GetCaps() override {  // 3
-    return d_.filters ? BoardCapsOf(*this, kFilterCaps) : SonyIoBoardBase::GetCaps();
-  }
-
-  HRESULT GetTemperature(int16_t* temperature) override {  // 38
-    return ReadSensorTemp(temperature, kTemperatureRegisters);
-  }
-
-  uint32_t GetMaxFrameRate() override {  // 51
+  bool MaxFrameRate(const SensorState&, uint32_t* rate) override {
     const uint64_t d = uint64_t{minFrame_} * line_;
-    return d ? static_cast<uint32_t>(kFrameClock10 / d) : 0;
+    *rate = d ? static_cast<uint32_t>(kFrameClock10 / d) : 0;
+    return true;
   }
   // The least rate of the longest frame (0xFFFFFE lines) is 0.3 frames a
   // second at the fast full-resolution line, 0.1 at every other: kept as
   // those values rather than computed through a product that passes 32 bits.
-  uint32_t GetMinFrameRate() override { return d_.slowestOfLongestFrame && baseLine_ == 1041 ? 3 : 1; }  // 52
-
-  HRESULT SetBandwidth(uint32_t percent, bool apply) override { return Bandwidth(percent, apply); }  // 54
-
-  HRESULT SetSharpen(int32_t value) override {  // 55
-    return d_.filters ? SendSonySharpen(*this, kSharpen, value) : SonyIoBoardBase::SetSharpen(value);
-  }
-  HRESULT SetDenoise(int32_t level) override {  // 56
-    return d_.filters ? SendSonyDenoise(*this, kDenoise, level) : SonyIoBoardBase::SetDenoise(level);
-  }
-  WordList GetWordList() override {  // 64
-    return d_.words ? WordList{d_.words, d_.wordCount} : SonyIoBoardBase::GetWordList();
+  bool MinFrameRate(const SensorState&, uint32_t* rate) override {
+    *rate = d_.slowestOfLongestFrame && baseLine_ == 1041 ? 3 : 1;
+    return true;
   }
 
-  HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
+  bool Bandwidth(AnyBoard&, uint32_t percent, bool apply, const SensorState& s, HRESULT* hr) override {
+    *hr = Line(percent, apply, s);
+    return true;
+  }
 
-  HRESULT WriteRoi(const RECT* rect) override {  // 156
-    const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, RowWidth(), RowHeight());
+  bool WriteSharpen(AnyBoard&, int32_t value, HRESULT* hr) override {
+    if (!d_.filters) return false;
+    *hr = SendSonySharpen(cam_, kSharpen, value);
+    return true;
+  }
+  bool WriteDenoise(AnyBoard&, int32_t level, HRESULT* hr) override {
+    if (!d_.filters) return false;
+    *hr = SendSonyDenoise(cam_, kDenoise, level);
+    return true;
+  }
+
+  // The sequencer's exposure less 3 us (exposures of 3 us or less: one).
+  bool SequencerExpoTime(AnyBoard&, uint32_t index, uint32_t time, const SensorState&, HRESULT* hr) override {
+    const uint32_t ticks = Ticks(time > 3 ? time - 3 : (time ? 1 : 0));
+    *hr = b_.Send(RowList<3>(RegRow{ioboard::kSequencerIndex, static_cast<uint16_t>(index)},
+                             RegRow{board::kSequencerTimeHigh, static_cast<uint16_t>(ticks >> 16)},
+                             RegRow{board::kSequencerTimeLow, static_cast<uint16_t>(ticks & 0xFFFF)}));
+    return true;
+  }
+
+  // 156: the rectangle (all zero: the whole frame), then the line again.
+  bool WriteWindow(AnyBoard&, const RECT& rect, const SensorState& s, const SpeedAgain&, HRESULT* hr) override {
+    const RECT r = WholeWindowIfZero(rect, s.rowWidth, s.rowHeight);
     SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
-              static_cast<uint16_t>(r.left), static_cast<uint16_t>(r.top));
-    Bandwidth(Pl().bandwidth, true);
-    return S_OK;
+              static_cast<uint16_t>(r.left), static_cast<uint16_t>(r.top), s);
+    Line(s.bandwidth, true, s);
+    *hr = S_OK;
+    return true;
   }
 
-  HRESULT SensorInit(uint32_t) override {
+  // The strobe delays: counted from the kept shutter and frame where the
+  // board derives them, else the I/O part's own.
+  bool WriteStrobeDelay(AnyBoard&, uint8_t which, uint32_t us, const SensorState& s, HRESULT* hr) override {
+    if (!d_.keptStrobes) return false;
+    *hr = delays_.Set(cam_, which, us, {s.triggerMode != 0, shutter_, frame_, line_}, kStrobeClocks);
+    return true;
+  }
+
+  // The camera object names the still resolution on the way in and out; a
+  // raw still passes the board's ISP by.
+  bool StillBegins(AnyBoard&, bool entering, const SensorState& s) override {
+    rawStill_ = entering && s.stillRequest;
+    return true;
+  }
+  HRESULT StillSteps(AnyBoard&, const SensorState& s) override {
+    b_.StandbySensor(10);
+    SetModeRegs(s);
+    Line(s.bandwidth, false, s);
+    b_.Camera().ResendExposure();
+    Put(Reg(reg::kStandby, 0));
     host::SleepMs(10);
-    HRESULT hr = StandbySensor(0);
-    if (hr < 0 || (hr = bWriteReg(ioboard::kHighBitDepth, HighBitDepth() ? 1 : 0)) < 0) return hr;
+    Put(Reg(reg::kSetting, 0));
+    if (d_.ispDemosaic) cam_.IspEn(!rawStill_);
+    return cam_.DdrFlush();
+  }
+
+  HRESULT SetTrigger(AnyBoard&, uint8_t on) override { return SensorTrigger(on); }
+
+  HRESULT Stop(AnyBoard&) override { return b_.StandbySensor(10); }
+
+ private:
+  HRESULT StartUp(const SensorState& s) override {
+    host::SleepMs(10);
+    HRESULT hr = b_.StandbySensor(0);
+    if (hr < 0 || (hr = cam_.bWriteReg(ioboard::kHighBitDepth, s.highBitDepth ? 1 : 0)) < 0) return hr;
     // The readout list with the model's value in its last row.
     constexpr RegRow kLast = kReadout[std::size(kReadout) - 1];
     RowList<std::size(kReadout)> readout;
     for (size_t i = 0; i + 1 < std::size(kReadout); ++i) readout.Add(kReadout[i]);
     readout.Add(RegRow{kLast.reg, static_cast<uint16_t>((kLast.value & 0xFF00) | d_.readoutLast)});
-    if ((hr = SendBulkRows(*this, kClockSetup)) < 0 || (hr = SendBulkRows(*this, kSetup)) < 0 ||
-        (hr = SendBulkRows(*this, readout)) < 0)
+    if ((hr = b_.Send(kClockSetup, std::size(kClockSetup))) < 0 || (hr = b_.Send(kSetup, std::size(kSetup))) < 0 ||
+        (hr = b_.Send(readout)) < 0)
       return hr;
-    SetModeRegs();
+    SetModeRegs(s);
     RowList<std::size(kRun) + 1> run;
     for (const RegRow& r : kRun) run.Add(r);
     if (d_.timingOn) run.Add(RegRow{board::kTimingOn, 1});
-    if ((hr = SendBulkRows(*this, run)) < 0) return hr;
-    if (d_.ispDemosaic) IspSetup(4, d_.ispDemosaic);
-    if (triggerMode) {
+    if ((hr = b_.Send(run)) < 0) return hr;
+    if (d_.ispDemosaic) cam_.IspSetup(4, d_.ispDemosaic);
+    if (s.triggerMode) {
       host::SleepMs(20);
-      SetSensorTrigger(1);
-      if ((hr = bWriteReg(ioboard::kMixedTrigger, Mixed() ? 1 : 0)) < 0) return hr;
-      if ((hr = Io().SetTriggerSource(Io().triggerSource)) < 0) return hr;
+      SensorTrigger(1);
+      if ((hr = cam_.bWriteReg(ioboard::kMixedTrigger, Mixed(s) ? 1 : 0)) < 0) return hr;
+      if ((hr = b_.Io().SetTriggerSource(b_.Io().triggerSource)) < 0) return hr;
     }
-    return DdrFlush();
+    return cam_.DdrFlush();
   }
 
-  HRESULT Standby() override { return StandbySensor(10); }
-
-  // The camera object names the still resolution on the way in and out.
-  HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t raw) override {
-    Pl().resolution = still_.Target(Resolution(), res, entering);
-    StandbySensor(10);
-    SetModeRegs();
-    Bandwidth(Pl().bandwidth, false);
-    Pl().CallExpoProcBoth();
-    const RegRow wake = Reg(reg::kStandby, 0), release = Reg(reg::kSetting, 0);
-    bWriteReg(wake.reg, wake.value);
-    host::SleepMs(10);
-    bWriteReg(release.reg, release.value);
-    // A raw still passes the board's ISP by.
-    if (d_.ispDemosaic) IspEn(!(entering && raw));
-    return DdrFlush();
+  HRESULT SensorTrigger(uint8_t on) {
+    return b_.Send(RowList<7>(Reg(reg::kStandby, 1), Reg(reg::kSetting, 1), Reg(reg::kTrigger, on),
+                              Reg(reg::kStandby, 0), vantrel::Pause(5), Reg(reg::kSetting, 0),
+                              RegRow{ioboard::kSensorTrigger, on}));
   }
 
-  // The strobe delays: counted from the kept shutter and frame where the
-  // board derives them, else the I/O part's own.
-  HRESULT SetStrobeDelay0(uint32_t us) {
-    return d_.keptStrobes ? Delays::SetStrobeDelay0(us) : Io().CIoUsb::SetDelayPair1C(us);
+  HRESULT Trigger(uint16_t count, const SensorState& s) {
+    HRESULT hr = S_OK;
+    if (count == 0xFFFF) return (hr = SensorTrigger(0)) < 0 ? hr : S_OK;
+    CIoUsb& io = b_.Io();
+    if (count == 0) {
+      const auto rearm = [&] {
+        HRESULT step = cam_.Pause(true);
+        if (step < 0) return step;
+        host::SleepMs(10);
+        if ((step = SensorTrigger(0)) < 0 || (step = io.SetIoReg03(1)) < 0) return step;
+        host::SleepMs(50);
+        if ((step = SensorTrigger(1)) < 0) return step;
+        return cam_.DdrFlush();
+      };
+      FirstFailure first(rearm());
+      first.Keep(cam_.Pause(false));
+      if (first.Result() < 0) return first.Result();
+      host::SleepMs(10);
+      return S_OK;
+    }
+    if ((hr = io.SetIoReg03(count)) < 0) return hr;
+    if (io.triggerSource != kSoftwareSource && !Mixed(s)) return S_OK;
+    return (hr = b_.SoftwarePulse()) < 0 ? hr : S_OK;
   }
-  HRESULT SetStrobeDelay1(uint32_t us) {
-    return d_.keptStrobes ? Delays::SetStrobeDelay1(us) : Io().CIoUsb::SetDelayPair20(us);
-  }
-  strobe::FrameLines StrobeFrame() const { return {triggerMode != 0, shutter_, frame_, line_}; }
 
- protected:
-  HRESULT SetSensorTrigger(uint8_t on) override {
-    const RowList<7> rows(Reg(reg::kStandby, 1), Reg(reg::kSetting, 1), Reg(reg::kTrigger, on), Reg(reg::kStandby, 0),
-                          vantrel::Pause(5), Reg(reg::kSetting, 0), RegRow{ioboard::kSensorTrigger, on});
-    return SendBulkRows(*this, rows);
-  }
-  void AfterTriggerSwitch(bool) override {}
-  HRESULT SoftwarePulse() override { return SendBulkRows(*this, kPulse); }
-  HRESULT SendSequencerRows(const RegRow* rows, uint16_t count) override { return SendBulkRows(*this, rows, count); }
-  // The sequencer's exposure less 3 us (exposures of 3 us or less: one).
-  uint32_t SequencerTicks(uint32_t timeUs) override { return Ticks(timeUs > 3 ? timeUs - 3 : (timeUs ? 1 : 0)); }
+  HRESULT Put(const RegRow& row) { return cam_.bWriteReg(row.reg, row.value); }
+  static bool Binned(const SensorState& s) { return s.resolution != 0; }
+  static bool Packed(const SensorState& s) { return s.pixelFormat == pl::kRaw12Pack; }
+  static bool Eight(const SensorState& s) { return s.pixelFormat == pl::kRaw8; }
+  static bool Mixed(const SensorState& s) { return s.triggerMode == 2 && s.triggerParam != 0; }
 
- private:
-  bool Binned() { return Resolution() != 0; }
-  bool Packed() { return Pl().pixelFormat == pl::kRaw12Pack; }
-  bool Eight() { return Pl().pixelFormat == pl::kRaw8; }
+  void SwitchWidth(const SensorState& s) {
+    b_.SwitchWidthHeld(s.highBitDepth, [&] { Line(s.bandwidth, true, s); });
+  }
+
   // One software-triggered frame of 50 us (two frames a trigger for it),
   // then the kept frames per trigger again.
   void DummyFrame() {
-    SetExpoTime(kDummyExposureUs);
-    const RowList<5> rows(RegRow{ioboard::kTriggerCount, kDummyFrames}, kPulse[0], kPulse[1], kPulse[2],
-                          RegRow{ioboard::kTriggerCount, Io().reg03});
-    SendBulkRows(*this, rows);
+    b_.Camera().Expose(kDummyExposureUs);
+    b_.Send(RowList<5>(RegRow{ioboard::kTriggerCount, kDummyFrames}, kPulse[0], kPulse[1], kPulse[2],
+                       RegRow{ioboard::kTriggerCount, b_.Io().reg03}));
     host::SleepMs(10);
   }
   static uint32_t Ticks(double us) {
@@ -302,99 +360,102 @@ class Sensor304bCamera : public SonyIoBoard<Sensor304bCamera>, public strobe::Ke
     return t >= 4294967295.0 ? 0xFFFFFFFFu : static_cast<uint32_t>(t);
   }
 
-  HRESULT Bandwidth(uint32_t percent, bool apply) {
-    const bool binned = Binned();
+  // The frame memory for the window and the line at `percent` of the
+  // link's, readout's and sample format's full-bandwidth line, the precise
+  // rate again where `apply`.
+  HRESULT Line(uint32_t percent, bool apply, const SensorState& s) {
+    const bool binned = Binned(s);
     minFrame_ = binned ? kBinnedMinFrame : height_ + 42u;
-    SetDdrFrame(width_, height_);
-    if (Link())
-      baseLine_ = binned || Eight() ? 1041 : Packed() ? 1250 : 1595;
+    SetDdrFrame(width_, height_, s);
+    if (b_.Link())
+      baseLine_ = binned || Eight(s) ? 1041 : Packed(s) ? 1250 : 1595;
     else
-      baseLine_ = (binned ? 4404u : 9132u) * (HighBitDepth() ? 2u : 1u);
+      baseLine_ = (binned ? 4404u : 9132u) * (s.highBitDepth ? 2u : 1u);
     line_ = LineAtBandwidth(baseLine_, percent);
-    const RowList<4> rows(Bracket(true), Reg(reg::kLineLength, line_ & 0xFF), Reg(reg::kLineLength + 1, line_ >> 8),
-                          Bracket(false));
-    const HRESULT hr = SendBulkRows(*this, rows);
+    const HRESULT hr = b_.Send(RowList<4>(b_.Bracket(true), Reg(reg::kLineLength, line_ & 0xFF),
+                                          Reg(reg::kLineLength + 1, line_ >> 8), b_.Bracket(false)));
     if (hr < 0) return hr;
-    if (apply) Pl().SetPrecise(Pl().preciseRate);
+    if (apply) b_.Camera().ApplyPreciseRate();
     return S_OK;
   }
 
-  void SetModeRegs() {
-    const uint8_t res = Resolution();
-    const RowList<5> rows(Reg(reg::kReadoutMode, res ? 0x11 : 0x00), Reg(reg::kWindowMode, res ? 0x00 : 0x03),
-                          RegRow{ioboard::kBinning, static_cast<uint16_t>(res == 2 ? d_.quarterMode : res)},
-                          RegRow{board::kQuarter, static_cast<uint16_t>(res == 2 ? 1 : 0)},
-                          RegRow{board::kModeClear, static_cast<uint16_t>(res == 2 ? d_.quarterClear : 0)});
-    SendBulkRows(*this, rows);
-    SetWindow(static_cast<uint16_t>(RowWidth()), static_cast<uint16_t>(RowHeight()), 0, 0);
+  void SetModeRegs(const SensorState& s) {
+    const auto res = static_cast<uint8_t>(s.resolution);
+    b_.Send(RowList<5>(Reg(reg::kReadoutMode, res ? 0x11 : 0x00), Reg(reg::kWindowMode, res ? 0x00 : 0x03),
+                       RegRow{ioboard::kBinning, static_cast<uint16_t>(res == 2 ? d_.quarterMode : res)},
+                       RegRow{board::kQuarter, static_cast<uint16_t>(res == 2 ? 1 : 0)},
+                       RegRow{board::kModeClear, static_cast<uint16_t>(res == 2 ? d_.quarterClear : 0)}));
+    SetWindow(static_cast<uint16_t>(s.rowWidth), static_cast<uint16_t>(s.rowHeight), 0, 0, s);
   }
 
-  void SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
+  void SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y, const SensorState& s) {
     width_ = w;
     height_ = h;
-    const uint8_t res = Resolution();
+    const auto res = static_cast<uint8_t>(s.resolution);
     if (res == 2 && d_.quarterTwice) {
-      const RowList<4> rows(RegRow{bulkreg::kCropWidth, static_cast<uint16_t>(w / 2)},
-                            RegRow{bulkreg::kCropHeight, static_cast<uint16_t>(2 * h)},
-                            RegRow{bulkreg::kCropLeft, static_cast<uint16_t>(x / 2 + 1)},
-                            RegRow{bulkreg::kCropTop, static_cast<uint16_t>(2 * y + d_.cropTop)});
-      SendBulkRows(*this, rows);
+      b_.Send(RowList<4>(RegRow{bulkreg::kCropWidth, static_cast<uint16_t>(w / 2)},
+                         RegRow{bulkreg::kCropHeight, static_cast<uint16_t>(2 * h)},
+                         RegRow{bulkreg::kCropLeft, static_cast<uint16_t>(x / 2 + 1)},
+                         RegRow{bulkreg::kCropTop, static_cast<uint16_t>(2 * y + d_.cropTop)}));
     } else if (res != 0) {
-      const RowList<4> rows(RegRow{bulkreg::kCropWidth, static_cast<uint16_t>(w / 4)}, RegRow{bulkreg::kCropHeight, h},
-                            RegRow{bulkreg::kCropLeft, static_cast<uint16_t>(x / 4 + (res == 1 ? 1 : 0))},
-                            RegRow{bulkreg::kCropTop, static_cast<uint16_t>(y + (res == 1 ? d_.cropTop : 4))});
-      SendBulkRows(*this, rows);
+      b_.Send(RowList<4>(RegRow{bulkreg::kCropWidth, static_cast<uint16_t>(w / 4)}, RegRow{bulkreg::kCropHeight, h},
+                         RegRow{bulkreg::kCropLeft, static_cast<uint16_t>(x / 4 + (res == 1 ? 1 : 0))},
+                         RegRow{bulkreg::kCropTop, static_cast<uint16_t>(y + (res == 1 ? d_.cropTop : 4))}));
     } else {
       const uint32_t cw = w + 16u, ch = h + 8u;
-      const RowList<12> rows(Reg(reg::kWindow, x & 0xFF), Reg(reg::kWindow + 1, (x >> 8) & 0x1F),
-                             Reg(reg::kWindow + 2, y & 0xFF), Reg(reg::kWindow + 3, (y >> 8) & 0x0F),
-                             Reg(reg::kWindow + 4, cw & 0xFF), Reg(reg::kWindow + 5, (cw >> 8) & 0x1F),
-                             Reg(reg::kWindow + 6, ch & 0xFF), Reg(reg::kWindow + 7, (ch >> 8) & 0x0F),
-                             RegRow{bulkreg::kCropWidth, static_cast<uint16_t>(w / 4)}, RegRow{bulkreg::kCropHeight, h},
-                             RegRow{bulkreg::kCropLeft, 2}, RegRow{bulkreg::kCropTop, d_.cropTop});
-      SendBulkRows(*this, rows);
+      b_.Send(RowList<12>(Reg(reg::kWindow, x & 0xFF), Reg(reg::kWindow + 1, (x >> 8) & 0x1F),
+                          Reg(reg::kWindow + 2, y & 0xFF), Reg(reg::kWindow + 3, (y >> 8) & 0x0F),
+                          Reg(reg::kWindow + 4, cw & 0xFF), Reg(reg::kWindow + 5, (cw >> 8) & 0x1F),
+                          Reg(reg::kWindow + 6, ch & 0xFF), Reg(reg::kWindow + 7, (ch >> 8) & 0x0F),
+                          RegRow{bulkreg::kCropWidth, static_cast<uint16_t>(w / 4)}, RegRow{bulkreg::kCropHeight, h},
+                          RegRow{bulkreg::kCropLeft, 2}, RegRow{bulkreg::kCropTop, d_.cropTop}));
     }
-    SetDdrFrame(w, h);
-    Bandwidth(Pl().bandwidth, false);
-    DdrFlush();
+    SetDdrFrame(w, h, s);
+    Line(s.bandwidth, false, s);
+    cam_.DdrFlush();
   }
 
   // The frame memory's slots, then the frame's packets: 12-bit samples
   // packed, 8-bit ones, or 16-bit ones.
-  void SetDdrFrame(uint16_t w, uint16_t h) {
+  void SetDdrFrame(uint16_t w, uint16_t h, const SensorState& s) {
     const uint32_t pixels = uint32_t{w} * h;
-    const bool packed = Packed();
-    const uint32_t bytes = (packed ? 3 * pixels / 2 : Eight() ? pixels : 2 * pixels) + kFrameOverheadBytes;
+    const bool packed = Packed(s);
+    const uint32_t bytes = (packed ? 3 * pixels / 2 : Eight(s) ? pixels : 2 * pixels) + kFrameOverheadBytes;
     RowList<6> memory;
     if (d_.packing) memory.Add(RegRow{board::kPacking, static_cast<uint16_t>(packed ? 1 : 3)});
-    for (const RegRow& r : FrameMemory(bytes)) memory.Add(r);
-    SendBulkRows(*this, memory);
-    PacketLayout p = LayoutOf(PacketRule::kUnitsOf64, w, h, Eight() ? 1 : 2);
+    for (const RegRow& r : b_.FrameMemory(bytes)) memory.Add(r);
+    b_.Send(memory);
+    PacketLayout p = LayoutOf(PacketRule::kUnitsOf64, w, h, Eight(s) ? 1 : 2);
     if (packed) {
       // Packed samples count in bits: 128-bit units, a partial one whole.
       const uint32_t bits = 12 * pixels;
       p = {static_cast<uint16_t>(((bits / 128 + 4) % 64 + (bits % 128 ? 1 : 0)) * 256), (bits + 512) / 8192};
     }
-    bWriteReg(ioboard::kPacketTail, p.tail);
-    bWriteReg(ioboard::kPackets, static_cast<uint16_t>(p.packets & 0xFFFF));
-    bWriteReg(ioboard::kPacketsHigh, static_cast<uint16_t>(p.packets >> 16));
+    cam_.bWriteReg(ioboard::kPacketTail, p.tail);
+    cam_.bWriteReg(ioboard::kPackets, static_cast<uint16_t>(p.packets & 0xFFFF));
+    cam_.bWriteReg(ioboard::kPacketsHigh, static_cast<uint16_t>(p.packets >> 16));
   }
 
   const Sensor304b& d_;
+  CSonyCmos& cam_;
+  strobe::Delays delays_;
   uint32_t line_ = 842;
   uint32_t width_ = 4096, height_ = 3000;
   uint32_t minFrame_ = 4216;
   uint32_t baseLine_ = 842;
   uint32_t loopLines_ = 3042;
   uint32_t shutter_ = 10, frame_ = 0;  // the last exposure's, where the strobe delays count from them
-  StillReturn still_;
+  bool rawStill_ = false;              // the still being entered is raw
 };
 
 }  // namespace
 
 ICam* NewSensor304bCamera(const Sensor304b& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                           const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Sensor304bCamera>>(path, std::move(cfg), model, sensor);
+  return NewSonyIoCamera(
+      Sensor304bBoardOf(sensor),
+      [&sensor](SonyIoLineBoard& b) { return std::make_unique<Sensor304bSensor>(sensor, b); }, path, std::move(cfg),
+      model);
 }
 
 }  // namespace vantrel

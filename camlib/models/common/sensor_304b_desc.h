@@ -3,8 +3,8 @@
 // revisions of ITCMOS12290KMB and ITCMOS12290KPB): the sensor's registers
 // the camera writes by name, the board's registers beyond the I/O-line
 // board's own, the fixed lists of its start-up, and what a model on it is
-// (Sensor304b), read by the family camera compiled once in
-// sensor_304b.cpp. Data only.
+// (Sensor304b), read by the sensor on the generic camera's I/O-line board
+// compiled once in sensor_304b.cpp. Data only.
 #pragma once
 
 #include <cstdint>
@@ -134,7 +134,8 @@ namespace sensor304b {
 inline constexpr Sensor304b kFirstBoard{};
 }  // namespace sensor304b
 
-// The family camera running `sensor` (defined once, with the camera).
+// The generic camera running `sensor` on its board (defined once, with the
+// sensor).
 ICam* NewSensor304bCamera(const Sensor304b& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                           const CamModel* model);
 

@@ -26,4 +26,18 @@ HRESULT WritePair(CUsb& cam, uint16_t high, uint32_t ticks) {
   return hr < 0 ? hr : cam.bWriteReg(static_cast<uint16_t>(high + 1), static_cast<uint16_t>(ticks & 0xFFFF));
 }
 
+HRESULT Delays::Set(CUsb& cam, uint8_t which, uint32_t us, const FrameLines& f, const Clocks& c) {
+  us_[which ? 1 : 0] = us;
+  return Write(cam, which, f, c);
+}
+
+HRESULT Delays::Write(CUsb& cam, uint8_t which, const FrameLines& f, const Clocks& c) const {
+  return WritePair(cam, which ? 0xEC20 : 0xEC1C, TicksOf(which, f, c));
+}
+
+uint32_t Delays::TicksOf(uint8_t which, const FrameLines& f, const Clocks& c) const {
+  if (!which) return StartDelayTicks(f.triggered, us_[0], f.shutter, f.line, c);
+  return Ticks(EndDelayUs(f.triggered, us_[1], f.frame, f.line, c), c.ioMHz);
+}
+
 }  // namespace vantrel::strobe

@@ -3,8 +3,8 @@
 // 0xEC20); outside trigger mode the first counts back from the exposure
 // start, the shutter's lines plus four into the frame (one tick when it
 // reaches past it), and the second stays a microsecond short of the frame.
-// In trigger mode both go to the board as set. Pure formulas and one pair
-// writer, so every exposure can send them again.
+// In trigger mode both go to the board as set. Pure formulas, one pair
+// writer and the pair kept as set, so every exposure can send them again.
 #pragma once
 
 #include <cstdint>
@@ -48,6 +48,22 @@ Clocks ClocksOf(const Model&, long) {
   return Model::kStrobeClocks;
 }
 
+// The two delays as the host sets them (`which` 0 the start's, 1 the
+// end's), each derived again from the frame it follows and written to the
+// I/O part's delay pair: a service of the sensor or board that keeps them.
+class Delays {
+ public:
+  // The delay stored, then written for the frame `f`.
+  HRESULT Set(CUsb& cam, uint8_t which, uint32_t us, const FrameLines& f, const Clocks& c);
+  // The stored delay written again for the frame `f`.
+  HRESULT Write(CUsb& cam, uint8_t which, const FrameLines& f, const Clocks& c) const;
+  // The ticks the stored delay takes in the frame `f`.
+  uint32_t TicksOf(uint8_t which, const FrameLines& f, const Clocks& c) const;
+
+ private:
+  uint32_t us_[2] = {0, 0};
+};
+
 // The delays a model keeps as the host sets them (the I/O part's delay pairs
 // reach SetStrobeDelay0/1) and writes as its frame derives them. The model,
 // a CUsb, names its clocks (kStrobeClocks or StrobeClocks()) and its frame
@@ -55,32 +71,19 @@ Clocks ClocksOf(const Model&, long) {
 template <class Model>
 class KeptDelays {
  public:
-  HRESULT SetStrobeDelay0(uint32_t us) {
-    first_ = us;
-    return WriteStrobeDelay0();
-  }
-  HRESULT SetStrobeDelay1(uint32_t us) {
-    second_ = us;
-    return WriteStrobeDelay1();
-  }
+  HRESULT SetStrobeDelay0(uint32_t us) { return delays_.Set(Self(), 0, us, Self().StrobeFrame(), ClocksOf(Self(), 0)); }
+  HRESULT SetStrobeDelay1(uint32_t us) { return delays_.Set(Self(), 1, us, Self().StrobeFrame(), ClocksOf(Self(), 0)); }
 
  protected:
-  uint32_t StrobeDelay0Ticks() {
-    const FrameLines f = Self().StrobeFrame();
-    return StartDelayTicks(f.triggered, first_, f.shutter, f.line, ClocksOf(Self(), 0));
-  }
-  uint32_t StrobeDelay1Ticks() {
-    const FrameLines f = Self().StrobeFrame();
-    const Clocks c = ClocksOf(Self(), 0);
-    return Ticks(EndDelayUs(f.triggered, second_, f.frame, f.line, c), c.ioMHz);
-  }
-  HRESULT WriteStrobeDelay0() { return WritePair(Self(), 0xEC1C, StrobeDelay0Ticks()); }
-  HRESULT WriteStrobeDelay1() { return WritePair(Self(), 0xEC20, StrobeDelay1Ticks()); }
+  uint32_t StrobeDelay0Ticks() { return delays_.TicksOf(0, Self().StrobeFrame(), ClocksOf(Self(), 0)); }
+  uint32_t StrobeDelay1Ticks() { return delays_.TicksOf(1, Self().StrobeFrame(), ClocksOf(Self(), 0)); }
+  HRESULT WriteStrobeDelay0() { return delays_.Write(Self(), 0, Self().StrobeFrame(), ClocksOf(Self(), 0)); }
+  HRESULT WriteStrobeDelay1() { return delays_.Write(Self(), 1, Self().StrobeFrame(), ClocksOf(Self(), 0)); }
 
  private:
   Model& Self() { return static_cast<Model&>(*this); }
 
-  uint32_t first_ = 0, second_ = 0;
+  Delays delays_;
 };
 
 }  // namespace vantrel::strobe

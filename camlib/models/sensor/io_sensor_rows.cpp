@@ -14,4 +14,29 @@ void IoLineSensor::ArmStoredTrigger(const SensorState& s) {
   b_.Cam().DdrFlush();
 }
 
+HRESULT IoLineSensor::PrimedStart(const SensorState& s, bool pulseAsList, bool streamReported) {
+  constexpr uint8_t kSoftwareSource = 5;
+  constexpr uint32_t kPrimingUs = 100;
+  CSonyCmos& cam = b_.Cam();
+  HRESULT hr;
+  if (s.triggerMode) {
+    if ((hr = SetTrigger(b_, 1)) < 0) return hr;
+    CIoUsb& io = b_.Io();
+    io.WriteTriggerSource(kSoftwareSource);
+    b_.Camera().Expose(kPrimingUs);
+    if (pulseAsList) {
+      if ((hr = b_.Send(ioboard::kPulseRows, 3)) < 0) return hr;
+    } else {
+      for (const RegRow& r : ioboard::kPulseRows)
+        if ((hr = cam.bWriteReg(r.reg, r.value)) < 0) return hr;
+    }
+    b_.Camera().ResendExposure();
+    io.SetTriggerSource(io.triggerSource);
+    host::SleepMs(5);
+  }
+  hr = cam.bWriteReg(ioboard::kStream, 1);
+  if (streamReported && hr < 0) return hr;
+  return cam.DdrFlush();
+}
+
 }  // namespace vantrel

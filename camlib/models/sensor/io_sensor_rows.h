@@ -65,6 +65,14 @@ class IoLineSensor : public Sensor {
   // the stored source written again, 5 ms for the board to take it, the
   // frame memory flushed; codes dropped. Nothing in video mode.
   void ArmStoredTrigger(const SensorState& s);
+  // A start step that primes a trigger mode: the sensor armed (SetTrigger),
+  // the software source written unstored and one software-triggered frame
+  // of 100 us (the pulse as one list in the board's form, or as three
+  // single writes), a failure of either ending the step; exposure, gain and
+  // the stored source again, 5 ms. Then in every mode the stream on (its
+  // failure the step's where `streamReported`) and the frame memory
+  // flushed, whose result is the step's.
+  HRESULT PrimedStart(const SensorState& s, bool pulseAsList, bool streamReported);
 
   SonyIoLineBoard& b_;
 };
