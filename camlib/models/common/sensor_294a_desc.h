@@ -5,10 +5,10 @@
 // Beside them the descriptions of a camera of the line on the first board
 // revision (single sensor registers through the board's I2C master, long
 // sensor lists as board pair lists, board registers one request each),
-// read by the family camera of sensor_294a.cpp, and on the later one (every
-// list one bulk list of records, the frame in the board's memory), read by
-// the generic USB camera's board and sensor that sensor_294a_later.cpp
-// makes; each compiled once.
+// read by the first-generation board and the sensor that sensor_294a.cpp
+// makes, and on the later one (every list one bulk list of records, the
+// frame in the board's memory), read by the generic USB camera's board and
+// sensor that sensor_294a_later.cpp makes; each compiled once.
 #pragma once
 
 #include <cstdint>

@@ -3,8 +3,8 @@
 // on its two board revisions: the first lets the sensor time the frame
 // (line and frame length in the sensor, the long-exposure counter past
 // 65535 lines), the second times it on the board, gates the stream itself
-// and is told the row's packets. Read by the family camera of
-// sensor_294a_list.cpp, compiled once.
+// and is told the row's packets. Read by the first-generation board and
+// the sensor that sensor_294a_list.cpp makes, compiled once.
 #pragma once
 
 #include <cstdint>
