@@ -64,9 +64,10 @@ std::vector<Pixel> Closest(std::vector<std::pair<double, Pixel>>& all, size_t n)
 }
 
 // The `n` pixels (red, green, blue) whose value at gain `k` in some colour
-// lies nearest a whole number inside 0 .. max: red and green over the
-// range in `step`s, two blues for each.
-std::vector<std::array<uint16_t, 3>> NearWhole(double k, uint32_t max, uint32_t step, size_t n) {
+// lies nearest a whole number inside 0 .. max, or with `beyond` one past
+// the clamp at max (which the sample's own truncation never reaches): red
+// and green over the range in `step`s, two blues for each.
+std::vector<std::array<uint16_t, 3>> NearWhole(double k, uint32_t max, uint32_t step, size_t n, bool beyond = false) {
   std::vector<std::pair<double, std::array<uint16_t, 3>>> all;
   for (uint32_t r = 0; r <= max; r += step)
     for (uint32_t g = 0; g <= max; g += step)
@@ -75,9 +76,32 @@ std::vector<std::array<uint16_t, 3>> NearWhole(double k, uint32_t max, uint32_t 
         double nearest = 1;
         for (int c = 0; c < 3; ++c) {
           const double v = RuleValue(k, r, g, b, c);
-          if (v > -1 && v < max + 1.0) nearest = std::min(nearest, std::abs(v - std::round(v)));
+          const bool inside = beyond ? v >= max + 1.0 : v > -1 && v < max + 1.0;
+          if (inside) nearest = std::min(nearest, std::abs(v - std::round(v)));
         }
         if (nearest < 1e-3) all.push_back({nearest, {uint16_t(r), uint16_t(g), uint16_t(b)}});
+      }
+  return Closest(all, n);
+}
+
+// The `n` pixels (red, green, blue) whose value at gain `k` in some colour
+// lies nearest an end of the clamps (-1, 0, max, max + 1), where a lane can
+// be settled by the clamp while its floor is not: red and green over the
+// range in `step`s, and the blue that puts the value there (the value is
+// linear in blue).
+std::vector<std::array<uint16_t, 3>> NearClamps(double k, uint32_t max, uint32_t step, size_t n) {
+  std::vector<std::pair<double, std::array<uint16_t, 3>>> all;
+  for (uint32_t r = 0; r <= max; r += step)
+    for (uint32_t g = 0; g <= max; g += step)
+      for (int c = 0; c < 3; ++c) {
+        const double at0 = RuleValue(k, r, g, 0, c), slope = RuleValue(k, r, g, 1, c) - at0;
+        if (!(std::abs(slope) > 1e-9)) continue;
+        for (const double end : {-1.0, 0.0, double(max), max + 1.0}) {
+          const double b = std::round((end - at0) / slope);
+          if (!(b >= 0 && b <= max)) continue;
+          const double off = std::abs(RuleValue(k, r, g, b, c) - end);
+          if (off < 1e-3) all.push_back({off, {uint16_t(r), uint16_t(g), uint16_t(b)}});
+        }
       }
   return Closest(all, n);
 }
@@ -219,7 +243,9 @@ std::vector<int32_t> RunCodes(int width, int rows, int run, int offset, size_t g
 
 // Gains at which every sample comes out at 255 whatever the pixel, over
 // whole groups (the pass stores them without the arithmetic) and mixed with
-// others, and the gains just outside that range on either side.
+// others, and the gains just outside that range on either side; strong
+// gains short of it clamp every colour of all but the darkest pixels,
+// which on bright images leaves whole groups at 255 as well.
 TEST_F(ColourFusedTest, SaturatingGainsInRunsMatchTheStagesInTurn) {
   const std::vector<double> gain = {15.0,
                                     14.9999,
@@ -233,22 +259,25 @@ TEST_F(ColourFusedTest, SaturatingGainsInRunsMatchTheStagesInTurn) {
                                     200.0,
                                     std::numeric_limits<double>::infinity(),
                                     std::numeric_limits<double>::quiet_NaN(),
-                                    1.0};
+                                    1.0,
+                                    8.0,
+                                    3.5};
   const double strong[9] = {2.6, -1.1, -0.5, -0.4, 2.2, -0.8, 0.1, -1.3, 2.2};
   struct Case {
     int run, offset;  // of the codes
   };
-  dark_ = true;
-  for (const double* colours : {static_cast<const double*>(hsb_), strong})
-    for (const Case k : {Case{32, 0}, Case{8, 3}, Case{40, 5}, Case{96, 17}})
-      for (const int width : {37, 300})
-        for (const uint8_t spp : {uint8_t(3), uint8_t(4)})
-          for (const bool bgr : {false, true}) {
-            Products(10, 140, colours);
-            const std::vector<int32_t> codes = RunCodes(width, 4, k.run, k.offset, gain.size());
-            ExpectSame(Output(products_.data(), hsb_, post_[0].data(), true, width, 4, spp, bgr), gain.data(),
-                       gain.size(), true, "saturating runs", &codes);
-          }
+  for (const bool dark : {true, false})
+    for (const double* colours : {static_cast<const double*>(hsb_), strong})
+      for (const Case k : {Case{32, 0}, Case{8, 3}, Case{40, 5}, Case{96, 17}})
+        for (const int width : {37, 300})
+          for (const uint8_t spp : {uint8_t(3), uint8_t(4)})
+            for (const bool bgr : {false, true}) {
+              dark_ = dark;
+              Products(10, 140, colours);
+              const std::vector<int32_t> codes = RunCodes(width, 4, k.run, k.offset, gain.size());
+              ExpectSame(Output(products_.data(), hsb_, post_[0].data(), true, width, 4, spp, bgr), gain.data(),
+                         gain.size(), true, dark ? "saturating runs, dark pixels" : "saturating runs", &codes);
+            }
 }
 
 // A flat gain of exactly 1 over a whole grey ramp: results one step under
@@ -321,16 +350,23 @@ TEST_F(ColourFusedTest, UnitGainsInIntegersMatchTheStagesInTurn) {
 }
 
 // For each gain, the pixels whose vignetted value lies nearest a whole
-// number: the single-precision form's bound must send every one it cannot
-// settle to the double rule.
+// number, inside the range or beyond the clamp, or an end of the clamps:
+// the single-precision form's bound must send every one it cannot settle
+// to the double rule, and settle the clamped ones as the rule does.
 TEST_F(ColourFusedTest, PixelsNearWholeNumbersMatchTheStagesInTurn) {
   const std::vector<double>& gain = NearOneGains();
-  constexpr size_t kEach = 64;
+  constexpr size_t kEach = 128;
   Products(10, 140, hsb_);
   std::vector<std::vector<std::array<uint16_t, 3>>> near;
-  for (const double k : gain) near.push_back(NearWhole(k, 255, 1, kEach));
+  for (const double k : gain) {
+    // Inside the range, then beyond the clamp (where a strong gain clamps
+    // every colour, whatever the fraction) and at the clamps' ends.
+    near.push_back(NearWhole(k, 255, 1, kEach / 2));
+    for (const auto& p : NearWhole(k, 255, 1, kEach / 4, true)) near.back().push_back(p);
+    for (const auto& p : NearClamps(k, 255, 1, kEach - near.back().size())) near.back().push_back(p);
+  }
   for (const uint8_t spp : {uint8_t(3), uint8_t(4)}) {
-    // 64 pixels a gain, rows of 43 (a group of 32, one of 8, single pixels).
+    // 128 pixels a gain, rows of 43 (a group of 32, one of 8, single pixels).
     const int width = 43, rows = int((gain.size() * kEach + width - 1) / width);
     std::vector<uint8_t> image(PaddedPitch8(size_t(width) * spp) * rows);
     std::vector<int32_t> codes(size_t(width) * rows);
@@ -628,28 +664,6 @@ TEST_F(ColourFused16Test, EightBitOutputMatchesTheStagesThenTheConversion) {
           EXPECT_EQ(out, expected) << "depth " << int(depth) << ", width " << width << ", vignetting " << vignet
                                    << ", negative " << negate << ", bgr " << bgr;
         }
-}
-
-// The `n` pixels (red, green, blue) whose value at gain `k` in some colour
-// lies nearest an end of the clamps (-1, 0, max, max + 1), where a lane can
-// be settled by the clamp while its floor is not: red and green over the
-// range in `step`s, and the blue that puts the value there (the value is
-// linear in blue).
-std::vector<std::array<uint16_t, 3>> NearClamps(double k, uint32_t max, uint32_t step, size_t n) {
-  std::vector<std::pair<double, std::array<uint16_t, 3>>> all;
-  for (uint32_t r = 0; r <= max; r += step)
-    for (uint32_t g = 0; g <= max; g += step)
-      for (int c = 0; c < 3; ++c) {
-        const double at0 = RuleValue(k, r, g, 0, c), slope = RuleValue(k, r, g, 1, c) - at0;
-        if (!(std::abs(slope) > 1e-9)) continue;
-        for (const double end : {-1.0, 0.0, double(max), max + 1.0}) {
-          const double b = std::round((end - at0) / slope);
-          if (!(b >= 0 && b <= max)) continue;
-          const double off = std::abs(RuleValue(k, r, g, b, c) - end);
-          if (off < 1e-3) all.push_back({off, {uint16_t(r), uint16_t(g), uint16_t(b)}});
-        }
-      }
-  return Closest(all, n);
 }
 
 // Pixels whose value at a gain of exactly 1 is a whole number in some

@@ -208,10 +208,12 @@ VT_AVX2 inline __attribute__((always_inline)) void Matrix(const Consts& k, __m25
 // Vignetting on red, green and blue in place at gains `km1` (each less
 // one) in single precision, unclamped. Returns the certain lanes, a bit
 // each; the caller takes the double rule on the half groups where it is
-// not.
+// not. A lane whose gain clamps every colour at 255 whatever its fraction
+// is certain as well (the packs and the matrix clamp at 255), and is also
+// reported in `clamped` when that is given.
 template <bool Fma>
-VT_AVX2F inline __attribute__((always_inline)) int Vignet(__m256i rgb[3], __m256 km1) {
-  return single::Vignet<Fma>(rgb[0], rgb[1], rgb[2], km1, 1.0f / 4194304);
+VT_AVX2F inline __attribute__((always_inline)) int Vignet(__m256i rgb[3], __m256 km1, int* clamped = nullptr) {
+  return single::Vignet<Fma, true>(rgb[0], rgb[1], rgb[2], km1, 1.0f / 4194304, 255.0f + 12, clamped);
 }
 
 // Whether every gain of a group is exactly 1: a gain less one is +0 in
@@ -344,14 +346,25 @@ VT_AVX2F inline __attribute__((always_inline)) size_t Steps32(uint8_t* row, size
       __m256i rgb[4][3];
       for (int q = 0; q < 4; ++q) Load<3>(p + 24 * q, k, rgb[q]);
       if (codes) {
-        int sure[4];
+        int sure[4], clamped[4] = {};
         // The whole step at unit gains, or all of it in single precision
         // (which gives unit gains the same samples).
         const __m256 any = _mm256_or_ps(_mm256_or_ps(gains[0], gains[1]), _mm256_or_ps(gains[2], gains[3]));
         if (UnitGains(any))
           for (int q = 0; q < 4; ++q) sure[q] = UnitVignet(rgb[q]);
         else
-          for (int q = 0; q < 4; ++q) sure[q] = Vignet<Fma>(rgb[q], gains[q]);
+          for (int q = 0; q < 4; ++q) sure[q] = Vignet<Fma>(rgb[q], gains[q], &clamped[q]);
+        // Every colour of the 32 pixels clamped at 255 (gains short of the
+        // saturating ones on all but the darkest pixels): the saturated
+        // pixels, without the matrix and the tables.
+        if ((clamped[0] & clamped[1] & clamped[2] & clamped[3]) == 0xFF) {
+          for (int i = 0; i < 3; ++i)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(p) + i,
+                                _mm256_load_si256(reinterpret_cast<const __m256i*>(k.saturated) + i));
+          if (last) Tables32(last, index, k, pieces);
+          last = nullptr;
+          continue;
+        }
         // The rare uncertain groups read their pixels again (none is stored
         // yet) rather than hold twelve more vectors through the loop.
         if (__builtin_expect((sure[0] & sure[1] & sure[2] & sure[3]) != 0xFF, 0))

@@ -110,9 +110,11 @@ VT_AVX2 inline __m256 Gains(const float* table, const Dist* d) {
 // sample, at least h - 2 t, is at least m + 1 whatever the sample: the
 // rule stores m, and so does the sample plus floor(h), clamped. That
 // settles the strong gains whose small parts leave many fractions under
-// 2 t but clamp every colour.
+// 2 t but clamp every colour. `clamped`, when given, receives those lanes
+// alone: the rule stores m in each of their colours.
 template <bool Fma, bool High = false>
-VT_AVX2F inline int Vignet(__m256i& sr, __m256i& sg, __m256i& sb, __m256 km1, float floor, float high = 0) {
+VT_AVX2F inline int Vignet(__m256i& sr, __m256i& sg, __m256i& sb, __m256 km1, float floor, float high = 0,
+                           int* clamped = nullptr) {
   const __m256 r = _mm256_cvtepi32_ps(sr), g = _mm256_cvtepi32_ps(sg), b = _mm256_cvtepi32_ps(sb);
   // Y as two halves and their sum: one step shorter than a chain of three.
   const __m256 y = _mm256_add_ps(MulAdd<Fma>(F(0.29901792f), r, F(18.6304f)),
@@ -141,11 +143,12 @@ VT_AVX2F inline int Vignet(__m256i& sr, __m256i& sg, __m256i& sb, __m256 km1, fl
   const __m256 twice = _mm256_add_ps(tol, tol);
   const __m256 sure = _mm256_cmp_ps(frac, twice, _CMP_GE_OQ);
   if constexpr (!High) {
-    (void)high;
+    (void)high, (void)clamped;
     return _mm256_movemask_ps(sure);
   } else {
     const __m256 above = _mm256_and_ps(_mm256_cmp_ps(tol, F(0.5f), _CMP_LT_OQ),
                                        _mm256_cmp_ps(_mm256_sub_ps(base, twice), F(high), _CMP_GE_OQ));
+    if (clamped) *clamped = _mm256_movemask_ps(above);
     return _mm256_movemask_ps(_mm256_or_ps(sure, above));
   }
 }
