@@ -8,7 +8,7 @@
 // class's name.
 #include "models/common/usb_camera.h"
 
-#include "models/common/board_timed_board.h"
+#include "models/common/board_1291_sensor.h"
 
 #include "models/common/board_1291.h"
 
@@ -87,6 +87,118 @@ HRESULT Standby(CUsb& usb) {
 
 }  // namespace board1291
 
+uint32_t Board1291Board::Caps(uint32_t) { return boardio::Caps(Usb(), kIoBoardCaps | forms_.caps); }
+
+HRESULT Board1291Board::Trigger(uint16_t count) {
+  return boardio::Trigger(Usb(), Io(), count, boardio::kFrameCounter, forms_.pulseFailureReported);
+}
+
+void Board1291Board::SwitchTrigger(uint8_t) {
+  boardio::SwitchTriggerMode(Usb(), Io(), Camera(), boardio::kFrameCounter, forms_.reapplyInVideo);
+}
+
+void Board1291Board::NormalizeRoi(RECT* rect, uint64_t) { NormalizeRoiRule(rect, d_.roi, res_, width_, height_); }
+
+HRESULT Board1291Board::SetRealtime(bool on) { return Write(board1291::reg::kRealtime, on ? 1 : 0); }
+
+bool Board1291Sensor::WriteExposure(class Board& board, uint32_t micros, const SensorState& s, HRESULT* hr) {
+  const uint32_t frame = board1291::ExposureFrame(clocks_, line_, s.preciseRate, minFrame_);
+  const board1291::Exposure e = ShutterFor(board, board1291::Lines(micros, line_, clocks_.ioMHz), frame, s);
+  BulkList list = List();
+  AddShutter(list, e.shutter);
+  board1291::AddExposureTiming(list, e, ShutterLines(board, e.shutter, s), line_, minFrame_);
+  *hr = Send(board, list);
+  return true;
+}
+
+bool Board1291Sensor::WriteGain(class Board& board, uint16_t gain, const SensorState& s, HRESULT* hr) {
+  BulkList list = List();
+  AddGain(list, GainCodeOf(gain, s));
+  *hr = Send(board, list);
+  return true;
+}
+
+bool Board1291Sensor::SwitchDepth(class Board& board, const SensorState& s) {
+  Timed(board).Write(ioboard::kHighBitDepth, s.highBitDepth ? 1 : 0);
+  SetDdrFrame(board, winW_, winH_, s);
+  Retime(board, s.bandwidth, true, false, s);
+  return true;
+}
+
+bool Board1291Sensor::MinFrameRate(const SensorState&, uint32_t* rate) {
+  *rate = board1291::MinFrameRate(clocks_.frameClock10, baseLine_, d_.slowestFrame);
+  return true;
+}
+
+bool Board1291Sensor::SequencerExpoTime(class Board& board, uint32_t index, uint32_t micros, const SensorState& s,
+                                        HRESULT* hr) {
+  const uint32_t frame = board1291::RateFrame(clocks_.frameClock10, line_, s.preciseRate);
+  const board1291::Exposure e = ShutterFor(board, board1291::Lines(micros, line_, clocks_.ioMHz), frame, s);
+  BulkList list = List();
+  board1291::AddSequencerEntry(list, index, micros, clocks_.ioMHz, e, line_);
+  *hr = Send(board, list);
+  return true;
+}
+
+bool Board1291Sensor::SequencerGain(class Board& board, uint32_t index, uint16_t gain, const SensorState& s,
+                                    HRESULT* hr) {
+  BulkList list = List();
+  board1291::AddSequencerGain(list, index, static_cast<uint16_t>(GainCodeOf(gain, s) + 1));
+  *hr = Send(board, list);
+  return true;
+}
+
+bool Board1291Sensor::WriteWindow(class Board& board, const RECT& rect, const SensorState& s, const SpeedAgain&,
+                                  HRESULT* hr) {
+  const RECT r = WholeWindowIfZero(rect, s.rowWidth, s.rowHeight);
+  const int32_t x = d_.xFromRight ? static_cast<int32_t>(s.rowWidth) - r.right : r.left;
+  SetWindow(board, static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
+            static_cast<uint16_t>(x), static_cast<uint16_t>(r.top), s);
+  *hr = Retime(board, s.bandwidth, true, false, s);
+  return true;
+}
+
+bool Board1291Sensor::WriteBurstCount(class Board& board, uint16_t frames, const SensorState&, HRESULT* hr) {
+  BoardTimedBulkBoard& b = Timed(board);
+  *hr = b.Io().CIoUsb::SetIoReg03(frames);
+  if (*hr >= 0) *hr = b.Camera().ExposureAgain();
+  return true;
+}
+
+HRESULT Board1291Sensor::StillSteps(class Board& board, const SensorState& s) {
+  BoardTimedBulkBoard& b = Timed(board);
+  b.Write(boardio::kFrameCounter, 0);
+  b.Write(board1291::reg::kSensorPage0, board1291::kSensorHalt);
+  b.Usb().DdrFlush();
+  WriteMode(board, s);
+  b.Write(board1291::reg::kSensorPage0, board1291::kSensorRun);
+  Retime(board, s.bandwidth, true, entering_, s);
+  return b.Write(boardio::kFrameCounter, 0xFFFF);
+}
+
+void Board1291Sensor::SetDdrFrame(class Board& board, uint32_t w, uint32_t h, const SensorState& s) {
+  BoardTimedBulkBoard& b = Timed(board);
+  board1291::WriteDdrFrame(b.Usb(), static_cast<uint16_t>(w), static_cast<uint16_t>(h), s.highBitDepth, s.realtime,
+                           &b.slots);
+}
+
+HRESULT Board1291Sensor::Retime(class Board& board, uint32_t percent, bool apply, bool useMost, const SensorState& s) {
+  BoardTimedBulkBoard& b = Timed(board);
+  const unsigned slow = s.usb3 ? 0 : 1, high = s.highBitDepth ? 1 : 0;
+  minFrame_ = MinFrameLines(s);
+  SetDdrFrame(board, winW_, winH_, s);
+  baseLine_ = FullSpeedLine(board, slow != 0, high != 0, s);
+  line_ = LineAtBandwidth(baseLine_, percent);
+  b.Write(board1291::reg::kLineLength, static_cast<uint16_t>(line_));
+  b.Write(board1291::reg::kPacing, d_.pacing[slow][high]);
+  if (!apply) return S_OK;
+  if (!useMost)
+    b.Camera().ApplyPreciseRate();
+  else
+    b.Camera().ApplyRateKept(boardio::MaxFrameRate(minFrame_, line_, clocks_));
+  return S_OK;
+}
+
 namespace {
 
 using sensor4496::Sen;
@@ -94,129 +206,14 @@ namespace sensor = sensor4496::sensor;
 // The records' Board() hides the class's name here.
 using AnyBoard = class Board;
 
-// The board: the board-timed board with this board's capabilities, a
-// trigger switch that keeps the timing (video sends no exposure), the
-// region rule of its description, the real-time switch in its own
-// register and the FPGA version asked anew.
-class Board1291Board final : public BoardTimedBulkBoard {
+// The sensor of a model that is its description: the mode program of the
+// resolution, the window of a sensor addressed as the 4496 x 4496 one, the
+// start-up, the stop and the shortest frame. A sensor of its own: the mode
+// program, window and shortest frame are the description's, on the
+// board's timing that no named rule holds.
+class Board1291DescribedSensor final : public Board1291Sensor {
  public:
-  explicit Board1291Board(CSonyCmos& usb, const Board1291Desc& d)
-      : BoardTimedBulkBoard(usb, d.bulk, SonyBulkConsts(board1291::kOpen.id, board1291::kCameraTickMHz),
-                            board1291::OpenOf(d.open), board1291::kCameraIoMHz),
-        d_(d) {}
-
-  uint32_t Caps(uint32_t) override { return boardio::Caps(Usb(), kIoBoardCaps); }
-  void SwitchTrigger(uint8_t) override {
-    boardio::SwitchTriggerMode(Usb(), Io(), Camera(), boardio::kFrameCounter, false);
-  }
-  void FrameIs(uint32_t resolution, uint32_t width, uint32_t height) override {
-    res_ = resolution;
-    width_ = width;
-    height_ = height;
-  }
-  void NormalizeRoi(RECT* rect, uint64_t) override { NormalizeRoiRule(rect, d_.roi, res_, width_, height_); }
-  HRESULT SetRealtime(bool on) override { return Write(board1291::reg::kRealtime, on ? 1 : 0); }
-  HRESULT GetFpgaVersion(uint16_t* version) override { return BulkListBoard::GetFpgaVersion(version); }
-
- private:
-  const Board1291Desc& d_;
-  uint32_t res_ = 0, width_ = 0, height_ = 0;
-};
-
-// The sensor of a model that is its description: its shutter through the
-// bridge beside the board's frame and the I/O unit's clocks, the gain in
-// 0.1 dB, the sample width with the frame memory and line for it, the
-// bandwidth's line and pacing, the sequencer's entries, the window, the
-// mode program, the start-up, the stop and the still switch. A sensor of
-// its own: the mode program, window and shortest frame are the
-// description's, on the board's timing that no named rule holds.
-class Board1291Sensor final : public BoardTimedSensor {
- public:
-  explicit Board1291Sensor(const Board1291Model& desc)
-      : BoardTimedSensor(desc.board.bulk, desc.board.clocks, desc.board.firstMinFrame,
-                         desc.board.firstBaseLine ? desc.board.firstBaseLine : desc.board.bulk.initialLine),
-        d_(desc),
-        b_(desc.board) {
-    winW_ = desc.board.firstWidth;
-  }
-
-  // The frame the precise rate asks for (at least the shortest, made
-  // even), the shutter on the sensor, the frame on the board, the
-  // exposure, the shutter and the readout in line clocks on the I/O unit.
-  bool WriteExposure(AnyBoard& board, uint32_t micros, const SensorState& s, HRESULT* hr) override {
-    const uint32_t frame = board1291::ExposureFrame(clocks_, line_, s.preciseRate, minFrame_);
-    const board1291::Exposure e = ShutterFor(board1291::Lines(micros, line_, clocks_.ioMHz), frame);
-    BulkList list = List();
-    const uint16_t r = board1291::kSensorShutter;
-    list.Bridge(r, e.shutter & 0xFF).Bridge(r + 1, (e.shutter >> 8) & 0xFF).Bridge(r + 2, (e.shutter >> 16) & 0xFF);
-    board1291::AddExposureTiming(list, e, e.shutter, line_, minFrame_);
-    *hr = Send(board, list);
-    return true;
-  }
-
-  // The gain in 0.1 dB, nine bits.
-  bool WriteGain(AnyBoard& board, uint16_t gain, const SensorState&, HRESULT* hr) override {
-    const uint16_t code = GainCode(gain, kGainSteps01dB);
-    BulkList list = List();
-    list.Bridge(board1291::kSensorGain, code & 0xFF).Bridge(board1291::kSensorGain + 1, (code >> 8) & 0x01);
-    *hr = Send(board, list);
-    return true;
-  }
-
-  // The longest frame the board counts at the line length of full
-  // bandwidth.
-  bool MinFrameRate(const SensorState&, uint32_t* rate) override {
-    *rate = board1291::MinFrameRate(clocks_.frameClock10, baseLine_, b_.slowestFrame);
-    return true;
-  }
-
-  // None.
-  bool WriteConversionGain(AnyBoard&, int32_t, const SensorState&, HRESULT* hr) override {
-    *hr = E_NOTIMPL;
-    return true;
-  }
-
-  // The sample width, the frame memory for it, then the line length.
-  bool SwitchDepth(AnyBoard& board, const SensorState& s) override {
-    Timed(board).Write(ioboard::kHighBitDepth, s.highBitDepth ? 1 : 0);
-    SetDdrFrame(board, s);
-    Bandwidth(board, s.bandwidth, true, false, s);
-    return true;
-  }
-
-  bool Bandwidth(AnyBoard& board, uint32_t percent, bool apply, const SensorState& s, HRESULT* hr) override {
-    *hr = Bandwidth(board, percent, apply, false, s);
-    return true;
-  }
-
-  // Entry `index`: its exposure in I/O ticks (48 bits), shutter and frame
-  // at the precise rate (neither the shortest frame nor even), the shutter
-  // in line clocks.
-  bool SequencerExpoTime(AnyBoard& board, uint32_t index, uint32_t micros, const SensorState& s, HRESULT* hr) override {
-    const uint32_t frame = board1291::RateFrame(clocks_.frameClock10, line_, s.preciseRate);
-    const board1291::Exposure e = ShutterFor(board1291::Lines(micros, line_, clocks_.ioMHz), frame);
-    BulkList list = List();
-    board1291::AddSequencerEntry(list, index, micros, clocks_.ioMHz, e, line_);
-    *hr = Send(board, list);
-    return true;
-  }
-  // The sequencer takes the gain code one above the live gain's.
-  bool SequencerGain(AnyBoard& board, uint32_t index, uint16_t gain, const SensorState&, HRESULT* hr) override {
-    BulkList list = List();
-    board1291::AddSequencerGain(list, index, static_cast<uint16_t>(GainCode(gain, kGainSteps01dB) + 1));
-    *hr = Send(board, list);
-    return true;
-  }
-
-  // The rectangle (all zero: the whole frame), then the line length.
-  bool WriteWindow(AnyBoard& board, const RECT& rect, const SensorState& s, const SpeedAgain&, HRESULT* hr) override {
-    const RECT r = WholeWindowIfZero(rect, s.rowWidth, s.rowHeight);
-    const int32_t x = b_.xFromRight ? static_cast<int32_t>(s.rowWidth) - r.right : r.left;
-    SetWindow(board, static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
-              static_cast<uint16_t>(x), static_cast<uint16_t>(r.top), s);
-    *hr = Bandwidth(board, s.bandwidth, true, false, s);
-    return true;
-  }
+  explicit Board1291DescribedSensor(const Board1291Model& desc) : Board1291Sensor(desc.board), m_(desc) {}
 
   // The sample width, the mode and its window, out of standby, the stream
   // free, then the board's ISP.
@@ -225,7 +222,7 @@ class Board1291Sensor final : public BoardTimedSensor {
     HRESULT hr = b.Write(ioboard::kHighBitDepth, s.highBitDepth ? 1 : 0);
     if (hr >= 0) {
       WriteMode(board, s);
-      hr = SendBulkRows(b.Usb(), d_.run, d_.runCount);
+      hr = SendBulkRows(b.Usb(), m_.run, m_.runCount);
     }
     if (hr < 0) {
       *out = hr;
@@ -234,85 +231,26 @@ class Board1291Sensor final : public BoardTimedSensor {
     host::SleepMs(50);
     b.Write(boardio::kFrameCounter, 0xFFFF);
     b.Write(ioboard::kStream, 1);
-    *out = d_.isp ? b.Usb().IspSetup(4, 1) : S_OK;
-    return true;
-  }
-
-  // The count stored and written as the I/O part does, then the exposure
-  // sent again, since the I/O unit's timing follows it.
-  bool WriteBurstCount(AnyBoard& board, uint16_t frames, const SensorState&, HRESULT* hr) override {
-    BoardTimedBulkBoard& b = Timed(board);
-    *hr = b.Io().CIoUsb::SetIoReg03(frames);
-    if (*hr >= 0) *hr = b.Camera().ExposureAgain();
+    *out = m_.isp ? b.Usb().IspSetup(4, 1) : S_OK;
     return true;
   }
 
   // The frame counter stopped, the sensor in standby.
   HRESULT Stop(AnyBoard& board) override { return board1291::Standby(Timed(board).Usb()); }
 
-  // The new mode programmed in standby with the frame memory flushed; a
-  // still runs at the highest rate of its mode, the return to the preview
-  // takes the rate kept.
-  bool StillBegins(AnyBoard&, bool entering, const SensorState&) override {
-    entering_ = entering;
-    return true;
-  }
-  HRESULT StillSteps(AnyBoard& board, const SensorState& s) override {
-    BoardTimedBulkBoard& b = Timed(board);
-    b.Write(boardio::kFrameCounter, 0);
-    b.Write(board1291::reg::kSensorPage0, board1291::kSensorHalt);
-    b.Usb().DdrFlush();
-    WriteMode(board, s);
-    b.Write(board1291::reg::kSensorPage0, board1291::kSensorRun);
-    Bandwidth(board, s.bandwidth, true, entering_, s);
-    return b.Write(boardio::kFrameCounter, 0xFFFF);
-  }
-
- private:
-  static HRESULT Send(AnyBoard& board, const BulkList& list) {
-    return Timed(board).SendRecords(list.records().data(), list.records().size());
-  }
-  // The shutter and frame of an exposure of `lines` in a frame of `frame`
-  // lines: at least 2 lines, the description's margin and long shutter.
-  board1291::Exposure ShutterFor(uint32_t lines, uint32_t frame) const {
-    return board1291::ShutterOf(std::max(lines, 2u), frame, clocks_.margin, clocks_.longShutter);
-  }
-  // The frame memory for the window (slot count kept).
-  void SetDdrFrame(AnyBoard& board, const SensorState& s) {
-    BoardTimedBulkBoard& b = Timed(board);
-    board1291::WriteDdrFrame(b.Usb(), static_cast<uint16_t>(winW_), static_cast<uint16_t>(winH_), s.highBitDepth,
-                             s.realtime, &b.slots);
-  }
-
-  // The shortest frame, the frame memory, the line length of `percent`
-  // bandwidth and the pacing of the link and depth on the board; with
-  // `apply` the precise rate again in the new limits, or with `useMost` the
-  // highest rate of the new timing for the next exposure, the rate kept.
-  HRESULT Bandwidth(AnyBoard& board, uint32_t percent, bool apply, bool useMost, const SensorState& s) {
-    BoardTimedBulkBoard& b = Timed(board);
-    const unsigned slow = s.usb3 ? 0 : 1, high = s.highBitDepth ? 1 : 0;
-    minFrame_ = s.resolution == 0 ? winH_ + d_.minFrameMargin : d_.binnedMinFrame;
-    SetDdrFrame(board, s);
-    baseLine_ = b_.baseLine[slow][s.resolution ? 1 : 0][high];
-    line_ = LineAtBandwidth(baseLine_, percent);
-    b.Write(board1291::reg::kLineLength, static_cast<uint16_t>(line_));
-    b.Write(board1291::reg::kPacing, b_.pacing[slow][high]);
-    if (!apply) return S_OK;
-    if (!useMost)
-      b.Camera().ApplyPreciseRate();
-    else
-      b.Camera().ApplyRateKept(boardio::MaxFrameRate(minFrame_, line_, clocks_));
-    return S_OK;
+ protected:
+  uint32_t MinFrameLines(const SensorState& s) override {
+    return s.resolution == 0 ? winH_ + m_.minFrameMargin : m_.binnedMinFrame;
   }
 
   // Binned, the board crops what the sensor sends; at full resolution the
   // sensor reads the window's rows (held while they change), the board
   // crops the columns.
-  void SetWindow(AnyBoard& board, uint16_t w, uint16_t h, uint16_t x, uint16_t y, const SensorState& s) {
+  void SetWindow(AnyBoard& board, uint16_t w, uint16_t h, uint16_t x, uint16_t y, const SensorState& s) override {
     winW_ = w;
     winH_ = h;
     CSonyCmos& usb = Timed(board).Usb();
-    const board1291::Window1291& k = d_.window;
+    const board1291::Window1291& k = m_.window;
     const RegRow width{board1291::reg::kCropWidth, static_cast<uint16_t>(w / 4)};
     const RegRow height{board1291::reg::kCropHeight, h};
     if (s.resolution == 1) {
@@ -336,11 +274,11 @@ class Board1291Sensor final : public BoardTimedSensor {
 
   // The readout on the board, the mode program at the resolution's values
   // (the rows not known counted), then the mode's whole window.
-  void WriteMode(AnyBoard& board, const SensorState& s) {
+  void WriteMode(AnyBoard& board, const SensorState& s) override {
     const bool binned = s.resolution == 1;
     RowList<kModeRows> list;
-    for (uint16_t i = 0; i < d_.modeCount; ++i) {
-      const board1291::ModeRow& m = d_.mode[i];
+    for (uint16_t i = 0; i < m_.modeCount; ++i) {
+      const board1291::ModeRow& m = m_.mode[i];
       list.Add(m.reg == kUnknownRegister ? Unknown(m.full) : Sen(m.reg, binned ? m.binned : m.full));
     }
     Timed(board).Write(board1291::reg::kReadout, 0);
@@ -348,11 +286,10 @@ class Board1291Sensor final : public BoardTimedSensor {
     SetWindow(board, static_cast<uint16_t>(s.rowWidth), static_cast<uint16_t>(s.rowHeight), 0, 0, s);
   }
 
+ private:
   static constexpr size_t kModeRows = 64;  // rows of a mode program at most
 
-  const Board1291Model& d_;
-  const Board1291Desc& b_;
-  bool entering_ = false;  // the still switch's way
+  const Board1291Model& m_;
 };
 
 }  // namespace
@@ -361,9 +298,11 @@ ICam* NewBoard1291Camera(const Board1291Model& desc, const char16_t* path, std::
                          const CamModel* model) {
   UsbCameraParts parts;
   parts.board = [&desc](CUsb& usb) -> std::unique_ptr<AnyBoard> {
-    return std::make_unique<Board1291Board>(static_cast<CSonyCmos&>(usb), desc.board);
+    return std::make_unique<Board1291Board>(static_cast<CSonyCmos&>(usb), desc.board, board1291::kOpen.id,
+                                            board1291::kCameraTickMHz, board1291::kCameraIoMHz,
+                                            Board1291Board::Forms{});
   };
-  parts.sensor = [&desc]() -> std::unique_ptr<Sensor> { return std::make_unique<Board1291Sensor>(desc); };
+  parts.sensor = [&desc]() -> std::unique_ptr<Sensor> { return std::make_unique<Board1291DescribedSensor>(desc); };
   return NewUsbCamera(path, std::move(cfg), model, parts);
 }
 
