@@ -90,7 +90,12 @@ HRESULT Standby(CUsb& usb) {
 uint32_t Board1291Board::Caps(uint32_t) { return boardio::Caps(Usb(), kIoBoardCaps | forms_.caps); }
 
 HRESULT Board1291Board::Trigger(uint16_t count) {
-  return boardio::Trigger(Usb(), Io(), count, boardio::kFrameCounter, forms_.pulseFailureReported);
+  return boardio::Trigger(Usb(), Io(), count, boardio::kFrameCounter, forms_.pulseFailureReported, false,
+                          forms_.releases);
+}
+
+HRESULT Board1291Board::GetFpgaVersion(uint16_t* version) {
+  return forms_.storedVersion ? BoardTimedBulkBoard::GetFpgaVersion(version) : BulkListBoard::GetFpgaVersion(version);
 }
 
 void Board1291Board::SwitchTrigger(uint8_t) {

@@ -21,15 +21,21 @@
 
 namespace vantrel {
 
-class Board1291Board final : public BoardTimedBulkBoard {
+// A camera whose board's region rule or capabilities differ beyond the
+// forms derives from it.
+class Board1291Board : public BoardTimedBulkBoard {
  public:
   // What a camera's board differs in: its capabilities besides the I/O
   // board's, whether video sends exposure and gain again, whether a burst's
-  // failed software pulse is the count's result.
+  // failed software pulse is the count's result, whether a re-arm lets the
+  // held stream go whatever failed, whether the FPGA version is the word
+  // the open kept.
   struct Forms {
     uint32_t caps = 0;
     bool reapplyInVideo = false;
     bool pulseFailureReported = false;
+    bool releases = false;
+    bool storedVersion = false;
   };
   // The chip and the clocks of the frame reader's ticks and the I/O unit.
   Board1291Board(CSonyCmos& usb, const Board1291Desc& d, uint16_t chipId, double tickMHz, double ioMHz, Forms forms)
@@ -47,9 +53,9 @@ class Board1291Board final : public BoardTimedBulkBoard {
   }
   void NormalizeRoi(RECT* rect, uint64_t) override;
   HRESULT SetRealtime(bool on) override;
-  HRESULT GetFpgaVersion(uint16_t* version) override { return BulkListBoard::GetFpgaVersion(version); }
+  HRESULT GetFpgaVersion(uint16_t* version) override;
 
- private:
+ protected:
   const Board1291Desc& d_;
   const Forms forms_;
   uint32_t res_ = 0, width_ = 0, height_ = 0;
@@ -98,6 +104,7 @@ class Board1291Sensor : public BoardTimedSensor {
   HRESULT StillSteps(class Board& board, const SensorState& s) override;
 
  protected:
+  bool Entering() const { return entering_; }
   explicit Board1291Sensor(const Board1291Desc& d)
       : BoardTimedSensor(d.bulk, d.clocks, d.firstMinFrame, d.firstBaseLine ? d.firstBaseLine : d.bulk.initialLine),
         d_(d) {
