@@ -51,6 +51,24 @@ inline uint32_t Clocks32(uint64_t v) { return v > 0xFFFFFFFFu ? 0xFFFFFFFFu : st
 // The frame memory for w x h windows (common/ddr_frame.h).
 using ddrframe::WriteDdrFrame;
 
+// The frame of an exposure at `line` clocks a line: the one the precise
+// rate asks for, at least `minFrame`, made even.
+uint32_t ExposureFrame(const boardio::Clocks& c, uint32_t line, uint32_t precise, uint32_t minFrame);
+// The board's records of exposure `e`: the frame on the board, then the
+// exposure, the shutter (`span` lines before the exposure) and the readout
+// (`minFrame` lines) in line clocks on the I/O unit.
+void AddExposureTiming(BulkList& list, const Exposure& e, uint32_t span, uint32_t line, uint32_t minFrame);
+// Sequencer entry `index` of `micros`: its exposure in ticks of `ioMHz`
+// (48 bits), the shutter and frame of `e` and the shutter in line clocks.
+void AddSequencerEntry(BulkList& list, uint32_t index, uint32_t micros, double ioMHz, const Exposure& e, uint32_t line);
+// Sequencer entry `index`'s gain code, the range and the code alike.
+void AddSequencerGain(BulkList& list, uint32_t index, uint16_t code);
+// The lowest rate: the longest frame the board counts (`slowestFrame`
+// lines) at the line length of full bandwidth.
+uint32_t MinFrameRate(uint64_t frameClock10, uint32_t baseLine, uint32_t slowestFrame);
+// The stop: the frame counter stopped, the sensor in standby, 2 ms.
+HRESULT Standby(CUsb& usb);
+
 }  // namespace board1291
 
 template <class CModel>
@@ -66,21 +84,12 @@ class Board1291 : public BoardTimedCamera<CModel> {
   HRESULT SetExpoTime(uint32_t micros) override {  // 13
     const boardio::Clocks& c = board_.clocks;
     const uint32_t precise = this->Pl().preciseRate.load();
-    uint32_t frame = std::max(board1291::RateFrame(c.frameClock10, this->line_, precise), this->minFrame_);
-    if ((frame & 1u) && frame < 0xFFFFFFFFu) ++frame;
+    const uint32_t frame = board1291::ExposureFrame(c, this->line_, precise, this->minFrame_);
     LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u", "SetExpoTimeInternal", frame, precise, this->line_);
     const board1291::Exposure e = ShutterFor(board1291::Lines(micros, this->line_, c.ioMHz), frame);
-    const uint64_t line = this->line_, span = ShutterLines(e.shutter);
-    const uint32_t exposure = board1291::Clocks32(line * (e.frame - span));
-    const uint32_t start = board1291::Clocks32(line * span);
-    const uint32_t readout = board1291::Clocks32(line * this->minFrame_);
     BulkList list = this->List();
     AddShutter(list, e.shutter);
-    list.B(board1291::reg::kFrameLengthHigh, e.frame >> 16).B(board1291::reg::kFrameLengthLow, e.frame & 0xFFFF);
-    list.B(ioboard::kExposureHigh, exposure >> 16).B(ioboard::kExposureLow, exposure & 0xFFFF);
-    list.B(ioboard::kShutterHigh, start >> 16).B(ioboard::kShutterLow, start & 0xFFFF);
-    list.B(ioboard::kFramePeriodHigh, 0).B(ioboard::kFramePeriodHighLater, readout >> 16);
-    list.B(ioboard::kFramePeriodLow, readout & 0xFFFF);
+    board1291::AddExposureTiming(list, e, ShutterLines(e.shutter), this->line_, this->minFrame_);
     return SendBulk(*this, list);
   }
 
@@ -115,8 +124,7 @@ class Board1291 : public BoardTimedCamera<CModel> {
 
   // The longest frame the board counts at the line length of full bandwidth.
   uint32_t GetMinFrameRate() override {  // 52
-    const uint64_t clocks = uint64_t{this->baseLine_ ? this->baseLine_ : 1} * board_.slowestFrame;
-    return board1291::Clocks32(board_.clocks.frameClock10 / clocks + 1);
+    return board1291::MinFrameRate(board_.clocks.frameClock10, this->baseLine_, board_.slowestFrame);
   }
 
   HRESULT SetBandwidth(uint32_t percent, bool apply) override {  // 54
@@ -128,26 +136,17 @@ class Board1291 : public BoardTimedCamera<CModel> {
   // in line clocks.
   HRESULT SetSequencerExpoTime(uint32_t index, uint32_t time) override {  // 70
     const boardio::Clocks& c = board_.clocks;
-    const uint64_t ticks = static_cast<uint64_t>(double(time) * c.ioMHz);
     const uint32_t frame = board1291::RateFrame(c.frameClock10, this->line_, this->Pl().preciseRate.load());
     const board1291::Exposure e = ShutterFor(board1291::Lines(time, this->line_, c.ioMHz), frame);
-    const uint32_t start = board1291::Clocks32(uint64_t{this->line_} * e.shutter);
     BulkList list = this->List();
-    list.B(ioboard::kSequencerIndex, index).B(board1291::reg::kSequencerTime[0], (ticks >> 32) & 0xFFFF);
-    list.B(board1291::reg::kSequencerTime[1], (ticks >> 16) & 0xFFFF);
-    list.B(board1291::reg::kSequencerTime[2], ticks & 0xFFFF);
-    list.B(board1291::reg::kSequencerShutter, e.shutter & 0xFFFF);
-    list.B(board1291::reg::kSequencerFrameHigh, e.frame >> 16).B(board1291::reg::kSequencerFrameLow, e.frame & 0xFFFF);
-    list.B(board1291::reg::kSequencerStartHigh, start >> 16).B(board1291::reg::kSequencerStartLow, start & 0xFFFF);
+    board1291::AddSequencerEntry(list, index, time, c.ioMHz, e, this->line_);
     return SendBulk(*this, list);
   }
 
   // The sequencer takes the gain code one above the live gain's.
   HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
-    const uint16_t code = static_cast<uint16_t>(GainCodeOf(gain) + 1);
     BulkList list = this->List();
-    list.B(ioboard::kSequencerIndex, index);
-    list.B(board1291::reg::kSequencerRange, code).B(board1291::reg::kSequencerCode, code);
+    board1291::AddSequencerGain(list, index, static_cast<uint16_t>(GainCodeOf(gain) + 1));
     return SendBulk(*this, list);
   }
 
@@ -163,15 +162,7 @@ class Board1291 : public BoardTimedCamera<CModel> {
   }
 
   // ICam 195: the frame counter stopped, the sensor in standby.
-  HRESULT Standby() override {
-    const uint16_t table[] = {boardio::kFrameCounter,
-                              0,
-                              board1291::reg::kSensorPage0,
-                              board1291::kSensorStandby,
-                              static_cast<uint16_t>(kPauseRegister),
-                              2};
-    return this->bWriteRegTable(table, 6);
-  }
+  HRESULT Standby() override { return board1291::Standby(*this); }
 
   // ICam 196: the new mode programmed in standby with the frame memory
   // flushed; a still runs at the highest rate of its mode, the return to

@@ -4,14 +4,19 @@
 // board's readout number, the window (the sensor cuts it at full
 // resolution, the board crops the binned columns), the low-noise switch,
 // the conversion-gain switch, the sequencer's entries, the shortest frame
-// and the line lengths of full bandwidth. The cameras add their exposure,
-// start-up and trigger.
+// and the line lengths of full bandwidth, on the generic USB camera. The
+// cameras add their exposure, start-up and trigger.
 #pragma once
+
+// The board's and the sensor's interfaces first: the bulk records' Board()
+// would hide the class's name from them.
+#include "models/common/board_1291_sensor.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
 
+#include "host/clock.h"
 #include "models/common/board_1291.h"
 #include "models/common/sensor_6224.h"
 
@@ -39,110 +44,161 @@ constexpr Board1291Desc BoardDescOf(const RoiRule& roi, const BoardChipCheck* op
 
 }  // namespace sensor6224
 
-template <class CModel>
-class Board1291Sensor6224 : public Board1291<CModel> {
-  using Base = Board1291<CModel>;
-
+// The sensor on this board. A camera adds its exposure, start-up and, where
+// it differs, its sample-width switch and still switch.
+class Board1291Sensor6224 : public Board1291Sensor {
  public:
-  // Frames with the 68-byte trailer of 104.727 MHz ticks; I/O ticks of the
-  // line clock.
-  static constexpr UsbModelConsts kUsb = SonyBulkConsts(sensor6224::kChipId, 104.727);
-  static constexpr double kIoClockScale = sensor6224::kLineMHz;
+  // The conversion gain's range with the pipeline's gain.
+  bool WriteConversionGain(class Board& board, int32_t mode, const SensorState&, HRESULT* hr) override {
+    const uint16_t gain = Timed(board).Camera().PipelineGainOr(100);
+    const RegRow row = sensor6224::CgRow(std::max<uint16_t>(gain, 100), mode != 0);
+    *hr = Timed(board).Write(row.reg, row.value);
+    return true;
+  }
 
-  HRESULT SetCG(int32_t mode) override {  // 36
-    return sensor6224::WriteConversionGain(*this, this->Pl(), mode != 0);
+  // The code in both halves, its range with the conversion gain and its
+  // readout setting, one list.
+  bool WriteGain(class Board& board, uint16_t gain, const SensorState& s, HRESULT* hr) override {
+    *hr = SendBulkRows(Timed(board).Usb(), sensor6224::GainRows(GainCodeOf(gain, s), s.conversionGain != 0));
+    return true;
+  }
+
+  // At full resolution the program for the new width first; then the
+  // board's flag, the frame memory, the camera's steps and the line.
+  bool SwitchDepth(class Board& board, const SensorState& s) override {
+    if (s.resolution == 0) WriteMode(board, s);
+    Timed(board).Write(ioboard::kHighBitDepth, s.highBitDepth ? 1 : 0);
+    SetDdrFrame(board, winW_, winH_, s);
+    AfterDepth(board, s);
+    Retime(board, s.bandwidth, true, false, s);
+    return true;
   }
 
   // Full resolution only: the readout program for the state, the board's
   // crop row, then the line length.
-  HRESULT SetLowNoise(int32_t) override {  // 39
-    if (this->Resolution() != 0) return S_OK;
-    SendFullRows();
-    this->bWriteReg(board1291::reg::kCropTop, CropTop());
-    this->Bandwidth(this->Pl().bandwidth, true, false);
-    return S_OK;
+  bool WriteLowNoise(class Board& board, int32_t, const SensorState& s, HRESULT* hr) override {
+    *hr = S_OK;
+    if (s.resolution != 0) return true;
+    SendFullRows(board, s);
+    Timed(board).Write(board1291::reg::kCropTop, CropTop(board));
+    Retime(board, s.bandwidth, true, false, s);
+    return true;
   }
 
   // Entry `index`: its exposure in I/O ticks (48 bits), shutter and frame
   // at the precise rate (neither the shortest frame nor even) by the live
   // exposure's scheme, the shutter in line clocks.
-  HRESULT SetSequencerExpoTime(uint32_t index, uint32_t time) override {  // 70
-    const uint32_t frame = board1291::RateFrame(sensor6224::kFrameClock10, this->line_, this->Pl().preciseRate.load());
-    return SendBulkRows(*this, sensor6224::SequencerExposureRows(index, time, this->line_, frame, !SingleLines()));
+  bool SequencerExpoTime(class Board& board, uint32_t index, uint32_t micros, const SensorState& s,
+                         HRESULT* hr) override {
+    const uint32_t frame = board1291::RateFrame(sensor6224::kFrameClock10, line_, s.preciseRate);
+    *hr = SendBulkRows(Timed(board).Usb(),
+                       sensor6224::SequencerExposureRows(index, micros, line_, frame, !SingleLines(board, s)));
+    return true;
   }
 
   // An entry's gain: the range, the code one above the live gain's.
-  HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
-    return SendBulkRows(*this, sensor6224::SequencerGainRows(index, GainCodeOf(gain)));
+  bool SequencerGain(class Board& board, uint32_t index, uint16_t gain, const SensorState& s, HRESULT* hr) override {
+    *hr = SendBulkRows(Timed(board).Usb(), sensor6224::SequencerGainRows(index, GainCodeOf(gain, s)));
+    return true;
   }
 
-  // The frame memory first; binned the sensor reads the window's rows and
-  // the board crops the columns, at full resolution the sensor cuts both.
-  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
-    this->SetDdrFrame(w, h);
-    this->StoreWindow(w, h, x, y);
-    const uint8_t res = this->Resolution();
-    const uint16_t left = static_cast<uint16_t>(res == 0 ? 5 : sensor6224::BinnedCropX(res, x));
-    const uint16_t top = res == 0 ? CropTop() : sensor6224::kBinnedCropRow;
-    namespace reg = board1291::reg;
-    const auto rows = sensor6224::WindowRows(
-        res, w, h, x, y, {{reg::kCropWidth, reg::kCropHeight, reg::kCropLeft, reg::kCropTop}, left, top});
-    SendBulkRows(*this, rows);
-    return S_OK;
+  // The stream gate closed, the sensor in standby.
+  HRESULT Stop(class Board& board) override {
+    Timed(board).Write(boardio::kFrameCounter, 0);
+    return Timed(board).Write(board1291::reg::kSensorPage0, board1291::kSensorHalt);
   }
 
  protected:
-  using Base::Base;
+  using Board1291Sensor::Board1291Sensor;
+
+  // What a camera does between the frame memory and the line of a
+  // sample-width switch.
+  virtual void AfterDepth(class Board&, const SensorState&) {}
+
+  // The frame memory first; binned the sensor reads the window's rows and
+  // the board crops the columns, at full resolution the sensor cuts both.
+  void SetWindow(class Board& board, uint16_t w, uint16_t h, uint16_t x, uint16_t y, const SensorState& s) override {
+    SetDdrFrame(board, w, h, s);
+    winW_ = w;
+    winH_ = h;
+    const auto res = static_cast<uint8_t>(s.resolution);
+    const uint16_t left = static_cast<uint16_t>(res == 0 ? 5 : sensor6224::BinnedCropX(res, x));
+    const uint16_t top = res == 0 ? CropTop(board) : sensor6224::kBinnedCropRow;
+    namespace reg = board1291::reg;
+    const auto rows = sensor6224::WindowRows(
+        res, w, h, x, y, {{reg::kCropWidth, reg::kCropHeight, reg::kCropLeft, reg::kCropTop}, left, top});
+    SendBulkRows(Timed(board).Usb(), rows);
+  }
 
   // The readout index on the board, the readout's program, its window.
-  void WriteModeTable() override {
-    const uint8_t res = this->Resolution();
-    this->bWriteReg(board1291::reg::kReadout, res == 1 ? 2 : res == 2 ? 3 : this->HighBitDepth() ? 0 : 1);
+  void WriteMode(class Board& board, const SensorState& s) override {
+    const auto res = static_cast<uint8_t>(s.resolution);
+    CSonyCmos& usb = Timed(board).Usb();
+    Timed(board).Write(board1291::reg::kReadout, res == 1 ? 2 : res == 2 ? 3 : s.highBitDepth ? 0 : 1);
     if (res == 1) {
-      SendBulkRows(*this, sensor6224::kBinned2Rows);
+      SendBulkRows(usb, sensor6224::kBinned2Rows);
     } else if (res == 2) {
       RowList<std::size(sensor6224::kBinned3Rows) + 1> rows(RegRow{kBinned3Lead, 2});
       for (const RegRow& r : sensor6224::kBinned3Rows) rows.Add(r);
-      SendBulkRows(*this, rows);
+      SendBulkRows(usb, rows);
     } else {
-      SendFullRows();
+      SendFullRows(board, s);
     }
-    SetWindow(static_cast<uint16_t>(this->FullWidth()), static_cast<uint16_t>(this->FullHeight()), 0, 0);
+    SetWindow(board, static_cast<uint16_t>(s.rowWidth), static_cast<uint16_t>(s.rowHeight), 0, 0, s);
   }
 
-  uint32_t MinFrameLines() override { return this->winH_ + sensor6224::kFrameMargin; }
+  uint32_t MinFrameLines(const SensorState&) override { return winH_ + sensor6224::kFrameMargin; }
 
   // None below unity: the code would wrap.
-  uint16_t GainCodeOf(uint16_t gain) override { return sensor6224::GainCode(std::max<uint16_t>(gain, 100)); }
+  uint16_t GainCodeOf(uint16_t gain, const SensorState&) override {
+    return sensor6224::GainCode(std::max<uint16_t>(gain, 100));
+  }
 
   // The full readout at high bit depth on a fast link takes a longer line
   // with low noise.
-  uint32_t FullSpeedLine(bool slow, bool high) override {
-    const uint8_t res = std::min<uint8_t>(this->Resolution(), 2);
-    if (res == 0 && !slow && high) return LowNoise() ? 5000 : 2500;
+  uint32_t FullSpeedLine(class Board& board, bool slow, bool high, const SensorState& s) override {
+    const uint8_t res = std::min<uint8_t>(static_cast<uint8_t>(s.resolution), 2);
+    if (res == 0 && !slow && high) return LowNoise(board) ? 5000 : 2500;
     return sensor6224::kLineBase[res][slow ? 0 : 1][high ? 1 : 0];
   }
 
-  bool LowNoise() { return this->Pl().GetLowNoise(); }
+  static bool LowNoise(class Board& board) { return Timed(board).Camera().LowNoise(); }
   // The shutter in single lines binned 2 and, with low noise, at full
   // resolution; in pairs otherwise.
-  bool SingleLines() { return this->Resolution() == 1 || (this->Resolution() == 0 && LowNoise()); }
+  static bool SingleLines(class Board& board, const SensorState& s) {
+    return s.resolution == 1 || (s.resolution == 0 && LowNoise(board));
+  }
 
-  void SendFullRows() {
+  static void SendFullRows(class Board& board, const SensorState& s) {
     using sensor6224::kLowNoiseFullRows;
-    const bool high = this->HighBitDepth(), quiet = LowNoise();
+    CSonyCmos& usb = Timed(board).Usb();
+    const bool high = s.highBitDepth, quiet = LowNoise(board);
     if (high)
-      quiet ? SendBulkRows(*this, kLowNoiseFullRows<true, true>) : SendBulkRows(*this, kLowNoiseFullRows<true, false>);
+      quiet ? SendBulkRows(usb, kLowNoiseFullRows<true, true>) : SendBulkRows(usb, kLowNoiseFullRows<true, false>);
     else
-      quiet ? SendBulkRows(*this, kLowNoiseFullRows<false, true>)
-            : SendBulkRows(*this, kLowNoiseFullRows<false, false>);
+      quiet ? SendBulkRows(usb, kLowNoiseFullRows<false, true>) : SendBulkRows(usb, kLowNoiseFullRows<false, false>);
+  }
+
+  // The sensor's start rows after 100 ms, the sample width (either failure
+  // ends it), then the readout program and its window, 10 ms.
+  HRESULT StartWithRows(class Board& board, const SensorState& s) {
+    host::SleepMs(100);
+    HRESULT hr = SendBulkRows(Timed(board).Usb(), sensor6224::kStartRows);
+    if (hr < 0 || (hr = Timed(board).Write(ioboard::kHighBitDepth, s.highBitDepth ? 1 : 0)) < 0) return hr;
+    WriteMode(board, s);
+    host::SleepMs(10);
+    return S_OK;
   }
 
  private:
   // The register a 3 x 3 program starts with.
   static constexpr uint16_t kBinned3Lead = sonyboard::kReadoutMode;
   // The board's crop row of the full readout, with and without low noise.
-  uint16_t CropTop() { return LowNoise() ? 43 : 45; }
+  static uint16_t CropTop(class Board& board) { return LowNoise(board) ? 43 : 45; }
 };
+
+// The frames with the 68-byte trailer of 104.727 MHz ticks; I/O ticks of
+// the line clock.
+inline constexpr double kBoard6224TickMHz = 104.727;
 
 }  // namespace vantrel

@@ -4,8 +4,8 @@
 // the boards' models differ in (Board1291Desc), and what a model that is
 // its description alone adds (Board1291Model): its mode program, the rows
 // that take the sensor out of standby, its window and shortest frame. The
-// camera that runs such a model (Board1291Camera, board_1291.cpp) is
-// compiled once. Description data only.
+// camera that runs such a model (the generic camera with the sensor of
+// board_1291.cpp) is compiled once. Description data only.
 #pragma once
 
 #include <cstdint>

@@ -83,25 +83,6 @@ HRESULT Trigger(CSonyCmos& cam, CIoUsb& io, uint16_t count, uint16_t counter, bo
   return S_OK;
 }
 
-void SwitchTriggerMode(CUsb& cam, CIoUsb& io, PlBase& pl, uint16_t counter, bool reapplyInVideo) {
-  cam.Pause(true);
-  host::SleepMs(10);
-  if (cam.triggerMode == 0) {
-    RunFree(cam, counter);
-    cam.bWriteReg(ioboard::kMixedTrigger, 0);
-    if (cam.bWriteReg(ioboard::kSequencer, 0) >= 0 && reapplyInVideo) pl.CallExpoProcBoth();
-  } else if (cam.triggerMode == 1) {
-    SetBoardTrigger(cam, 1, counter);
-    io.SetTriggerSource(kSoftwareSource);
-  } else if (cam.triggerMode == 2) {
-    SetBoardTrigger(cam, 1, counter);
-    cam.bWriteReg(ioboard::kMixedTrigger, Mixed(cam) ? 1 : 0);
-  }
-  cam.DdrFlush();
-  cam.Pause(false);
-  host::SleepMs(10);
-}
-
 HRESULT StartStep(CUsb& cam, CIoUsb& io, uint16_t counter) {
   HRESULT hr;
   if (cam.triggerMode) {
@@ -115,11 +96,59 @@ HRESULT StartStep(CUsb& cam, CIoUsb& io, uint16_t counter) {
 HRESULT SetConversionGain(CUsb& cam, int32_t mode) { return cam.bWriteSonyI2C(sonyreg::kLinearMode, mode ? 1 : 0); }
 
 HRESULT ReapplyExposure(PlBase& pl) { return pl.CallExpoProcBoth(); }
+HRESULT ReapplyExposure(CameraSide& camera) { return camera.ResendExposure(); }
+
+namespace {
+
+// The trigger-mode switch with `resend` sending exposure and gain again.
+template <typename Resend>
+void SwitchTriggerModeBy(CUsb& cam, CIoUsb& io, Resend&& resend, uint16_t counter, bool reapplyInVideo) {
+  cam.Pause(true);
+  host::SleepMs(10);
+  if (cam.triggerMode == 0) {
+    RunFree(cam, counter);
+    cam.bWriteReg(ioboard::kMixedTrigger, 0);
+    if (cam.bWriteReg(ioboard::kSequencer, 0) >= 0 && reapplyInVideo) resend();
+  } else if (cam.triggerMode == 1) {
+    SetBoardTrigger(cam, 1, counter);
+    io.SetTriggerSource(kSoftwareSource);
+  } else if (cam.triggerMode == 2) {
+    SetBoardTrigger(cam, 1, counter);
+    cam.bWriteReg(ioboard::kMixedTrigger, Mixed(cam) ? 1 : 0);
+  }
+  cam.DdrFlush();
+  cam.Pause(false);
+  host::SleepMs(10);
+}
+
+// The sequencer switched; leaving it, `resend` sends exposure and gain again.
+template <typename Resend>
+HRESULT SetSequencerModeBy(CUsb& cam, Resend&& resend, int32_t mode) {
+  const HRESULT hr = cam.bWriteReg(ioboard::kSequencer, static_cast<uint16_t>(mode));
+  if (hr >= 0 && mode == 0) resend();
+  return hr;
+}
+
+}  // namespace
+
+void SwitchTriggerMode(CUsb& cam, CIoUsb& io, PlBase& pl, uint16_t counter, bool reapplyInVideo) {
+  SwitchTriggerModeBy(
+      cam, io, [&pl] { pl.CallExpoProcBoth(); }, counter, reapplyInVideo);
+}
+
+void SwitchTriggerMode(CUsb& cam, CIoUsb& io, CameraSide& camera, uint16_t counter, bool reapplyInVideo) {
+  SwitchTriggerModeBy(
+      cam, io, [&camera] { camera.ResendExposure(); }, counter, reapplyInVideo);
+}
 
 HRESULT SetSequencerMode(CUsb& cam, PlBase& pl, int32_t mode) {
-  const HRESULT hr = cam.bWriteReg(ioboard::kSequencer, static_cast<uint16_t>(mode));
-  if (hr >= 0 && mode == 0) pl.CallExpoProcBoth();
-  return hr;
+  return SetSequencerModeBy(
+      cam, [&pl] { pl.CallExpoProcBoth(); }, mode);
+}
+
+HRESULT SetSequencerMode(CUsb& cam, CameraSide& camera, int32_t mode) {
+  return SetSequencerModeBy(
+      cam, [&camera] { camera.ResendExposure(); }, mode);
 }
 
 HRESULT SetSequencerGainCode(CUsb& cam, uint32_t index, uint16_t code) {

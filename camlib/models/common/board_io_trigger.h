@@ -63,6 +63,10 @@ HRESULT Trigger(CSonyCmos& cam, CIoUsb& io, uint16_t count, uint16_t counter = k
 // external trigger mixes software triggers in when asked.
 void SwitchTriggerMode(CUsb& cam, CIoUsb& io, PlBase& pl, uint16_t counter = kFrameCounter,
                        bool reapplyInVideo = true);  // Cam 22
+// The same on a board of the generic camera, which sends exposure and gain
+// again through the camera's side it was handed.
+void SwitchTriggerMode(CUsb& cam, CIoUsb& io, CameraSide& camera, uint16_t counter = kFrameCounter,
+                       bool reapplyInVideo = true);
 // After the start-up: the gate as the trigger mode wants it, the source,
 // then the stream.
 HRESULT StartStep(CUsb& cam, CIoUsb& io, uint16_t counter = kFrameCounter);  // Cam 19
@@ -89,8 +93,10 @@ void SwitchSampleWidth(CUsb& cam, bool high, LineLength&& lineLength, uint16_t c
   cam.Pause(false);
 }
 
-// Exposure and gain sent again (PlBase::CallExpoProcBoth).
+// Exposure and gain sent again (PlBase::CallExpoProcBoth), by the pipeline
+// side or by the generic camera's side.
 HRESULT ReapplyExposure(PlBase& pl);
+HRESULT ReapplyExposure(CameraSide& camera);
 
 // The stored trigger mode on the boards whose sensor has its own trigger
 // readout, switched by `sensorTrigger(on)`, between pauses of the stream
@@ -100,9 +106,10 @@ HRESULT ReapplyExposure(PlBase& pl);
 // `resumeBeforeVideo`, else last); software and external triggers take the
 // sensor's trigger readout and the software source or the mixed trigger,
 // exposure and gain again, the flush and 10 ms. No step's failure is
-// reported.
-template <typename SensorTrigger>
-void SwitchSensorTriggerMode(CUsb& cam, CIoUsb& io, PlBase& pl, SensorTrigger&& sensorTrigger,
+// reported. `side` sends exposure and gain again: the pipeline side or the
+// generic camera's side (ReapplyExposure).
+template <typename Side, typename SensorTrigger>
+void SwitchSensorTriggerMode(CUsb& cam, CIoUsb& io, Side& side, SensorTrigger&& sensorTrigger,
                              bool resumeBeforeVideo = false) {
   constexpr uint16_t kMixedTrigger = ioboard::kMixedTrigger, kSequencer = ioboard::kSequencer;
   constexpr uint8_t kSoftwareSource = 5;
@@ -113,7 +120,7 @@ void SwitchSensorTriggerMode(CUsb& cam, CIoUsb& io, PlBase& pl, SensorTrigger&& 
     if (resumeBeforeVideo) cam.Pause(false);
     cam.bWriteReg(kMixedTrigger, 0);
     cam.bWriteReg(kSequencer, 0);
-    ReapplyExposure(pl);
+    ReapplyExposure(side);
     sensorTrigger(0);
     if (resumeBeforeVideo) return;
   } else if (cam.triggerMode == 1 || cam.triggerMode == 2) {
@@ -122,7 +129,7 @@ void SwitchSensorTriggerMode(CUsb& cam, CIoUsb& io, PlBase& pl, SensorTrigger&& 
       io.SetTriggerSource(kSoftwareSource);
     else
       cam.bWriteReg(kMixedTrigger, cam.triggerParam ? 1 : 0);
-    ReapplyExposure(pl);
+    ReapplyExposure(side);
     cam.DdrFlush();
     host::SleepMs(10);
   }
@@ -132,7 +139,10 @@ void SwitchSensorTriggerMode(CUsb& cam, CIoUsb& io, PlBase& pl, SensorTrigger&& 
 // The sensor's conversion gain as one switch: high for any mode but LCG.
 HRESULT SetConversionGain(CUsb& cam, int32_t mode);  // Cam 36
 
-HRESULT SetSequencerMode(CUsb& cam, PlBase& pl, int32_t mode);       // Cam 68
+HRESULT SetSequencerMode(CUsb& cam, PlBase& pl, int32_t mode);  // Cam 68
+// The same on a board of the generic camera: leaving the sequencer sends
+// exposure and gain again through the camera's side.
+HRESULT SetSequencerMode(CUsb& cam, CameraSide& camera, int32_t mode);
 HRESULT SetSequencerGain(CUsb& cam, uint32_t index, uint16_t gain);  // Cam 71
 // A sequencer entry's gain as the board's code of the sensor's own steps.
 HRESULT SetSequencerGainCode(CUsb& cam, uint32_t index, uint16_t code);

@@ -20,7 +20,6 @@
 #include "base/hresult.h"
 #include "base/trace.h"
 #include "device/caps.h"
-#include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/boards/io_board.h"
 #include "models/boards/wide_io_map.h"
@@ -163,7 +162,7 @@ class Cooled1600IoBoard final : public SteppedBulkListBoard {
   // Video resumes the stream before the settings go out again.
   void SwitchTrigger(uint8_t) override {
     boardio::SwitchSensorTriggerMode(
-        Usb(), Io(), Pl(), [this](uint8_t on) { SwitchReadout(on); }, true);
+        Usb(), Io(), Camera(), [this](uint8_t on) { SwitchReadout(on); }, true);
   }
 
   HRESULT Trigger(uint16_t count) override {
@@ -195,7 +194,7 @@ class Cooled1600IoBoard final : public SteppedBulkListBoard {
   }
 
   bool SetSequencerMode(int32_t mode, HRESULT* hr) override {
-    *hr = boardio::SetSequencerMode(Usb(), Pl(), static_cast<uint8_t>(mode));
+    *hr = boardio::SetSequencerMode(Usb(), Camera(), static_cast<uint8_t>(mode));
     return true;
   }
 
@@ -218,10 +217,8 @@ class Cooled1600IoBoard final : public SteppedBulkListBoard {
   }
 
  private:
-  // The camera's I/O part and pipeline side are siblings of its transport
-  // in the camera object.
+  // The camera's I/O part is a sibling of its transport in the camera object.
   CIoUsb& Io() { return dynamic_cast<CIoUsb&>(static_cast<vantrel::Cam&>(Usb())); }
-  PlBase& Pl() { return dynamic_cast<PlBase&>(static_cast<vantrel::Cam&>(Usb())); }
 
   // The sensor's readout switch (0 video, 1 trigger) in standby and the
   // board's gate; out of standby 10 ms after.

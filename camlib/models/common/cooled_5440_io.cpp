@@ -20,7 +20,6 @@
 #include "base/hresult.h"
 #include "base/trace.h"
 #include "device/caps.h"
-#include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/boards/wide_io_map.h"
 #include "models/common/board_io_trigger.h"
@@ -102,14 +101,14 @@ class Cooled5440IoBoard final : public SteppedBulkListBoard {
     return d_.laterBoard ? SteppedBulkListBoard::GetFpgaVersion(version) : GetStoredFpgaVersion(Usb(), version);
   }
 
-  void SwitchTrigger(uint8_t) override { boardio::SwitchTriggerMode(Usb(), Io(), Pl()); }
+  void SwitchTrigger(uint8_t) override { boardio::SwitchTriggerMode(Usb(), Io(), Camera()); }
   // The software pulse as records or as a pair list, its failure reported.
   HRESULT Trigger(uint16_t count) override {
     return boardio::Trigger(Usb(), Io(), count, kGate, true, !d_.pulseAsRecords, d_.laterBoard);
   }
   bool SetSequencerMode(int32_t mode, HRESULT* hr) override {
     if (d_.fourthRevision) return false;
-    *hr = boardio::SetSequencerMode(Usb(), Pl(), static_cast<uint8_t>(mode));
+    *hr = boardio::SetSequencerMode(Usb(), Camera(), static_cast<uint8_t>(mode));
     return true;
   }
 
@@ -144,13 +143,10 @@ class Cooled5440IoBoard final : public SteppedBulkListBoard {
     return true;
   }
 
-  // The camera's I/O part and pipeline side are siblings of its transport
-  // in the camera object.
+  // The camera's I/O part is a sibling of its transport in the camera object.
   CIoUsb& Io() { return dynamic_cast<CIoUsb&>(static_cast<vantrel::Cam&>(Usb())); }
 
  private:
-  PlBase& Pl() { return dynamic_cast<PlBase&>(static_cast<vantrel::Cam&>(Usb())); }
-
   const Cooled5440IoDesc& d_;
   BoardCooling target_;  // the cooler's target through a single-precision degree
   // The later board's cooler, fan and heater: a cooler whose drive fails to

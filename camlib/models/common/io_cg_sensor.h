@@ -3,8 +3,8 @@
 // bandwidth: the board's line times, shortest frames and crop origins
 // (IoCgBoardDesc), and what a model on them is besides (IoCgSensor): its
 // programs, readout rows, window and gain rules and its black level. Data
-// and pure rules only: the camera that reads them is IoCgCamera, compiled
-// once in io_cg_board.cpp.
+// and pure rules only: the sensor that reads them is the generic camera's,
+// compiled once in io_cg_sensor.cpp.
 #pragma once
 
 #include <cmath>

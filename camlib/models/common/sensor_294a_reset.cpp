@@ -119,8 +119,8 @@ class Sensor294aResetBoard final : public SteppedBulkListBoard {
     if (d_.rollingOnly)
       SwitchWithoutSequencer(mode);
     else
-      ApplyTriggerMode(
-          usb, Io(), Pl(),
+      ApplyTriggerModeBy(
+          usb, Io(), [this] { Camera().ResendExposure(); },
           [this](int on) {
             if (!on) EndGlobalReset();
             Gate(on != 0);
@@ -204,12 +204,10 @@ class Sensor294aResetBoard final : public SteppedBulkListBoard {
     }
   }
 
-  // The camera's I/O part and pipeline side are siblings of its transport
-  // in the camera object.
+  // The camera's I/O part is a sibling of its transport in the camera object.
   CIoUsb& Io() { return dynamic_cast<CIoUsb&>(static_cast<vantrel::Cam&>(Usb())); }
 
  private:
-  PlBase& Pl() { return dynamic_cast<PlBase&>(static_cast<vantrel::Cam&>(Usb())); }
   bool Mixed() { return Usb().triggerMode == 2 && Usb().triggerParam != 0; }
 
   // The board re-armed with its stream held, each step only after the one

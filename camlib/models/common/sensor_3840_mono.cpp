@@ -8,8 +8,6 @@
 #include <iterator>
 #include <memory>
 
-#include "base/trace.h"
-#include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/board/bulk_list_board.h"
 
@@ -27,11 +25,6 @@ constexpr uint32_t kBinnedFrame = 2250;
 // depth, at 8 bits; binned. Other speeds 2000.
 constexpr uint16_t kLineTimes[3][3] = {{1800, 900, 600}, {900, 450, 300}, {450, 235, 150}};
 constexpr uint16_t kOtherLineTime = 2000;
-
-template <size_t N>
-HRESULT Send(CSonyCmos& cam, const BulkRecord (&records)[N]) {
-  return SendBulk(cam, records, N);
-}
 
 }  // namespace
 
@@ -89,57 +82,23 @@ uint16_t sensor3840mono::LineTime(uint16_t level, bool binned, bool highBitDepth
   return level < 3 ? kLineTimes[level][column] : kOtherLineTime;
 }
 
-HRESULT Sensor3840MonoBoard::SetExpoGain(uint16_t gain) {  // 14
-  return SendBulk(*this, sensor3840mono::GainRecords(List(), gain));
-}
-
-void Sensor3840MonoBoard::SetHighBitDepth(bool) {  // 20
-  bWriteReg(bulkreg::kHighBitDepth, HighBitDepth() ? 1 : 0);
-  LOG_DEBUG("%s", "CallExpoProcTime");
-  Pl().ExpoProcTime(true);
-  Respeed();
-}
-
-HRESULT Sensor3840MonoBoard::SetBlackLevel(uint16_t level) {  // 37
-  return SendBulk(*this, sensor3840mono::BlackLevelRecords(List(), level, HighBitDepth()));
-}
-
-HRESULT Sensor3840MonoBoard::SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
-  WriteWindow(w, h, x, y);
-  return Respeed();
-}
-
-void Sensor3840MonoBoard::WriteWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
-  winW_ = w;
-  winH_ = h;
-  SendBulk(*this, sensor3840mono::WindowRecords(List(), Resolution() != 0, w, h, x, y));
-}
-
-void Sensor3840MonoBoard::WriteModeTable() {
-  SendBulk(*this, sensor3840mono::ModeRecords(List(), Resolution() != 0));
-  SetWindow(static_cast<uint16_t>(FullWidth()), static_cast<uint16_t>(FullHeight()), 0, 0);
-}
-
-HRESULT Sensor3840MonoBoard::StartUp(const BulkRecord* programC, size_t count) {
+HRESULT sensor3840mono::WakeWithPrograms(BulkListBoard& b, bool highBitDepth, const BulkRecord* programC,
+                                         size_t count) {
   host::SleepMs(50);
-  HRESULT hr = BeginStartUp();
-  if (hr < 0 || (hr = Send(*this, kProgramA)) < 0) return hr;
-  Send(*this, kProgramB);
-  SendBulk(*this, programC, count);
-  WriteModeTable();
-  bWriteSonyI2C(sonyreg::kStandby, 0);
+  b.Write(bulkreg::kFrameCounter, 0);
+  b.WriteSensor(sonyreg::kStandby, 1);
+  HRESULT hr = b.SetHighBitDepth(highBitDepth);
+  if (hr < 0 || (hr = b.SendRecords(kProgramA, std::size(kProgramA))) < 0) return hr;
+  b.SendRecords(kProgramB, std::size(kProgramB));
+  b.SendRecords(programC, count);
+  return S_OK;
+}
+
+HRESULT sensor3840mono::Operate(BulkListBoard& b, bool triggerMode) {
+  b.WriteSensor(sonyreg::kStandby, 0);
   host::SleepMs(10);
-  return EndStartUp();
-}
-
-HRESULT Sensor3840MonoBoard::WriteWindowFrameExposure(uint32_t micros) {
-  const uint32_t lines = ExposureLines(micros, kLineClockMHz, 1);
-  return SendBulk(*this, sensor3840mono::ExposureRecords(List(), lines, Resolution() != 0, winH_));
-}
-
-HRESULT Sensor3840MonoBoard::WriteSpeedLine(uint16_t level) {
-  SetDdrFrame(winW_, winH_);
-  return WriteLineLength(sensor3840mono::LineTime(level, Resolution() != 0, HighBitDepth()));
+  if (!triggerMode) b.Write(bulkreg::kFrameCounter, 0xFFFF);
+  return b.Write(bulkreg::kStream, 1);
 }
 
 namespace {
@@ -207,25 +166,15 @@ class Sensor3840Mono final : public Sensor {
   // window (the camera's speed follows); the depth write and program A end
   // it on a failure.
   HRESULT StartBeforeSpeed(AnyBoard& board, uint32_t, const SensorState& s) override {
-    BulkListBoard& b = Bulk(board);
-    host::SleepMs(50);
-    b.Write(bulkreg::kFrameCounter, 0);
-    b.WriteSensor(sonyreg::kStandby, 1);
-    HRESULT hr = b.SetHighBitDepth(s.highBitDepth);
-    if (hr < 0 || (hr = b.SendRecords(kProgramA, std::size(kProgramA))) < 0) return hr;
-    b.SendRecords(kProgramB, std::size(kProgramB));
-    b.SendRecords(d_.programC, d_.programCount);
+    const HRESULT hr = sensor3840mono::WakeWithPrograms(Bulk(board), s.highBitDepth, d_.programC, d_.programCount);
+    if (hr < 0) return hr;
     Send(board, sensor3840mono::ModeRecords(List(), s.resolution != 0));
     SendWindow(board, s, static_cast<uint16_t>(s.rowWidth), static_cast<uint16_t>(s.rowHeight), 0, 0);
     return S_OK;
   }
   // The sensor operating, the gate opened outside trigger mode, the stream.
   HRESULT StartAfterSpeed(AnyBoard& board, uint32_t, const SensorState& s) override {
-    BulkListBoard& b = Bulk(board);
-    b.WriteSensor(sonyreg::kStandby, 0);
-    host::SleepMs(10);
-    if (!s.triggerMode) b.Write(bulkreg::kFrameCounter, 0xFFFF);
-    return b.Write(bulkreg::kStream, 1);
+    return sensor3840mono::Operate(Bulk(board), s.triggerMode != 0);
   }
   HRESULT Stop(AnyBoard& board) override { return Bulk(board).Stop(); }
 

@@ -2,12 +2,13 @@
 // boards read in full or binned 2 x 2, with samples up to 12 bits: its
 // start-up programs, readout records, window writer, gain and black level.
 // The board crops a binned frame itself; in full resolution the sensor's
-// window does. A model adds its exposure and line times.
+// window does. A model's sensor adds its exposure and line times.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
+#include "models/board/bulk_list_board.h"
 #include "models/common/sensor_3840_desc.h"
 #include "models/sonycmos/sony_bulk.h"
 
@@ -28,42 +29,13 @@ BulkList ModeRecords(BulkList list, bool binned);
 BulkList ExposureRecords(BulkList list, uint32_t lines, bool binned, uint32_t height);
 // The line time of a speed level on a fast link.
 uint16_t LineTime(uint16_t level, bool binned, bool highBitDepth);
+// The start of the sensor's bring-up on `board`: 50 ms, the gate closed,
+// standby, the depth flag, programs A, B and C (`programC` of `count`
+// records); the depth write and program A end it on a failure.
+HRESULT WakeWithPrograms(BulkListBoard& board, bool highBitDepth, const BulkRecord* programC, size_t count);
+// Its end: the sensor operating, 10 ms, the gate opened outside trigger
+// mode, the stream.
+HRESULT Operate(BulkListBoard& board, bool triggerMode);
 }  // namespace sensor3840mono
-
-class Sensor3840MonoBoard : public SonyBulkBoardBase {
- public:
-  HRESULT SetExpoGain(uint16_t gain) override;     // 14
-  void SetHighBitDepth(bool) override;             // 20
-  HRESULT SetBlackLevel(uint16_t level) override;  // 37
-
-  // The window writer, then the speed applied again.
-  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override;
-
- protected:
-  using SonyBulkBoardBase::SonyBulkBoardBase;
-
-  // The window's records alone.
-  void WriteWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y);
-  // The speed applied again after a window or depth change; a model whose
-  // line time follows the bandwidth recomputes it first.
-  virtual HRESULT Respeed() { return ReapplySpeed(); }
-  // The readout records of the current mode, then its full window.
-  void WriteModeTable();
-  // The sensor's bring-up: standby, depth, programs A, B and C (`programC`
-  // of `count` records), the readout, the sensor operating, the frame
-  // counter and the stream; the depth write and program A end it on a
-  // failure.
-  HRESULT StartUp(const BulkRecord* programC, size_t count);
-  template <size_t N>
-  HRESULT StartUp(const BulkRecord (&programC)[N]) {
-    return StartUp(programC, N);
-  }
-  // The boards that time frames from the window alone: lines of 24.0079 MHz,
-  // the frame the window's height + 90 lines (2250 binned) unless the
-  // exposure stretches it; the line time by speed level (nine times longer
-  // on USB 2.0).
-  HRESULT WriteWindowFrameExposure(uint32_t micros);
-  HRESULT WriteSpeedLine(uint16_t level);
-};
 
 }  // namespace vantrel

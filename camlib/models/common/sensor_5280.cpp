@@ -4,11 +4,19 @@
 // 72 MHz (the I/O clock too, so the I/O block takes lines x line length
 // directly); the sensor takes only its shutter, in the readout's steps. The
 // frame rate is the precise rate, the line length follows the bandwidth; a
-// black level in the sensor, a wake sequence after the readout program.
+// black level in the sensor, a wake sequence after the readout program. The
+// camera is the generic USB camera on the board of chip 0x1291 and a sensor
+// of its own.
+// The camera's parts first: the board records' Board() below hides the
+// class's name.
+#include "models/common/usb_camera.h"
+
+#include "models/common/board_1291_sensor.h"
+
 #include <algorithm>
 #include <iterator>
+#include <memory>
 
-#include "models/common/board_1291.h"
 #include "models/common/sensor_5280_desc.h"
 
 namespace vantrel {
@@ -33,54 +41,75 @@ constexpr uint16_t kStop[] = {boardio::kFrameCounter,
                               reg::kSensorPage0,
                               sensor::kStandby << 8 | 1};
 
-// A class, not a model: the family camera that runs every Sensor5280Desc
-// description; its shutter in the readout's steps, its gain code and
-// sequencer gain scale, a black level and a wake sequence after the readout
-// program are bodies no other camera on the board shares.
-class Sensor5280Camera : public Board1291<Sensor5280Camera> {
-  using Base = Board1291<Sensor5280Camera>;
+// The records' Board() hides the class's name here.
+using AnyBoard = class Board;
 
+// The sensor: its shutter in the readout's steps, its gain code in two
+// registers and its sequencer gain scale, a black level, the readout
+// program and window of each resolution and a wake sequence after the
+// readout program. A sensor of its own: the description's readouts hold
+// its program, window and line lengths, and no named rule holds these
+// bodies on the board's timing.
+class Sensor5280Sensor final : public Board1291Sensor {
  public:
-  static constexpr UsbModelConsts kUsb = SonyBulkConsts(sensor5280::kChipId, sensor5280::kTickMHz);
-  static constexpr double kIoClockScale = sensor5280::kLineMHz;
-
-  Sensor5280Camera(const CamModel* model, Implcfg* cfg, const char16_t* path, const Sensor5280Desc& desc)
-      : Base(desc.board, model, cfg, path), d_(desc) {}
-
-  HRESULT SetExpoGain(uint16_t gain) override {  // 14
-    const uint16_t code = GainCodeOf(gain);
-    BulkList list = List();
-    list.Bridge(sensor::kGain, code & 0xFF).Bridge(sensor::kGain + 1, (code >> 8) & 0x0F);
-    list.Bridge(sensor::kGainB, code & 0xFF).Bridge(sensor::kGainB + 1, (code >> 8) & 0x0F);
-    return SendBulk(*this, list);
-  }
-
-  // Back in video mode the exposure and gain are sent again.
-  void SetTriggerMode() override { boardio::SwitchTriggerMode(*this, Io(), Pl()); }  // 22
+  explicit Sensor5280Sensor(const Sensor5280Desc& desc) : Board1291Sensor(desc.board), s_(desc) {}
 
   // The level at the output's depth; the sensor takes it in 12 bits.
-  HRESULT SetBlackLevel(uint16_t level) override {  // 37
-    const uint16_t v = HighBitDepth() ? level : static_cast<uint16_t>(level * 16u);
+  bool WriteBlackLevel(AnyBoard& board, uint16_t level, const SensorState& s, HRESULT* hr) override {
+    const uint16_t v = s.highBitDepth ? level : static_cast<uint16_t>(level * 16u);
     const BulkRecord low = Sen(sensor::kBlackLevel, v & 0xFF), high = Sen(sensor::kBlackLevel + 1, (v >> 8) & 0x07);
-    bWriteReg(low.reg, low.value);
-    return bWriteReg(high.reg, high.value);
+    Timed(board).Write(low.reg, low.value);
+    *hr = Timed(board).Write(high.reg, high.value);
+    return true;
   }
 
   // An entry's gain at 1.5 times the live code's scale, in the sequencer's code alone.
-  HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
+  bool SequencerGain(AnyBoard& board, uint32_t index, uint16_t gain, const SensorState&, HRESULT* hr) override {
     const uint32_t k = static_cast<uint16_t>(gain * 1.5);
     const uint32_t step = k ? 204700 / k : 0xFFFF;
     BulkList list = List();
     list.B(ioboard::kSequencerIndex, index).B(reg::kSequencerCode, step >= 2048 ? 0 : 2048 - step);
-    return SendBulk(*this, list);
+    *hr = Send(board, list);
+    return true;
   }
 
+  // The depth flag, the readout program and window, the sensor woken and
+  // streaming, then (with an ISP) the board's processor.
+  bool Start(AnyBoard& board, uint32_t, const SensorState& s, HRESULT* out) override {
+    BoardTimedBulkBoard& b = Timed(board);
+    HRESULT hr = b.Write(ioboard::kHighBitDepth, s.highBitDepth ? 1 : 0);
+    if (hr < 0) {
+      *out = hr;
+      return true;
+    }
+    WriteMode(board, s);
+    WriteSensor(b, sensor::kStandby, 0x00);
+    host::SleepMs(1);
+    WriteSensor(b, sensor::kMaster, 0x00);
+    host::SleepMs(20);
+    if ((hr = b.SendRecords(kWake, std::size(kWake))) < 0) {
+      *out = hr;
+      return true;
+    }
+    host::SleepMs(20);
+    hr = WriteSensor(b, sensor::kStreaming, 0x01);
+    *out = s_.isp ? b.Usb().IspSetup(4, 1) : hr;
+    return true;
+  }
+
+  HRESULT Stop(AnyBoard& board) override {
+    Timed(board).Usb().bWriteRegTable(kStop, static_cast<uint16_t>(std::size(kStop)));
+    return S_OK;
+  }
+
+ protected:
   // The frame memory first; the sensor reads the window's lines, the board
   // crops its columns.
-  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
-    SetDdrFrame(w, h);
-    StoreWindow(w, h, x, y);
-    const Readout5280& k = Mode();
+  void SetWindow(AnyBoard& board, uint16_t w, uint16_t h, uint16_t x, uint16_t y, const SensorState& s) override {
+    SetDdrFrame(board, w, h, s);
+    winW_ = w;
+    winH_ = h;
+    const Readout5280& k = Mode(s);
     const auto first = static_cast<uint16_t>((static_cast<uint16_t>(y * k.rowScale) >> k.rowShift) + k.rowOffset);
     const auto lines = static_cast<uint16_t>((h >> k.heightShift) + k.extraLines);
     BulkList list = List();
@@ -88,47 +117,31 @@ class Sensor5280Camera : public Board1291<Sensor5280Camera> {
     list.Bridge(sensor::kLines, lines & 0xFF).Bridge(sensor::kLines + 1, (lines >> 8) & 0x0F);
     list.B(reg::kCropWidth, w / 4).B(reg::kCropHeight, h);
     list.B(reg::kCropLeft, static_cast<uint16_t>(x + k.columnOffset) / 4).B(reg::kCropTop, k.cropRow);
-    return SendBulk(*this, list);
+    Send(board, list);
   }
 
-  // The depth flag, the readout program and window, the sensor woken and
-  // streaming, then (with an ISP) the board's processor.
-  HRESULT SensorInit(uint32_t) override {  // ICam 194
-    HRESULT hr = bWriteReg(ioboard::kHighBitDepth, HighBitDepth() ? 1 : 0);
-    if (hr < 0) return hr;
-    WriteModeTable();
-    WriteSensor(sensor::kStandby, 0x00);
-    host::SleepMs(1);
-    WriteSensor(sensor::kMaster, 0x00);
-    host::SleepMs(20);
-    if ((hr = SendBulk(*this, kWake, std::size(kWake))) < 0) return hr;
-    host::SleepMs(20);
-    hr = WriteSensor(sensor::kStreaming, 0x01);
-    return d_.isp ? IspSetup(4, 1) : hr;
+  void WriteMode(AnyBoard& board, const SensorState& s) override {
+    const Readout5280& k = Mode(s);
+    Timed(board).Write(reg::kReadout, k.boardReadout);
+    Timed(board).SendRecords(k.program, k.programCount);
+    SetWindow(board, static_cast<uint16_t>(s.rowWidth), static_cast<uint16_t>(s.rowHeight), 0, 0, s);
   }
 
-  HRESULT Standby() override {  // ICam 195
-    bWriteRegTable(kStop, static_cast<uint16_t>(std::size(kStop)));
-    return S_OK;
-  }
-
- protected:
-  void WriteModeTable() override {
-    const Readout5280& k = Mode();
-    bWriteReg(reg::kReadout, k.boardReadout);
-    SendBulk(*this, k.program, k.programCount);
-    SetWindow(static_cast<uint16_t>(FullWidth()), static_cast<uint16_t>(FullHeight()), 0, 0);
-  }
-
-  uint32_t MinFrameLines() override { return winH_ + sensor5280::kFrameMargin; }
+  uint32_t MinFrameLines(const SensorState&) override { return winH_ + sensor5280::kFrameMargin; }
 
   // Gain in percent as the sensor's code: 2047 - 204700 / gain, none at or
   // below unity (the code would wrap).
-  uint16_t GainCodeOf(uint16_t gain) override { return gain <= 100 ? 0 : static_cast<uint16_t>(2047 - 204700 / gain); }
+  uint16_t GainCodeOf(uint16_t gain, const SensorState&) override {
+    return gain <= 100 ? 0 : static_cast<uint16_t>(2047 - 204700 / gain);
+  }
+  void AddGain(BulkList& list, uint16_t code) override {
+    list.Bridge(sensor::kGain, code & 0xFF).Bridge(sensor::kGain + 1, (code >> 8) & 0x0F);
+    list.Bridge(sensor::kGainB, code & 0xFF).Bridge(sensor::kGainB + 1, (code >> 8) & 0x0F);
+  }
 
   // The shutter in the readout's steps, its margin kept.
-  board1291::Exposure ShutterFor(uint32_t lines, uint32_t frame) override {
-    const Readout5280& k = Mode();
+  board1291::Exposure ShutterFor(AnyBoard&, uint32_t lines, uint32_t frame, const SensorState& s) override {
+    const Readout5280& k = Mode(s);
     const uint32_t step = k.shutterStep;
     return board1291::ShutterOf(std::max(lines, step) / step * step, frame, k.shutterMargin, k.shutterMargin);
   }
@@ -137,23 +150,35 @@ class Sensor5280Camera : public Board1291<Sensor5280Camera> {
     list.Bridge(sensor::kShutter, shutter & 0xFF).Bridge(sensor::kShutter + 1, (shutter >> 8) & 0xFF);
   }
 
-  uint32_t FullSpeedLine(bool slow, bool high) override { return Mode().baseLine[slow ? 1 : 0][high ? 1 : 0]; }
-
- private:
-  const Readout5280& Mode() { return d_.readouts[std::min<uint8_t>(Resolution(), d_.readoutCount - 1)]; }
-
-  HRESULT WriteSensor(uint8_t r, uint8_t value) {
-    return bWriteReg(reg::kSensorPage0, static_cast<uint16_t>(r << 8 | value));
+  uint32_t FullSpeedLine(AnyBoard&, bool slow, bool high, const SensorState& s) override {
+    return Mode(s).baseLine[slow ? 1 : 0][high ? 1 : 0];
   }
 
-  const Sensor5280Desc& d_;
+ private:
+  const Readout5280& Mode(const SensorState& s) const {
+    return s_.readouts[std::min<uint32_t>(s.resolution, s_.readoutCount - 1u)];
+  }
+
+  static HRESULT WriteSensor(BoardTimedBulkBoard& b, uint8_t r, uint8_t value) {
+    return b.Write(reg::kSensorPage0, static_cast<uint16_t>(r << 8 | value));
+  }
+
+  const Sensor5280Desc& s_;
 };
 
 }  // namespace
 
 ICam* NewSensor5280Camera(const Sensor5280Desc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                           const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Sensor5280Camera>>(path, std::move(cfg), model, desc);
+  UsbCameraParts parts;
+  parts.board = [&desc](CUsb& usb) -> std::unique_ptr<AnyBoard> {
+    // Back in video mode the exposure and gain are sent again.
+    return std::make_unique<Board1291Board>(static_cast<CSonyCmos&>(usb), desc.board, sensor5280::kChipId,
+                                            sensor5280::kTickMHz, sensor5280::kLineMHz,
+                                            Board1291Board::Forms{0, true, false});
+  };
+  parts.sensor = [&desc]() -> std::unique_ptr<Sensor> { return std::make_unique<Sensor5280Sensor>(desc); };
+  return NewUsbCamera(path, std::move(cfg), model, parts);
 }
 
 }  // namespace vantrel

@@ -4,8 +4,8 @@
 // readout program and the board's readout index, the vertical window the
 // sensor reads, the board's crop, the steps its shutter counts in, the line
 // lengths of full bandwidth) and whether the board's ISP is set up at
-// every start. The camera that runs it (Sensor5280Camera, sensor_5280.cpp)
-// is compiled once. Description data only.
+// every start. The camera that runs it (the generic camera with the sensor
+// of sensor_5280.cpp) is compiled once. Description data only.
 #pragma once
 
 #include <cstdint>

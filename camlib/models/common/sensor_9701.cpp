@@ -109,8 +109,8 @@ class Sensor9701Board final : public SteppedBulkListBoard {
     CSonyCmos& usb = Usb();
     usb.Pause(true);
     if (!Cooled()) host::SleepMs(10);
-    ApplyTriggerMode(
-        usb, Io(), Pl(), [this](int on) { Gate(on != 0); }, [] {});
+    ApplyTriggerModeBy(
+        usb, Io(), [this] { Camera().ResendExposure(); }, [this](int on) { Gate(on != 0); }, [] {});
     if (Cooled()) {
       host::SleepMs(50);
       usb.Pause(false);
@@ -141,7 +141,7 @@ class Sensor9701Board final : public SteppedBulkListBoard {
   }
 
   bool SetSequencerMode(int32_t on, HRESULT* hr) override {
-    const HRESULT r = boardio::SetSequencerMode(Usb(), Pl(), on);
+    const HRESULT r = boardio::SetSequencerMode(Usb(), Camera(), on);
     *hr = r < 0 ? r : S_OK;
     return true;
   }
@@ -185,12 +185,10 @@ class Sensor9701Board final : public SteppedBulkListBoard {
 
   bool Cooled() const { return d_.board == BoardKind::kCooled; }
 
-  // The camera's I/O part and pipeline side are siblings of its transport
-  // in the camera object.
+  // The camera's I/O part is a sibling of its transport in the camera object.
   CIoUsb& Io() { return dynamic_cast<CIoUsb&>(static_cast<vantrel::Cam&>(Usb())); }
 
  private:
-  PlBase& Pl() { return dynamic_cast<PlBase&>(static_cast<vantrel::Cam&>(Usb())); }
   bool Mixed() { return Usb().triggerMode == 2 && Usb().triggerParam != 0; }
 
   // The I/O-line board's trigger logic restarted: the stream halted, the

@@ -8,12 +8,20 @@
 // the frame length themselves, and in trigger mode with one frame per
 // trigger the exposure too. Its readout programs are known only in part:
 // the camera runs against the simulator only.
-// A class of its own on the 6224 sensor's board base (board_1291_6224.h):
-// what the sensor's cameras send alike is that base; this one's exposure
-// (the board keeping the frame length from firmware 1065, the exposure too
-// in single-frame triggering), its I/O-line trigger and its start-up are
-// rules of its board alone, which no description of the base carries.
+// The generic USB camera on the 0x1291 board and a sensor of its own on the
+// 6224 sensor's base (board_1291_6224.h): what the sensor's cameras send
+// alike is that base; this one's exposure (the board keeping the frame
+// length from firmware 1065, the exposure too in single-frame triggering),
+// its I/O-line trigger and its start-up are rules of its board alone,
+// which no description of the base carries.
+// The camera's parts first: the board records' Board() below hides the
+// class's name.
+#include "models/common/usb_camera.h"
+
 #include "models/common/board_1291_6224.h"
+
+#include <memory>
+
 #include "models/common/sensor_6224.h"
 #include "models/group03/factories.h"
 #include "usb/board_registers.h"
@@ -44,29 +52,43 @@ constexpr RoiRule kBinnedRoi = {16, 4, kAllResolutions, 0, 0, 128, 32, false};
 constexpr BoardChipCheck kOpen = {
     boardreg::kChipId, sensor6224::kChipId, 100, 0, true, boardreg::kFpgaVersion, false, true};
 
-// A class of its own: its low-noise readout, firmware-dependent frame keeping, trigger-mode width switch with a
-// thrown-away frame and range-coded sequencer gain are bodies no other model on the board shares.
-class Mtr3cmos25940kmb : public Board1291Sensor6224<Mtr3cmos25940kmb> {
-  using Base = Board1291Sensor6224<Mtr3cmos25940kmb>;
+constexpr Board1291Desc kBoard = sensor6224::BoardDescOf(kFullRoi, &kOpen);
 
+// The records' Board() hides the class's name here.
+using AnyBoard = class Board;
+
+// The board: the region rule of each readout, a burst's failed software
+// pulse the count's result, the firmware's version word read at open.
+class Mtr3cmos25940kmbBoard final : public Board1291Board {
  public:
-  static constexpr Board1291Desc kBoard = sensor6224::BoardDescOf(kFullRoi, &kOpen);
+  explicit Mtr3cmos25940kmbBoard(CSonyCmos& usb)
+      : Board1291Board(usb, kBoard, sensor6224::kChipId, kBoard6224TickMHz, sensor6224::kLineMHz,
+                       Forms{0, false, true, false, true}) {}
 
-  Mtr3cmos25940kmb(const CamModel* model, Implcfg* cfg, const char16_t* path) : Base(kBoard, model, cfg, path) {}
+  void NormalizeRoi(RECT* rect, uint64_t) override {
+    NormalizeRoiRule(rect, res_ == 0 ? kFullRoi : kBinnedRoi, res_, width_, height_);
+  }
+};
+
+// The sensor. A sensor of its own: its low-noise readout, firmware-dependent frame keeping, trigger-mode width
+// switch with a thrown-away frame and range-coded sequencer gain are bodies no other model on the board shares.
+class Mtr3cmos25940kmbSensor final : public Board1291Sensor6224 {
+ public:
+  Mtr3cmos25940kmbSensor() : Board1291Sensor6224(kBoard) {}
 
   // The shutter in the sensor (or the board's frame length), then the frame
   // length, the exposure, its start and the readout on the board; only the
   // second list's result counts.
-  HRESULT SetExpoTime(uint32_t micros) override {  // 13
-    const uint32_t line = line_, precise = Pl().preciseRate.load();
-    const uint32_t frame = sensor6224::FrameLines(line, precise, minFrame_);
-    LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u", "SetExpoTimeInternal", frame, precise, line);
-    const Exposure e = ExposureOf(board1291::Lines(micros, line, sensor6224::kLineMHz), frame);
+  bool WriteExposure(AnyBoard& board, uint32_t micros, const SensorState& st, HRESULT* hr) override {
+    BoardTimedBulkBoard& b = Timed(board);
+    const uint32_t line = line_;
+    const uint32_t frame = sensor6224::FrameLines(line, st.preciseRate, minFrame_);
+    const Exposure e = ExposureOf(board, board1291::Lines(micros, line, sensor6224::kLineMHz), frame, st);
     uint32_t start = e.start;
     BulkList first = List();
-    if (fpgaVersion < kBoardFrameFirmware) {
+    if (b.Usb().fpgaVersion < kBoardFrameFirmware) {
       first.Bridge(kSensorShutter, e.s.shs & 0xFF).Bridge(kSensorShutter + 1, (e.s.shs >> 8) & 0x7F);
-    } else if (triggerMode && Io().reg03 == 1) {
+    } else if (st.triggerMode && b.Io().reg03 == 1) {
       // The board times the one frame of a trigger from the exposure's lines.
       const uint32_t lines = e.s.lines + 8;
       first.B(kOwnFrameHigh, lines >> 16).B(kOwnFrameLow, lines & 0xFFFF);
@@ -76,7 +98,7 @@ class Mtr3cmos25940kmb : public Board1291Sensor6224<Mtr3cmos25940kmb> {
       first.B(kOwnFrameHigh, e.s.vmax >> 16).B(kOwnFrameLow, e.s.vmax & 0xFFFF);
       first.Bridge(kSensorShutter, e.s.shs & 0xFF).Bridge(kSensorShutter + 1, (e.s.shs >> 8) & 0x7F);
     }
-    SendBulk(*this, first);
+    Send(board, first);
     const uint32_t readout = board1291::Clocks32(uint64_t{line} * (winH_ + sensor6224::kFrameMargin));
     BulkList list = List();
     list.B(reg::kFrameLengthHigh, e.s.vmax >> 16).B(reg::kFrameLengthLow, e.s.vmax & 0xFFFF);
@@ -84,56 +106,34 @@ class Mtr3cmos25940kmb : public Board1291Sensor6224<Mtr3cmos25940kmb> {
     list.B(ioboard::kShutterHigh, start >> 16).B(ioboard::kShutterLow, start & 0xFFFF);
     list.B(ioboard::kFramePeriodHigh, 0).B(ioboard::kFramePeriodHighLater, readout >> 16);
     list.B(ioboard::kFramePeriodLow, readout & 0xFFFF);
-    return SendBulk(*this, list);
+    *hr = Send(board, list);
+    return true;
   }
-
-  HRESULT SetExpoGain(uint16_t gain) override {  // 14
-    return SendBulkRows(*this, sensor6224::GainRows(GainCodeOf(gain), ConversionGainMode() != 0));
-  }
-
-  // At full resolution the program for the new width first; in trigger
-  // mode one frame is then taken by software at 100 us and thrown away, so
-  // the next frame is of the new width.
-  void SetHighBitDepth(bool) override {  // 20
-    if (Resolution() == 0) WriteModeTable();
-    bWriteReg(ioboard::kHighBitDepth, HighBitDepth() ? 1 : 0);
-    SetDdrFrame(static_cast<uint16_t>(winW_), static_cast<uint16_t>(winH_));
-    if (triggerMode) {
-      Io().SetTriggerSource(5);
-      SetExpoTime(100);
-      BulkList pulse = List();
-      pulse.B(ioboard::kTriggerCount, 1).B(ioboard::kSoftwarePulse, 0).B(ioboard::kSoftwarePulse, 1);
-      pulse.B(ioboard::kSoftwarePulse, 0).B(ioboard::kTriggerCount, Io().reg03);
-      SendBulk(*this, pulse);
-      host::SleepMs(FastLink() ? 50 : 300);
-      DdrFlush();
-      Pl().CallExpoProcBoth();
-    }
-    Bandwidth(Pl().bandwidth, true, false);
-  }
-
-  // A burst's failed software pulse is the count's result.
-  HRESULT Trigger(uint16_t count) override {  // 23
-    return boardio::Trigger(*this, Io(), count, boardio::kFrameCounter, true);
-  }
-
-  HRESULT NormalizeRoi(RECT* rect) override {  // 25
-    NormalizeRoiRule(rect, Resolution() == 0 ? kFullRoi : kBinnedRoi, Resolution(), FullWidth(), FullHeight());
-    return S_OK;
-  }
-
-  // The firmware's version word read at open.
-  HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
 
   // The board's timing unit, the sensor's start rows, the sample width,
   // then the readout program and its window.
-  HRESULT SensorInit(uint32_t) override {  // ICam 194
-    bWriteReg(kTimingUnit, 2);
-    return StartWithRows(sensor6224::kStartRows);
+  bool Start(AnyBoard& board, uint32_t, const SensorState& s, HRESULT* hr) override {
+    Timed(board).Write(kTimingUnit, 2);
+    *hr = StartWithRows(board, s);
+    return true;
   }
 
-  // ICam 195: the stream gate closed, the sensor in standby.
-  HRESULT Standby() override { return CloseGateAndHalt(); }
+ protected:
+  // In trigger mode one frame is taken by software at 100 us and thrown
+  // away, so the next frame is of the new width.
+  void AfterDepth(AnyBoard& board, const SensorState& s) override {
+    if (!s.triggerMode) return;
+    BoardTimedBulkBoard& b = Timed(board);
+    b.Io().SetTriggerSource(5);
+    b.Camera().Expose(100);
+    BulkList pulse = List();
+    pulse.B(ioboard::kTriggerCount, 1).B(ioboard::kSoftwarePulse, 0).B(ioboard::kSoftwarePulse, 1);
+    pulse.B(ioboard::kSoftwarePulse, 0).B(ioboard::kTriggerCount, b.Io().reg03);
+    Send(board, pulse);
+    host::SleepMs(s.usb3 ? 50 : 300);
+    b.Usb().DdrFlush();
+    b.Camera().ResendExposure();
+  }
 
  private:
   // An exposure's shutter and the start of its exposure in line clocks:
@@ -143,10 +143,9 @@ class Mtr3cmos25940kmb : public Board1291Sensor6224<Mtr3cmos25940kmb> {
     sensor6224::Shutter s;
     uint32_t start;
   };
-  Exposure ExposureOf(uint32_t lines, uint32_t frame) {
-    const uint8_t res = Resolution();
+  Exposure ExposureOf(AnyBoard& board, uint32_t lines, uint32_t frame, const SensorState& st) {
     const uint64_t line = line_;
-    if (res == 1 || (res == 0 && LowNoise())) {
+    if (SingleLines(board, st)) {
       const sensor6224::Shutter s = sensor6224::ShutterOf(lines, frame, line_, false);
       return {s, board1291::Clocks32(line * s.shs)};
     }
@@ -159,7 +158,12 @@ class Mtr3cmos25940kmb : public Board1291Sensor6224<Mtr3cmos25940kmb> {
 }  // namespace
 
 ICam* CreateMtr3cmos25940kmb(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Mtr3cmos25940kmb>>(path, std::move(cfg), model);
+  UsbCameraParts parts;
+  parts.board = [](CUsb& usb) -> std::unique_ptr<AnyBoard> {
+    return std::make_unique<Mtr3cmos25940kmbBoard>(static_cast<CSonyCmos&>(usb));
+  };
+  parts.sensor = []() -> std::unique_ptr<Sensor> { return std::make_unique<Mtr3cmos25940kmbSensor>(); };
+  return NewUsbCamera(path, std::move(cfg), model, parts);
 }
 
 }  // namespace vantrel

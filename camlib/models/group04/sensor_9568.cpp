@@ -3,11 +3,19 @@
 // (Sensor9568Desc, sensor_9568.h): frame timing, frame memory, trigger gate,
 // burst counts and sequencer on the board at 72 MHz. At full resolution the
 // sensor offers a low-noise readout, which counts the shutter in single
-// lines (pairs otherwise) and takes a longer line at high bit depth.
+// lines (pairs otherwise) and takes a longer line at high bit depth. The
+// camera is the generic USB camera on the board of chip 0x1291 and a sensor
+// of its own.
+// The camera's parts first: the board records' Board() below hides the
+// class's name.
+#include "models/common/usb_camera.h"
+
+#include "models/common/board_1291_sensor.h"
+
 #include <algorithm>
+#include <memory>
 
 #include "device/caps.h"
-#include "models/common/board_1291.h"
 #include "models/group04/sensor_9568.h"
 
 namespace vantrel {
@@ -17,156 +25,164 @@ using sensor9568::Sen;
 namespace reg = board1291::reg;
 namespace sensor = sensor9568::sensor;
 
-// A class, not a model: the family camera that runs every Sensor9568Desc
-// description. Its low-noise readout (single-line shutter, its own line
-// lengths and crop row), its pairs-of-lines shutter that stretches the frame
-// by 3 lines, its gain code and its longest frame of 65532 lines are bodies
-// no other camera on the board shares.
-class Sensor9568Camera : public Board1291<Sensor9568Camera> {
-  using Base = Board1291<Sensor9568Camera>;
+// The records' Board() hides the class's name here.
+using AnyBoard = class Board;
 
+constexpr Board1291Desc kBoard = {
+    {kBoardTarget, 128, 32, false, false, false, sensor9568::kInitialLine, sensor9568::kHeight, 1},
+    sensor9568::kWidth,
+    {sensor9568::kLineMHz, sensor9568::kFrameClock10, sensor9568::kLineMHz, 6, 3},
+    sensor9568::kHeight + sensor9568::kFrameMargin,
+    sensor9568::kRoi,
+    {{{0, 0}, {0, 0}}, {{0, 0}, {0, 0}}},  // by readout and low noise: FullSpeedLine
+    {{sensor9568::kPacing[0][0], sensor9568::kPacing[0][1]}, {sensor9568::kPacing[1][0], sensor9568::kPacing[1][1]}},
+    true,
+    nullptr,
+    0,
+    sensor9568::kSlowestFrame};
+
+// The sensor. A sensor of its own: its low-noise readout (single-line
+// shutter, its own line lengths and crop row), its pairs-of-lines shutter
+// that stretches the frame by 3 lines, its gain code and its longest frame
+// of 65532 lines are bodies no named rule holds on the board's timing.
+class Sensor9568Sensor final : public Board1291Sensor {
  public:
-  static constexpr UsbModelConsts kUsb = SonyBulkConsts(sensor9568::kChipId, sensor9568::kTickMHz);
-  static constexpr double kIoClockScale = sensor9568::kLineMHz;
-  static constexpr Board1291Desc kBoard = {
-      {kBoardTarget, 128, 32, false, false, false, sensor9568::kInitialLine, sensor9568::kHeight, 1},
-      sensor9568::kWidth,
-      {sensor9568::kLineMHz, sensor9568::kFrameClock10, sensor9568::kLineMHz, 6, 3},
-      sensor9568::kHeight + sensor9568::kFrameMargin,
-      sensor9568::kRoi,
-      {{{0, 0}, {0, 0}}, {{0, 0}, {0, 0}}},  // by readout and low noise: FullSpeedLine
-      {{sensor9568::kPacing[0][0], sensor9568::kPacing[0][1]}, {sensor9568::kPacing[1][0], sensor9568::kPacing[1][1]}},
-      true,
-      nullptr,
-      0,
-      sensor9568::kSlowestFrame};
-
-  Sensor9568Camera(const CamModel* model, Implcfg* cfg, const char16_t* path, const Sensor9568Desc& desc)
-      : Base(kBoard, model, cfg, path), d_(desc) {}
-
-  // The I/O board's bits and the look-up table in software.
-  uint32_t GetCaps() override { return boardio::Caps(*this, kIoBoardCaps | devcap::kHostLut); }  // 3
-
-  HRESULT SetExpoGain(uint16_t gain) override {  // 14
-    const uint16_t code = GainCodeOf(gain);
-    BulkList list = List();
-    list.Bridge(sensor::kGain, code & 0xFF).Bridge(sensor::kGain + 1, (code >> 8) & 0x0F);
-    list.Bridge(sensor::kGainB, code & 0xFF).Bridge(sensor::kGainB + 1, (code >> 8) & 0x0F);
-    return SendBulk(*this, list);
-  }
+  explicit Sensor9568Sensor(const Sensor9568Desc& desc) : Board1291Sensor(kBoard), s_(desc) {}
 
   // At full resolution the program for the new width first.
-  void SetHighBitDepth(bool on) override {  // 20
-    if (Resolution() == 0) WriteModeTable();
-    Base::SetHighBitDepth(on);
+  bool SwitchDepth(AnyBoard& board, const SensorState& s) override {
+    if (s.resolution == 0) WriteMode(board, s);
+    return Board1291Sensor::SwitchDepth(board, s);
   }
 
-  // A burst's failed software pulse is the count's result.
-  HRESULT Trigger(uint16_t count) override {  // 23
-    return boardio::Trigger(*this, Io(), count, boardio::kFrameCounter, true);
-  }
-
-  HRESULT SetCG(int32_t mode) override {  // 36
+  bool WriteConversionGain(AnyBoard& board, int32_t mode, const SensorState&, HRESULT* hr) override {
     const RegRow row = Sen(sensor::kConversionGain, mode ? sensor9568::kHighCg : sensor9568::kLowCg);
-    return bWriteReg(row.reg, row.value);
+    *hr = Timed(board).Write(row.reg, row.value);
+    return true;
   }
 
   // Full resolution only: the readout program for the state, the board's
   // crop row, then the line length.
-  HRESULT SetLowNoise(int32_t) override {  // 39
-    if (Resolution() != 0) return S_OK;
-    SendReadout(0);
-    bWriteReg(reg::kCropTop, sensor9568::CropRow(0, LowNoise()));
-    Bandwidth(Pl().bandwidth, true, false);
-    return S_OK;
+  bool WriteLowNoise(AnyBoard& board, int32_t, const SensorState& s, HRESULT* hr) override {
+    *hr = S_OK;
+    if (s.resolution != 0) return true;
+    SendReadout(board, 0, s);
+    Timed(board).Write(reg::kCropTop, sensor9568::CropRow(0, LowNoise(board)));
+    Retime(board, s.bandwidth, true, false, s);
+    return true;
   }
 
   // An entry's gain: the code one above the live gain's.
-  HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
+  bool SequencerGain(AnyBoard& board, uint32_t index, uint16_t gain, const SensorState&, HRESULT* hr) override {
     BulkList list = List();
-    list.B(ioboard::kSequencerIndex, index).B(reg::kSequencerCode, GainCodeOf(gain) + 1u);
-    return SendBulk(*this, list);
+    list.B(ioboard::kSequencerIndex, index).B(reg::kSequencerCode, sensor9568::GainCode(gain) + 1u);
+    *hr = Send(board, list);
+    return true;
   }
 
+  // The board's timing unit, the sensor's start rows, the sample width,
+  // the readout program and its window, then (with an ISP) the board's
+  // processor.
+  bool Start(AnyBoard& board, uint32_t, const SensorState& s, HRESULT* out) override {
+    BoardTimedBulkBoard& b = Timed(board);
+    b.Write(sensor9568::kTimingUnit, 1);
+    host::SleepMs(100);
+    HRESULT hr = SendBulkRows(b.Usb(), sensor9568::kStartRows);
+    if (hr < 0 || (hr = b.Write(ioboard::kHighBitDepth, s.highBitDepth ? 1 : 0)) < 0) {
+      *out = hr;
+      return true;
+    }
+    WriteMode(board, s);
+    host::SleepMs(10);
+    *out = s_.isp ? b.Usb().IspSetup(1, 1) : S_OK;
+    return true;
+  }
+
+  // The stream gate closed, the sensor in standby.
+  HRESULT Stop(AnyBoard& board) override {
+    Timed(board).Write(boardio::kFrameCounter, 0);
+    return Timed(board).Write(reg::kSensorPage0, board1291::kSensorHalt);
+  }
+
+ protected:
   // The frame memory first; the sensor reads the window's rows, the board
   // crops the columns.
-  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
-    SetDdrFrame(w, h);
-    StoreWindow(w, h, x, y);
-    const uint8_t res = Resolution();
+  void SetWindow(AnyBoard& board, uint16_t w, uint16_t h, uint16_t x, uint16_t y, const SensorState& s) override {
+    SetDdrFrame(board, w, h, s);
+    winW_ = w;
+    winH_ = h;
+    const auto res = static_cast<uint8_t>(s.resolution);
     const uint32_t start = sensor9568::StartRow(res, y), rows = h + sensor9568::kRowPad;
     const RowList<10> list(Sen(sensor::kCrop, 0x00), Sen(sensor::kCropB, 0x00), Sen(sensor::kFirstRow, start & 0xFF),
                            Sen(sensor::kFirstRow + 1, (start >> 8) & 0x3F), Sen(sensor::kRows, rows & 0xFF),
                            Sen(sensor::kRows + 1, (rows >> 8) & 0x3F),
                            RegRow{reg::kCropWidth, static_cast<uint16_t>(w / 4)}, RegRow{reg::kCropHeight, h},
                            RegRow{reg::kCropLeft, static_cast<uint16_t>(sensor9568::CropColumn(res, x))},
-                           RegRow{reg::kCropTop, sensor9568::CropRow(res, LowNoise())});
-    SendBulkRows(*this, list);
-    return S_OK;
+                           RegRow{reg::kCropTop, sensor9568::CropRow(res, LowNoise(board))});
+    SendBulkRows(Timed(board).Usb(), list);
   }
 
-  // The board's timing unit, the sensor's start rows, the sample width,
-  // the readout program and its window, then (with an ISP) the board's
-  // processor.
-  HRESULT SensorInit(uint32_t) override {  // ICam 194
-    bWriteReg(sensor9568::kTimingUnit, 1);
-    host::SleepMs(100);
-    HRESULT hr = SendBulkRows(*this, sensor9568::kStartRows);
-    if (hr < 0 || (hr = bWriteReg(ioboard::kHighBitDepth, HighBitDepth() ? 1 : 0)) < 0) return hr;
-    WriteModeTable();
-    host::SleepMs(10);
-    return d_.isp ? IspSetup(1, 1) : S_OK;
-  }
-
-  // ICam 195: the stream gate closed, the sensor in standby.
-  HRESULT Standby() override { return CloseGateAndHalt(); }
-
- protected:
   // The readout index on the board, the readout's program, its window.
-  void WriteModeTable() override {
-    const uint8_t res = Resolution();
-    bWriteReg(reg::kReadout, sensor9568::BoardReadout(res, HighBitDepth()));
-    SendReadout(res);
-    SetWindow(static_cast<uint16_t>(FullWidth()), static_cast<uint16_t>(FullHeight()), 0, 0);
+  void WriteMode(AnyBoard& board, const SensorState& s) override {
+    const auto res = static_cast<uint8_t>(s.resolution);
+    Timed(board).Write(reg::kReadout, sensor9568::BoardReadout(res, s.highBitDepth));
+    SendReadout(board, res, s);
+    SetWindow(board, static_cast<uint16_t>(s.rowWidth), static_cast<uint16_t>(s.rowHeight), 0, 0, s);
   }
 
-  uint32_t MinFrameLines() override { return winH_ + sensor9568::kFrameMargin; }
+  uint32_t MinFrameLines(const SensorState&) override { return winH_ + sensor9568::kFrameMargin; }
 
-  uint16_t GainCodeOf(uint16_t gain) override { return sensor9568::GainCode(gain); }
+  uint16_t GainCodeOf(uint16_t gain, const SensorState&) override { return sensor9568::GainCode(gain); }
+  void AddGain(BulkList& list, uint16_t code) override {
+    list.Bridge(sensor::kGain, code & 0xFF).Bridge(sensor::kGain + 1, (code >> 8) & 0x0F);
+    list.Bridge(sensor::kGainB, code & 0xFF).Bridge(sensor::kGainB + 1, (code >> 8) & 0x0F);
+  }
 
-  board1291::Exposure ShutterFor(uint32_t lines, uint32_t frame) override {
+  board1291::Exposure ShutterFor(AnyBoard& board, uint32_t lines, uint32_t frame, const SensorState& s) override {
     const sensor9568::Exposure e =
-        SingleLines() ? sensor9568::LineShutterOf(lines, frame) : sensor9568::PairShutterOf(lines, frame);
+        SingleLines(board, s) ? sensor9568::LineShutterOf(lines, frame) : sensor9568::PairShutterOf(lines, frame);
     return {e.shutter, e.frame};
   }
-  uint32_t ShutterLines(uint32_t shutter) override { return SingleLines() ? shutter : 2 * shutter; }
+  uint32_t ShutterLines(AnyBoard& board, uint32_t shutter, const SensorState& s) override {
+    return SingleLines(board, s) ? shutter : 2 * shutter;
+  }
 
   void AddShutter(BulkList& list, uint32_t shutter) override {
     list.Bridge(sensor::kShutter, shutter & 0xFF).Bridge(sensor::kShutter + 1, (shutter >> 8) & 0x7F);
   }
 
-  uint32_t FullSpeedLine(bool slow, bool high) override {
-    return sensor9568::FullSpeedLine(std::min<uint8_t>(Resolution(), 3), slow, high, LowNoise());
+  uint32_t FullSpeedLine(AnyBoard& board, bool slow, bool high, const SensorState& s) override {
+    return sensor9568::FullSpeedLine(std::min<uint8_t>(static_cast<uint8_t>(s.resolution), 3), slow, high,
+                                     LowNoise(board));
   }
 
  private:
-  bool LowNoise() { return Pl().GetLowNoise(); }
+  static bool LowNoise(AnyBoard& board) { return Timed(board).Camera().LowNoise(); }
   // The low-noise full readout counts its shutter in single lines.
-  bool SingleLines() { return Resolution() == 0 && LowNoise(); }
+  static bool SingleLines(AnyBoard& board, const SensorState& s) { return s.resolution == 0 && LowNoise(board); }
 
-  void SendReadout(uint8_t res) {
-    const RegProgram& p = sensor9568::ReadoutProgram(res, HighBitDepth(), LowNoise());
-    SendBulkRows(*this, p.rows, p.count);
+  static void SendReadout(AnyBoard& board, uint8_t res, const SensorState& s) {
+    const RegProgram& p = sensor9568::ReadoutProgram(res, s.highBitDepth, LowNoise(board));
+    SendBulkRows(Timed(board).Usb(), p.rows, p.count);
   }
 
-  const Sensor9568Desc& d_;
+  const Sensor9568Desc& s_;
 };
 
 }  // namespace
 
 ICam* NewSensor9568Camera(const Sensor9568Desc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                           const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Sensor9568Camera>>(path, std::move(cfg), model, desc);
+  UsbCameraParts parts;
+  parts.board = [](CUsb& usb) -> std::unique_ptr<AnyBoard> {
+    // The I/O board's bits and the look-up table in software; a burst's
+    // failed software pulse is the count's result.
+    return std::make_unique<Board1291Board>(static_cast<CSonyCmos&>(usb), kBoard, sensor9568::kChipId,
+                                            sensor9568::kTickMHz, sensor9568::kLineMHz,
+                                            Board1291Board::Forms{devcap::kHostLut, false, true});
+  };
+  parts.sensor = [&desc]() -> std::unique_ptr<Sensor> { return std::make_unique<Sensor9568Sensor>(desc); };
+  return NewUsbCamera(path, std::move(cfg), model, parts);
 }
 
 }  // namespace vantrel

@@ -6,8 +6,8 @@
 // low-noise shutter rule (the pairs-of-lines one, the line lengths of full
 // bandwidth and the board's pacing are the sensor's, in
 // models/common/sensor_9568.h), and what a camera of it on the board of chip 0x1291
-// gives (Sensor9568Desc); the camera that runs it (Sensor9568Camera,
-// sensor_9568.cpp) is compiled once. The readout programs are known only by
+// gives (Sensor9568Desc); the camera that runs it (the generic camera with
+// the sensor of sensor_9568.cpp) is compiled once. The readout programs are known only by
 // their first rows, so these cameras run against the simulator only.
 // Description data and pure rules only.
 #pragma once

@@ -5,16 +5,20 @@
 // line and window in its own registers and sizes its frame memory for the
 // window. The sensor's programme and shutter are those of U3CMOS25940KPA;
 // this board adds the low-noise readout, the sequencer and the second
-// trigger flag. Its start-up stops at the first failing request.
-#include <algorithm>
+// trigger flag. Its start-up stops at the first failing request. The camera
+// is the generic USB camera on the 0x1291 board and a sensor of its own.
+// The camera's parts first: the board records' Board() below hides the
+// class's name.
+#include "models/common/usb_camera.h"
+
+#include "models/common/board_1291_6224.h"
+
+#include <memory>
 
 #include "base/hresult.h"
-#include "device/pl_base.h"
 #include "host/clock.h"
-#include "models/common/board_1291_6224.h"
 #include "models/common/sensor_6224.h"
 #include "models/group17/factories.h"
-#include "usb/impl_usb.h"
 
 namespace vantrel {
 namespace {
@@ -27,24 +31,46 @@ constexpr uint16_t kBoardStart = 0x1F08;
 constexpr uint16_t kSensorShutter = 0x0018;
 constexpr uint16_t kIspBayer = 1, kIspDemosaic = 1;
 
-class U3cmos25940r4 : public Board1291Sensor6224<U3cmos25940r4> {
-  using Base = Board1291Sensor6224<U3cmos25940r4>;
+// Windows of 16 columns and 4 rows, at least 128 x 32; the board's open.
+constexpr Board1291Desc kBoard = sensor6224::BoardDescOf({16, 4, kAllResolutions, 0, 0, 128, 32, false}, nullptr);
 
+// The records' Board() hides the class's name here.
+using AnyBoard = class Board;
+
+// The board: the sequencer, the reload, the mixed trigger and the rest of
+// the I/O set with the common bits of catalogue and board version; a
+// re-arm lets the held stream go whatever failed and returns the first
+// failure, a burst's failed software pulse is the count's result; the
+// firmware's version word read at open; mode 2 aligns top and bottom to 2
+// rows instead of 4.
+class U3cmos25940r4Board final : public Board1291Board {
  public:
-  // Windows of 16 columns and 4 rows, at least 128 x 32; the board's open.
-  static constexpr Board1291Desc kBoard =
-      sensor6224::BoardDescOf({16, 4, kAllResolutions, 0, 0, 128, 32, false}, nullptr);
+  explicit U3cmos25940r4Board(CSonyCmos& usb)
+      : Board1291Board(usb, kBoard, sensor6224::kChipId, kBoard6224TickMHz, sensor6224::kLineMHz,
+                       Forms{0, false, true, true, true}) {}
 
-  U3cmos25940r4(const CamModel* model, Implcfg* cfg, const char16_t* path) : Base(kBoard, model, cfg, path) {}
+  uint32_t Caps(uint32_t) override { return boardio::Caps(Usb(), 0x30000007); }
+  void NormalizeRoi(RECT* rect, uint64_t) override {
+    RoiRule rule = kBoard.roi;
+    if (res_ == 2) rule.alignY = 2;
+    NormalizeRoiRule(rect, rule, res_, width_, height_);
+  }
+};
+
+// The sensor. A sensor of its own: its exposure's single list with the
+// shortest frame's clocks, its start-up that stops at the first failing
+// request and its still switch that opens the gate whatever failed are
+// this board revision's alone.
+class U3cmos25940r4Sensor final : public Board1291Sensor6224 {
+ public:
+  U3cmos25940r4Sensor() : Board1291Sensor6224(kBoard) {}
 
   // The shutter in the sensor (single lines binned 2 and, with low noise,
   // at full resolution; pairs otherwise), the frame, the exposure and the
   // lines before it on the board, and the shortest frame's clocks: one list.
-  HRESULT SetExpoTime(uint32_t micros) override {  // 13
-    const uint32_t precise = Pl().preciseRate.load();
-    const uint32_t vmax = sensor6224::FrameLines(line_, precise, minFrame_);
-    LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u", "SetExpoTimeInternal", vmax, precise, line_);
-    const bool pairs = !SingleLines();
+  bool WriteExposure(AnyBoard& board, uint32_t micros, const SensorState& st, HRESULT* hr) override {
+    const uint32_t vmax = sensor6224::FrameLines(line_, st.preciseRate, minFrame_);
+    const bool pairs = !SingleLines(board, st);
     const sensor6224::Shutter s = sensor6224::ShutterOf(sensor6224::ExposureLinesOf(micros, line_), vmax, line_, pairs);
     const uint32_t before = board1291::Clocks32(uint64_t{pairs ? 2u : 1u} * s.shs * line_);
     const uint32_t readout = board1291::Clocks32(uint64_t{line_} * minFrame_);
@@ -55,75 +81,33 @@ class U3cmos25940r4 : public Board1291Sensor6224<U3cmos25940r4> {
     list.B(ioboard::kShutterHigh, before >> 16).B(ioboard::kShutterLow, before & 0xFFFF);
     list.B(ioboard::kFramePeriodHigh, 0).B(ioboard::kFramePeriodHighLater, readout >> 16);
     list.B(ioboard::kFramePeriodLow, readout & 0xFFFF);
-    return SendBulk(*this, list);
+    *hr = Send(board, list);
+    return true;
   }
-
-  // The code in both halves, its range with the pipeline's conversion gain
-  // and its readout setting, one list.
-  HRESULT SetExpoGain(uint16_t gain) override {  // 14
-    return SendBulkRows(*this, sensor6224::GainRows(GainCodeOf(gain), Pl().GetCG() != 0));
-  }
-
-  // The sequencer, the reload, the mixed trigger and the rest of the I/O
-  // set, with the common bits of catalogue and board version.
-  uint32_t GetCaps() override { return boardio::Caps(*this, 0x30000007); }  // 3
-
-  // Mode 0 has a programme by sample width; the register, the frame memory,
-  // the line. Results not looked at.
-  void SetHighBitDepth(bool) override {  // 20
-    if (Resolution() == 0) WriteModeTable();
-    bWriteReg(ioboard::kHighBitDepth, HighBitDepth() ? 1 : 0);
-    SetDdrFrame(static_cast<uint16_t>(winW_), static_cast<uint16_t>(winH_));
-    Bandwidth(Pl().bandwidth, true, false);
-  }
-
-  // A re-arm lets the held stream go whatever failed and returns the first
-  // failure; a burst's failed software pulse is the count's result.
-  HRESULT Trigger(uint16_t count) override {  // 23
-    return boardio::Trigger(*this, Io(), count, boardio::kFrameCounter, true, false, true);
-  }
-
-  // Mode 2 aligns top and bottom to 2 rows instead of 4.
-  HRESULT NormalizeRoi(RECT* rect) override {  // 25
-    RoiRule rule = kBoard.roi;
-    if (Resolution() == 2) rule.alignY = 2;
-    NormalizeRoiRule(rect, rule, Resolution(), FullWidth(), FullHeight());
-    return S_OK;
-  }
-
-  // The firmware's version word read at open.
-  HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
 
   // The board's start, 100 ms, the sensor's start rows in one list, the
   // sample width, the readout programme and its window, 10 ms, the board's
   // ISP. The first failing request ends it and is the result.
-  HRESULT SensorInit(uint32_t) override {  // ICam 194
-    HRESULT hr = bWriteReg(kBoardStart, 2);
-    if (hr < 0) return hr;
-    host::SleepMs(100);
-    if ((hr = SendBulkRows(*this, sensor6224::kStartRows)) < 0 ||
-        (hr = bWriteReg(ioboard::kHighBitDepth, HighBitDepth() ? 1 : 0)) < 0)
-      return hr;
-    WriteModeTable();
-    host::SleepMs(10);
-    return IspSetup(kIspBayer, kIspDemosaic);
+  bool Start(AnyBoard& board, uint32_t, const SensorState& s, HRESULT* out) override {
+    HRESULT hr = Timed(board).Write(kBoardStart, 2);
+    if (hr >= 0) hr = StartWithRows(board, s);
+    *out = hr < 0 ? hr : Timed(board).Usb().IspSetup(kIspBayer, kIspDemosaic);
+    return true;
   }
 
-  // ICam 195: the stream gate closed, the sensor in standby.
-  HRESULT Standby() override { return CloseGateAndHalt(); }
-
-  // ICam 196: the new mode programmed with the gate closed, the sensor in
-  // standby and the memory flushed; the gate opened again whatever failed
-  // before it, the first failure the result.
-  HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {
-    Pl().resolution = static_cast<uint8_t>(res);
-    FirstFailure first(bWriteReg(boardio::kFrameCounter, 0));
-    first.Keep(bWriteReg(reg::kSensorPage0, board1291::kSensorHalt));
-    first.Keep(DdrFlush());
-    WriteModeTable();
-    first.Keep(bWriteReg(reg::kSensorPage0, board1291::kSensorRun));
-    Bandwidth(Pl().bandwidth, true, entering != 0);
-    first.Keep(bWriteReg(boardio::kFrameCounter, 0xFFFF));
+  // The new mode programmed with the gate closed, the sensor in standby
+  // and the memory flushed; the gate opened again whatever failed before
+  // it, the first failure the result. The resolution is the one handed.
+  StillResolution StillTakes() const override { return StillResolution::kHanded; }
+  HRESULT StillSteps(AnyBoard& board, const SensorState& s) override {
+    BoardTimedBulkBoard& b = Timed(board);
+    FirstFailure first(b.Write(boardio::kFrameCounter, 0));
+    first.Keep(b.Write(reg::kSensorPage0, board1291::kSensorHalt));
+    first.Keep(b.Usb().DdrFlush());
+    WriteMode(board, s);
+    first.Keep(b.Write(reg::kSensorPage0, board1291::kSensorRun));
+    Retime(board, s.bandwidth, true, Entering(), s);
+    first.Keep(b.Write(boardio::kFrameCounter, 0xFFFF));
     return first.Result();
   }
 };
@@ -131,7 +115,12 @@ class U3cmos25940r4 : public Board1291Sensor6224<U3cmos25940r4> {
 }  // namespace
 
 ICam* CreateU3cmos25940kpar4(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<U3cmos25940r4>>(path, std::move(cfg), model);
+  UsbCameraParts parts;
+  parts.board = [](CUsb& usb) -> std::unique_ptr<AnyBoard> {
+    return std::make_unique<U3cmos25940r4Board>(static_cast<CSonyCmos&>(usb));
+  };
+  parts.sensor = []() -> std::unique_ptr<Sensor> { return std::make_unique<U3cmos25940r4Sensor>(); };
+  return NewUsbCamera(path, std::move(cfg), model, parts);
 }
 
 }  // namespace vantrel

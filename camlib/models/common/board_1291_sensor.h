@@ -1,0 +1,161 @@
+// The cameras of the board of chip 0x1291 on the generic USB camera: the
+// board (Board1291Board: the board-timed bulk-list board with this board's
+// capabilities, region rule, real-time register and trigger forms) and what
+// their sensors do alike (Board1291Sensor): the shutter beside the board's
+// frame and the I/O unit's clocks, the gain code, the sample width with the
+// frame memory and line for it, the bandwidth's line and pacing, the
+// sequencer's entries, the lowest rate, the window's line, the burst count
+// and the still switch. A sensor adds its mode program, window, start-up,
+// stop and shortest frame, and where they differ its gain, shutter and line
+// lengths.
+#pragma once
+
+// The board's and the sensor's interfaces first: the bulk records' Board()
+// would hide the class's name from them.
+#include "models/common/board_timed_board.h"
+
+#include <cstdint>
+
+#include "models/common/board_1291.h"
+#include "models/common/board_1291_desc.h"
+
+namespace vantrel {
+
+// A camera whose board's region rule or capabilities differ beyond the
+// forms derives from it.
+class Board1291Board : public BoardTimedBulkBoard {
+ public:
+  // What a camera's board differs in: its capabilities besides the I/O
+  // board's, whether video sends exposure and gain again, whether a burst's
+  // failed software pulse is the count's result, whether a re-arm lets the
+  // held stream go whatever failed, whether the FPGA version is the word
+  // the open kept.
+  struct Forms {
+    uint32_t caps = 0;
+    bool reapplyInVideo = false;
+    bool pulseFailureReported = false;
+    bool releases = false;
+    bool storedVersion = false;
+  };
+  // The chip and the clocks of the frame reader's ticks and the I/O unit.
+  Board1291Board(CSonyCmos& usb, const Board1291Desc& d, uint16_t chipId, double tickMHz, double ioMHz, Forms forms)
+      : BoardTimedBulkBoard(usb, d.bulk, SonyBulkConsts(chipId, tickMHz), board1291::OpenOf(d.open), ioMHz),
+        d_(d),
+        forms_(forms) {}
+
+  uint32_t Caps(uint32_t) override;
+  HRESULT Trigger(uint16_t count) override;
+  void SwitchTrigger(uint8_t) override;
+  void FrameIs(uint32_t resolution, uint32_t width, uint32_t height) override {
+    res_ = resolution;
+    width_ = width;
+    height_ = height;
+  }
+  void NormalizeRoi(RECT* rect, uint64_t) override;
+  HRESULT SetRealtime(bool on) override;
+  HRESULT GetFpgaVersion(uint16_t* version) override;
+
+ protected:
+  const Board1291Desc& d_;
+  const Forms forms_;
+  uint32_t res_ = 0, width_ = 0, height_ = 0;
+};
+
+class Board1291Sensor : public BoardTimedSensor {
+ public:
+  // The frame the precise rate asks for (at least the shortest, made
+  // even), the shutter on the sensor, the frame on the board, the
+  // exposure, the shutter and the readout in line clocks on the I/O unit.
+  bool WriteExposure(class Board& board, uint32_t micros, const SensorState& s, HRESULT* hr) override;
+  bool WriteGain(class Board& board, uint16_t gain, const SensorState& s, HRESULT* hr) override;
+  // None unless the sensor has one.
+  bool WriteConversionGain(class Board&, int32_t, const SensorState&, HRESULT* hr) override {
+    *hr = E_NOTIMPL;
+    return true;
+  }
+  // The sample width, the frame memory for it, then the line length.
+  bool SwitchDepth(class Board& board, const SensorState& s) override;
+  // The longest frame the board counts at the line length of full
+  // bandwidth.
+  bool MinFrameRate(const SensorState&, uint32_t* rate) override;
+  bool Bandwidth(class Board& board, uint32_t percent, bool apply, const SensorState& s, HRESULT* hr) override {
+    *hr = Retime(board, percent, apply, false, s);
+    return true;
+  }
+  // Entry `index`: its exposure in I/O ticks (48 bits), shutter and frame
+  // at the precise rate (neither the shortest frame nor even), the shutter
+  // in line clocks.
+  bool SequencerExpoTime(class Board& board, uint32_t index, uint32_t micros, const SensorState& s,
+                         HRESULT* hr) override;
+  // The sequencer takes the gain code one above the live gain's.
+  bool SequencerGain(class Board& board, uint32_t index, uint16_t gain, const SensorState& s, HRESULT* hr) override;
+  // The rectangle (all zero: the whole frame), then the line length.
+  bool WriteWindow(class Board& board, const RECT& rect, const SensorState& s, const SpeedAgain&, HRESULT* hr) override;
+  // The count stored and written as the I/O part does, then the exposure
+  // sent again, since the I/O unit's timing follows it.
+  bool WriteBurstCount(class Board& board, uint16_t frames, const SensorState&, HRESULT* hr) override;
+  // The new mode programmed in standby with the frame memory flushed; a
+  // still runs at the highest rate of its mode, the return to the preview
+  // takes the rate kept.
+  bool StillBegins(class Board&, bool entering, const SensorState&) override {
+    entering_ = entering;
+    return true;
+  }
+  HRESULT StillSteps(class Board& board, const SensorState& s) override;
+
+ protected:
+  bool Entering() const { return entering_; }
+  explicit Board1291Sensor(const Board1291Desc& d)
+      : BoardTimedSensor(d.bulk, d.clocks, d.firstMinFrame, d.firstBaseLine ? d.firstBaseLine : d.bulk.initialLine),
+        d_(d) {
+    winW_ = d.firstWidth;
+  }
+
+  static HRESULT Send(class Board& board, const BulkList& list) {
+    return Timed(board).SendRecords(list.records().data(), list.records().size());
+  }
+
+  // The mode program of the state's resolution, then its whole window.
+  virtual void WriteMode(class Board& board, const SensorState& s) = 0;
+  // The window w x h at x, y of the state's resolution.
+  virtual void SetWindow(class Board& board, uint16_t w, uint16_t h, uint16_t x, uint16_t y, const SensorState& s) = 0;
+  // The shortest frame of the state's resolution and the window.
+  virtual uint32_t MinFrameLines(const SensorState& s) = 0;
+  virtual uint16_t GainCodeOf(uint16_t gain, const SensorState&) { return GainCode(gain, kGainSteps01dB); }
+  // The gain code's records: 0.1 dB, nine bits.
+  virtual void AddGain(BulkList& list, uint16_t code) {
+    list.Bridge(board1291::kSensorGain, code & 0xFF).Bridge(board1291::kSensorGain + 1, (code >> 8) & 0x01);
+  }
+  // The shutter and frame of an exposure of `lines` in a frame of `frame`
+  // lines: at least 2 lines, the description's margin and long shutter.
+  virtual board1291::Exposure ShutterFor(class Board&, uint32_t lines, uint32_t frame, const SensorState&) {
+    return board1291::ShutterOf(lines < 2 ? 2 : lines, frame, clocks_.margin, clocks_.longShutter);
+  }
+  // The lines before the exposure a shutter value stands for: a sensor
+  // that counts its shutter in pairs of lines has twice as many.
+  virtual uint32_t ShutterLines(class Board&, uint32_t shutter, const SensorState&) { return shutter; }
+  // The sensor's shutter rows of an exposure (24 bits).
+  virtual void AddShutter(BulkList& list, uint32_t shutter) {
+    const uint16_t r = board1291::kSensorShutter;
+    list.Bridge(r, shutter & 0xFF).Bridge(r + 1, (shutter >> 8) & 0xFF).Bridge(r + 2, (shutter >> 16) & 0xFF);
+  }
+  // The line length at full bandwidth of the state's resolution.
+  virtual uint32_t FullSpeedLine(class Board&, bool slow, bool high, const SensorState& s) {
+    return d_.baseLine[slow ? 1 : 0][s.resolution ? 1 : 0][high ? 1 : 0];
+  }
+
+  // The frame memory for a w x h window (slot count kept).
+  static void SetDdrFrame(class Board& board, uint32_t w, uint32_t h, const SensorState& s);
+  // The shortest frame, the frame memory, the line length of `percent`
+  // bandwidth and the pacing of the link and depth on the board; with
+  // `apply` the precise rate again in the new limits, or with `useMost` the
+  // highest rate of the new timing for the next exposure, the rate kept.
+  HRESULT Retime(class Board& board, uint32_t percent, bool apply, bool useMost, const SensorState& s);
+
+  const Board1291Desc& d_;
+
+ private:
+  bool entering_ = false;  // the still switch's way
+};
+
+}  // namespace vantrel

@@ -1,0 +1,121 @@
+// The Sony bulk-list sensors on the I/O-line boards that generate the frame
+// timing themselves, on the generic USB camera: the sensor takes only its
+// shutter, the board the frame length, the exposure in ticks of its I/O
+// clock and the shutter's and the shortest frame's clocks.
+// BoardTimedBulkBoard is what these boards do alike: the open's chip check
+// with the I/O clock, the capabilities, the trigger gate's counts and modes,
+// the sequencer's switch, the transport's flush and the FPGA version the
+// open kept. BoardTimedSensor is what their sensors do alike: the exposure
+// with the board's timing, the start step, the conversion-gain switch, the
+// sequencer's timing, the frame-rate limits from the shortest frame and the
+// line length of full bandwidth, and the bandwidth's line. A model's sensor
+// adds its programs, window, gain and line lengths.
+#pragma once
+
+// The board's and the sensor's interfaces first: the bulk records' Board()
+// would hide the class's name from them.
+#include "models/board/stepped_bulk_list_board.h"
+#include "models/sensor/own_list_sensor.h"
+
+#include <cstdint>
+
+#include "host/clock.h"
+#include "models/boards/io_board.h"
+#include "models/common/board_io_trigger.h"
+#include "models/sonycmos/sony_bulk.h"
+#include "usb/io_usb.h"
+
+namespace vantrel {
+
+class BoardTimedBulkBoard : public SteppedBulkListBoard {
+ public:
+  // `ioMHz`: the clock the camera's I/O part counts.
+  BoardTimedBulkBoard(CSonyCmos& usb, const SonyBulkSensor& sensor, const UsbModelConsts& consts,
+                      const BoardChipCheck& open, double ioMHz)
+      : SteppedBulkListBoard(usb, BulkBoardDescOf(sensor), consts), open_(open), ioMHz_(ioMHz) {}
+
+  HRESULT Open() override;
+  uint32_t Caps(uint32_t) override { return boardio::Caps(Usb()); }
+  HRESULT Trigger(uint16_t count) override { return boardio::Trigger(Usb(), Io(), count); }
+  void SwitchTrigger(uint8_t) override { boardio::SwitchTriggerMode(Usb(), Io(), Camera()); }
+  // The transport's flush, not the bulk-list board's pulse.
+  bool FlushFrameMemory(HRESULT*) override { return false; }
+  bool SetSequencerMode(int32_t mode, HRESULT* hr) override {
+    *hr = boardio::SetSequencerMode(Usb(), Camera(), mode);
+    return true;
+  }
+  HRESULT GetFpgaVersion(uint16_t* version) override;
+
+  // The camera's I/O part is a sibling of its transport in the camera object.
+  CIoUsb& Io();
+
+ private:
+  const BoardChipCheck& open_;
+  double ioMHz_;
+};
+
+class BoardTimedSensor : public BandwidthLineSensor {
+ public:
+  // After the start-up: the gate as the trigger mode wants it, the source,
+  // then the stream.
+  bool StartStream(class Board& board, const SensorState&, HRESULT* hr) override;
+  // The sensor's conversion gain as one switch: high for any mode but LCG.
+  bool WriteConversionGain(class Board& board, int32_t mode, const SensorState&, HRESULT* hr) override;
+  bool MaxFrameRate(const SensorState&, uint32_t* rate) override;
+  bool MinFrameRate(const SensorState&, uint32_t* rate) override;
+  bool SequencerExpoTime(class Board& board, uint32_t index, uint32_t micros, const SensorState& s,
+                         HRESULT* hr) override;
+  HRESULT Stop(class Board& board) override;
+
+ protected:
+  // `minFrame` the shortest frame in lines and `baseLine` the line length
+  // at full bandwidth before the first bandwidth.
+  BoardTimedSensor(const SonyBulkSensor& sensor, const boardio::Clocks& clocks, uint32_t minFrame, uint32_t baseLine)
+      : sensor_(sensor),
+        clocks_(clocks),
+        line_(sensor.initialLine),
+        winH_(sensor.initialHeight),
+        minFrame_(minFrame),
+        baseLine_(baseLine) {}
+
+  static BoardTimedBulkBoard& Timed(class Board& board) { return static_cast<BoardTimedBulkBoard&>(board); }
+  BulkList List() const { return BulkList(sensor_.sensorTarget); }
+  boardio::Timing TimingOf(uint32_t micros, const SensorState& s) const {
+    return boardio::TimingOf(micros, line_, minFrame_, s.preciseRate, clocks_);
+  }
+  // The exposure: the held shutter in `list`'s sensor records and the
+  // board's timing, in one bulk request.
+  HRESULT SendExposure(class Board& board, uint32_t micros, const SensorState& s) {
+    return boardio::SendShutterAndTiming(Timed(board).Usb(), List(), TimingOf(micros, s));
+  }
+  // The bandwidth's work on these boards: the shortest frame and the line
+  // length of full bandwidth kept, the frame memory laid out for the
+  // window, the line length at `percent` (even, 2 to 0xFFFE) on the board;
+  // with `apply` the precise rate applied again within the new limits.
+  HRESULT ApplyBandwidth(class Board& board, uint32_t minFrame, uint32_t baseLine, uint32_t percent, bool apply,
+                         const SensorState& s);
+  // The frame memory laid out for the window; a sensor whose board tells it
+  // its packets in another form writes its own.
+  virtual void WriteFrameMemory(BoardTimedBulkBoard& board, const SensorState& s) {
+    board.SetFrameMemory(winW_, winH_, s.highBitDepth, s.realtime, 0, false);
+  }
+  // The sensor's readout rewritten by `write` between standby (Sony pair
+  // 0x3000 = 1, 20 ms) and operation (25 ms, 0x3000 = 0, 20 ms); a failed
+  // standby write skips its pause.
+  template <typename Write>
+  static void InStandby(BoardTimedBulkBoard& board, Write&& write) {
+    if (board.WriteSensor(sonyreg::kStandby, 1) >= 0) host::SleepMs(20);
+    write();
+    host::SleepMs(25);
+    if (board.WriteSensor(sonyreg::kStandby, 0) >= 0) host::SleepMs(20);
+  }
+
+  const SonyBulkSensor& sensor_;
+  const boardio::Clocks& clocks_;
+  uint32_t line_;
+  uint32_t winW_ = 0, winH_;
+  uint32_t minFrame_;  // the shortest frame in lines
+  uint32_t baseLine_;  // the line length at full bandwidth
+};
+
+}  // namespace vantrel
