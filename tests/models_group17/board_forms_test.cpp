@@ -194,7 +194,7 @@ TEST(Group17Open, SecondRegisterMustMatchToo) {
       EXPECT_LT(vsim_clock_us() - before, 1000000u);
     } else {
       EXPECT_EQ(kChipTimeout, hr);
-      EXPECT_GT((vsim_clock_us() - before) / 1000, 2000u);
+      EXPECT_GT(vsim_clock_us() - before, 2000000u);
     }
   }
 }

@@ -403,7 +403,7 @@ TEST(U3cmos05010kpbOpen, BoardCheckValue) {
     ASSERT_NE(nullptr, cam.handle);
     EXPECT_EQ(c.open, cam.Impl()->EnsureOpen());
     if (c.open != S_OK) {
-      EXPECT_GT((vsim_clock_us() - before) / 1000, 2000u);
+      EXPECT_GT(vsim_clock_us() - before, 2000000u);
     }
   }
 }
