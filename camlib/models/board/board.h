@@ -148,6 +148,11 @@ class Board {
   virtual bool SetLight(uint16_t, uint16_t, HRESULT*) { return false; }
   virtual bool SetTailLight(int32_t, HRESULT*) { return false; }
   virtual bool SetHeat(uint16_t, HRESULT*) { return false; }
+  // The stream paused (or let go) by a board that holds its frames back to
+  // pause, and the HDR threshold in a board's register of its own (`hr`
+  // the result); false where the board has none and the transport's run.
+  virtual bool Pause(bool, HRESULT*) { return false; }
+  virtual bool SetHdrThreshold(uint32_t, HRESULT*) { return false; }
   // For the first-generation Sony boards that have them: the frame read of
   // a board that tags its frames (`got` the read's result; `expoMax` the
   // longest exposure, for its time-out), the light source, the focus drive

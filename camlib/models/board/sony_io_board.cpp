@@ -255,6 +255,11 @@ class SonyIoBoard final : public SonyIoLineBoard {
     return poweredcooling::ReadTecVoltage(cam_, voltage, d_.tec->voltage);
   }
 
+  bool Pause(bool pause, HRESULT* hr) override { return steps_ && steps_->Pause(pause, hr); }
+  bool SetHdrThreshold(uint32_t threshold, HRESULT* hr) override {
+    return steps_ && steps_->SetHdrThreshold(threshold, hr);
+  }
+
   void Attach(CameraSide& camera) override { camera_ = &camera; }
   bool EnableIsp() override { return steps_ && steps_->EnableIsp(); }
   void TakeSteps(IoSensorSteps& steps) override { steps_ = &steps; }

@@ -56,6 +56,11 @@ class IoSensorSteps {
   // the version word they read (`consts` the trailer's, `hr` the result);
   // false for the board's own.
   virtual bool Open(UsbModelConsts&, HRESULT*) { return false; }
+  // The pause where the sensor's boards hold their frames at a gate of
+  // their own to pause, and the HDR threshold where they keep it in a
+  // register of their own (`hr` the result); false for the transport's.
+  virtual bool Pause(bool, HRESULT*) { return false; }
+  virtual bool SetHdrThreshold(uint32_t, HRESULT*) { return false; }
 
  protected:
   ~IoSensorSteps() = default;

@@ -199,21 +199,9 @@ class Atr3cmos04190Sensor final : public IoLineSensor, public IoSensorSteps {
   // failure the result); any other count is a burst, released at once by
   // the software pulse when software triggers are accepted.
   HRESULT Trigger(uint16_t count) override {
-    HRESULT hr;
-    if (count == 0xFFFF) return (hr = SensorTrigger(0)) < 0 ? hr : S_OK;
-    if (count == 0) {
-      FirstFailure first(cam_.bLegacyInit(0));
-      host::SleepMs(10);
-      first.Keep(Arm());
-      first.Keep(cam_.DdrFlush());
-      first.Keep(cam_.bLegacyInit(3));
-      host::SleepMs(10);
-      return first.Result();
-    }
-    if ((hr = SetBurstCounter(count)) < 0) return hr;
-    if (b_.Io().triggerSource == kSoftwareSource || Mixed())
-      return (hr = SendPairRows(cam_, ioboard::kPulseRows)) < 0 ? hr : S_OK;
-    return S_OK;
+    return b_.TriggerAtGate(
+        count, [this] { return SensorTrigger(0); }, [this] { return Arm(); },
+        [this](uint16_t n) { return SetBurstCounter(n); });
   }
 
   uint32_t Caps() override { return BoardCapsOf(cam_, {kIoBoardCaps | devcap::kHdrKb | devcap::kDenoise}); }

@@ -1,17 +1,22 @@
-// The family camera of the link-trained chip-0x1200 boards
-// (trained_1200_desc.h): every start first trains the board's link to the
-// sensor (up to ten attempts) and fails with 0x8007001F when it never
-// trains; the frame rate follows the bandwidth and a precise value, the
-// conversion gain chooses the black level's scale, many regions are read as
-// row bands, and the board keeps frames in its memory (flushed through
-// 0xE800), holds them back for triggers and runs an exposure sequencer. All
-// writes are board registers, single or as register pairs.
+// The camera of the link-trained chip-0x1200 boards (trained_1200_desc.h):
+// the generic camera on the Sony I/O-line board with a sensor of its own,
+// compiled once; a model is its description. Every start first trains the
+// board's link to the sensor (up to ten attempts) and fails with 0x8007001F
+// when it never trains; the frame rate follows the bandwidth and a precise
+// value, the conversion gain chooses the black level's scale, many regions
+// are read as row bands, and the board keeps frames in its memory (flushed
+// through 0xE800), holds them back for triggers and runs an exposure
+// sequencer. All writes are board registers, single or as register pairs.
+// No named rule holds it: the training, the exposure's tail after the
+// bandwidth's frame, the window and its frame memory, the bands. The sensor
+// runs the board's open (the later board's EEPROM HDR defaults), trigger
+// switch and counts, capability word, filters, HDR threshold and frame
+// holding pause in the board's place (IoSensorSteps).
 #include <algorithm>
 #include <cstdint>
 #include <vector>
 
-#include "base/trace.h"
-#include "device/pl_base.h"
+#include "base/hresult.h"
 #include "device/roi_list.h"
 #include "host/clock.h"
 #include "models/boards/board1200_io_map.h"
@@ -19,13 +24,17 @@
 #include "models/common/board_training.h"
 #include "models/common/gain_code_table.h"
 #include "models/common/memory_hold_board.h"
+#include "models/common/sony_io_camera.h"
 #include "models/common/trained_1200_desc.h"
 #include "models/common/trained_board_desc.h"
 #include "models/core/packet_layout.h"
+#include "models/core/sensor_rules.h"
+#include "models/sensor/io_sensor_rows.h"
 #include "models/sonycmos/board_filters.h"
-#include "models/sonycmos/sony_io_board.h"
+#include "models/sonycmos/sony_bridge.h"
+#include "models/sonycmos/sony_cmos.h"
 #include "usb/board_checks.h"
-#include "usb/impl_usb.h"
+#include "usb/io_usb.h"
 
 namespace vantrel {
 namespace {
@@ -37,7 +46,11 @@ namespace tb = trainedboard;
 constexpr uint32_t kLine = 534;                // clocks of a sensor line
 constexpr uint64_t kFrameClock10 = 500000000;  // the 50 MHz clock in 0.1 Hz
 constexpr double kIoMHz = 50.0;
+constexpr double kTrailerTickMHz = 100.0;
 constexpr uint32_t kFirstFrame = 2060;  // the frame lengths before the first bandwidth
+constexpr uint8_t kSoftwareSource = 5;
+constexpr uint8_t kHdr = 2;
+constexpr uint32_t kShortFrameUs = 100;  // the exposure of a trigger mode's first frame
 
 // The sensor's black level in two words behind the board's bridge, and
 // the high word's base.
@@ -47,233 +60,179 @@ constexpr uint16_t kBlackBase = 0xA0F2;
 constexpr uint32_t kHdrMarkerAt = 0x48, kHdrDefaultsAt = 0x4B;
 constexpr uint8_t kHdrMarker[3] = {0x4B, 0x4B, 0x4A};
 
-// A class, not a model: the family camera that runs every Trained1200Desc.
-class Trained1200Camera : public SonyIoBoard<Trained1200Camera> {
+// The chip check and regions of the description, the 50 MHz clock, the
+// version the open read, the frame memory flushed while held and its slot
+// count where real time writes it.
+SonyIoBoardDesc Trained1200Board(const Trained1200Desc& t) {
+  SonyIoBoardDesc d;
+  d.io = t.sensor;
+  d.clockMHz = kIoMHz;
+  d.tickMHz = kTrailerTickMHz;
+  d.storedVersion = true;
+  d.flushHeld = true;
+  d.memoryHold = tb::kMemoryHold;
+  d.memory[0] = t12::kMemorySlots;
+  return d;
+}
+
+class Trained1200Sensor final : public IoLineSensor, public IoSensorSteps {
  public:
-  static constexpr UsbModelConsts kUsb = SonyIoBoardConsts();
-  static constexpr double kIoClockScale = kIoMHz;
-
-  Trained1200Camera(const CamModel* model, Implcfg* cfg, const char16_t* path, const Trained1200Desc& desc)
-      : SonyIoBoard(desc.sensor, model, cfg, path), d_(desc), winW_(desc.columns), winH_(desc.rows) {}
-
-  // PlBase 1: the open with its chip check, then on the later board the
-  // EEPROM's HDR defaults (a missing marker or a failed read skips them)
-  // before its version word, whose read is the open's result.
-  HRESULT OpenUSB() override {
-    HRESULT hr = OpenBoard();
-    if (hr < 0 || !d_.hdrDefaults) return hr;
-    uint8_t marker[3] = {}, block[6] = {};
-    if (ReadEEPROM(kHdrMarkerAt, marker, 3) >= 0 && std::equal(marker, marker + 3, kHdrMarker) &&
-        ReadEEPROM(kHdrDefaultsAt, block, 6) >= 0) {
-      const auto word = [&](int i) { return static_cast<uint16_t>(block[i] << 8 | block[i + 1]); };
-      Pl().SetDefHdr(word(0), word(2), word(4));
-    }
-    return bReadReg(tb::kVersionRegister, &fpgaVersion);
+  Trained1200Sensor(const Trained1200Desc& d, SonyIoLineBoard& board)
+      : IoLineSensor(board), cam_(board.Cam()), d_(d), winW_(d.columns), winH_(d.rows) {
+    board.TakeSteps(*this);
   }
 
-  uint32_t GetCaps() override { return BoardCapsOf(*this, {d_.caps}); }  // 3
+  SensorRows ExposureRows(uint32_t, const SensorState&) override { return {}; }
+  SensorRows GainRows(uint16_t, const SensorState&) override { return {}; }
 
-  HRESULT SetExpoTime(uint32_t time) override {  // 13
-    const Timing t = TimingOf(time, d_.exposureTailBase ? d_.exposureTailBase : bandwidthFrame_);
-    const RowList<11> rows(Pair(d_.extraLines, t.extra), Pair(m::kLinesHigh, t.lines >> 16), Pair(d_.linesLow, t.lines),
-                           Pair(ioboard::kExposureHigh, t.clocks >> 32), Pair(ioboard::kExposureLow, t.clocks >> 16),
-                           Pair(m::kExposureLowest, t.clocks), Pair(ioboard::kFramePeriodHigh, 0),
-                           Pair(ioboard::kFramePeriodHighLater, t.tail >> 16), Pair(ioboard::kFramePeriodLow, t.tail),
-                           Pair(ioboard::kShutterHigh, t.tail >> 16), Pair(ioboard::kShutterLow, t.tail));
-    return SendPairRows(*this, rows);
+  // The open with its chip check, then on the later board the EEPROM's HDR
+  // defaults (a missing marker or a failed read skips them) before its
+  // version word, whose read is the open's result.
+  bool Open(UsbModelConsts&, HRESULT* out) override {
+    *out = OpenBoard();
+    return true;
+  }
+
+  bool WriteExposure(Board&, uint32_t time, const SensorState& s, HRESULT* hr) override {
+    *hr = Exposure(time, s.preciseRate);
+    return true;
   }
 
   // HDR mode has one fixed setting whatever the gain.
-  HRESULT SetExpoGain(uint16_t gain) override {  // 14
-    const gaincodes::CodeWords w = gaincodes::WordsOf(GainCodeOf(gain), Pl().GetCG() == 2);
-    return SendPairRows(*this, RowList<2>(Pair(tb::kCodeHigh, w.high), Pair(tb::kCodeLow, w.low)));
+  bool WriteGain(Board&, uint16_t gain, const SensorState& s, HRESULT* hr) override {
+    const gaincodes::CodeWords w = gaincodes::WordsOf(GainCodeOf(gain), s.conversionGain == kHdr);
+    *hr = SendPairRows(cam_, RowList<2>(Pair(tb::kCodeHigh, w.high), Pair(tb::kCodeLow, w.low)));
+    return true;
   }
 
-  HRESULT StartStep() override {  // 19
-    HRESULT hr;
-    if (!triggerMode) return (hr = DdrFlush()) < 0 ? hr : S_OK;
-    if ((hr = SetSensorTrigger(1)) < 0) return hr;
-    Io().WriteTriggerSource(5);
-    bWriteReg(d_.release, 1);
-    bWriteReg(d_.apply, 1);
-    SetExpoTime(100);
-    Io().SetTriggerSource(Io().triggerSource);
-    host::SleepMs(5);
-    Pl().CallExpoProcBoth();
-    return (hr = DdrFlush()) < 0 ? hr : S_OK;
+  bool StartStream(Board&, const SensorState& s, HRESULT* hr) override {
+    *hr = StartStep(s);
+    return true;
   }
 
   // The frame memory is held while the sample width changes and resized
   // through the bandwidth.
-  void SetHighBitDepth(bool high) override {  // 20
-    bWriteReg(tb::kMemoryHold, 1);
-    bWriteReg(ioboard::kHighBitDepth, high ? 1 : 0);
-    SetBandwidth(Pl().bandwidth, true);
+  bool SwitchDepth(Board&, const SensorState& s) override {
+    cam_.bWriteReg(tb::kMemoryHold, 1);
+    cam_.bWriteReg(ioboard::kHighBitDepth, s.askedHighBitDepth ? 1 : 0);
+    Bandwidth(s.bandwidth, true, s);
     host::SleepMs(1);
-    bWriteReg(tb::kMemoryHold, 0);
+    cam_.bWriteReg(tb::kMemoryHold, 0);
+    return true;
   }
 
-  void SetTriggerMode() override { SonyIoBoardBase::SetTriggerMode(); }  // 22
-
-  // 0xFFFF leaves trigger mode on the board, 0 re-arms it, any other count
-  // is a burst, released at once when software triggers are accepted.
-  HRESULT Trigger(uint16_t count) override {  // 23
-    HRESULT hr;
-    if (count == 0xFFFF) return (hr = SetSensorTrigger(0)) < 0 ? hr : S_OK;
-    if (count == 0) {
-      if ((hr = bLegacyInit(0)) < 0) return hr;
-      host::SleepMs(10);
-      if ((hr = SetSensorTrigger(0)) < 0) return hr;
-      host::SleepMs(10);
-      if ((hr = SetSensorTrigger(1)) < 0 || (hr = DdrFlush()) < 0 || (hr = bLegacyInit(3)) < 0) return hr;
-      host::SleepMs(10);
-      return S_OK;
-    }
-    if ((hr = bWriteReg(ioboard::kTriggerCount, count)) < 0) return hr;
-    Io().reg03 = count;
-    if (triggerMode && (hr = bWriteReg(d_.release, count)) < 0) return hr;
-    if (Io().triggerSource == 5 || Mixed()) return (hr = SoftwarePulse()) < 0 ? hr : S_OK;
-    return S_OK;
-  }
-
-  HRESULT SetRoiN(const RECT* rects, uint32_t count) override {  // 24
+  bool Regions(Board&, const RECT* rects, uint32_t count, const SensorState&, HRESULT* hr) override {
     RECT bounding{};
-    return ValidateRoiN(&bounding, rects, count, 1, 1, 8, 1);
+    *hr = ValidateRoiN(&bounding, rects, count, 1, 1, 8, 1);
+    return true;
   }
 
   // The conversion gain, then the black level again at the scale it takes.
-  HRESULT SetCG(int32_t mode) override {  // 36
-    bWriteReg(tb::kCgMode, static_cast<uint16_t>(mode & 0xFF));
-    SetBlackLevel(Pl().blackLevel);
-    return Pl().CallExpoProcBoth();
+  bool WriteConversionGain(Board&, int32_t mode, const SensorState& s, HRESULT* hr) override {
+    cam_.bWriteReg(tb::kCgMode, static_cast<uint16_t>(mode & 0xFF));
+    BlackLevel(s.blackLevel, s);
+    *hr = b_.Camera().ResendExposure();
+    return true;
   }
 
-  HRESULT SetBlackLevel(uint16_t level) override {  // 37
-    const uint32_t d = HighBitDepth() ? level : (uint32_t{level} << 4) & 0xFFFF;
-    bWriteReg(kBlackLow, static_cast<uint16_t>((Pl().IsLcg() ? 256u : 4u) * (d & 0x3F) + 0x8000));
-    return bWriteReg(kBlackHigh, static_cast<uint16_t>((d >> 6) + kBlackBase));
+  bool WriteBlackLevel(Board&, uint16_t level, const SensorState& s, HRESULT* hr) override {
+    *hr = BlackLevel(level, s);
+    return true;
   }
 
   // The later board pauses by holding its frames: in video mode one frame
   // a trigger of 100 us until resumed; the stream halted around either.
-  HRESULT Pause(bool pause) override {  // 48
-    if (!d_.pauseHoldsFrames) return CSonyCmos::Pause(pause);
-    if (triggerMode) {
-      bLegacyInit(pause ? 0 : 3);
-      return S_OK;
+  bool Pause(bool pause, HRESULT* hr) override {
+    if (!d_.pauseHoldsFrames) return false;
+    *hr = S_OK;
+    if (cam_.triggerMode) {
+      cam_.bLegacyInit(pause ? 0 : 3);
+      return true;
     }
-    bLegacyInit(0);
+    cam_.bLegacyInit(0);
     if (pause) {
       SetSensorTrigger(1);
-      bWriteReg(d_.release, 1);
-      bWriteReg(d_.apply, 1);
-      SetExpoTime(100);
+      ReleaseShortFrame();
     } else {
       SetSensorTrigger(0);
     }
-    bLegacyInit(3);
-    return S_OK;
+    cam_.bLegacyInit(3);
+    return true;
   }
 
-  HRESULT DdrFlush() override {  // 49
-    HRESULT hr = bWriteReg(tb::kMemoryHold, 1);
-    if (hr < 0) return hr;
-    host::SleepMs(1);
-    if ((hr = bFifoReset()) < 0) return hr;
-    host::SleepMs(30);
-    hr = bWriteReg(tb::kMemoryHold, 0);
-    host::SleepMs(1);
-    return hr < 0 ? hr : S_OK;
+  bool MaxFrameRate(const SensorState& s, uint32_t* out) override {
+    *out = MaxFrameRate(s);
+    return true;
   }
 
-  HRESULT SetRealtime(bool on) override {  // 50
-    realtime_ = on;
-    return bWriteReg(t12::kMemorySlots, on ? 0 : slots_);
+  bool Bandwidth(Board&, uint32_t percent, bool apply, const SensorState& s, HRESULT* hr) override {
+    *hr = Bandwidth(percent, apply, s);
+    return true;
   }
 
-  // The frame's clock over the bandwidth's frame; a slow link's rows a
-  // second limit the later board's USB 2.0 row too.
-  uint32_t GetMaxFrameRate() override {  // 51
-    const auto rate = static_cast<uint32_t>(kFrameClock10 / (uint64_t{bandwidthFrame_} * kLine));
-    if (!d_.slowRateBytes || Link() || !winH_) return rate;
-    const uint32_t bytes = HighBitDepth() ? d_.slowRateBytes / 2 : d_.slowRateBytes;
-    return std::min(rate, static_cast<uint32_t>(bytes / (uint64_t{winH_} * 2048)));
-  }
-
-  // The shortest frame of the window (the USB 2.0 link's own where the
-  // board has one), stretched by the bandwidth; the frame memory follows
-  // the window.
-  HRESULT SetBandwidth(uint32_t percent, bool apply) override {  // 54
-    const bool binned = Resolution() == 1;
-    minFrame_ = (binned ? 2 * winH_ : winH_) + 12;
-    SetDdrFrame(winW_, winH_);
-    if (!Link() && d_.slowFrame[binned ? 1 : 0]) minFrame_ = d_.slowFrame[binned ? 1 : 0];
-    const uint32_t p = percent & 0xFF;
-    const uint32_t frame = p ? minFrame_ * 100u / p : 0xFFFE;
-    bandwidthFrame_ = std::clamp<uint32_t>(frame, 1, 0xFFFE);
-    if (apply) Pl().SetPrecise(Pl().preciseRate);
-    return S_OK;
-  }
-
-  HRESULT SetSharpen(int32_t strength) override {  // 55
-    if (!d_.filters) return CSonyCmos::SetSharpen(strength);
+  HRESULT SetSharpen(int32_t strength) override {
+    if (!d_.filters) return cam_.vantrel::Cam::SetSharpen(strength);
     const auto v = static_cast<uint16_t>(static_cast<uint16_t>(strength) / 3);
-    return SendPairRows(*this, RowList<2>(Pair(t12::kSharpenA, v), Pair(t12::kSharpenB, v)));
+    return SendPairRows(cam_, RowList<2>(Pair(t12::kSharpenA, v), Pair(t12::kSharpenB, v)));
   }
 
   // The tables of the level and the value CalcDenoiseTable gives with them.
-  HRESULT SetDenoise(int32_t level) override {  // 56
-    if (!d_.filters) return CSonyCmos::SetDenoise(level);
+  HRESULT SetDenoise(int32_t level) override {
+    if (!d_.filters) return cam_.vantrel::Cam::SetDenoise(level);
     int16_t weights[64] = {}, kernel[25] = {};
     const int last = CalcDenoiseTable(static_cast<uint8_t>(level), weights, kernel);
     RowList<boardfilters::kTableRows + 1> rows;
     for (const RegRow& r : boardfilters::DenoiseRowsAt(memoryhold::kDenoise1d, memoryhold::kDenoise2d, weights, kernel))
       rows.Add(r);
     rows.Add(Pair(t12::kDenoiseLevel, static_cast<uint32_t>(last)));
-    return SendPairRows(*this, rows);
+    return SendPairRows(cam_, rows);
   }
 
-  HRESULT ResetTrigger() override {  // 57
-    const HRESULT hr = bWriteReg(tb::kTriggerReset, 0);
-    return triggerMode ? bWriteReg(tb::kTriggerReset, 1) : hr;
+  bool WriteTriggerReset(Board&, const SensorState& s, HRESULT* out) override {
+    const HRESULT hr = cam_.bWriteReg(tb::kTriggerReset, 0);
+    *out = s.triggerMode ? cam_.bWriteReg(tb::kTriggerReset, 1) : hr;
+    return true;
   }
 
   // The sequencer's entry: its lines, clocks and tail in the entry's own
   // registers, the tail counted from 2060 lines.
-  HRESULT SetSequencerExpoTime(uint32_t index, uint32_t time) override {  // 70
-    const Timing t = TimingOf(time, kFirstFrame);
+  bool SequencerExpoTime(Board&, uint32_t index, uint32_t time, const SensorState& s, HRESULT* hr) override {
+    const Timing t = TimingOf(time, kFirstFrame, s.preciseRate);
     const RowList<7> rows(Pair(ioboard::kSequencerIndex, index), Pair(d_.sequencerTailHigh, t.tail >> 16),
                           Pair(d_.sequencerTailLow, t.tail), Pair(ioboard::kSequencerTimeHigh, t.lines >> 16),
                           Pair(ioboard::kSequencerTimeLow, t.lines), Pair(m::kSequencerClocksHigh, t.clocks >> 16),
                           Pair(m::kSequencerClocksLow, t.clocks));
-    return SendPairRows(*this, rows);
+    *hr = SendPairRows(cam_, rows);
+    return true;
   }
 
-  HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
+  bool SequencerGain(Board&, uint32_t index, uint16_t gain, const SensorState&, HRESULT* hr) override {
     const RowList<2> rows(Pair(ioboard::kSequencerIndex, index), Pair(ioboard::kSequencerGain, GainCodeOf(gain) + 1u));
-    return SendPairRows(*this, rows);
+    *hr = SendPairRows(cam_, rows);
+    return true;
   }
 
-  HRESULT SetHdrKb(uint32_t k, uint32_t b) override {  // 98
-    if (!d_.filters) return CSonyCmos::SetHdrKb(k, b);
-    return SendPairRows(*this, RowList<2>(Pair(t12::kHdrK, static_cast<uint32_t>(k * 1.28)), Pair(t12::kHdrB, b)));
+  bool WriteHdrKb(Board&, uint32_t k, uint32_t b, HRESULT* hr) override {
+    if (!d_.filters) return false;
+    *hr = SendPairRows(cam_, RowList<2>(Pair(t12::kHdrK, static_cast<uint32_t>(k * 1.28)), Pair(t12::kHdrB, b)));
+    return true;
   }
 
-  HRESULT SetHdrThreshold(uint32_t threshold) override {  // 99
-    if (!d_.filters) return CSonyCmos::SetHdrThreshold(threshold);
-    return bWriteReg(t12::kHdrThreshold, static_cast<uint16_t>(threshold));
+  bool SetHdrThreshold(uint32_t threshold, HRESULT* hr) override {
+    if (!d_.filters) return false;
+    *hr = cam_.bWriteReg(t12::kHdrThreshold, static_cast<uint16_t>(threshold));
+    return true;
   }
 
-  HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
-
-  // 155: row bands counted from the sensor's bottom edge, read as one
-  // window of their enclosing rectangle. No rectangle: the resolution's
-  // whole window (an empty enclosing rectangle keeps it).
-  HRESULT WriteRoiN(const RECT* rects, uint32_t count, const RECT* bounding) override {
+  // Row bands counted from the sensor's bottom edge, read as one window of
+  // their enclosing rectangle. No rectangle: the resolution's whole window
+  // (an empty enclosing rectangle keeps it).
+  bool WriteRegions(Board&, const RECT* rects, uint32_t count, const RECT* bounding, const SensorState& s,
+                    HRESULT* hr) override {
     const RECT b = bounding ? *bounding : RECT{};
     if (!count || !rects) {
-      SetWindow(static_cast<uint16_t>(RowWidth()), static_cast<uint16_t>(RowHeight()), 0, 0);
-      SetBandwidth(Pl().bandwidth, true);
+      SetWindow(static_cast<uint16_t>(s.rowWidth), static_cast<uint16_t>(s.rowHeight), 0, 0, s);
+      Bandwidth(s.bandwidth, true, s);
     } else {
       std::vector<RECT> bands(rects, rects + count);
       if (d_.sortBands)
@@ -292,108 +251,250 @@ class Trained1200Camera : public SonyIoBoard<Trained1200Camera> {
                                Pair(ioboard::kCropWidth, w),
                                Pair(m::kWindowTop, static_cast<uint32_t>(rows - bands.front().bottom)),
                                Pair(d_.frameRows, h + 12)});
-      SendPairRows(*this, list.data(), static_cast<uint16_t>(list.size()));
+      SendPairRows(cam_, list.data(), static_cast<uint16_t>(list.size()));
     }
     if (b.right > b.left && b.bottom > b.top) {
       winW_ = static_cast<uint32_t>(b.right - b.left);
       winH_ = static_cast<uint32_t>(b.bottom - b.top);
     }
-    SetBandwidth(Pl().bandwidth, true);
-    bWriteReg(d_.apply, 1);
-    Pl().CallExpoProcBoth();
-    DdrFlush();
-    return S_OK;
+    Bandwidth(s.bandwidth, true, s);
+    cam_.bWriteReg(d_.apply, 1);
+    b_.Camera().ResendExposure();
+    cam_.DdrFlush();
+    *hr = S_OK;
+    return true;
   }
 
-  // 156: the rectangle (all zero: the whole frame), offsets from the left
-  // and the top.
-  HRESULT WriteRoi(const RECT* rect) override {
-    const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, RowWidth(), RowHeight());
-    if (r.right <= r.left || r.bottom <= r.top) return E_INVALIDARG;
+  // The rectangle (all zero: the whole frame), offsets from the left and
+  // the top.
+  bool WriteWindow(Board&, const RECT& rect, const SensorState& s, const SpeedAgain&, HRESULT* hr) override {
+    const RECT r = WholeWindowIfZero(rect, s.rowWidth, s.rowHeight);
+    if (r.right <= r.left || r.bottom <= r.top) {
+      *hr = E_INVALIDARG;
+      return true;
+    }
     SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
-              static_cast<uint16_t>(r.left), static_cast<uint16_t>(r.top));
-    SetBandwidth(Pl().bandwidth, true);
-    return S_OK;
+              static_cast<uint16_t>(r.left), static_cast<uint16_t>(r.top), s);
+    Bandwidth(s.bandwidth, true, s);
+    *hr = S_OK;
+    return true;
   }
 
   // The I/O part's frames per trigger: in trigger mode the board releases
   // that many at once too.
-  HRESULT SetBurstCounter(uint16_t frames) {
-    if (!frames) return E_INVALIDARG;
-    HRESULT hr = bWriteReg(ioboard::kTriggerCount, frames);
-    if (hr < 0) return hr;
-    Io().reg03 = frames;
-    return triggerMode ? bWriteReg(d_.release, frames) : S_OK;
+  bool WriteBurstCount(Board&, uint16_t frames, const SensorState& s, HRESULT* out) override {
+    if (!frames) {
+      *out = E_INVALIDARG;
+      return true;
+    }
+    HRESULT hr = cam_.bWriteReg(ioboard::kTriggerCount, frames);
+    if (hr >= 0) {
+      b_.Io().reg03 = frames;
+      hr = s.triggerMode ? cam_.bWriteReg(d_.release, frames) : S_OK;
+    }
+    *out = hr;
+    return true;
   }
 
-  // The sample width, the sensor's set-up, the link trained, then the
-  // resolution's window and readout, the conversion gain and (on the
-  // earlier board) the board's processor; the stream starts last.
-  HRESULT SensorInit(uint32_t) override {  // ICam 194
-    HRESULT hr = bWriteReg(ioboard::kHighBitDepth, HighBitDepth() ? 1 : 0);
-    if (hr < 0) return hr;
-    for (uint8_t i = 0; i < d_.setUpCount; ++i) bWriteReg(d_.setUp[i].reg, d_.setUp[i].value);
-    const tb::Training training = {d_.train, 10, 0, 2, 0, 0, true, 0, 0, d_.trainRetry};
-    if ((hr = tb::TrainLink(*this, training, 1)) < 0) return hr;
-    bWriteReg(d_.apply, 1);
-    WriteModeTable();
-    bWriteReg(tb::kCgMode, Pl().GetCG());
-    bVenReq91();
-    if (d_.ispSetup) IspSetup(4, 2);
-    return bWriteReg(ioboard::kStream, 1);
-  }
-
-  HRESULT Standby() override {  // ICam 195
-    bWriteReg(ioboard::kGate, 0);
-    return bWriteReg(tb::Sensor(0), 1);
+  HRESULT Stop(Board&) override {
+    cam_.bWriteReg(ioboard::kGate, 0);
+    return cam_.bWriteReg(tb::Sensor(0), 1);
   }
 
   // The still's readout written with the frames held, then free-running
   // again; the link stays trained.
-  HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {  // ICam 196
-    Pl().resolution = still_.Target(Resolution(), res, entering);
-    bWriteReg(d_.release, 1);
-    bWriteReg(d_.apply, 1);
-    Pl().CallExpoProcBoth();
-    WriteModeTable();
-    bWriteReg(d_.release, 0xFFFF);
-    bWriteReg(d_.apply, 1);
-    return Pl().CallExpoProcBoth();
+  bool StillBegins(Board&, bool, const SensorState&) override { return true; }
+  HRESULT StillSteps(Board&, const SensorState& s) override {
+    cam_.bWriteReg(d_.release, 1);
+    cam_.bWriteReg(d_.apply, 1);
+    b_.Camera().ResendExposure();
+    WriteModeTable(s);
+    cam_.bWriteReg(d_.release, 0xFFFF);
+    cam_.bWriteReg(d_.apply, 1);
+    return b_.Camera().ResendExposure();
   }
 
- protected:
-  // On: the board armed and the frame memory flushed before the I/O unit
-  // takes triggers; off: the I/O unit first, then the board free-running.
-  HRESULT SetSensorTrigger(uint8_t on) override {
+  // The stored trigger mode with the stream halted (the legacy
+  // initialisation's steps 0 and 3, 10 ms after each): out of trigger mode
+  // the sequencer stops and the exposure and gain are sent again; software
+  // trigger takes the software source; external trigger accepts software
+  // triggers too when mixed. Into a trigger mode the board takes one frame
+  // per trigger with a short first exposure; every switch ends with the
+  // memory flushed and 50 ms. Codes are dropped.
+  void SwitchTrigger(uint8_t mode) override {
+    const bool fromVideo = lastMode_ == 0 || !d_.sensor.switchFromVideoOnly;
+    lastMode_ = mode;
+    cam_.bLegacyInit(0);
+    host::SleepMs(10);
+    if (mode == 0) {
+      SetSensorTrigger(0);
+      cam_.bWriteReg(ioboard::kMixedTrigger, 0);
+      cam_.bWriteReg(ioboard::kSequencer, 0);
+      b_.Camera().ResendExposure();
+    } else if (mode == 1) {
+      if (fromVideo) SetSensorTrigger(1);
+      b_.Io().SetTriggerSource(kSoftwareSource);
+    } else if (mode == 2) {
+      if (fromVideo) SetSensorTrigger(1);
+      cam_.bWriteReg(ioboard::kMixedTrigger, Mixed() ? 1 : 0);
+    }
+    if (cam_.triggerMode == 1 || cam_.triggerMode == 2) {
+      ReleaseShortFrame();
+      b_.Camera().ResendExposure();
+    }
+    cam_.DdrFlush();
+    host::SleepMs(50);
+    cam_.bLegacyInit(3);
+    host::SleepMs(10);
+  }
+
+  // 0xFFFF leaves trigger mode on the board, 0 re-arms it, any other count
+  // is a burst, released at once when software triggers are accepted.
+  HRESULT Trigger(uint16_t count) override {
     HRESULT hr;
-    if (on) {
-      if ((hr = bWriteReg(d_.release, 0)) < 0) return hr;
-      host::SleepMs(1);
-      if ((hr = DdrFlush()) < 0 || (hr = bWriteReg(ioboard::kSensorTrigger, on)) < 0) return hr;
+    if (count == 0xFFFF) return (hr = SetSensorTrigger(0)) < 0 ? hr : S_OK;
+    if (count == 0) {
+      if ((hr = cam_.bLegacyInit(0)) < 0) return hr;
+      host::SleepMs(10);
+      if ((hr = SetSensorTrigger(0)) < 0) return hr;
+      host::SleepMs(10);
+      if ((hr = SetSensorTrigger(1)) < 0 || (hr = cam_.DdrFlush()) < 0 || (hr = cam_.bLegacyInit(3)) < 0) return hr;
+      host::SleepMs(10);
       return S_OK;
     }
-    if ((hr = bWriteReg(ioboard::kSensorTrigger, 0)) < 0 || (hr = DdrFlush()) < 0 ||
-        (hr = bWriteReg(d_.release, 0)) < 0 || (hr = bWriteReg(d_.release, 0xFFFF)) < 0 ||
-        (hr = bWriteReg(d_.apply, 1)) < 0)
-      return hr;
-    Pl().CallExpoProcBoth();
+    if ((hr = cam_.bWriteReg(ioboard::kTriggerCount, count)) < 0) return hr;
+    b_.Io().reg03 = count;
+    if (cam_.triggerMode && (hr = cam_.bWriteReg(d_.release, count)) < 0) return hr;
+    if (b_.Io().triggerSource == kSoftwareSource || Mixed())
+      return (hr = SendPairRows(cam_, ioboard::kPulseRows)) < 0 ? hr : S_OK;
     return S_OK;
   }
 
-  // Into a trigger mode the board takes one frame per trigger with a
-  // short first exposure; every switch ends with the memory flushed.
-  void AfterTriggerSwitch(bool) override {
-    if (triggerMode == 1 || triggerMode == 2) {
-      bWriteReg(d_.release, 1);
-      bWriteReg(d_.apply, 1);
-      SetExpoTime(100);
-      Pl().CallExpoProcBoth();
-    }
-    DdrFlush();
-    host::SleepMs(50);
-  }
+  uint32_t Caps() override { return BoardCapsOf(cam_, {d_.caps}); }
+  double TickMHz() override { return kTrailerTickMHz; }
+  void FrameRead(FrontBuffer*, uint32_t, uint32_t, int) override {}
+  // No cooler, fan or thermometer of the board's own: the camera's answers.
+  HRESULT GetTemperature(int16_t* tenths) override { return cam_.vantrel::Cam::GetTemperature(tenths); }
+  HRESULT SetTEC(int32_t on) override { return cam_.vantrel::Cam::SetTEC(on); }
+  HRESULT SetTECTarget(int32_t target) override { return cam_.vantrel::Cam::SetTECTarget(target); }
+  HRESULT SetFan(int32_t level) override { return cam_.vantrel::Cam::SetFan(level); }
+  HRESULT GetTecVoltage(uint32_t* voltage) override { return cam_.vantrel::Cam::GetTecVoltage(voltage); }
 
  private:
+  // The sample width, the sensor's set-up, the link trained, then the
+  // resolution's window and readout, the conversion gain and (on the
+  // earlier board) the board's processor; the stream starts last.
+  HRESULT StartUp(const SensorState& s) override {
+    HRESULT hr = cam_.bWriteReg(ioboard::kHighBitDepth, s.highBitDepth ? 1 : 0);
+    if (hr < 0) return hr;
+    for (uint8_t i = 0; i < d_.setUpCount; ++i) cam_.bWriteReg(d_.setUp[i].reg, d_.setUp[i].value);
+    const tb::Training training = {d_.train, 10, 0, 2, 0, 0, true, 0, 0, d_.trainRetry};
+    if ((hr = tb::TrainLink(cam_, training, 1)) < 0) return hr;
+    cam_.bWriteReg(d_.apply, 1);
+    WriteModeTable(s);
+    cam_.bWriteReg(tb::kCgMode, s.conversionGain);
+    cam_.bVenReq91();
+    if (d_.ispSetup) cam_.IspSetup(4, 2);
+    return cam_.bWriteReg(ioboard::kStream, 1);
+  }
+
+  // The chip check (an older board's I/O without its extended lines), then
+  // the HDR defaults and the version word where the board keeps them.
+  HRESULT OpenBoard() {
+    HRESULT hr = OpenWithChipCheck(cam_, d_.sensor.open);
+    if (hr >= 0 && d_.sensor.open.olderBoards && cam_.fpgaVersion < kExtendedIoVersion) {
+      b_.Io().bidirectional = 0;
+      b_.Io().clockScale = kOlderIoClockMHz;
+    }
+    if (hr < 0 || !d_.hdrDefaults) return hr;
+    uint8_t marker[3] = {}, block[6] = {};
+    if (cam_.ReadEEPROM(kHdrMarkerAt, marker, 3) >= 0 && std::equal(marker, marker + 3, kHdrMarker) &&
+        cam_.ReadEEPROM(kHdrDefaultsAt, block, 6) >= 0) {
+      const auto word = [&](int i) { return static_cast<uint16_t>(block[i] << 8 | block[i + 1]); };
+      b_.Camera().HdrDefaults(word(0), word(2), word(4));
+    }
+    return cam_.bReadReg(tb::kVersionRegister, &cam_.fpgaVersion);
+  }
+
+  HRESULT Exposure(uint32_t time, uint32_t preciseRate) {
+    const Timing t = TimingOf(time, d_.exposureTailBase ? d_.exposureTailBase : bandwidthFrame_, preciseRate);
+    const RowList<11> rows(Pair(d_.extraLines, t.extra), Pair(m::kLinesHigh, t.lines >> 16), Pair(d_.linesLow, t.lines),
+                           Pair(ioboard::kExposureHigh, t.clocks >> 32), Pair(ioboard::kExposureLow, t.clocks >> 16),
+                           Pair(m::kExposureLowest, t.clocks), Pair(ioboard::kFramePeriodHigh, 0),
+                           Pair(ioboard::kFramePeriodHighLater, t.tail >> 16), Pair(ioboard::kFramePeriodLow, t.tail),
+                           Pair(ioboard::kShutterHigh, t.tail >> 16), Pair(ioboard::kShutterLow, t.tail));
+    return SendPairRows(cam_, rows);
+  }
+
+  HRESULT StartStep(const SensorState& s) {
+    HRESULT hr;
+    if (!s.triggerMode) return (hr = cam_.DdrFlush()) < 0 ? hr : S_OK;
+    if ((hr = SetSensorTrigger(1)) < 0) return hr;
+    b_.Io().WriteTriggerSource(kSoftwareSource);
+    ReleaseShortFrame();
+    b_.Io().SetTriggerSource(b_.Io().triggerSource);
+    host::SleepMs(5);
+    b_.Camera().ResendExposure();
+    return (hr = cam_.DdrFlush()) < 0 ? hr : S_OK;
+  }
+
+  HRESULT BlackLevel(uint16_t level, const SensorState& s) {
+    const uint32_t d = s.highBitDepth ? level : (uint32_t{level} << 4) & 0xFFFF;
+    cam_.bWriteReg(kBlackLow, static_cast<uint16_t>((s.conversionGain == 0 ? 256u : 4u) * (d & 0x3F) + 0x8000));
+    return cam_.bWriteReg(kBlackHigh, static_cast<uint16_t>((d >> 6) + kBlackBase));
+  }
+
+  // The frame's clock over the bandwidth's frame; a slow link's rows a
+  // second limit the later board's USB 2.0 row too.
+  uint32_t MaxFrameRate(const SensorState& s) const {
+    const auto rate = static_cast<uint32_t>(kFrameClock10 / (uint64_t{bandwidthFrame_} * kLine));
+    if (!d_.slowRateBytes || b_.Link() || !winH_) return rate;
+    const uint32_t bytes = s.highBitDepth ? d_.slowRateBytes / 2 : d_.slowRateBytes;
+    return std::min(rate, static_cast<uint32_t>(bytes / (uint64_t{winH_} * 2048)));
+  }
+
+  // The shortest frame of the window (the USB 2.0 link's own where the
+  // board has one), stretched by the bandwidth; the frame memory follows
+  // the window.
+  HRESULT Bandwidth(uint32_t percent, bool apply, const SensorState& s) {
+    const bool binned = s.resolution == 1;
+    minFrame_ = (binned ? 2 * winH_ : winH_) + 12;
+    SetDdrFrame(winW_, winH_, s.highBitDepth);
+    if (!b_.Link() && d_.slowFrame[binned ? 1 : 0]) minFrame_ = d_.slowFrame[binned ? 1 : 0];
+    const uint32_t p = percent & 0xFF;
+    const uint32_t frame = p ? minFrame_ * 100u / p : 0xFFFE;
+    bandwidthFrame_ = std::clamp<uint32_t>(frame, 1, 0xFFFE);
+    if (apply) b_.Camera().ApplyPreciseRate();
+    return S_OK;
+  }
+
+  // On: the board armed and the frame memory flushed before the I/O unit
+  // takes triggers; off: the I/O unit first, then the board free-running.
+  HRESULT SetSensorTrigger(uint8_t on) {
+    HRESULT hr;
+    if (on) {
+      if ((hr = cam_.bWriteReg(d_.release, 0)) < 0) return hr;
+      host::SleepMs(1);
+      if ((hr = cam_.DdrFlush()) < 0 || (hr = cam_.bWriteReg(ioboard::kSensorTrigger, on)) < 0) return hr;
+      return S_OK;
+    }
+    if ((hr = cam_.bWriteReg(ioboard::kSensorTrigger, 0)) < 0 || (hr = cam_.DdrFlush()) < 0 ||
+        (hr = cam_.bWriteReg(d_.release, 0)) < 0 || (hr = cam_.bWriteReg(d_.release, 0xFFFF)) < 0 ||
+        (hr = cam_.bWriteReg(d_.apply, 1)) < 0)
+      return hr;
+    b_.Camera().ResendExposure();
+    return S_OK;
+  }
+
+  // One frame a trigger, applied, with the short exposure (results dropped).
+  void ReleaseShortFrame() {
+    cam_.bWriteReg(d_.release, 1);
+    cam_.bWriteReg(d_.apply, 1);
+    b_.Camera().Expose(kShortFrameUs);
+  }
+
+  bool Mixed() const { return cam_.triggerMode == 2 && cam_.triggerParam != 0; }
+
   uint8_t GainCodeOf(uint16_t gain) const {
     return d_.gainFloor10 ? gaincodes::GainCodeFloor10(gain) : gaincodes::GainCode(gain);
   }
@@ -407,12 +508,11 @@ class Trained1200Camera : public SonyIoBoard<Trained1200Camera> {
 
   // An exposure of `time` us in the frame of the precise frame rate (at
   // least the shortest frame), the tail counted from `base` lines.
-  Timing TimingOf(uint32_t time, uint32_t base) {
+  Timing TimingOf(uint32_t time, uint32_t base, uint64_t rate) const {
     Timing t{};
     t.clocks = static_cast<uint64_t>(time * kIoMHz);
     const auto lines = static_cast<uint32_t>((uint64_t{time} * 50 + kLine / 2) / kLine);
     // A precise value of 0 (none set yet) leaves the shortest frame.
-    const uint64_t rate = Pl().preciseRate;
     const uint64_t v = rate ? kFrameClock10 / (rate * kLine) : 0;
     const uint32_t shortest = d_.exposureTailBase ? minFrame_ : bandwidthFrame_;
     const uint32_t frame = static_cast<uint32_t>(std::max<uint64_t>(v, shortest));
@@ -425,18 +525,18 @@ class Trained1200Camera : public SonyIoBoard<Trained1200Camera> {
   }
 
   // The resolution's whole window and its readout mode.
-  HRESULT WriteModeTable() {
-    const uint16_t res = Resolution();
-    SetWindow(static_cast<uint16_t>(RowWidth()), static_cast<uint16_t>(RowHeight()), 0, 0);
-    bWriteReg(tb::kBinned, res);
-    return bWriteReg(tb::kReadout, d_.columnModeByRes ? res : 0);
+  HRESULT WriteModeTable(const SensorState& s) {
+    const auto res = static_cast<uint16_t>(s.resolution);
+    SetWindow(static_cast<uint16_t>(s.rowWidth), static_cast<uint16_t>(s.rowHeight), 0, 0, s);
+    cam_.bWriteReg(tb::kBinned, res);
+    return cam_.bWriteReg(tb::kReadout, d_.columnModeByRes ? res : 0);
   }
 
   // A window of w x h from (x, y); binned, the board reads twice the rows.
-  void SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
+  void SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y, const SensorState& s) {
     winW_ = w;
     winH_ = h;
-    const bool binned = Resolution() == 1;
+    const bool binned = s.resolution == 1;
     const uint32_t rows = binned ? 2u * h : h, top = binned ? 2u * y : y;
     if (d_.windowAsBand) {
       const RowList<13> list(
@@ -444,52 +544,55 @@ class Trained1200Camera : public SonyIoBoard<Trained1200Camera> {
           Pair(m::kWindowTop, top), Pair(d_.frameRows, rows + 12), Pair(t12::kSensorWindow, 1),
           Pair(t12::kSensorWindowTop, top), Pair(t12::kSensorWindowRows, rows), Pair(t12::kBandLast, top + rows - 1),
           Pair(m::kBandReset, 0), Pair(m::kBandReset, 1), Pair(m::kBandStart, top), Pair(m::kBandRows, rows));
-      SendPairRows(*this, list);
+      SendPairRows(cam_, list);
     } else {
       const RowList<10> list(Pair(ioboard::kCropTop, y), Pair(ioboard::kCropHeight, rows),
                              Pair(ioboard::kCropLeft, x + 4u), Pair(ioboard::kCropWidth, w), Pair(m::kWindowTop, top),
                              Pair(d_.frameRows, rows + 12), Pair(m::kWindowBottom, top + rows - 1),
                              Pair(m::kRowOffset, 0), Pair(m::kReadTop, top), Pair(m::kReadRows, rows));
-      SendPairRows(*this, list);
+      SendPairRows(cam_, list);
     }
-    SetBandwidth(Pl().bandwidth, true);
+    Bandwidth(s.bandwidth, true, s);
     host::SleepMs(100);
-    bWriteReg(d_.apply, 1);
-    Pl().CallExpoProcBoth();
-    DdrFlush();
+    cam_.bWriteReg(d_.apply, 1);
+    b_.Camera().ResendExposure();
+    cam_.DdrFlush();
   }
 
   // The frame memory for w x h frames with the board's 4104 bytes of
   // trailer, then the frame in packets: 512 samples (256 at 16 bits) and a
   // rest in 8-byte units.
-  HRESULT SetDdrFrame(uint32_t w, uint32_t h) {
-    const bool high = HighBitDepth();
+  HRESULT SetDdrFrame(uint32_t w, uint32_t h, bool high) {
     const uint32_t pixels = (w & 0xFFFF) * (h & 0xFFFF);
     const uint32_t bytes = pixels * (high ? 2 : 1) + 4104;
-    slots_ = static_cast<uint16_t>(512000000u / bytes - 1);
-    const uint32_t total = uint32_t{slots_} * bytes;
-    const RowList<5> rows(Pair(t12::kMemorySlots, realtime_ ? 0 : slots_), Pair(m::kSlotBytesLow, bytes & 0xFFF8),
+    const auto slots = static_cast<uint16_t>(512000000u / bytes - 1);
+    const uint32_t total = uint32_t{slots} * bytes;
+    const RowList<5> rows(Pair(t12::kMemorySlots, b_.KeepSlots(slots)), Pair(m::kSlotBytesLow, bytes & 0xFFF8),
                           Pair(m::kSlotBytesHigh, bytes >> 16), Pair(m::kMemoryBytesLow, total),
                           Pair(m::kMemoryBytesHigh, total >> 16));
-    SendPairRows(*this, rows);
+    SendPairRows(cam_, rows);
     const PacketLayout p = LayoutOf(PacketRule::kPacketsAndRest, w & 0xFFFF, h & 0xFFFF, high ? 2 : 1);
-    bWriteReg(ioboard::kPacketTail, p.tail);
-    bWriteReg(ioboard::kPackets, static_cast<uint16_t>(p.packets & 0xFFFF));
-    return bWriteReg(ioboard::kPacketsHigh, static_cast<uint16_t>(p.packets >> 16));
+    cam_.bWriteReg(ioboard::kPacketTail, p.tail);
+    cam_.bWriteReg(ioboard::kPackets, static_cast<uint16_t>(p.packets & 0xFFFF));
+    return cam_.bWriteReg(ioboard::kPacketsHigh, static_cast<uint16_t>(p.packets >> 16));
   }
 
+  CSonyCmos& cam_;
   const Trained1200Desc& d_;
   uint32_t minFrame_ = kFirstFrame;
   uint32_t bandwidthFrame_ = kFirstFrame;
   uint32_t winW_, winH_;
-  StillReturn still_;
+  uint8_t lastMode_ = 0;  // the trigger mode the last switch saw
 };
 
 }  // namespace
 
 ICam* NewTrained1200Camera(const Trained1200Desc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                            const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Trained1200Camera>>(path, std::move(cfg), model, desc);
+  return NewSonyIoCamera(
+      Trained1200Board(desc),
+      [&desc](SonyIoLineBoard& b) { return std::unique_ptr<Sensor>(std::make_unique<Trained1200Sensor>(desc, b)); },
+      path, std::move(cfg), model);
 }
 
 }  // namespace vantrel

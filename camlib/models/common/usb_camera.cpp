@@ -265,6 +265,16 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
     HRESULT hr = S_OK;
     return sensor_.WriteHdrKb(board_, k, b, &hr) ? hr : CSonyCmos::SetHdrKb(k, b);
   }
+  // The board's pause where it holds its frames to pause, and its HDR
+  // threshold; the transport's where it has none.
+  HRESULT Pause(bool pause) override {  // 48
+    HRESULT hr = S_OK;
+    return board_.Pause(pause, &hr) ? hr : CSonyCmos::Pause(pause);
+  }
+  HRESULT SetHdrThreshold(uint32_t threshold) override {  // 99
+    HRESULT hr = S_OK;
+    return board_.SetHdrThreshold(threshold, &hr) ? hr : CSonyCmos::SetHdrThreshold(threshold);
+  }
   HRESULT SetTailLight(int32_t on) override {  // 121
     HRESULT hr = S_OK;
     return board_.SetTailLight(on, &hr) ? hr : CSonyCmos::SetTailLight(on);

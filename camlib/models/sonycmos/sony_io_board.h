@@ -258,33 +258,6 @@ class SonyIoBoardBase : public CSonyCmos {
   // the software pulse when software triggers are accepted. The first
   // failure is returned.
   HRESULT TriggerPaused(uint16_t count);
-  // The trigger counts of the boards that hold frames back at their own
-  // gate: 0xFFFF takes the board out of trigger mode (SetSensorTrigger(0)),
-  // 0 stops the stream (the legacy initialisation's step 0), re-arms the
-  // board through `arm`, flushes the frame memory and starts the stream
-  // again, any other count is a burst (`burst`) released at once by the
-  // software pulse when software triggers are accepted. The first failure
-  // is returned; a re-arm always starts the stream again, as a stream left
-  // stopped by one refused write would deliver nothing more.
-  template <typename Arm, typename Burst>
-  HRESULT TriggerRestarted(uint16_t count, Arm&& arm, Burst&& burst) {
-    constexpr uint8_t kSoftwareSource = 5;
-    HRESULT hr;
-    if (count == 0xFFFF) return (hr = SetSensorTrigger(0)) < 0 ? hr : S_OK;
-    if (count == 0) {
-      FirstFailure first(bLegacyInit(0));
-      host::SleepMs(10);
-      first.Keep(arm());
-      first.Keep(DdrFlush());
-      first.Keep(bLegacyInit(3));
-      host::SleepMs(10);
-      return first.Result();
-    }
-    if ((hr = burst(count)) < 0) return hr;
-    if (Io().triggerSource == kSoftwareSource || Mixed())
-      return (hr = SendPairRows(*this, ioboard::kPulseRows)) < 0 ? hr : S_OK;
-    return S_OK;
-  }
   // A start step that primes a trigger mode: the sensor and board into it,
   // the software source written unstored and one software-triggered frame
   // of 100 us (the pulse as one pair list, or as three single writes), a
