@@ -1,9 +1,10 @@
 // The registers of the first chip-0x1291 board of the cooled cameras
 // without I/O lines whose frames pass the board's gate 0x0A00
 // (ATR3CMOS25940KME/KPD, ATR3CMOS08980KPC), under the names its cameras give
-// them: the gate, the sample width, the line, the transfer, the frame
-// length and period, the crop, the long-exposure state, the start, the
-// sensor's clock, the heater and the TEC's target, temperature and voltage.
+// them: the gate, the sample width (and the full readout's), the line, the
+// transfer, the frame length and period, the crop, the long-exposure state,
+// the start, the sensor's clock, the heater and the TEC's target,
+// temperature and voltage.
 // Description data only.
 #pragma once
 
@@ -15,6 +16,7 @@
 namespace vantrel::gatedboard::reg {
 constexpr uint16_t kGate = ioboard::kGate;  // 0xFFFF free running, 0 shut, n frames
 constexpr uint16_t kHighBitDepth = sonyboard::kHighBitDepth;
+constexpr uint16_t kSampleWidth = 0x0300;  // the full readout's sample width, by camera
 constexpr uint16_t kLine = 0x8000;
 constexpr uint16_t kTransfer = 0x1D00;
 constexpr uint16_t kFrameHigh = 0x4000, kFrameLow = 0x5000;

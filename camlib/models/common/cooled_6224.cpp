@@ -14,14 +14,11 @@
 #include "device/catalogue.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/board/bridged_1291_board.h"
 #include "models/common/bridge_switches.h"
-#include "models/common/bridged_board_services.h"
-#include "models/common/first_cooled_board.h"
 #include "models/common/gain_range_cg.h"
 #include "models/common/low_noise_readout.h"
-#include "models/common/sensor_3008_rules.h"
 #include "models/common/sensor_6224.h"
-#include "models/core/packet_layout.h"
 #include "models/core/sensor_rules.h"
 #include "models/sonycmos/powered_cooling.h"
 #include "models/sonycmos/sony_bridge.h"
@@ -37,10 +34,6 @@ namespace c = cooled6224;
 // Windows: top and bottom to 4 rows, left and right to 16 columns, at least
 // 96 x 32, in every resolution.
 constexpr RoiRule kRoi = {16, 4, kAllResolutions, 0, 0, 96, 32, false};
-// The first board's temperature register, woken while the cooler is off.
-constexpr uint16_t kFirstTemperature = 0x8800;
-// The links faster than USB 2.0 (the plain rows).
-constexpr uint64_t kLinkBits = modelflag::kUsb3 | 0x0400000000000000ull | 0x0800000000000000ull;
 // The board's crop of a binned readout: its mode word, and its horizontal
 // value (x + offset) >> 2 by resolution (0 and above 2 as 0).
 constexpr uint16_t kBinnedModeWord = 23;
@@ -61,21 +54,21 @@ class Cooled6224Camera : public CSonyCmos, public PlUsb<Cooled6224Camera> {
         PlUsb<Cooled6224Camera>(model, cfg),
         d_(desc),
         map_(desc.second ? c::kSecondBoard : c::kFirstBoard),
-        board_(desc.second) {}
+        board_(*this, desc.second ? c::kSecondForm : c::kFirstForm) {}
 
   // PlBase 1: the chip, then the first board's readout mode or the second
   // board's version word.
-  HRESULT OpenUSB() override { return OpenWithChipCheck(*this, d_.second ? c::kSecondOpen : c::kFirstOpen); }
+  HRESULT OpenUSB() override { return board_.Open(); }
 
-  uint32_t GetCaps() override { return board_.Caps(*this); }  // 3
+  uint32_t GetCaps() override { return board_.Caps(0); }  // 3
 
   HRESULT SetExpoTime(uint32_t micros) override {  // 13
-    return SendRows(ExposureRows(micros));
+    return board_.SendRows(ExposureRows(micros));
   }
 
   HRESULT SetExpoGain(uint16_t gain) override {  // 14
     gain_ = gain;
-    return SendRows(sensor6224::GainRows(sensor6224::GainCode(gain), Pl().GetCG() != 0));
+    return board_.SendRows(sensor6224::GainRows(sensor6224::GainCode(gain), Pl().GetCG() != 0));
   }
 
   using PlBase::SetSpeed;
@@ -108,9 +101,7 @@ class Cooled6224Camera : public CSonyCmos, public PlUsb<Cooled6224Camera> {
 
   void SetTriggerMode() override {  // 22
     Trigger(triggerMode ? 0 : 0xFFFF);
-    host::SleepMs(20);
-    bFifoReset();
-    host::SleepMs(30);
+    board_.Settle();
   }
 
   // n frames (0xFFFF video, 0 none); a single frame longer than 5 s is read
@@ -125,33 +116,28 @@ class Cooled6224Camera : public CSonyCmos, public PlUsb<Cooled6224Camera> {
   }
 
   HRESULT SetLEDState(uint16_t led, uint16_t state, uint16_t period) override {  // 26
-    return board_.SetLed(*this, led, state, period);
+    return board_.SetLed(led, state, period);
   }
 
   HRESULT SetHeat(uint16_t level) override {  // 32
-    return poweredcooling::SetHeatAt(*this, level, map_.heaterLevel, map_.heaterEnable, map_.heaterLevels);
+    HRESULT hr = S_OK;
+    board_.SetHeat(level, &hr);
+    return hr;
   }
 
-  HRESULT SetTEC(int32_t on) override { return board_.SetTec(*this, on != 0); }  // 33
-
-  HRESULT SetTECTarget(int32_t target) override {  // 34
-    host::SleepMs(20);
-    return bWriteReg(map_.tecTarget, static_cast<uint16_t>(target));
-  }
-
-  HRESULT SetFan(int32_t level) override { return board_.SetFan(*this, level); }  // 35
+  HRESULT SetTEC(int32_t on) override { return board_.SetTEC(on); }                      // 33
+  HRESULT SetTECTarget(int32_t target) override { return board_.SetTECTarget(target); }  // 34
+  HRESULT SetFan(int32_t level) override { return board_.SetFan(level); }                // 35
 
   HRESULT SetCG(int32_t mode) override { return gainrange::SetConversionGain(*this, Pl(), mode, gain_); }  // 36
 
   // Not at high bit depth the level is the high byte over 0x80; at high
   // bit depth its own two bytes. Both black levels.
   HRESULT SetBlackLevel(uint16_t level) override {  // 37
-    return SendRows(sensor6224::BlackLevelRows(level, HighBitDepth()));
+    return board_.SendRows(sensor6224::BlackLevelRows(level, HighBitDepth()));
   }
 
-  HRESULT GetTemperature(int16_t* tenths) override {  // 38
-    return board_.Temperature(*this, kFirstTemperature, tenths);
-  }
+  HRESULT GetTemperature(int16_t* tenths) override { return board_.GetTemperature(tenths); }  // 38
 
   HRESULT SetLowNoise(int32_t) override {  // 39
     if (d_.second) return lownoise::SwitchByRecords(*this, Pl(), map_.crop[3]);
@@ -164,11 +150,14 @@ class Cooled6224Camera : public CSonyCmos, public PlUsb<Cooled6224Camera> {
 
   // 50: the first board's switch; the second board lets go of its slots in
   // real time and takes the window's back after.
-  HRESULT SetRealtime(bool on) override { return board_.SetRealtime(*this, on, slots_); }
+  HRESULT SetRealtime(bool on) override { return board_.SetRealtime(on); }
 
-  HRESULT SetTailLight(int32_t on) override { return board_.SetTailLight(*this, on); }  // 121
+  HRESULT SetTailLight(int32_t on) override {  // 121
+    HRESULT hr = S_OK;
+    return board_.SetTailLight(on, &hr) ? hr : CSonyCmos::SetTailLight(on);
+  }
 
-  HRESULT GetFpgaVersion(uint16_t* version) override { return board_.FpgaVersion(*this, version); }  // 146
+  HRESULT GetFpgaVersion(uint16_t* version) override { return board_.GetFpgaVersion(version); }  // 146
 
   HRESULT WriteRoi(const RECT* rect) override {  // 156
     const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, FullWidth(), FullHeight());
@@ -182,13 +171,10 @@ class Cooled6224Camera : public CSonyCmos, public PlUsb<Cooled6224Camera> {
   // ICam 195: no more frames, the sensor in standby; the first board also
   // powers its cooling block down (nothing looked at).
   HRESULT Standby() override {
-    if (d_.second) {
-      bWriteReg(map_.count, 0);
-      return WriteSen(kStandby, 1);
-    }
     bWriteReg(map_.count, 0);
-    WriteSen(kStandby, 1);
-    board_.SetFan(*this, 0);
+    if (d_.second) return board_.WriteSensor(kStandby, 1);
+    board_.WriteSensor(kStandby, 1);
+    board_.SetFan(0);
     return S_OK;
   }
 
@@ -197,7 +183,7 @@ class Cooled6224Camera : public CSonyCmos, public PlUsb<Cooled6224Camera> {
   uint8_t Resolution() { return Pl().resolution; }
   bool HighBitDepth() { return Pl().IsHighBitDepth(); }
   bool LowNoise() { return Pl().GetLowNoise(); }
-  bool FastLink() const { return Cam::model && (Cam::model->flag & kLinkBits); }
+  bool FastLink() const { return Cam::model && board_.Usb3(Cam::model->flag); }
   uint32_t FullWidth() {
     const ResolutionRow* row = ResolutionRowOf(Cam::model, Resolution());
     return row ? row->width : 0;
@@ -211,28 +197,6 @@ class Cooled6224Camera : public CSonyCmos, public PlUsb<Cooled6224Camera> {
   // pipeline.
   uint32_t EffectiveExposure() { return Pl().HasPipeline() ? Pl().CurExpoTime() : Pl().lastExpoTime.load(); }
   HRESULT ReapplySpeed() { return Pl().SetSpeed(Pl().speed, true); }
-
-  HRESULT WriteSen(uint16_t address, uint8_t value) {
-    const RegRow r = Sen(address, value);
-    return bWriteReg(r.reg, r.value);
-  }
-  // Rows one write at a time with their pauses; the first failure ends them.
-  HRESULT WriteEach(const RegRow* rows, uint16_t count) {
-    return WalkRegRows(
-        rows, count, [this](uint16_t r, uint16_t v) { return bWriteReg(r, v); }, host::SleepMs);
-  }
-  template <size_t N>
-  HRESULT WriteEach(const RegRow (&rows)[N]) {
-    return WriteEach(rows, static_cast<uint16_t>(N));
-  }
-  // One list: a pair list on the first board, a record list on the second.
-  HRESULT SendRows(const RegRow* rows, uint16_t count) {
-    return d_.second ? SendBulkRows(*this, rows, count) : SendPairRows(*this, rows, count);
-  }
-  template <size_t N>
-  HRESULT SendRows(const RowList<N>& rows) {
-    return SendRows(rows.data(), rows.size());
-  }
 
   // The line length before the speed's division: by link, resolution,
   // depth and, at full resolution over the fast link at high bit depth,
@@ -289,17 +253,7 @@ class Cooled6224Camera : public CSonyCmos, public PlUsb<Cooled6224Camera> {
   }
 
   // The first board's row packets, or the second board's frame memory.
-  void FrameMemory(uint32_t w, uint32_t h) {
-    const bool high = HighBitDepth();
-    if (!d_.second) {
-      const PacketLayout p = LayoutOf(PacketRule::kRowPackets, w, h, high ? 2 : 1);
-      bWriteReg(bulkreg::kPacketWords, p.tail);
-      bWriteReg(bulkreg::kPacketBlocksLow, static_cast<uint16_t>(p.packets & 0xFFFF));
-      bWriteReg(bulkreg::kPacketBlocksHigh, static_cast<uint16_t>(p.packets >> 16));
-      return;
-    }
-    sensor3008::SendFrameMemory(*this, w, h, high, Pl().realtime != 0, &slots_);
-  }
+  void FrameMemory(uint32_t w, uint32_t h) { board_.FrameMemory(w, h, HighBitDepth(), Pl().realtime != 0); }
 
   // The window of w x h at x, y: the frame memory, the sensor's rows (at
   // full resolution on the second board its columns too) and the board's
@@ -315,7 +269,7 @@ class Cooled6224Camera : public CSonyCmos, public PlUsb<Cooled6224Camera> {
       const sensor6224::BoardCrop crop = {{map_.crop[0], map_.crop[1], map_.crop[2], map_.crop[3]},
                                           binned ? HorizontalOf(res, x) : kSensorCropsValue,
                                           word};
-      SendRows(sensor6224::WindowRows(binned ? res : 0, w, h, x, y, crop));
+      board_.SendRows(sensor6224::WindowRows(binned ? res : 0, w, h, x, y, crop));
     } else {
       RowList<8> rows;
       for (const RegRow& r : sensor6224::VerticalRows(sensor6224::StartRow(binned ? res : 0, y), h)) rows.Add(r);
@@ -323,14 +277,14 @@ class Cooled6224Camera : public CSonyCmos, public PlUsb<Cooled6224Camera> {
       rows.Add(RegRow{map_.crop[1], h});
       rows.Add(RegRow{map_.crop[2], HorizontalOf(binned ? res : 0, x)});
       rows.Add(RegRow{map_.crop[3], word});
-      WriteEach(rows.data(), rows.size());
+      board_.WriteEach(rows.data(), rows.size());
     }
     return ReapplySpeed();
   }
 
   HRESULT InitFirst() {
     HRESULT hr;
-    if ((hr = WriteEach(c::kStartFirst)) < 0) return hr;
+    if ((hr = board_.WriteEach(c::kStartFirst)) < 0) return hr;
     bridgeswitch::SetHighFullwell(*this, Pl().highFullwell != 0);
     if ((hr = bWriteReg(c::kHighBitDepth, HighBitDepth() ? 1 : 0)) < 0) return hr;
     WriteModeTable();
@@ -368,7 +322,7 @@ class Cooled6224Camera : public CSonyCmos, public PlUsb<Cooled6224Camera> {
     if ((hr = SendPairRows(*this, hold)) < 0 || (hr = DdrFlush()) < 0) return hr;
     host::SleepMs(10);
     SendPairRows(*this, release);
-    return (hr = WriteEach(open)) < 0 ? hr : S_OK;
+    return (hr = board_.WriteEach(open)) < 0 ? hr : S_OK;
   }
 
   // The second board: a single frame past 5 s in two record lists with the
@@ -396,15 +350,15 @@ class Cooled6224Camera : public CSonyCmos, public PlUsb<Cooled6224Camera> {
       const RegRow armed[] = {Sen(kSync, kSyncNormal),   Sen(kStandby, 0), {gate, 0},
                               Sen(kDrive, kDriveNormal), {count, 0},       {count, 1},
                               Sen(kDrive, kDriveNormal), {count, 0},       vantrel::Pause(1)};
-      if ((hr = WriteEach(armed)) < 0) return hr;
+      if ((hr = board_.WriteEach(armed)) < 0) return hr;
     } else if (d_.second) {
       const RegRow plain[] = {Sen(kSync, kSyncNormal),   Sen(kStandby, 0), {gate, 0},
                               Sen(kDrive, kDriveNormal), {count, 0},       vantrel::Pause(1)};
-      if ((hr = WriteEach(plain)) < 0) return hr;
+      if ((hr = board_.WriteEach(plain)) < 0) return hr;
     } else {
       const RegRow plain[] = {Sen(kSync, kSyncNormal), {gate, 0},  Sen(kDrive, kDriveNormal),
                               Sen(kSync, kSyncNormal), {count, 0}, vantrel::Pause(1)};
-      if ((hr = WriteEach(plain)) < 0) return hr;
+      if ((hr = board_.WriteEach(plain)) < 0) return hr;
     }
     return FlushAndCount(n);
   }
@@ -418,10 +372,9 @@ class Cooled6224Camera : public CSonyCmos, public PlUsb<Cooled6224Camera> {
 
   const Cooled6224Desc& d_;
   const c::BoardMap& map_;
-  BridgedBoardServices board_;
+  Bridged1291Board board_;
   uint32_t line_ = 1200;                // clocks a line
   uint32_t winW_ = 6224, winH_ = 4168;  // the window, the whole frame before the first start
-  uint16_t slots_ = 0;                  // the second board's frame-memory slots of the window
   uint16_t gain_ = 0;                   // the gain last sent
 };
 

@@ -14,6 +14,7 @@
 
 #include "base/implcfg.h"
 #include "device/sim_profile.h"
+#include "models/boards/bridged1291_form.h"
 #include "models/boards/io_board.h"
 #include "models/core/model_entry.h"
 #include "models/core/register_program.h"
@@ -60,6 +61,11 @@ constexpr BoardMap kSecondBoard = {
 // 0xFF00 with the version word from 0xFEFF.
 constexpr BoardChipCheck kFirstOpen = {0xFFFF, kChipId, 100, 30, false, 0, false, false, 0, 0x0400, 1};
 constexpr BoardChipCheck kSecondOpen = {0xFF00, kChipId, 100, 30, false, 0xFEFF, false, false};
+
+// The boards' forms: the count, cooler and heater of the map, nothing
+// written after the open.
+inline constexpr Bridged1291Form kFirstForm = FormOf(kFirstBoard, kFirstOpen, false, kFirstBoard.heaterLevels);
+inline constexpr Bridged1291Form kSecondForm = FormOf(kSecondBoard, kSecondOpen, true, kSecondBoard.heaterLevels);
 
 // The start-up's rows: the sensor's black levels cleared, its sync,
 // standby, mode and drive, then the board's trigger unit; the first board

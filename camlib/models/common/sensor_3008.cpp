@@ -13,11 +13,9 @@
 #include "device/catalogue.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/board/bridged_1291_board.h"
 #include "models/common/bridge_switches.h"
-#include "models/common/bridged_board_services.h"
-#include "models/common/first_cooled_board.h"
 #include "models/common/sensor_3008_rules.h"
-#include "models/core/packet_layout.h"
 #include "models/core/sensor_rules.h"
 #include "models/sonycmos/powered_cooling.h"
 #include "models/sonycmos/sony_bridge.h"
@@ -34,13 +32,6 @@ namespace sen = sensor3008::sensor;
 // Windows: top and bottom to 12 rows, left and right to 16 columns, at
 // least 96 x 24, in every resolution.
 constexpr RoiRule kRoi = {16, 12, kAllResolutions, 0, 0, sensor3008::kMinWidth, sensor3008::kMinHeight, false};
-// The first board's post-open mode and its settling time.
-constexpr uint16_t kFirstOpenModeValue = 2;
-constexpr uint32_t kFirstOpenSettleMs = 100;
-// The first board's temperature register, woken while the cooler is off.
-constexpr uint16_t kFirstTemperature = 0x8800;
-// The links faster than USB 2.0 (the plain rows).
-constexpr uint64_t kLinkBits = modelflag::kUsb3 | 0x0400000000000000ull | 0x0800000000000000ull;
 
 class Sensor3008Camera : public CSonyCmos, public PlUsb<Sensor3008Camera> {
  public:
@@ -51,30 +42,23 @@ class Sensor3008Camera : public CSonyCmos, public PlUsb<Sensor3008Camera> {
         PlUsb<Sensor3008Camera>(model, cfg),
         d_(desc),
         map_(desc.later ? sensor3008::kLaterBoard : sensor3008::kFirstBoard),
-        board_(desc.later) {}
+        board_(*this, desc.later ? sensor3008::kLaterForm : sensor3008::kFirstForm) {}
 
   // PlBase 1: the chip, then the first board's mode write (its result not
   // looked at) or the later board's version word.
-  HRESULT OpenUSB() override {
-    if (d_.later) return OpenWithChipCheck(*this, sensor3008::kLaterOpen);
-    const HRESULT hr = OpenWithChipCheck(*this, sensor3008::kFirstOpen);
-    if (hr < 0) return hr;
-    bWriteReg(reg::kFirstOpenMode, kFirstOpenModeValue);
-    host::SleepMs(kFirstOpenSettleMs);
-    return S_OK;
-  }
+  HRESULT OpenUSB() override { return board_.Open(); }
 
-  uint32_t GetCaps() override { return board_.Caps(*this); }  // 3
+  uint32_t GetCaps() override { return board_.Caps(0); }  // 3
 
   HRESULT SetExpoTime(uint32_t micros) override {  // 13
     const sensor3008::Exposure e = sensor3008::ExposureOf(micros, line_, winH_, Resolution(), Pl().GetLowNoise());
     const RowList<7> rows = sensor3008::ExposureRows(e, map_);
-    return SendRows(rows.data(), rows.size());
+    return board_.SendRows(rows.data(), rows.size());
   }
 
   HRESULT SetExpoGain(uint16_t gain) override {  // 14
     const RowList<2> rows = sensor3008::GainRows(gain);
-    return SendRows(rows.data(), rows.size());
+    return board_.SendRows(rows.data(), rows.size());
   }
 
   using PlBase::SetSpeed;
@@ -96,9 +80,7 @@ class Sensor3008Camera : public CSonyCmos, public PlUsb<Sensor3008Camera> {
 
   void SetTriggerMode() override {  // 22
     Trigger(triggerMode == 0 ? 0xFFFF : 0);
-    host::SleepMs(20);
-    bFifoReset();
-    host::SleepMs(30);
+    board_.Settle();
   }
 
   // n frames (0xFFFF video); a single frame longer than 5 s is read out in
@@ -109,7 +91,7 @@ class Sensor3008Camera : public CSonyCmos, public PlUsb<Sensor3008Camera> {
       const RegRow arm[] = {
           Sen(sen::kDrive, sen::kDriveNormal), {map_.count, 0}, {map_.count, 1},  vantrel::Pause(10), {map_.count, 0},
           Sen(sen::kDrive, sen::kDriveLong),   {map_.gate, 1},  vantrel::Pause(1)};
-      if ((hr = WriteEach(arm, 8)) < 0 || (hr = DdrFlush()) < 0) return hr;
+      if ((hr = board_.WriteEach(arm, 8)) < 0 || (hr = DdrFlush()) < 0) return hr;
       const RegRow release[] = {vantrel::Pause(10),  {map_.count, 1},
                                 vantrel::Pause(5),   Sen(sen::kReadout, sen::kReadoutLong),
                                 vantrel::Pause(100), {map_.gate, 1}};
@@ -118,7 +100,7 @@ class Sensor3008Camera : public CSonyCmos, public PlUsb<Sensor3008Camera> {
                                        vantrel::Pause(5),
                                        Sen(sen::kReadout, sen::kReadoutLong),
                                        {map_.gate, 1}};
-      hr = d_.longPause ? WriteEach(release, 6) : WriteEach(releaseNoPause, 5);
+      hr = d_.longPause ? board_.WriteEach(release, 6) : board_.WriteEach(releaseNoPause, 5);
       return hr < 0 ? hr : S_OK;
     }
     const uint8_t drive = sen::kDriveNormal + (d_.singleCounted && n == 1 ? 1 : 0);
@@ -127,7 +109,7 @@ class Sensor3008Camera : public CSonyCmos, public PlUsb<Sensor3008Camera> {
                              Sen(sen::kReadout, sen::kReadoutNormal),
                              {map_.count, 0},
                              vantrel::Pause(1)};
-    if ((hr = WriteEach(normal, 5)) < 0 || (hr = DdrFlush()) < 0) return hr;
+    if ((hr = board_.WriteEach(normal, 5)) < 0 || (hr = DdrFlush()) < 0) return hr;
     host::SleepMs(10);
     return bWriteReg(map_.count, n);
   }
@@ -138,32 +120,27 @@ class Sensor3008Camera : public CSonyCmos, public PlUsb<Sensor3008Camera> {
   }
 
   HRESULT SetLEDState(uint16_t led, uint16_t state, uint16_t period) override {  // 26
-    return board_.SetLed(*this, led, state, period);
+    return board_.SetLed(led, state, period);
   }
 
   HRESULT SetHeat(uint16_t level) override {  // 32
-    return poweredcooling::SetHeatAt(*this, level, map_.heaterLevel, map_.heaterEnable);
+    HRESULT hr = S_OK;
+    board_.SetHeat(level, &hr);
+    return hr;
   }
 
-  HRESULT SetTEC(int32_t on) override { return board_.SetTec(*this, on != 0); }  // 33
-
-  HRESULT SetTECTarget(int32_t target) override {  // 34
-    host::SleepMs(20);
-    return bWriteReg(map_.tecTarget, static_cast<uint16_t>(target));
-  }
-
-  HRESULT SetFan(int32_t level) override { return board_.SetFan(*this, level); }  // 35
+  HRESULT SetTEC(int32_t on) override { return board_.SetTEC(on); }                      // 33
+  HRESULT SetTECTarget(int32_t target) override { return board_.SetTECTarget(target); }  // 34
+  HRESULT SetFan(int32_t level) override { return board_.SetFan(level); }                // 35
 
   HRESULT SetCG(int32_t mode) override { return bridgeswitch::SetConversionGain(*this, mode); }  // 36
 
   HRESULT SetBlackLevel(uint16_t level) override {  // 37
     const RowList<4> rows = sensor3008::BlackLevelRows(level, HighBitDepth());
-    return SendRows(rows.data(), rows.size());
+    return board_.SendRows(rows.data(), rows.size());
   }
 
-  HRESULT GetTemperature(int16_t* tenths) override {  // 38
-    return board_.Temperature(*this, kFirstTemperature, tenths);
-  }
+  HRESULT GetTemperature(int16_t* tenths) override { return board_.GetTemperature(tenths); }  // 38
 
   // Only full resolution has a low-noise program: it, its row start, then
   // the speed again (the list's result not looked at).
@@ -181,11 +158,14 @@ class Sensor3008Camera : public CSonyCmos, public PlUsb<Sensor3008Camera> {
 
   // 50: the first board's switch; the second board lets go of its slots in
   // real time and takes the window's back after.
-  HRESULT SetRealtime(bool on) override { return board_.SetRealtime(*this, on, slots_); }
+  HRESULT SetRealtime(bool on) override { return board_.SetRealtime(on); }
 
-  HRESULT SetTailLight(int32_t on) override { return board_.SetTailLight(*this, on); }  // 121
+  HRESULT SetTailLight(int32_t on) override {  // 121
+    HRESULT hr = S_OK;
+    return board_.SetTailLight(on, &hr) ? hr : CSonyCmos::SetTailLight(on);
+  }
 
-  HRESULT GetFpgaVersion(uint16_t* version) override { return board_.FpgaVersion(*this, version); }  // 146
+  HRESULT GetFpgaVersion(uint16_t* version) override { return board_.GetFpgaVersion(version); }  // 146
 
   HRESULT WriteRoi(const RECT* rect) override {  // 156
     const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, FullWidth(), FullHeight());
@@ -199,7 +179,7 @@ class Sensor3008Camera : public CSonyCmos, public PlUsb<Sensor3008Camera> {
   HRESULT SensorInit(uint32_t) override {
     HRESULT hr;
     if (!d_.later) {
-      hr = WriteEach(sensor3008::kBaseFirst, static_cast<uint16_t>(std::size(sensor3008::kBaseFirst)));
+      hr = board_.WriteEach(sensor3008::kBaseFirst, static_cast<uint16_t>(std::size(sensor3008::kBaseFirst)));
     } else {
       host::SleepMs(50);
       hr = bWriteReg(sensor3008::kLaterWake, 2);
@@ -209,8 +189,8 @@ class Sensor3008Camera : public CSonyCmos, public PlUsb<Sensor3008Camera> {
     if (hr < 0 || (hr = bWriteReg(reg::kHighBitDepth, HighBitDepth() ? 1 : 0)) < 0) return hr;
     bridgeswitch::SetHighFullwell(*this, Pl().highFullwell != 0);
     WriteModeTable();
-    WriteSen(sen::kAfterMode, 0);
-    WriteSen(sen::kReadoutEnd, 0);
+    board_.WriteSensor(sen::kAfterMode, 0);
+    board_.WriteSensor(sen::kReadoutEnd, 0);
     host::SleepMs(10);
     if (!triggerMode) bWriteReg(map_.count, 0xFFFF);
     return bWriteReg(reg::kStart, 1);
@@ -220,15 +200,15 @@ class Sensor3008Camera : public CSonyCmos, public PlUsb<Sensor3008Camera> {
   // powered down.
   HRESULT Standby() override {
     bWriteReg(map_.count, 0);
-    WriteSen(sen::kStandby, 1);
-    return board_.SetFan(*this, 0);
+    board_.WriteSensor(sen::kStandby, 1);
+    return board_.SetFan(0);
   }
 
  private:
   PlBase& Pl() { return *this; }
   uint8_t Resolution() { return Pl().resolution; }
   bool HighBitDepth() { return Pl().IsHighBitDepth(); }
-  bool FastLink() const { return Cam::model && (Cam::model->flag & kLinkBits); }
+  bool FastLink() const { return Cam::model && board_.Usb3(Cam::model->flag); }
   uint32_t FullWidth() {
     const ResolutionRow* row = ResolutionRowOf(Cam::model, Resolution());
     return row ? row->width : 0;
@@ -245,24 +225,6 @@ class Sensor3008Camera : public CSonyCmos, public PlUsb<Sensor3008Camera> {
 
   HRESULT ReapplySpeed() { return Pl().SetSpeed(Pl().speed, true); }
 
-  HRESULT WriteSen(uint16_t address, uint8_t value) {
-    const RegRow r = Sen(address, value);
-    return bWriteReg(r.reg, r.value);
-  }
-  // Rows one write at a time with their pauses; the first failure ends them.
-  HRESULT WriteEach(const RegRow* rows, uint16_t count) {
-    return WalkRegRows(
-        rows, count, [this](uint16_t r, uint16_t v) { return bWriteReg(r, v); }, host::SleepMs);
-  }
-  // One list: a pair list on the first board, a record list on the later.
-  HRESULT SendRows(const RegRow* rows, uint16_t count) {
-    return d_.later ? SendBulkRows(*this, rows, count) : SendPairRows(*this, rows, count);
-  }
-  template <size_t N>
-  HRESULT SendRows(const RegRow (&rows)[N]) {
-    return SendRows(rows, static_cast<uint16_t>(N));
-  }
-
   // The line length of `level` at the resolution, link, depth and noise in
   // force.
   uint32_t LineOf(uint16_t level) {
@@ -272,8 +234,9 @@ class Sensor3008Camera : public CSonyCmos, public PlUsb<Sensor3008Camera> {
   // The full-resolution program of the sample width and noise in force.
   HRESULT SendFullList() {
     const bool low = Pl().GetLowNoise();
-    if (HighBitDepth()) return low ? SendRows(sensor3008::kFullWideLowNoise) : SendRows(sensor3008::kFullWide);
-    return low ? SendRows(sensor3008::kFull8LowNoise) : SendRows(sensor3008::kFull8);
+    if (HighBitDepth())
+      return low ? board_.SendRows(sensor3008::kFullWideLowNoise) : board_.SendRows(sensor3008::kFullWide);
+    return low ? board_.SendRows(sensor3008::kFull8LowNoise) : board_.SendRows(sensor3008::kFull8);
   }
 
   // The mode program of the current resolution, then its whole window.
@@ -283,12 +246,12 @@ class Sensor3008Camera : public CSonyCmos, public PlUsb<Sensor3008Camera> {
     if (res == 1 || res == 2) {
       if (!d_.binModeFirst) bWriteReg(map_.binMode, res);
       if (res == 1) {
-        SendRows(sensor3008::kMode1);
+        board_.SendRows(sensor3008::kMode1);
       } else {
-        SendRows(sensor3008::kMode2);
+        board_.SendRows(sensor3008::kMode2);
       }
     } else {
-      WriteSen(sen::kFullMode, 0);
+      board_.WriteSensor(sen::kFullMode, 0);
       if (d_.later && !d_.binModeFirst) bWriteReg(map_.binMode, 0);
       bWriteReg(map_.sampleWidth, HighBitDepth() ? 2 : 1);
       SendFullList();
@@ -296,20 +259,8 @@ class Sensor3008Camera : public CSonyCmos, public PlUsb<Sensor3008Camera> {
     SetWindow(static_cast<uint16_t>(FullWidth()), static_cast<uint16_t>(FullHeight()), 0, 0);
   }
 
-  // The first board's row packets, or the later board's frame memory: the
-  // slots of the frame's bytes and 4096 more that 512,000,000 bytes hold
-  // less one (none in real time), then the frame in 1024-byte packets.
-  void FrameMemory(uint32_t w, uint32_t h) {
-    const uint32_t bytesPerPixel = HighBitDepth() ? 2 : 1;
-    if (!d_.later) {
-      const PacketLayout p = LayoutOf(PacketRule::kRowPackets, w, h, bytesPerPixel);
-      bWriteReg(bulkreg::kPacketWords, p.tail);
-      bWriteReg(bulkreg::kPacketBlocksLow, static_cast<uint16_t>(p.packets & 0xFFFF));
-      bWriteReg(bulkreg::kPacketBlocksHigh, static_cast<uint16_t>(p.packets >> 16));
-      return;
-    }
-    sensor3008::SendFrameMemory(*this, w, h, bytesPerPixel == 2, Pl().realtime != 0, &slots_);
-  }
+  // The first board's row packets, or the later board's frame memory.
+  void FrameMemory(uint32_t w, uint32_t h) { board_.FrameMemory(w, h, HighBitDepth(), Pl().realtime != 0); }
 
   // The window of w x h at x, y: the frame memory, the sensor's rows and
   // columns and the board's crop in one list (its result not looked at),
@@ -319,16 +270,15 @@ class Sensor3008Camera : public CSonyCmos, public PlUsb<Sensor3008Camera> {
     winW_ = w;
     winH_ = h;
     const RowList<15> rows = sensor3008::WindowRows(Resolution(), w, h, x, y, map_, 1, RowStart());
-    SendRows(rows.data(), rows.size());
+    board_.SendRows(rows.data(), rows.size());
     return ReapplySpeed();
   }
 
   const Sensor3008Desc& d_;
   const sensor3008::BoardMap& map_;
-  BridgedBoardServices board_;
+  Bridged1291Board board_;
   uint32_t line_ = 1000;                // clocks a line
   uint32_t winW_ = 3008, winH_ = 3008;  // the window, the whole frame before the first start
-  uint16_t slots_ = 0;                  // the later board's frame-memory slots of the window
 };
 
 }  // namespace

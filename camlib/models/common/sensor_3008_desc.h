@@ -15,9 +15,11 @@
 
 #include "base/implcfg.h"
 #include "device/sim_profile.h"
+#include "models/boards/bridged1291_form.h"
 #include "models/boards/io_board.h"
 #include "models/core/model_entry.h"
 #include "models/core/register_program.h"
+#include "models/sonycmos/powered_cooling.h"
 
 namespace vantrel {
 namespace sensor3008 {
@@ -93,6 +95,13 @@ constexpr uint16_t kLaterWake = 0x1F08;
 // word from 0xFEFF.
 constexpr BoardChipCheck kFirstOpen = {0xFFFF, kChipId, 100, 30, false, 0, false, false};
 constexpr BoardChipCheck kLaterOpen = {0xFF00, kChipId, 100, 30, false, 0xFEFF, false, false};
+
+// The boards' forms: the count, cooler and heater of the map (the common
+// levels 350, 250, 150 and 0); the first board's readout mode 2 after the
+// open, with 100 ms to settle.
+inline constexpr Bridged1291Form kFirstForm =
+    FormOf(kFirstBoard, kFirstOpen, false, poweredcooling::kHeaterLevels, reg::kFirstOpenMode, 2, 100);
+inline constexpr Bridged1291Form kLaterForm = FormOf(kLaterBoard, kLaterOpen, true, poweredcooling::kHeaterLevels);
 
 // The base list: the first board's after 256 ms, ending in 0xBF00; the
 // later one's without the pause, ending in 0x1F04.

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
+#include "models/board/bridged_1291_board.h"
 #include "models/boards/io_board.h"
-#include "models/core/packet_layout.h"
 #include "models/sonycmos/sony_bridge.h"
-#include "models/sonycmos/sony_bulk.h"
 
 namespace vantrel::sensor3008 {
 
@@ -100,20 +99,7 @@ RowList<15> WindowRows(uint8_t res, uint16_t w, uint16_t h, uint16_t x, uint16_t
 }
 
 HRESULT SendFrameMemory(CSonyCmos& cam, uint32_t w, uint32_t h, bool highBitDepth, bool realtime, uint16_t* slots) {
-  const DdrLayout d = DdrLayoutOf(w, h, highBitDepth);
-  if (slots) *slots = d.slots;
-  const uint32_t all = uint32_t{d.slots} * d.slotBytes;
-  const PacketLayout p = LayoutOf(PacketRule::kKiloPacketsAndRest, w, h, highBitDepth ? 2 : 1);
-  BulkList list(kBoardTarget);
-  list.B(bulkreg::kSlots, realtime ? 0 : d.slots)
-      .B(bulkreg::kSlotBytesLow, d.slotBytes & 0xFFF8)
-      .B(bulkreg::kSlotBytesHigh, d.slotBytes >> 16)
-      .B(bulkreg::kMemoryBytesLow, all & 0xFFFF)
-      .B(bulkreg::kMemoryBytesHigh, all >> 16)
-      .B(bulkreg::kPacketWords, p.tail)
-      .B(bulkreg::kPacketBlocksLow, p.packets & 0xFFFF)
-      .B(bulkreg::kPacketBlocksHigh, p.packets >> 16);
-  return SendBulk(cam, list);
+  return SendSlotMemory(cam, w, h, highBitDepth, realtime, slots);
 }
 
 }  // namespace vantrel::sensor3008

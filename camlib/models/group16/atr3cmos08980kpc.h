@@ -66,7 +66,7 @@ inline constexpr LineRow kLines[2][3][3] = {
 // The trigger reload; the packet layout with the window and with the speed;
 // the long exposure released at once; the ISP set up after the mode
 // program; 10 ms after the gate shuts for a still; 0x1D00 = 1024 at 8 bits,
-// 2048 above; the trailer's ticks at 140 MHz.
+// 2048 above; the trailer's ticks at 140 MHz; the host's tone curve in blocks.
 inline constexpr GatedBoardDesc kBoard = {{0xFFFF, gatedboard::kChipId, 100, 30},
                                           devcap::kReload,
                                           Rows(kStart),
@@ -78,7 +78,8 @@ inline constexpr GatedBoardDesc kBoard = {{0xFFFF, gatedboard::kChipId, 100, 30}
                                           true,
                                           true,
                                           {1024, 2048},
-                                          140.0};
+                                          140.0,
+                                          true};
 
 inline constexpr ResolutionRow kResolutions[] = {{2992, 3000, 40, 1, 1}, {1488, 1500, 60, 2, 1}, {992, 998, 180, 3, 1}};
 inline constexpr ColourData kColour = {

@@ -29,7 +29,8 @@ inline constexpr Gated6224Desc kBoard = {{{0xFFFF, gatedboard::kChipId, 100, 30,
                                           false,
                                           false,
                                           {gated6224::kTransfer[0], gated6224::kTransfer[1]},
-                                          180.0},
+                                          180.0,
+                                          false},
                                          {32, 24}};
 
 inline constexpr ResolutionRow kResolutions[] = {

@@ -28,7 +28,8 @@ inline constexpr Gated6224Desc kBoard = {{{0xFFFF, gatedboard::kChipId, 100, 30}
                                           true,
                                           false,
                                           {gated6224::kTransfer[0], gated6224::kTransfer[1]},
-                                          130.0},
+                                          130.0,
+                                          false},
                                          {24, 16}};
 
 inline constexpr ColourData kColour = {
