@@ -2,6 +2,7 @@
 // that board and hands it every other service its cameras' forms name.
 #include "models/board/first_board_extras.h"
 
+#include "models/board/cooled4700_services.h"
 #include "models/sonycmos/powered_cooling.h"
 #include "models/sonycmos/sony_cmos.h"
 
@@ -110,6 +111,22 @@ class TecLimitBoard : public Wrapped {
   poweredcooling::TecBlock tec_;
 };
 
+class Cooled4700Board : public Wrapped {
+ public:
+  Cooled4700Board(std::unique_ptr<SonyFirstBoard> first, bool fanByLowWord)
+      : Wrapped(std::move(first)), fanByLowWord_(fanByLowWord) {}
+
+  HRESULT SetTECTarget(int32_t target) override { return cooled4700::SetTecTarget(b_.Cam(), target); }
+  HRESULT SetFan(int32_t level) override { return b_.SetFan(fanByLowWord_ ? level & 0xFFFF : level); }
+  HRESULT GetTemperature(int16_t* tenths) override { return cooled4700::Temperature(b_.Cam(), tenths); }
+  HRESULT GetTecVoltage(uint32_t* voltage) override {
+    return poweredcooling::ReadTecVoltage(b_.Cam(), voltage, cooled4700::reg::kTecVoltage);
+  }
+
+ private:
+  const bool fanByLowWord_;
+};
+
 }  // namespace
 
 std::unique_ptr<SonyFirstBoard> NewRawStillBoard(CUsb& usb, const SonyBoardSensor& desc, const SonyFirstBoardForm& form,
@@ -126,6 +143,11 @@ std::unique_ptr<SonyFirstBoard> NewEnableHeaterBoard(CUsb& usb, const SonyBoardS
 std::unique_ptr<SonyFirstBoard> NewTecLimitBoard(CUsb& usb, const SonyBoardSensor& desc, const SonyFirstBoardForm& form,
                                                  uint16_t limitValue) {
   return std::make_unique<TecLimitBoard>(NewSonyFirstBoard(usb, desc, form), *form.tec, limitValue);
+}
+
+std::unique_ptr<SonyFirstBoard> NewCooled4700Board(CUsb& usb, const SonyBoardSensor& desc,
+                                                   const SonyFirstBoardForm& form) {
+  return std::make_unique<Cooled4700Board>(NewSonyFirstBoard(usb, desc, form), form.fanByLowWord);
 }
 
 }  // namespace vantrel

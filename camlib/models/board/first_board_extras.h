@@ -1,8 +1,9 @@
 // The first-generation Sony board with one service of a model's own that
 // the board does not keep: the word list that announces raw stills on some
 // logic versions, a heater switched through its enable register at every
-// level, or the cooler's TEC block with a limit of the model's. Everything
-// else is the first-generation board's.
+// level, the cooler's TEC block with a limit of the model's, or the cooling
+// of the boards that power their TEC through 0x4700. Everything else is the
+// first-generation board's.
 #pragma once
 
 #include <cstdint>
@@ -29,5 +30,11 @@ std::unique_ptr<SonyFirstBoard> NewEnableHeaterBoard(CUsb& usb, const SonyBoardS
 // `limitValue` (the fan and the target stay the form's).
 std::unique_ptr<SonyFirstBoard> NewTecLimitBoard(CUsb& usb, const SonyBoardSensor& desc, const SonyFirstBoardForm& form,
                                                  uint16_t limitValue);
+// The cooling of the 0x4700 boards (cooled4700_services.h): the target in
+// 0x4800, the sensor's temperature latched at 0x6100 and the TEC's voltage
+// at 0x7300; the cooler and the fan on the form's TEC block, the fan by the
+// level's low 16 bits where the form's `fanByLowWord`.
+std::unique_ptr<SonyFirstBoard> NewCooled4700Board(CUsb& usb, const SonyBoardSensor& desc,
+                                                   const SonyFirstBoardForm& form);
 
 }  // namespace vantrel
