@@ -2,7 +2,9 @@
 // that board and hands it every other service its cameras' forms name.
 #include "models/board/first_board_extras.h"
 
+#include "host/clock.h"
 #include "models/board/cooled4700_services.h"
+#include "models/sonycmos/board_cooling.h"
 #include "models/sonycmos/powered_cooling.h"
 #include "models/sonycmos/sony_cmos.h"
 
@@ -113,18 +115,39 @@ class TecLimitBoard : public Wrapped {
 
 class Cooled4700Board : public Wrapped {
  public:
-  Cooled4700Board(std::unique_ptr<SonyFirstBoard> first, bool fanByLowWord)
-      : Wrapped(std::move(first)), fanByLowWord_(fanByLowWord) {}
+  Cooled4700Board(std::unique_ptr<SonyFirstBoard> first, const SonyFirstBoardForm& form, Cooled4700Cooling cooling)
+      : Wrapped(std::move(first)), tec_(*form.tec), fanByLowWord_(form.fanByLowWord), cooling_(cooling) {}
 
   HRESULT SetTECTarget(int32_t target) override { return cooled4700::SetTecTarget(b_.Cam(), target); }
-  HRESULT SetFan(int32_t level) override { return b_.SetFan(fanByLowWord_ ? level & 0xFFFF : level); }
-  HRESULT GetTemperature(int16_t* tenths) override { return cooled4700::Temperature(b_.Cam(), tenths); }
+  HRESULT SetFan(int32_t level) override {
+    const int32_t l = fanByLowWord_ ? level & 0xFFFF : level;
+    if (l || !cooling_.fanOffEnds) return b_.SetFan(l);
+    // 20 ms, the block unpowered, the fan off, the TEC off, 20 ms before
+    // each of the last two; the first failure ends it.
+    CSonyCmos& cam = b_.Cam();
+    host::SleepMs(20);
+    HRESULT hr = cam.bWritePowerReg(0, tec_.power);
+    if (hr < 0) return hr;
+    host::SleepMs(20);
+    if ((hr = cam.bWriteReg(tec_.fanOff, 0)) < 0) return hr;
+    host::SleepMs(20);
+    hr = cam.bWriteReg(tec_.off, 0);
+    return hr < 0 ? hr : S_OK;
+  }
+  HRESULT GetTemperature(int16_t* tenths) override {
+    CSonyCmos& cam = b_.Cam();
+    if (cooling_.latchedTemperature)
+      return ReadLatchedTemperature(cam, cooled4700::reg::kTemperature, cam.powerSwitch != 0, tenths);
+    return cooled4700::Temperature(cam, tenths);
+  }
   HRESULT GetTecVoltage(uint32_t* voltage) override {
     return poweredcooling::ReadTecVoltage(b_.Cam(), voltage, cooled4700::reg::kTecVoltage);
   }
 
  private:
+  const poweredcooling::TecBlock tec_;
   const bool fanByLowWord_;
+  const Cooled4700Cooling cooling_;
 };
 
 }  // namespace
@@ -146,8 +169,8 @@ std::unique_ptr<SonyFirstBoard> NewTecLimitBoard(CUsb& usb, const SonyBoardSenso
 }
 
 std::unique_ptr<SonyFirstBoard> NewCooled4700Board(CUsb& usb, const SonyBoardSensor& desc,
-                                                   const SonyFirstBoardForm& form) {
-  return std::make_unique<Cooled4700Board>(NewSonyFirstBoard(usb, desc, form), form.fanByLowWord);
+                                                   const SonyFirstBoardForm& form, Cooled4700Cooling cooling) {
+  return std::make_unique<Cooled4700Board>(NewSonyFirstBoard(usb, desc, form), form, cooling);
 }
 
 }  // namespace vantrel

@@ -30,11 +30,19 @@ std::unique_ptr<SonyFirstBoard> NewEnableHeaterBoard(CUsb& usb, const SonyBoardS
 // `limitValue` (the fan and the target stay the form's).
 std::unique_ptr<SonyFirstBoard> NewTecLimitBoard(CUsb& usb, const SonyBoardSensor& desc, const SonyFirstBoardForm& form,
                                                  uint16_t limitValue);
+// What the 0x4700 boards' cameras differ in: the sensor's temperature read
+// where a failed wake-up is no reading (else the reading goes on), and the
+// fan's power-down ended by a refused fan-off write (the TEC's off register
+// then left as it is).
+struct Cooled4700Cooling {
+  bool latchedTemperature = false;
+  bool fanOffEnds = false;
+};
 // The cooling of the 0x4700 boards (cooled4700_services.h): the target in
 // 0x4800, the sensor's temperature latched at 0x6100 and the TEC's voltage
 // at 0x7300; the cooler and the fan on the form's TEC block, the fan by the
 // level's low 16 bits where the form's `fanByLowWord`.
 std::unique_ptr<SonyFirstBoard> NewCooled4700Board(CUsb& usb, const SonyBoardSensor& desc,
-                                                   const SonyFirstBoardForm& form);
+                                                   const SonyFirstBoardForm& form, Cooled4700Cooling cooling = {});
 
 }  // namespace vantrel
