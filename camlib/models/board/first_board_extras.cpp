@@ -4,6 +4,7 @@
 
 #include "host/clock.h"
 #include "models/board/cooled4700_services.h"
+#include "models/board/first9568_services.h"
 #include "models/sonycmos/board_cooling.h"
 #include "models/sonycmos/powered_cooling.h"
 #include "models/sonycmos/sony_cmos.h"
@@ -150,6 +151,19 @@ class Cooled4700Board : public Wrapped {
   const Cooled4700Cooling cooling_;
 };
 
+class First9568Board : public Wrapped {
+ public:
+  explicit First9568Board(std::unique_ptr<SonyFirstBoard> first) : Wrapped(std::move(first)) {}
+
+  bool SetHeat(uint16_t level, HRESULT* hr) override {
+    *hr = first9568board::SetHeat(b_.Cam(), level);
+    return true;
+  }
+  HRESULT SetTECTarget(int32_t target) override { return first9568board::SetTecTarget(b_.Cam(), target); }
+  HRESULT GetTemperature(int16_t* tenths) override { return first9568board::Temperature(b_.Cam(), tenths); }
+  HRESULT SetRealtime(bool) override { return E_NOTIMPL; }
+};
+
 }  // namespace
 
 std::unique_ptr<SonyFirstBoard> NewRawStillBoard(CUsb& usb, const SonyBoardSensor& desc, const SonyFirstBoardForm& form,
@@ -171,6 +185,11 @@ std::unique_ptr<SonyFirstBoard> NewTecLimitBoard(CUsb& usb, const SonyBoardSenso
 std::unique_ptr<SonyFirstBoard> NewCooled4700Board(CUsb& usb, const SonyBoardSensor& desc,
                                                    const SonyFirstBoardForm& form, Cooled4700Cooling cooling) {
   return std::make_unique<Cooled4700Board>(NewSonyFirstBoard(usb, desc, form), form, cooling);
+}
+
+std::unique_ptr<SonyFirstBoard> NewFirst9568Board(CUsb& usb, const SonyBoardSensor& desc,
+                                                  const SonyFirstBoardForm& form) {
+  return std::make_unique<First9568Board>(NewSonyFirstBoard(usb, desc, form));
 }
 
 }  // namespace vantrel

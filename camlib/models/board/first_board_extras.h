@@ -44,5 +44,10 @@ struct Cooled4700Cooling {
 // level's low 16 bits where the form's `fanByLowWord`.
 std::unique_ptr<SonyFirstBoard> NewCooled4700Board(CUsb& usb, const SonyBoardSensor& desc,
                                                    const SonyFirstBoardForm& form, Cooled4700Cooling cooling = {});
+// The first board of the cooled 9568 x 6380 cameras (first9568_services.h):
+// its heater, the TEC's target in 0x4800 and the sensor's temperature at
+// 0x8800; no real-time switch. The cooler and the fan are the form's.
+std::unique_ptr<SonyFirstBoard> NewFirst9568Board(CUsb& usb, const SonyBoardSensor& desc,
+                                                  const SonyFirstBoardForm& form);
 
 }  // namespace vantrel
