@@ -5,8 +5,10 @@
 #include "host/clock.h"
 #include "models/board/cooled4700_services.h"
 #include "models/board/first9568_services.h"
+#include "models/boards/later9568_map.h"
 #include "models/sonycmos/board_cooling.h"
 #include "models/sonycmos/powered_cooling.h"
+#include "models/sonycmos/sony_bulk.h"
 #include "models/sonycmos/sony_cmos.h"
 
 namespace vantrel {
@@ -153,7 +155,8 @@ class Cooled4700Board : public Wrapped {
 
 class First9568Board : public Wrapped {
  public:
-  explicit First9568Board(std::unique_ptr<SonyFirstBoard> first) : Wrapped(std::move(first)) {}
+  First9568Board(std::unique_ptr<SonyFirstBoard> first, bool noStatusLight)
+      : Wrapped(std::move(first)), noStatusLight_(noStatusLight) {}
 
   bool SetHeat(uint16_t level, HRESULT* hr) override {
     *hr = first9568board::SetHeat(b_.Cam(), level);
@@ -162,6 +165,52 @@ class First9568Board : public Wrapped {
   HRESULT SetTECTarget(int32_t target) override { return first9568board::SetTecTarget(b_.Cam(), target); }
   HRESULT GetTemperature(int16_t* tenths) override { return first9568board::Temperature(b_.Cam(), tenths); }
   HRESULT SetRealtime(bool) override { return E_NOTIMPL; }
+  bool SetLight(uint16_t, uint16_t, HRESULT* hr) override {
+    if (!noStatusLight_) return false;
+    *hr = E_NOTIMPL;
+    return true;
+  }
+
+ private:
+  const bool noStatusLight_;
+};
+
+// The later revision: its cooling writes paced, failures reported.
+class Later9568Board : public Wrapped {
+ public:
+  Later9568Board(std::unique_ptr<SonyFirstBoard> first, uint16_t heaterLevel4, std::shared_ptr<const uint16_t> slots)
+      : Wrapped(std::move(first)),
+        cooling_(BoardCooling::Writes::kPaced, true),
+        heaterLevel4_(heaterLevel4),
+        slots_(std::move(slots)) {}
+
+  bool SetHeat(uint16_t level, HRESULT* hr) override {
+    const uint16_t levels[4] = {350, 250, 150, heaterLevel4_};
+    *hr = cooling_.SetHeat(b_.Cam(), level, levels);
+    return true;
+  }
+  HRESULT SetTEC(int32_t on) override { return cooling_.SetTec(b_.Cam(), on != 0); }
+  HRESULT SetTECTarget(int32_t target) override { return cooling_.SetTecTarget(b_.Cam(), target); }
+  HRESULT SetFan(int32_t level) override { return cooling_.SetFan(b_.Cam(), level, 10); }
+  HRESULT GetTemperature(int16_t* tenths) override { return cooling_.Temperature(b_.Cam(), tenths); }
+  HRESULT GetTecVoltage(uint32_t* voltage) override { return poweredcooling::ReadTecVoltage(b_.Cam(), voltage); }
+  // No frame count in real time, the window's count again after it.
+  HRESULT SetRealtime(bool on) override { return b_.Write(later9568board::reg::kSlots, on ? 0 : *slots_); }
+  bool SetLight(uint16_t, uint16_t state, HRESULT* hr) override {
+    *hr = WriteStatusLight(b_.Cam(), state);
+    return true;
+  }
+  bool SetTailLight(int32_t on, HRESULT* hr) override {
+    *hr = b_.OpenVersion() < kTailLightVersion ? E_NOTIMPL : WriteStatusLight(b_.Cam(), static_cast<uint16_t>(on));
+    return true;
+  }
+
+ private:
+  static constexpr uint16_t kTailLightVersion = 1056;
+
+  BoardCooling cooling_;
+  const uint16_t heaterLevel4_;
+  const std::shared_ptr<const uint16_t> slots_;
 };
 
 }  // namespace
@@ -188,8 +237,14 @@ std::unique_ptr<SonyFirstBoard> NewCooled4700Board(CUsb& usb, const SonyBoardSen
 }
 
 std::unique_ptr<SonyFirstBoard> NewFirst9568Board(CUsb& usb, const SonyBoardSensor& desc,
-                                                  const SonyFirstBoardForm& form) {
-  return std::make_unique<First9568Board>(NewSonyFirstBoard(usb, desc, form));
+                                                  const SonyFirstBoardForm& form, bool noStatusLight) {
+  return std::make_unique<First9568Board>(NewSonyFirstBoard(usb, desc, form), noStatusLight);
+}
+
+std::unique_ptr<SonyFirstBoard> NewLater9568Board(CUsb& usb, const SonyBoardSensor& desc,
+                                                  const SonyFirstBoardForm& form, uint16_t heaterLevel4,
+                                                  std::shared_ptr<const uint16_t> slots) {
+  return std::make_unique<Later9568Board>(NewSonyFirstBoard(usb, desc, form), heaterLevel4, std::move(slots));
 }
 
 }  // namespace vantrel

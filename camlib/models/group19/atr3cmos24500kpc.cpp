@@ -35,17 +35,6 @@ namespace sensor = sensor6064::sensor;
 // The board's registers this camera writes beside its board's own.
 namespace reg {
 using namespace first9568board::reg;  // NOLINT: the board's own
-constexpr uint16_t kHighBitDepth = sonyboard::kHighBitDepth;
-constexpr uint16_t kFullReadout = 0x0300;               // 2 before the full readout's programme
-constexpr uint16_t kSampleWidth = 0x1D00;               // 2000 at high bit depth, 400 at 8 bits
-constexpr uint16_t kReadout = sonyboard::kReadoutMode;  // the resolution's programme, 0 to 2
-constexpr uint16_t kFrameHigh = ioboard::kFrameLengthHigh, kFrameLow = ioboard::kFrameLengthLow;
-constexpr uint16_t kFrameTime[3] = {0x4400, 0x4500, 0x4600};  // bits 32-47, 16-31, 0-15
-constexpr uint16_t kLine = ioboard::kLineLength;
-constexpr uint16_t kCropWidth = ioboard::kCropWidth, kCropHeight = ioboard::kCropHeight, kCropLeft = ioboard::kCropLeft;
-// This board takes the crop's code (top and mode in one word) where the I/O
-// board takes the crop's top.
-constexpr uint16_t kCropCode = ioboard::kCropTop;
 constexpr uint16_t kLowNoise = 0xDF00;
 }  // namespace reg
 
@@ -122,8 +111,8 @@ class Sensor24500kpc : public Sensor, public FirstFrameSteps {
     const uint64_t m = uint64_t{line_} * s.vmax - uint64_t{k} * sensor6064::kLongTimerUs;
     const RowList<7> rows(Sen(sensor::kShutterLow, s.shs & 0xFF), Sen(sensor::kShutterHigh, (s.shs >> 8) & 0x7F),
                           Word(reg::kFrameHigh, s.vmax >> 16), Word(reg::kFrameLow, s.vmax),
-                          Word(reg::kFrameTime[0], m >> 32), Word(reg::kFrameTime[1], m >> 16),
-                          Word(reg::kFrameTime[2], m));
+                          Word(reg::kFrameTimeTop, m >> 32), Word(reg::kFrameTimeHigh, m >> 16),
+                          Word(reg::kFrameTimeLow, m));
     *hr = board_.BoardList(rows.data(), rows.size());
     return true;
   }
