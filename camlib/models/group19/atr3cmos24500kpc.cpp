@@ -22,7 +22,7 @@
 #include "models/common/usb_camera.h"
 #include "models/core/packet_layout.h"
 #include "models/core/sensor_rules.h"
-#include "models/sensor/first_board_steps.h"
+#include "models/sensor/first9568_sensor.h"
 #include "models/sonycmos/sony_board.h"
 #include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_cmos.h"
@@ -52,9 +52,6 @@ constexpr uint32_t kShortTriggerUs = 200000, kLongTriggerUs = 1000000;
 constexpr SonyBoardSensor kBoard = first9568board::BoardSensor(kInitialLine);
 // 0x20000 from the capability byte 56 on that the open reads.
 constexpr devcap::CapsRule kCaps = {devcap::kReload, 0, 0, true};
-// The windows: left and right to 16 columns, top and bottom to 4 rows,
-// at least 96 x 32.
-constexpr RoiRule kRoi = {16, 4, kAllResolutions, 0, 0, 96, 32, false};
 
 // The start's sensor rows after the low-noise flag.
 constexpr RegRow kWake[] = {Sen(0x00E9, 0x80), Sen(0x00D9, 0x60), Sen(0x04E6, 0x00), Sen(0x00C5, 0x00),
@@ -92,16 +89,9 @@ constexpr UsbModelConsts Consts() {
 
 constexpr RegRow Word(uint16_t r, uint64_t value) { return {r, static_cast<uint16_t>(value & 0xFFFF)}; }
 
-class Sensor24500kpc : public Sensor, public FirstFrameSteps {
+class Sensor24500kpc : public First9568Sensor {
  public:
-  explicit Sensor24500kpc(SonyFirstBoard& board) : board_(board), cam_(board.Cam()) { board.TakeFrameSteps(*this); }
-
-  UsbModelConsts FrameConsts(uint16_t) override { return Consts(); }
-  void FrameRead(int) override {}
-
-  SensorRows ExposureRows(uint32_t, const SensorState&) override { return {}; }
-  SensorRows GainRows(uint16_t, const SensorState&) override { return {}; }
-  SensorRows SpeedRows(uint16_t, const SensorState&) override { return {}; }
+  explicit Sensor24500kpc(SonyFirstBoard& board) : First9568Sensor(board, Consts()) {}
 
   // The shutter and frame length of the window, the frame time (the frame
   // less 0.3 s of line clocks); one pair list.
@@ -139,7 +129,7 @@ class Sensor24500kpc : public Sensor, public FirstFrameSteps {
   // sample width's code (its result).
   bool WriteSpeed(Board&, uint16_t speed, const SensorState& s, HRESULT* hr) override {
     const bool high = s.highBitDepth;
-    WritePacketLayout(high);
+    WritePacketLayout(winW_, winH_, high);
     const LineBase& b = kLines[s.usb3 ? 1 : 0][std::min<uint16_t>(speed, 2)][std::min<uint8_t>(Res(s), 2)];
     line_ = std::min((high ? b.wide : b.narrow) * 10u / (uint32_t{speed} + 1), kLongestLine);
     board_.Write(reg::kLine, static_cast<uint16_t>(line_));
@@ -150,27 +140,8 @@ class Sensor24500kpc : public Sensor, public FirstFrameSteps {
   // The flag, the window's packets, the speed again; the programme stays.
   bool SwitchDepth(Board&, const SensorState& s) override {
     board_.Write(reg::kHighBitDepth, s.highBitDepth ? 1 : 0);
-    WritePacketLayout(s.highBitDepth);
+    WritePacketLayout(winW_, winH_, s.highBitDepth);
     board_.Camera().ReapplySpeed();
-    return true;
-  }
-
-  // The stored mode through the sensor's trigger (shut, then open in video
-  // mode), 20 ms, the FIFO reset, 30 ms; nothing is reported.
-  bool SwitchTriggerMode(Board&, const SensorState& s) override {
-    Trigger(s.triggerMode ? 0 : 0xFFFF);
-    host::SleepMs(20);
-    cam_.bFifoReset();
-    host::SleepMs(30);
-    return true;
-  }
-  bool WriteTrigger(Board&, uint16_t n, const SensorState&, HRESULT* hr) override {
-    *hr = Trigger(n);
-    return true;
-  }
-
-  bool NormalizeRoi(RECT* rect, const SensorState& s) override {
-    NormalizeRoiRule(rect, kRoi, s.resolution, s.rowWidth, s.rowHeight);
     return true;
   }
 
@@ -199,23 +170,6 @@ class Sensor24500kpc : public Sensor, public FirstFrameSteps {
     return true;
   }
 
-  // The rectangle (all zero: the resolution's whole frame) to the window;
-  // its result is not the operation's.
-  bool WriteWindow(Board&, const RECT& rect, const SensorState& s, const SpeedAgain&, HRESULT* hr) override {
-    const RECT r = WholeWindowIfZero(rect, s.rowWidth, s.rowHeight);
-    SetWindow(s, static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
-              static_cast<uint16_t>(r.left), static_cast<uint16_t>(r.top));
-    *hr = S_OK;
-    return true;
-  }
-
-  bool Start(Board&, uint32_t, const SensorState& s, HRESULT* hr) override {
-    *hr = Init(s);
-    return true;
-  }
-  HRESULT StartBeforeSpeed(Board&, uint32_t, const SensorState&) override { return S_OK; }
-  HRESULT StartAfterSpeed(Board&, uint32_t, const SensorState&) override { return S_OK; }
-
   // The gate shut, the sensor in standby, the TEC block powered down.
   // Nothing is reported.
   HRESULT Stop(Board&) override {
@@ -226,11 +180,10 @@ class Sensor24500kpc : public Sensor, public FirstFrameSteps {
   }
 
  private:
-  static uint8_t Res(const SensorState& s) { return static_cast<uint8_t>(s.resolution); }
   uint32_t LineClock() { return board_.Camera().LowNoise() ? sensor6064::kLowNoiseLineMHz : sensor6064::kLineMHz; }
 
   // The sensor operating first; then one of three paths by the exposure.
-  HRESULT Trigger(uint16_t n) {
+  HRESULT Trigger(uint16_t n) override {
     HRESULT hr = WriteSingly(sensor6064::kOperate);
     if (hr < 0) return hr;
     const uint32_t e = board_.Camera().ExposureTime();
@@ -246,7 +199,7 @@ class Sensor24500kpc : public Sensor, public FirstFrameSteps {
   // The low-noise flag, the sensor's wake rows, the sample width, the
   // readout with its window, speed and exposure, 10 ms, the gate free in
   // video mode, the start flag.
-  HRESULT Init(const SensorState& s) {
+  HRESULT Init(const SensorState& s) override {
     board_.Write(reg::kLowNoise, board_.Camera().LowNoise() ? 1 : 0);
     HRESULT hr = WriteSingly(kWake);
     if (hr < 0 || (hr = board_.Write(reg::kHighBitDepth, s.highBitDepth ? 1 : 0)) < 0) return hr;
@@ -258,7 +211,7 @@ class Sensor24500kpc : public Sensor, public FirstFrameSteps {
 
   // The sensor's rows of the window and the board's crop as single writes
   // (the first failure returned), then the speed again.
-  HRESULT SetWindow(const SensorState& s, uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
+  HRESULT SetWindow(const SensorState& s, uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
     winW_ = w;
     winH_ = h;
     const WindowRule& r = kWindows[Res(s) <= 2 ? Res(s) : 0];
@@ -274,13 +227,6 @@ class Sensor24500kpc : public Sensor, public FirstFrameSteps {
     const HRESULT hr = WriteSingly(list);
     if (hr < 0) return hr;
     return board_.Camera().ReapplySpeed();
-  }
-
-  // The packets by row: 1024-pixel packets and 16-pixel units at 8 bits,
-  // 512 and 8 at high bit depth, a row's rest one packet more.
-  void WritePacketLayout(bool high) {
-    const PacketLayout p = LayoutOf(high ? PacketRule::kRowHalfKiloPackets : PacketRule::kRowPackets, winW_, winH_, 1);
-    WritePackets(cam_, p.tail, p.packets);
   }
 
   // The readout on the board, the full one's 0x0300 = 2, its programme
@@ -328,15 +274,6 @@ class Sensor24500kpc : public Sensor, public FirstFrameSteps {
     return WriteSingly(kFire);
   }
 
-  // Rows as single writes, a pause a wait on the host; the first failure
-  // ends them.
-  template <size_t N>
-  HRESULT WriteSingly(const RegRow (&rows)[N]) {
-    return firststeps::Run(board_, {ProgramTarget::kBoard, ProgramEnd::kStops, rows, static_cast<uint16_t>(N)});
-  }
-
-  SonyFirstBoard& board_;
-  CSonyCmos& cam_;
   uint32_t line_ = kInitialLine;
   uint16_t winW_ = 6064, winH_ = 4040;
 };

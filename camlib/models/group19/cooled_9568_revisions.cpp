@@ -28,7 +28,7 @@
 #include "models/core/packet_layout.h"
 #include "models/core/sensor_rules.h"
 #include "models/group19/cooled_9568_revisions_desc.h"
-#include "models/sensor/first_board_steps.h"
+#include "models/sensor/first9568_sensor.h"
 #include "models/sonycmos/sony_board.h"
 #include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_cmos.h"
@@ -138,9 +138,6 @@ constexpr RegRow kLaterStart[] = {vantrel::Pause(50), {kTimingUnit, 1},        v
                                   Sen(0x0000, 0x04),  Sen(0x0002, 0x10),       Sen(0x0005, 0x01),  Sen(0x004F, 0x08),
                                   Sen(0x0113, 0x00),  {kLater.startCode, 0x9E}};
 
-// The windows these cameras take: left and right to 16 columns, top and
-// bottom to 4 rows, at least 96 x 32.
-constexpr RoiRule kRoi = {16, 4, kAllResolutions, 0, 0, 96, 32, false};
 // The first revision's capability 1; the later's tail light's bit from
 // firmware 1056 on; with both the device's defect correction and black
 // level.
@@ -151,19 +148,10 @@ constexpr RegRow Word(uint16_t reg, uint64_t value) { return {reg, static_cast<u
 
 // A class, not a model: the sensor that runs every Cooled9568RevisionDesc
 // description.
-class Sensor9568Revisions : public Sensor, public FirstFrameSteps {
+class Sensor9568Revisions : public First9568Sensor {
  public:
   Sensor9568Revisions(const Cooled9568RevisionDesc& desc, SonyFirstBoard& board, std::shared_ptr<uint16_t> slots)
-      : d_(desc), r_(desc.later ? kLater : kFirst), board_(board), cam_(board.Cam()), slots_(std::move(slots)) {
-    board.TakeFrameSteps(*this);
-  }
-
-  UsbModelConsts FrameConsts(uint16_t) override { return Consts(); }
-  void FrameRead(int) override {}
-
-  SensorRows ExposureRows(uint32_t, const SensorState&) override { return {}; }
-  SensorRows GainRows(uint16_t, const SensorState&) override { return {}; }
-  SensorRows SpeedRows(uint16_t, const SensorState&) override { return {}; }
+      : First9568Sensor(board, Consts()), d_(desc), r_(desc.later ? kLater : kFirst), slots_(std::move(slots)) {}
 
   // The shutter and frame length of the window, the frame time; one list.
   bool WriteExposure(Board&, uint32_t time, const SensorState& s, HRESULT* hr) override {
@@ -237,25 +225,6 @@ class Sensor9568Revisions : public Sensor, public FirstFrameSteps {
     return true;
   }
 
-  // The stored mode through the sensor's trigger (shut, then open in video
-  // mode), 20 ms, the FIFO reset, 30 ms; nothing is reported.
-  bool SwitchTriggerMode(Board&, const SensorState& s) override {
-    Trigger(s.triggerMode ? 0 : 0xFFFF);
-    host::SleepMs(20);
-    cam_.bFifoReset();
-    host::SleepMs(30);
-    return true;
-  }
-  bool WriteTrigger(Board&, uint16_t n, const SensorState&, HRESULT* hr) override {
-    *hr = Trigger(n);
-    return true;
-  }
-
-  bool NormalizeRoi(RECT* rect, const SensorState& s) override {
-    NormalizeRoiRule(rect, kRoi, s.resolution, s.rowWidth, s.rowHeight);
-    return true;
-  }
-
   bool WriteConversionGain(Board&, int32_t on, const SensorState&, HRESULT* hr) override {
     const RegRow row = Sen(sensor::kConversionGain, on ? sensor9568::kHighCg : sensor9568::kLowCg);
     *hr = board_.Write(row.reg, row.value);
@@ -284,25 +253,6 @@ class Sensor9568Revisions : public Sensor, public FirstFrameSteps {
     return true;
   }
 
-  // The rectangle (all zero: the resolution's whole frame) to the window;
-  // its result is not the operation's.
-  bool WriteWindow(Board&, const RECT& rect, const SensorState& s, const SpeedAgain&, HRESULT* hr) override {
-    const RECT r = WholeWindowIfZero(rect, s.rowWidth, s.rowHeight);
-    SetWindow(s, static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
-              static_cast<uint16_t>(r.left), static_cast<uint16_t>(r.top));
-    *hr = S_OK;
-    return true;
-  }
-
-  // The first revision's readout program at start, the sensor's gate
-  // opened at once in video; the later's gate waits for the start step.
-  bool Start(Board&, uint32_t, const SensorState& s, HRESULT* out) override {
-    *out = Init(s);
-    return true;
-  }
-  HRESULT StartBeforeSpeed(Board&, uint32_t, const SensorState&) override { return S_OK; }
-  HRESULT StartAfterSpeed(Board&, uint32_t, const SensorState&) override { return S_OK; }
-
   // The gate shut, the sensor in standby; the first revision then powers
   // its TEC block down. Nothing is reported.
   HRESULT Stop(Board&) override {
@@ -317,10 +267,11 @@ class Sensor9568Revisions : public Sensor, public FirstFrameSteps {
     uint32_t shs, vmax;
   };
 
-  static uint8_t Res(const SensorState& s) { return static_cast<uint8_t>(s.resolution); }
   bool LowNoise() { return board_.Camera().LowNoise(); }
 
-  HRESULT Init(const SensorState& s) {
+  // The first revision's readout program at start, the sensor's gate
+  // opened at once in video; the later's gate waits for the start step.
+  HRESULT Init(const SensorState& s) override {
     HRESULT hr = d_.later ? SendBulkRows(cam_, kLaterStart) : WriteSingly(kFirstStart);
     if (hr < 0 || (hr = board_.Write(kHighBitDepth, s.highBitDepth ? 1 : 0)) < 0) return hr;
     WriteModeTable(s);
@@ -330,7 +281,8 @@ class Sensor9568Revisions : public Sensor, public FirstFrameSteps {
     return board_.Write(kStart, 1);
   }
 
-  HRESULT Trigger(uint16_t n) {
+  // A single frame by one of three paths by the exposure.
+  HRESULT Trigger(uint16_t n) override {
     const uint32_t e = board_.Camera().ExposureTime();
     const uint32_t shortest = d_.later ? kShortTriggerLaterUs : kShortTriggerUs;
     if (n == 1 && e > sensor9568::kLongExposureUs) return LongTrigger();
@@ -349,7 +301,7 @@ class Sensor9568Revisions : public Sensor, public FirstFrameSteps {
 
   // The window's rows by resolution (the first revision's as single
   // writes, the later's as one list), then the speed again.
-  HRESULT SetWindow(const SensorState& s, uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
+  HRESULT SetWindow(const SensorState& s, uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
     winW_ = w;
     winH_ = h;
     winX_ = x;
@@ -403,14 +355,6 @@ class Sensor9568Revisions : public Sensor, public FirstFrameSteps {
     if (res != 0) return base;
     const auto scaled = static_cast<uint32_t>(kFullLead + double(winW_) * base / kWidth);
     return std::max(scaled, sensor9568::kFullLineFloor[lowNoise ? 1 : 0][high ? 1 : 0]);
-  }
-
-  // The first revision's packets by row: 1024-pixel packets and 16-pixel
-  // units at 8 bits, 512 and 8 at high bit depth, a row's rest one packet
-  // more.
-  void WritePacketLayout(uint32_t w, uint32_t h, bool high) {
-    const PacketLayout p = LayoutOf(high ? PacketRule::kRowHalfKiloPackets : PacketRule::kRowPackets, w, h, 1);
-    WritePackets(cam_, p.tail, p.packets);
   }
 
   // The later revision's frame memory of the window, its packets in the
@@ -506,15 +450,6 @@ class Sensor9568Revisions : public Sensor, public FirstFrameSteps {
     return S_OK;
   }
 
-  // Rows as single writes, a pause a wait on the host; the first failure
-  // ends them.
-  HRESULT WriteSingly(const RegRow* rows, uint16_t count) {
-    return firststeps::Run(board_, {ProgramTarget::kBoard, ProgramEnd::kStops, rows, count});
-  }
-  template <size_t N>
-  HRESULT WriteSingly(const RegRow (&rows)[N]) {
-    return WriteSingly(rows, static_cast<uint16_t>(N));
-  }
   // A list of writes as the revision sends it: a pair list, a record list.
   HRESULT SendList(const RegRow* rows, uint16_t count) {
     return d_.later ? SendBulkRows(cam_, rows, count) : board_.BoardList(rows, count);
@@ -522,8 +457,6 @@ class Sensor9568Revisions : public Sensor, public FirstFrameSteps {
 
   const Cooled9568RevisionDesc& d_;
   const Registers& r_;
-  SonyFirstBoard& board_;
-  CSonyCmos& cam_;
   const std::shared_ptr<uint16_t> slots_;  // the later revision's frame count for the window
   uint32_t line_ = kInitialLine;
   uint16_t winW_ = kWidth, winH_ = sensor9568::kHeight, winX_ = 0, winY_ = 0;
