@@ -2,7 +2,13 @@
 // that board and hands it every other service its cameras' forms name.
 #include "models/board/first_board_extras.h"
 
+#include "host/clock.h"
+#include "models/board/cooled4700_services.h"
+#include "models/board/first9568_services.h"
+#include "models/boards/later9568_map.h"
+#include "models/sonycmos/board_cooling.h"
 #include "models/sonycmos/powered_cooling.h"
+#include "models/sonycmos/sony_bulk.h"
 #include "models/sonycmos/sony_cmos.h"
 
 namespace vantrel {
@@ -110,6 +116,103 @@ class TecLimitBoard : public Wrapped {
   poweredcooling::TecBlock tec_;
 };
 
+class Cooled4700Board : public Wrapped {
+ public:
+  Cooled4700Board(std::unique_ptr<SonyFirstBoard> first, const SonyFirstBoardForm& form, Cooled4700Cooling cooling)
+      : Wrapped(std::move(first)), tec_(*form.tec), fanByLowWord_(form.fanByLowWord), cooling_(cooling) {}
+
+  HRESULT SetTECTarget(int32_t target) override { return cooled4700::SetTecTarget(b_.Cam(), target); }
+  HRESULT SetFan(int32_t level) override {
+    const int32_t l = fanByLowWord_ ? level & 0xFFFF : level;
+    if (l || !cooling_.fanOffEnds) return b_.SetFan(l);
+    // 20 ms, the block unpowered, the fan off, the TEC off, 20 ms before
+    // each of the last two; the first failure ends it.
+    CSonyCmos& cam = b_.Cam();
+    host::SleepMs(20);
+    HRESULT hr = cam.bWritePowerReg(0, tec_.power);
+    if (hr < 0) return hr;
+    host::SleepMs(20);
+    if ((hr = cam.bWriteReg(tec_.fanOff, 0)) < 0) return hr;
+    host::SleepMs(20);
+    hr = cam.bWriteReg(tec_.off, 0);
+    return hr < 0 ? hr : S_OK;
+  }
+  HRESULT GetTemperature(int16_t* tenths) override {
+    CSonyCmos& cam = b_.Cam();
+    if (cooling_.latchedTemperature)
+      return ReadLatchedTemperature(cam, cooled4700::reg::kTemperature, cam.powerSwitch != 0, tenths);
+    return cooled4700::Temperature(cam, tenths);
+  }
+  HRESULT GetTecVoltage(uint32_t* voltage) override {
+    return poweredcooling::ReadTecVoltage(b_.Cam(), voltage, cooled4700::reg::kTecVoltage);
+  }
+
+ private:
+  const poweredcooling::TecBlock tec_;
+  const bool fanByLowWord_;
+  const Cooled4700Cooling cooling_;
+};
+
+class First9568Board : public Wrapped {
+ public:
+  First9568Board(std::unique_ptr<SonyFirstBoard> first, bool noStatusLight)
+      : Wrapped(std::move(first)), noStatusLight_(noStatusLight) {}
+
+  bool SetHeat(uint16_t level, HRESULT* hr) override {
+    *hr = first9568board::SetHeat(b_.Cam(), level);
+    return true;
+  }
+  HRESULT SetTECTarget(int32_t target) override { return first9568board::SetTecTarget(b_.Cam(), target); }
+  HRESULT GetTemperature(int16_t* tenths) override { return first9568board::Temperature(b_.Cam(), tenths); }
+  HRESULT SetRealtime(bool) override { return E_NOTIMPL; }
+  bool SetLight(uint16_t, uint16_t, HRESULT* hr) override {
+    if (!noStatusLight_) return false;
+    *hr = E_NOTIMPL;
+    return true;
+  }
+
+ private:
+  const bool noStatusLight_;
+};
+
+// The later revision: its cooling writes paced, failures reported.
+class Later9568Board : public Wrapped {
+ public:
+  Later9568Board(std::unique_ptr<SonyFirstBoard> first, uint16_t heaterLevel4, std::shared_ptr<const uint16_t> slots)
+      : Wrapped(std::move(first)),
+        cooling_(BoardCooling::Writes::kPaced, true),
+        heaterLevel4_(heaterLevel4),
+        slots_(std::move(slots)) {}
+
+  bool SetHeat(uint16_t level, HRESULT* hr) override {
+    const uint16_t levels[4] = {350, 250, 150, heaterLevel4_};
+    *hr = cooling_.SetHeat(b_.Cam(), level, levels);
+    return true;
+  }
+  HRESULT SetTEC(int32_t on) override { return cooling_.SetTec(b_.Cam(), on != 0); }
+  HRESULT SetTECTarget(int32_t target) override { return cooling_.SetTecTarget(b_.Cam(), target); }
+  HRESULT SetFan(int32_t level) override { return cooling_.SetFan(b_.Cam(), level, 10); }
+  HRESULT GetTemperature(int16_t* tenths) override { return cooling_.Temperature(b_.Cam(), tenths); }
+  HRESULT GetTecVoltage(uint32_t* voltage) override { return poweredcooling::ReadTecVoltage(b_.Cam(), voltage); }
+  // No frame count in real time, the window's count again after it.
+  HRESULT SetRealtime(bool on) override { return b_.Write(later9568board::reg::kSlots, on ? 0 : *slots_); }
+  bool SetLight(uint16_t, uint16_t state, HRESULT* hr) override {
+    *hr = WriteStatusLight(b_.Cam(), state);
+    return true;
+  }
+  bool SetTailLight(int32_t on, HRESULT* hr) override {
+    *hr = b_.OpenVersion() < kTailLightVersion ? E_NOTIMPL : WriteStatusLight(b_.Cam(), static_cast<uint16_t>(on));
+    return true;
+  }
+
+ private:
+  static constexpr uint16_t kTailLightVersion = 1056;
+
+  BoardCooling cooling_;
+  const uint16_t heaterLevel4_;
+  const std::shared_ptr<const uint16_t> slots_;
+};
+
 }  // namespace
 
 std::unique_ptr<SonyFirstBoard> NewRawStillBoard(CUsb& usb, const SonyBoardSensor& desc, const SonyFirstBoardForm& form,
@@ -126,6 +229,22 @@ std::unique_ptr<SonyFirstBoard> NewEnableHeaterBoard(CUsb& usb, const SonyBoardS
 std::unique_ptr<SonyFirstBoard> NewTecLimitBoard(CUsb& usb, const SonyBoardSensor& desc, const SonyFirstBoardForm& form,
                                                  uint16_t limitValue) {
   return std::make_unique<TecLimitBoard>(NewSonyFirstBoard(usb, desc, form), *form.tec, limitValue);
+}
+
+std::unique_ptr<SonyFirstBoard> NewCooled4700Board(CUsb& usb, const SonyBoardSensor& desc,
+                                                   const SonyFirstBoardForm& form, Cooled4700Cooling cooling) {
+  return std::make_unique<Cooled4700Board>(NewSonyFirstBoard(usb, desc, form), form, cooling);
+}
+
+std::unique_ptr<SonyFirstBoard> NewFirst9568Board(CUsb& usb, const SonyBoardSensor& desc,
+                                                  const SonyFirstBoardForm& form, bool noStatusLight) {
+  return std::make_unique<First9568Board>(NewSonyFirstBoard(usb, desc, form), noStatusLight);
+}
+
+std::unique_ptr<SonyFirstBoard> NewLater9568Board(CUsb& usb, const SonyBoardSensor& desc,
+                                                  const SonyFirstBoardForm& form, uint16_t heaterLevel4,
+                                                  std::shared_ptr<const uint16_t> slots) {
+  return std::make_unique<Later9568Board>(NewSonyFirstBoard(usb, desc, form), heaterLevel4, std::move(slots));
 }
 
 }  // namespace vantrel

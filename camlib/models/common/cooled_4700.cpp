@@ -1,19 +1,7 @@
 #include "models/common/cooled_4700.h"
 
-#include "host/clock.h"
-#include "models/sonycmos/board_cooling.h"
-
 namespace vantrel::cooled4700 {
 
 HRESULT SetSensorCg(CUsb& cam, int32_t mode) { return cam.bWriteSonyI2C(kSensorCg, mode ? 1 : 0); }
-
-HRESULT SetTecTarget(CUsb& cam, int32_t tenths) {
-  host::SleepMs(20);
-  return cam.bWriteReg(reg::kTarget, static_cast<uint16_t>(tenths));
-}
-
-HRESULT Temperature(CSony& cam, int16_t* tenths) {
-  return ReadWokenTemperature(cam, reg::kTemperature, cam.powerSwitch != 0, tenths);
-}
 
 }  // namespace vantrel::cooled4700

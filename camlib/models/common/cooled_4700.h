@@ -10,17 +10,15 @@
 
 #include <cstdint>
 
+#include "models/board/cooled4700_services.h"
 #include "models/boards/cooled4700_map.h"
 #include "models/boards/io_board.h"
 #include "models/sonycmos/powered_cooling.h"
 
 namespace vantrel::cooled4700 {
 
-// The TEC's block: a failing set-up write is returned and leaves the TEC
-// unpowered (a TEC reported on while its drive is not set up would pull
-// without its limit).
-inline constexpr poweredcooling::TecBlock kTec = {reg::kPower,  reg::kFan, reg::kTecDrive, reg::kTecLimit, 48,
-                                                  reg::kTecOff, true};
+// The TEC's block, its target and the sensor's temperature: the board's
+// (models/board/cooled4700_services.h).
 
 inline constexpr BoardChipCheck kOpen = {0xFFFF, 0x485A, 100, 0, true, ioboard::kFpgaVersion, false, true};
 
@@ -28,10 +26,5 @@ inline constexpr BoardChipCheck kOpen = {0xFFFF, 0x485A, 100, 0, true, ioboard::
 // sensors keep it in 0x3034): 1 high, 0 low.
 constexpr uint16_t kSensorCg = 0x3034;
 HRESULT SetSensorCg(CUsb& cam, int32_t mode);
-
-// The target in tenths of a degree, 20 ms after the last cooling write.
-HRESULT SetTecTarget(CUsb& cam, int32_t tenths);
-// Tenths of a degree; E_FAIL for a failed read or none (-273.0 degC).
-HRESULT Temperature(CSony& cam, int16_t* tenths);
 
 }  // namespace vantrel::cooled4700

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "models/board/first9568_services.h"
 #include "models/boards/first9568_map.h"
 #include "models/boards/io_board.h"
 #include "models/common/first_cooled_board.h"
@@ -28,17 +29,9 @@ constexpr uint16_t kTrailerBytes = 68;
 constexpr BoardChipCheck kOpen = {0xFFFF, kChipId, 100, 30, false, 0, false, false, 0, reg::kReadoutIndex, 1};
 constexpr SonyBoardSensor BoardSensor(int32_t initialLine) { return {kOpen, 0, kTrailerBytes, initialLine}; }
 
-// The TEC block behind 0x4700 with its fan at 0xB100 (a failing set-up
-// write is returned and leaves it unpowered).
-inline constexpr poweredcooling::TecBlock kTec = firstcooled::kTec4700;
+// The TEC block, the heater, the TEC's target and the temperature: the
+// board's (models/board/first9568_services.h).
 
-// Level 0 switches the heater off and reports that write (the heater may
-// still be running); 1 to 4 set its power, any other as 1.
-HRESULT SetHeat(CUsb& cam, uint16_t level);
-// 20 ms, then the target in tenths of a degree (16-bit two's complement).
-HRESULT SetTecTarget(CUsb& cam, int32_t tenths);
-// Tenths of a degree, the converter woken while the TEC is unpowered.
-HRESULT Temperature(CUsb& cam, int16_t* tenths);
 // After the gate and the sensor's standby: 20 ms and the TEC block powered
 // down.
 void PowerDown(CSony& cam);

@@ -1,26 +1,28 @@
-// ATR3CMOS11590KPC's camera. A class of its own: no family camera of the
-// 0x294A sensor takes its lines from the bandwidth and its frames from the
-// precise frame rate, nor switches its timing, trigger and stop between two
-// board generations by the FPGA version word; the sensor's own rules
+// ATR3CMOS11590KPC's camera: the generic USB camera holding the
+// first-generation Sony board (the capability rule, the stored version, the
+// cooled revision's real-time switch and the 0x4700 boards' cooling,
+// first_board_extras.h) and this 0x294A sensor of its own. No sensor of the
+// line takes its lines from the bandwidth and its frames from the precise
+// frame rate, nor switches its timing, trigger and stop between two board
+// generations by the FPGA version word; the sensor's own rules
 // (sensor_294a_rules.h) and lists (sensor_294a_lists.h) are the line's.
 #include "models/group16/atr3cmos11590kpc.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 
-#include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/board/first_board_extras.h"
+#include "models/boards/io_board.h"
 #include "models/common/cooled_4700.h"
-#include "models/common/first_cooled_board.h"
 #include "models/common/sensor_294a_desc.h"
+#include "models/common/sensor_294a_first.h"
 #include "models/common/sensor_294a_lists.h"
 #include "models/common/sensor_294a_rules.h"
 #include "models/core/sensor_rules.h"
-#include "models/sonycmos/board_cooling.h"
-#include "models/sonycmos/powered_cooling.h"
 #include "models/sonycmos/sony_board.h"
-#include "models/sonycmos/sony_bridge.h"
-#include "usb/impl_usb.h"
+#include "models/sonycmos/sony_cmos.h"
 
 namespace vantrel::group16::atr3cmos11590kpc {
 namespace {
@@ -29,8 +31,10 @@ namespace s294 = sensor294a;
 namespace br = sensor294a::firstreg;
 namespace sr = sensor294a::sensorreg;
 
-// The new board's frame gate, line and frame registers.
-constexpr uint16_t kGate = ioboard::kGate, kLine = 0x8000, kFrameHigh = 0x4000, kFrameLow = 0x5000;
+// The new board's frame gate, line and frame registers (the I/O-line
+// board's places).
+constexpr uint16_t kGate = ioboard::kGate, kLine = ioboard::kLineLength;
+constexpr uint16_t kFrameHigh = ioboard::kFrameLengthHigh, kFrameLow = ioboard::kFrameLengthLow;
 constexpr uint16_t kGateOpen = 0xFFFF;
 // The sensor's shutter keeps 8 lines from the frame's end in every mode.
 constexpr uint32_t kMargin = 8;
@@ -60,6 +64,8 @@ constexpr uint16_t kMinHeight[2] = {1392, 1080};
 constexpr int32_t kMinWidth = 120;
 
 constexpr SonyBoardSensor kBoard = {s294::kOpenFirst, 0, 68, 2320};
+// 0x20000 from the capability byte 56 on that the open reads.
+constexpr devcap::CapsRule kCaps = {devcap::kReload, 0, 0, true};
 
 constexpr UsbModelConsts Consts() {
   UsbModelConsts c = SonyBoardConsts(68);
@@ -68,297 +74,301 @@ constexpr UsbModelConsts Consts() {
   return c;
 }
 
-class Camera : public SonyBoard<Camera> {
+class Sensor11590kpc : public Sensor294aFirst {
  public:
-  static constexpr UsbModelConsts kUsb = Consts();
+  explicit Sensor11590kpc(SonyFirstBoard& board) : Sensor294aFirst(board) {}
 
-  Camera(const CamModel* model, Implcfg* cfg, const char16_t* path) : SonyBoard(kBoard, model, cfg, path) {}
-
+  UsbModelConsts FrameConsts(uint16_t) override { return Consts(); }
   // On the old board in a trigger mode the stream stops after each frame;
   // the next trigger's restart starts it again.
-  int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {  // PlBase 3
-    const int result = UsbReadFrame(*this, *this, kUsb, frame, width, height, abort);
-    if (result == 1 && !NewBoard() && triggerMode) {
-      bWriteReg(br::kHighBitDepth, HighBitDepth() ? 1 : 0);
-      bLegacyInit(0);
-      bFifoReset();
-    }
-    return result;
+  void FrameRead(int result) override {
+    if (result != 1 || NewBoard() || !triggerMode_) return;
+    board_.Write(br::kHighBitDepth, board_.Camera().HighBitDepth() ? 1 : 0);
+    board_.LegacyStep(0);
+    cam_.bFifoReset();
   }
-  void IspEnable() override { UsbIspEnable(*this, kUsb); }  // PlBase 4
-
-  uint32_t GetCaps() override { return BoardCapsOf(*this, {devcap::kReload, 0, 0, true}); }  // 3
 
   // Lines of the board's clock in a frame the precise rate stretches: the
   // new board takes the frame, the sensor the held shutter; the old board's
   // sensor both, past 65,535 lines in thousands of lines.
-  HRESULT SetExpoTime(uint32_t micros) override {  // 13
-    const uint32_t lines = std::max(LinesHalfUp(micros, Clock(), lineLength_), 1u);
-    uint32_t frame = vmaxMin_;
-    const uint32_t rate = Pl().preciseRate;
-    if (rate) frame = std::max(vmaxMin_, RateNumerator() / (rate * static_cast<uint32_t>(lineLength_)));
-    if (!NewBoard()) return Sensor(s294::ExposureRows(s294::ExposureOfLines(lines, {frame, kMargin})));
-    uint32_t shutter = kMargin;
-    if (lines < frame - kMargin)
-      shutter = frame - lines;
-    else
-      frame = lines >= 0xFFFFFFFFu - kMargin ? 0xFFFFFFFFu : lines + kMargin;
-    bWriteReg(kFrameHigh, static_cast<uint16_t>(frame >> 16));
-    bWriteReg(kFrameLow, static_cast<uint16_t>(frame & 0xFFFF));
-    return Sensor(s294::HeldShutterRows(shutter));
+  bool WriteExposure(Board&, uint32_t micros, const SensorState& s, HRESULT* hr) override {
+    *hr = Expose(micros, s);
+    return true;
   }
 
   // Doubled out of low conversion gain, in coarse steps of 2, 4 and 8.
-  HRESULT SetExpoGain(uint16_t gain) override {  // 14
-    return Sensor(s294::GainRows(s294::GainOf(gain, Pl().GetCG() != 0, true), true));
+  bool WriteGain(Board&, uint16_t gain, const SensorState&, HRESULT* hr) override {
+    *hr = Rows(s294::GainRows(s294::GainOf(gain, board_.Camera().ConversionGain() != 0, true), true));
+    return true;
   }
 
   // The start reads the new sample width itself.
-  void SetHighBitDepth(bool) override {  // 20
-    bLegacyInit(0);
-    Restart();
+  bool SwitchDepth(Board&, const SensorState& s) override {
+    board_.LegacyStep(0);
+    Restart(s);
+    return true;
   }
 
   // The new board gates its frames; the old one stops its stream and, in
   // video mode, starts it again through the whole start-up.
-  void SetTriggerMode() override {  // 22
+  bool SwitchTriggerMode(Board&, const SensorState& s) override {
+    triggerMode_ = s.triggerMode;
     if (NewBoard()) {
-      if (triggerMode) {
-        bWriteReg(kGate, 0);
-        DdrFlush();
+      if (s.triggerMode) {
+        board_.Write(kGate, 0);
+        cam_.DdrFlush();
       } else {
-        bWriteReg(kGate, kGateOpen);
+        board_.Write(kGate, kGateOpen);
       }
-      return;
+      return true;
     }
-    bWriteReg(br::kHighBitDepth, HighBitDepth() ? 1 : 0);
+    board_.Write(br::kHighBitDepth, s.highBitDepth ? 1 : 0);
     host::SleepMs(20);
-    bLegacyInit(0);
+    board_.LegacyStep(0);
     host::SleepMs(20);
-    bFifoReset();
+    cam_.bFifoReset();
     host::SleepMs(30);
-    if (!triggerMode) Restart();
+    if (!s.triggerMode) Restart(s);
+    return true;
   }
 
   // The new board lets `count` frames through its gate. The old board
   // restarts its stream through the whole start-up for the next frame; a
   // start-up that failed is the trigger's failure (the stream is started
   // all the same, as it would be after any restart).
-  HRESULT Trigger(uint16_t count) override {  // 23
+  bool WriteTrigger(Board&, uint16_t count, const SensorState& s, HRESULT* out) override {
+    triggerMode_ = s.triggerMode;
     if (NewBoard()) {
-      bWriteReg(kGate, 0);
-      bWriteReg(kGate, count);
-      return S_OK;
+      board_.Write(kGate, 0);
+      board_.Write(kGate, count);
+      *out = S_OK;
+      return true;
     }
     restartPending_ = true;
-    bLegacyInit(0);
-    DdrFlush();
-    const HRESULT hr = Restart();
+    board_.LegacyStep(0);
+    cam_.DdrFlush();
+    const HRESULT hr = Restart(s);
     restartPending_ = false;
-    return hr < 0 ? hr : S_OK;
+    *out = hr < 0 ? hr : S_OK;
+    return true;
   }
 
-  HRESULT NormalizeRoi(RECT* rect) override {  // 25
-    if (!rect) return S_OK;
-    const uint8_t res = Resolution();
-    *rect = s294::NormalizeRect(*rect, res, triggerMode != 0, static_cast<int32_t>(RowWidth()),
-                                static_cast<int32_t>(RowHeight()), kMinWidth, kMinHeight[res ? 1 : 0]);
-    return S_OK;
+  bool NormalizeRoi(RECT* rect, const SensorState& s) override {
+    const uint8_t res = Res(s);
+    *rect = s294::NormalizeRect(*rect, res, s.triggerMode != 0, static_cast<int32_t>(s.rowWidth),
+                                static_cast<int32_t>(s.rowHeight), kMinWidth, kMinHeight[res ? 1 : 0]);
+    return true;
   }
 
-  HRESULT SetTEC(int32_t on) override { return poweredcooling::SetTec(*this, on != 0, cooled4700::kTec); }  // 33
-  HRESULT SetTECTarget(int32_t target) override { return cooled4700::SetTecTarget(*this, target); }         // 34
-
-  // 20 ms first; any level runs the fan; 0 powers the TEC down, then the
-  // fan and the TEC off 20 ms apart. The first failure ends it.
-  HRESULT SetFan(int32_t level) override {  // 35
-    host::SleepMs(20);
-    if (level) return bWriteReg(cooled4700::reg::kFan, 0);
-    HRESULT hr = bWritePowerReg(0, cooled4700::reg::kPower);
-    if (hr < 0) return hr;
-    static constexpr RegRow kOff[] = {
-        vantrel::Pause(20), {firstcooled::reg::kFanOff, 0}, vantrel::Pause(20), {cooled4700::reg::kTecOff, 0}};
-    hr = Run(Program(ProgramTarget::kBoard, ProgramEnd::kStops, kOff));
-    return hr < 0 ? hr : S_OK;
+  bool WriteConversionGain(Board&, int32_t mode, const SensorState&, HRESULT* hr) override {
+    board_.WriteSensor(sr::kHighGain, (mode & 0xFF) ? 1 : 0);
+    *hr = board_.Camera().GainAgain();
+    return true;
   }
 
-  HRESULT SetCG(int32_t mode) override {  // 36
-    bWriteSonyI2C(sr::kHighGain, (mode & 0xFF) ? 1 : 0);
-    return Pl().CallExpoProcGain();
-  }
-
-  // The converter woken while the TEC is unpowered (a failed wake-up is no
-  // reading).
-  HRESULT GetTemperature(int16_t* tenths) override {  // 38
-    return ReadLatchedTemperature(*this, cooled4700::reg::kTemperature, powerSwitch != 0, tenths);
-  }
-
-  HRESULT SetRealtime(bool on) override { return firstcooled::SetRealtime(*this, on ? 1 : 0); }  // 50
-
-  uint32_t GetMaxFrameRate() override {  // 51
+  bool MaxFrameRate(const SensorState&, uint32_t* rate) override {
     const uint64_t clocks = uint64_t{vmaxMin_} * static_cast<uint32_t>(lineLength_);
-    return clocks ? static_cast<uint32_t>(RateNumerator() / clocks) : 0;
+    *rate = clocks ? static_cast<uint32_t>(RateNumerator() / clocks) : 0;
+    return true;
   }
-  uint32_t GetMinFrameRate() override {  // 52
-    return static_cast<uint32_t>(RateNumerator() / (uint64_t{lineBase_} * kSlowestFrameLines) + 1);
+  bool MinFrameRate(const SensorState&, uint32_t* rate) override {
+    *rate = static_cast<uint32_t>(RateNumerator() / (uint64_t{lineBase_} * kSlowestFrameLines) + 1);
+    return true;
+  }
+
+  bool Bandwidth(Board&, uint32_t percent, bool apply, const SensorState& s, HRESULT* hr) override {
+    *hr = SetBandwidth(percent, apply, s);
+    return true;
+  }
+
+  // The start-up, then the fan at its level.
+  HRESULT InitSensor(const SensorState& s) override {
+    triggerMode_ = s.triggerMode;
+    const HRESULT hr = Init(s);
+    if (hr < 0) return hr;
+    return board_.Write(br::kFan, board_.Camera().Fan());
+  }
+
+  HRESULT Stop(Board&) override {
+    board_.Write(br::kFan, 0);
+    if (!NewBoard()) return board_.WriteSensor(sr::kMaster, sr::kMasterStopped);
+    board_.Write(kGate, 0);
+    return board_.WriteSensor(sr::kStandby, 0x13);
+  }
+
+  // The still's resolution programmed by the whole start-up.
+  bool StillBegins(Board&, bool, const SensorState&) override { return true; }
+  HRESULT StillSteps(Board&, const SensorState& s) override {
+    board_.WriteSensor(sr::kMaster, sr::kMasterStopped);
+    return Init(s);
+  }
+
+ private:
+  static uint8_t Res(const SensorState& s) { return static_cast<uint8_t>(s.resolution); }
+  bool NewBoard() const { return board_.OpenVersion() >= kNewBoard; }
+  uint32_t Clock() const { return NewBoard() ? 20 : 60; }
+  uint32_t RateNumerator() const { return Clock() * 10000000u; }
+
+  template <size_t N>
+  HRESULT Rows(const RowList<N>& rows) {
+    return Run(Program(ProgramTarget::kSensor, ProgramEnd::kStops, rows));
+  }
+  template <size_t N>
+  HRESULT Rows(const RegRow (&rows)[N]) {
+    return Run(Program(ProgramTarget::kSensor, ProgramEnd::kStops, rows));
+  }
+
+  HRESULT Expose(uint32_t micros, const SensorState& s) {
+    const uint32_t lines = std::max(LinesHalfUp(micros, Clock(), lineLength_), 1u);
+    uint32_t frame = vmaxMin_;
+    const uint32_t rate = s.preciseRate;
+    if (rate) frame = std::max(vmaxMin_, RateNumerator() / (rate * static_cast<uint32_t>(lineLength_)));
+    if (!NewBoard()) return Rows(s294::ExposureRows(s294::ExposureOfLines(lines, {frame, kMargin})));
+    uint32_t shutter = kMargin;
+    if (lines < frame - kMargin)
+      shutter = frame - lines;
+    else
+      frame = lines >= 0xFFFFFFFFu - kMargin ? 0xFFFFFFFFu : lines + kMargin;
+    board_.Write(kFrameHigh, static_cast<uint16_t>(frame >> 16));
+    board_.Write(kFrameLow, static_cast<uint16_t>(frame & 0xFFFF));
+    return Rows(s294::HeldShutterRows(shutter));
   }
 
   // The shortest frame of the window, the line base of board, row, mode and
   // sample width, the line at `percent` (1 % as 2 %); the new board times
   // its line itself and gives the sensor a fixed one. With `apply` the
   // precise rate again, and with it the exposure.
-  HRESULT SetBandwidth(uint32_t percent, bool apply) override {  // 54
-    const uint8_t res = Resolution();
+  HRESULT SetBandwidth(uint32_t percent, bool apply, const SensorState& s) {
+    const uint8_t res = Res(s);
     vmaxMin_ = res < 2 ? winHeight_ / 2u + 100 : 1200;
-    const bool high = HighBitDepth(), newBoard = NewBoard();
-    const uint32_t base = kLineBase[newBoard ? 1 : 0][Link() ? 1 : 0][res < 2 ? 0 : res - 1][high ? 1 : 0];
-    lineBase_ = Link() || !high ? base : base * 2;
+    const bool high = s.highBitDepth, newBoard = NewBoard(), link = s.usb3;
+    const uint32_t base = kLineBase[newBoard ? 1 : 0][link ? 1 : 0][res < 2 ? 0 : res - 1][high ? 1 : 0];
+    lineBase_ = link || !high ? base : base * 2;
     const uint32_t p = percent & 0xFF;
     const uint32_t line = LineAtBandwidth(lineBase_, p == 1 ? 2 : p);
     lineLength_ = static_cast<int32_t>(line);
     HRESULT hr;
     if (newBoard) {
-      bWriteReg(kLine, static_cast<uint16_t>(line));
-      hr = Sensor(s294::LineRows(res < 2 && high ? 2600 : 1300));
+      board_.Write(kLine, static_cast<uint16_t>(line));
+      hr = Rows(s294::LineRows(res < 2 && high ? 2600 : 1300));
     } else {
-      hr = Sensor(s294::LineRows(line));
+      hr = Rows(s294::LineRows(line));
     }
     if (hr < 0) return hr;
-    if (apply) Pl().SetPrecise(Pl().preciseRate);
+    if (apply) board_.Camera().ApplyPreciseRate();
     return S_OK;
-  }
-
-  HRESULT GetTecVoltage(uint32_t* voltage) override {  // 83
-    return poweredcooling::ReadTecVoltage(*this, voltage, cooled4700::reg::kTecVoltage);
-  }
-
-  HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
-
-  // The start-up, then the fan at its level.
-  HRESULT SensorInit(uint32_t) override {  // ICam 194
-    const HRESULT hr = InitSensor();
-    if (hr < 0) return hr;
-    return bWriteReg(br::kFan, static_cast<uint16_t>(Pl().fan));
-  }
-
-  HRESULT Standby() override {  // ICam 195
-    bWriteReg(br::kFan, 0);
-    if (!NewBoard()) return bWriteSonyI2C(sr::kMaster, sr::kMasterStopped);
-    bWriteReg(kGate, 0);
-    return bWriteSonyI2C(sr::kStandby, 0x13);
-  }
-
-  // The still's resolution programmed by the whole start-up.
-  HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {  // ICam 196
-    Pl().resolution = StillTarget(res, entering);
-    bWriteSonyI2C(sr::kMaster, sr::kMasterStopped);
-    return InitSensor();
-  }
-
- private:
-  bool NewBoard() const { return fpgaVersion >= kNewBoard; }
-  uint32_t Clock() const { return NewBoard() ? 20 : 60; }
-  uint32_t RateNumerator() const { return Clock() * 10000000u; }
-
-  template <size_t N>
-  HRESULT Sensor(const RowList<N>& rows) {
-    return Run(Program(ProgramTarget::kSensor, ProgramEnd::kStops, rows));
-  }
-  template <size_t N>
-  HRESULT Sensor(const RegRow (&rows)[N]) {
-    return Run(Program(ProgramTarget::kSensor, ProgramEnd::kStops, rows));
   }
 
   // The whole start-up with the stream stopped, the camera's window, 10
   // ms, the flush, the stream; the start-up's result.
-  HRESULT Restart() {
-    const HRESULT hr = InitSensor();
-    RewriteRoi();
+  HRESULT Restart(const SensorState& s) {
+    const HRESULT hr = Init(s);
+    cam_.RewriteRoi();
     host::SleepMs(10);
-    DdrFlush();
-    bLegacyInit(3);
+    cam_.DdrFlush();
+    board_.LegacyStep(3);
     return hr;
   }
 
   // The settle of a start: 300 ms on the fast row, else by mode and depth.
-  uint16_t SettleMs() {
+  static uint16_t SettleMs(const SensorState& s) {
     constexpr uint16_t kFastMs = 300;
-    if (Link()) return kFastMs;
-    const uint8_t res = Resolution();
-    return s294::Usb2SettleMs(res < 2 ? 0 : res, 0, HighBitDepth());
+    if (s.usb3) return kFastMs;
+    const uint8_t res = Res(s);
+    return s294::Usb2SettleMs(res < 2 ? 0 : res, 0, s.highBitDepth);
   }
 
-  HRESULT InitSensor() {
+  HRESULT Init(const SensorState& s) {
     // On the old board in software-trigger mode only a trigger's restart
     // programs the sensor.
     const bool newBoard = NewBoard();
-    if (!newBoard && triggerMode == kSoftwareTrigger && !restartPending_) return S_OK;
+    if (!newBoard && s.triggerMode == kSoftwareTrigger && !restartPending_) return S_OK;
+    CameraSide& camera = board_.Camera();
     const RegRow board[] = {vantrel::Pause(50),
-                            {br::kMode, Resolution()},
+                            {br::kMode, Res(s)},
                             vantrel::Pause(10),
-                            {br::kHighBitDepth, static_cast<uint16_t>(HighBitDepth() ? 1 : 0)},
+                            {br::kHighBitDepth, static_cast<uint16_t>(s.highBitDepth ? 1 : 0)},
                             vantrel::Pause(50)};
     HRESULT hr = Run(Program(ProgramTarget::kBoard, ProgramEnd::kStops, board));
     if (hr < 0) return hr;
-    if ((hr = Sensor(s294::HeldResetRows(Pl().GetCG() ? 1 : 0))) < 0) return hr;
-    if ((hr = SendPairRows(*this, s294::kClocks)) < 0) return hr;
+    if ((hr = Rows(s294::HeldResetRows(camera.ConversionGain() ? 1 : 0))) < 0) return hr;
+    if ((hr = BoardList(s294::kClocks)) < 0) return hr;
     host::SleepMs(10);
-    bWriteSonyI2C(sr::kStandby, sr::kStandbyPowerUp);
-    bWriteSonyI2C(sr::kStandbyA, 0);
-    bWriteSonyI2C(sr::kStandbyB, 0);
-    if ((hr = SendPairRows(*this, kAnalogue)) < 0) return hr;
-    WriteModeTable();
-    bWriteReg(br::kStart, 1);
-    SetExpoTime(100);
-    Pl().CallExpoProcGain();
-    if (newBoard && (hr = bWriteReg(kGate, triggerMode ? 0 : kGateOpen)) < 0) return hr;
-    if ((hr = Sensor(kWake)) < 0) return hr;
-    bWriteSonyI2C(sr::kMaster, newBoard ? 0x10 : 0x20);
-    bWriteSonyI2C(0x3017, newBoard ? 0xAB : 0xA8);
-    Pl().CallExpoProcTime();
-    host::SleepMs(SettleMs());
-    return IspSetup(2, 2);
+    board_.WriteSensor(sr::kStandby, sr::kStandbyPowerUp);
+    board_.WriteSensor(sr::kStandbyA, 0);
+    board_.WriteSensor(sr::kStandbyB, 0);
+    if ((hr = BoardList(kAnalogue)) < 0) return hr;
+    WriteModeTable(s);
+    board_.Write(br::kStart, 1);
+    camera.Expose(100);
+    camera.GainAgain();
+    if (newBoard && (hr = board_.Write(kGate, s.triggerMode ? 0 : kGateOpen)) < 0) return hr;
+    if ((hr = Rows(kWake)) < 0) return hr;
+    board_.WriteSensor(sr::kMaster, newBoard ? 0x10 : 0x20);
+    board_.WriteSensor(0x3017, newBoard ? 0xAB : 0xA8);
+    camera.ExposeAgain();
+    host::SleepMs(SettleMs(s));
+    return board_.IspSetup(2, 2);
+  }
+
+  template <size_t N>
+  HRESULT BoardList(const RegRow (&rows)[N]) {
+    return board_.BoardList(rows, static_cast<uint16_t>(N));
   }
 
   // The mode's list (its failure ends the list alone), then its whole frame
   // as the window.
-  void WriteModeTable() {
-    const RowTable& list = kModes[std::min<uint8_t>(Resolution(), 3)];
-    SendPairRows(*this, list.rows, list.count);
-    SetWindow(static_cast<uint16_t>(RowWidth()), static_cast<uint16_t>(RowHeight()), 0, 0);
+  void WriteModeTable(const SensorState& s) {
+    const RowTable& list = kModes[std::min<uint8_t>(Res(s), 3)];
+    board_.BoardList(list.rows, list.count);
+    SetWindow(s, static_cast<uint16_t>(s.rowWidth), static_cast<uint16_t>(s.rowHeight), 0, 0);
   }
 
   // The sensor's window list (modes 0 and 1) and the board's window of the
   // mode's form, the packet layout, then the bandwidth again.
-  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
+  HRESULT SetWindow(const SensorState& s, uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
     winHeight_ = h;
-    const s294::Window win = s294::WindowOf(*kForms[std::min<uint8_t>(Resolution(), 3)], w, h, x, y);
-    if (win.sensor.size()) Sensor(win.sensor);
-    for (int i = 0; i < 4; ++i) bWriteReg(br::kWindow[i], win.board[i]);
-    WritePackets(w, h);
-    return SetBandwidth(Pl().bandwidth, true);
+    const s294::Window win = s294::WindowOf(*kForms[std::min<uint8_t>(Res(s), 3)], w, h, x, y);
+    if (win.sensor.size()) Rows(win.sensor);
+    for (int i = 0; i < 4; ++i) board_.Write(br::kWindow[i], win.board[i]);
+    WritePackets(w, h, s.highBitDepth);
+    return SetBandwidth(s.bandwidth, true, s);
   }
 
   // A row in packets of 512 bytes: the layout word, then the frame's
   // packets in two words; the last write's result.
-  HRESULT WritePackets(uint16_t w, uint16_t h) {
-    const s294::Packets p = s294::PacketsOf(w, HighBitDepth(), false);
+  HRESULT WritePackets(uint16_t w, uint16_t h, bool high) {
+    const s294::Packets p = s294::PacketsOf(w, high, false);
     const uint32_t packets = uint32_t{h} * p.perRow;
-    bWriteReg(br::kPacketRow, p.layout);
-    bWriteReg(br::kPacketsLow, static_cast<uint16_t>(packets & 0xFFFF));
-    return bWriteReg(br::kPacketsHigh, static_cast<uint16_t>(packets >> 16));
+    board_.Write(br::kPacketRow, p.layout);
+    board_.Write(br::kPacketsLow, static_cast<uint16_t>(packets & 0xFFFF));
+    return board_.Write(br::kPacketsHigh, static_cast<uint16_t>(packets >> 16));
   }
 
+  int32_t lineLength_ = kBoard.initialLine;
   uint16_t winHeight_ = 2808;
   uint32_t vmaxMin_ = 1200;
   uint32_t lineBase_ = 736;
+  uint8_t triggerMode_ = 0;      // the trigger mode last switched or started in
   bool restartPending_ = false;  // a trigger's restart lets the start-up run in trigger mode
 };
 
 }  // namespace
 
 ICam* NewAtr3cmos11590kpc(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Camera>>(path, std::move(cfg), model);
+  SonyFirstBoardForm form;
+  form.caps = &kCaps;
+  form.storedVersion = true;
+  form.tec = &cooled4700::kTecFanOffE000;
+  form.cooledRealtime = true;
+  auto made = std::make_shared<SonyFirstBoard*>(nullptr);
+  return NewUsbCamera(path, std::move(cfg), model,
+                      {[made, form](CUsb& usb) {
+                         std::unique_ptr<SonyFirstBoard> board = NewCooled4700Board(usb, kBoard, form, {true, true});
+                         *made = board.get();
+                         return std::unique_ptr<Board>(std::move(board));
+                       },
+                       [made] { return std::make_unique<Sensor11590kpc>(**made); }});
 }
 
 }  // namespace vantrel::group16::atr3cmos11590kpc

@@ -1,30 +1,31 @@
-// ATR3CMOS24500KPC's camera. A class of its own: its board is the first
-// board of the 9568 x 6380 cameras (models/group19/cooled_9568_revisions.cpp)
-// but no family camera drives the 6064 x 4040 sensor there, whose frame
-// length, shutter and frame time follow one line count of a clock that low
-// noise halves, whose line divides a table's base by the speed, and whose
-// single long frames take the sensor's long-exposure rows past 1 s. The
-// sensor's programmes, shutter rule, conversion gain and low-noise restart
-// are models/common/sensor_6064*.h; the board's open, heater, cooling, fan
-// and stop are models/common/cooled_9568_first_board.h.
+// ATR3CMOS24500KPC's camera: the generic USB camera holding the
+// first-generation Sony board as the first board of the 9568 x 6380 cameras
+// (its open, heater, cooling and frame memory held while flushed,
+// first_board_extras.h) and this 6064 x 4040 sensor. No sensor description
+// takes its frame length, shutter and frame time that follow one line count
+// of a clock that low noise halves, its line that divides a table's base by
+// the speed, or its single long frames that take the sensor's long-exposure
+// rows past 1 s. The sensor's programmes, shutter rule, conversion gain and
+// low-noise restart are models/common/sensor_6064*.h; the board's stop is
+// models/common/cooled_9568_first_board.h.
 #include "models/group19/atr3cmos24500kpc.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "device/caps.h"
-#include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/board/first_board_extras.h"
 #include "models/common/cooled_9568_first_board.h"
-#include "models/common/first_cooled_board.h"
-#include "models/common/memory_hold_board.h"
 #include "models/common/sensor_6064.h"
 #include "models/common/sensor_6064_restart.h"
+#include "models/common/usb_camera.h"
 #include "models/core/packet_layout.h"
 #include "models/core/sensor_rules.h"
-#include "models/sonycmos/powered_cooling.h"
+#include "models/sensor/first9568_sensor.h"
 #include "models/sonycmos/sony_board.h"
 #include "models/sonycmos/sony_bridge.h"
-#include "usb/impl_usb.h"
+#include "models/sonycmos/sony_cmos.h"
 
 namespace vantrel::group19::atr3cmos24500kpc {
 namespace {
@@ -34,17 +35,6 @@ namespace sensor = sensor6064::sensor;
 // The board's registers this camera writes beside its board's own.
 namespace reg {
 using namespace first9568board::reg;  // NOLINT: the board's own
-constexpr uint16_t kHighBitDepth = sonyboard::kHighBitDepth;
-constexpr uint16_t kFullReadout = 0x0300;               // 2 before the full readout's programme
-constexpr uint16_t kSampleWidth = 0x1D00;               // 2000 at high bit depth, 400 at 8 bits
-constexpr uint16_t kReadout = sonyboard::kReadoutMode;  // the resolution's programme, 0 to 2
-constexpr uint16_t kFrameHigh = ioboard::kFrameLengthHigh, kFrameLow = ioboard::kFrameLengthLow;
-constexpr uint16_t kFrameTime[3] = {0x4400, 0x4500, 0x4600};  // bits 32-47, 16-31, 0-15
-constexpr uint16_t kLine = ioboard::kLineLength;
-constexpr uint16_t kCropWidth = ioboard::kCropWidth, kCropHeight = ioboard::kCropHeight, kCropLeft = ioboard::kCropLeft;
-// This board takes the crop's code (top and mode in one word) where the I/O
-// board takes the crop's top.
-constexpr uint16_t kCropCode = ioboard::kCropTop;
 constexpr uint16_t kLowNoise = 0xDF00;
 }  // namespace reg
 
@@ -60,7 +50,8 @@ constexpr uint32_t kInitialLine = 1000;
 constexpr uint32_t kShortTriggerUs = 200000, kLongTriggerUs = 1000000;
 
 constexpr SonyBoardSensor kBoard = first9568board::BoardSensor(kInitialLine);
-using first9568board::kTec;
+// 0x20000 from the capability byte 56 on that the open reads.
+constexpr devcap::CapsRule kCaps = {devcap::kReload, 0, 0, true};
 
 // The start's sensor rows after the low-noise flag.
 constexpr RegRow kWake[] = {Sen(0x00E9, 0x80), Sen(0x00D9, 0x60), Sen(0x04E6, 0x00), Sen(0x00C5, 0x00),
@@ -98,119 +89,132 @@ constexpr UsbModelConsts Consts() {
 
 constexpr RegRow Word(uint16_t r, uint64_t value) { return {r, static_cast<uint16_t>(value & 0xFFFF)}; }
 
-class Camera : public SonyBoard<Camera> {
-  using Base = SonyBoard<Camera>;
-
+class Sensor24500kpc : public First9568Sensor {
  public:
-  static constexpr UsbModelConsts kUsb = Consts();
-
-  Camera(const CamModel* model, Implcfg* cfg, const char16_t* path) : Base(kBoard, model, cfg, path) {}
-
-  int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {  // PlBase 3
-    return UsbReadFrame(*this, *this, kUsb, frame, width, height, abort);
-  }
-  void IspEnable() override { UsbIspEnable(*this, kUsb); }  // PlBase 4
-
-  uint32_t GetCaps() override { return BoardCapsOf(*this, {devcap::kReload, 0, 0, true}); }  // 3
+  explicit Sensor24500kpc(SonyFirstBoard& board) : First9568Sensor(board, Consts()) {}
 
   // The shutter and frame length of the window, the frame time (the frame
   // less 0.3 s of line clocks); one pair list.
-  HRESULT SetExpoTime(uint32_t time) override {  // 13
+  bool WriteExposure(Board&, uint32_t time, const SensorState& st, HRESULT* hr) override {
     const uint32_t k = LineClock();
-    const sensor6064::Shutter s = sensor6064::ShutterOf(time, k, line_, winH_, Resolution(), false);
+    const sensor6064::Shutter s = sensor6064::ShutterOf(time, k, line_, winH_, Res(st), false);
     const uint64_t m = uint64_t{line_} * s.vmax - uint64_t{k} * sensor6064::kLongTimerUs;
     const RowList<7> rows(Sen(sensor::kShutterLow, s.shs & 0xFF), Sen(sensor::kShutterHigh, (s.shs >> 8) & 0x7F),
                           Word(reg::kFrameHigh, s.vmax >> 16), Word(reg::kFrameLow, s.vmax),
-                          Word(reg::kFrameTime[0], m >> 32), Word(reg::kFrameTime[1], m >> 16),
-                          Word(reg::kFrameTime[2], m));
-    return SendPairRows(*this, rows);
+                          Word(reg::kFrameTimeTop, m >> 32), Word(reg::kFrameTimeHigh, m >> 16),
+                          Word(reg::kFrameTimeLow, m));
+    *hr = board_.BoardList(rows.data(), rows.size());
+    return true;
   }
 
   // The code in both gain pairs, then the high codes' boost by the
   // conversion gain mode. A gain of 0 has no code (the code divides by it)
   // and is refused.
-  HRESULT SetExpoGain(uint16_t gain) override {  // 14
-    if (gain == 0) return E_INVALIDARG;
+  bool WriteGain(Board&, uint16_t gain, const SensorState&, HRESULT* hr) override {
+    if (gain == 0) {
+      *hr = E_INVALIDARG;
+      return true;
+    }
     const auto code = static_cast<uint16_t>(4095 - 409500 / gain);
     const bool high = code >= kHighGainCode;
-    const uint8_t boost = !high ? 0x00 : Pl().GetCG() != 0 ? 0x1D : 0x0E;
+    const uint8_t boost = !high ? 0x00 : board_.Camera().ConversionGain() != 0 ? 0x1D : 0x0E;
     const RowList<6> rows(Sen(sensor::kGainLow, code & 0xFF), Sen(sensor::kGainHigh, (code >> 8) & 0x0F),
                           Sen(sensor::kGain2Low, code & 0xFF), Sen(sensor::kGain2High, (code >> 8) & 0x0F),
                           Sen(kGainBoost, boost), Sen(kGainBoostB, high ? 0x01 : 0x00));
-    return SendPairRows(*this, rows);
+    *hr = board_.BoardList(rows.data(), rows.size());
+    return true;
   }
 
   // The packets of the window, the base's line divided by the speed, the
   // sample width's code (its result).
-  using PlBase::SetSpeed;
-  HRESULT SetSpeed(uint16_t speed) override {  // 16
-    const bool high = HighBitDepth();
-    WritePacketLayout(high);
-    const LineBase& b = kLines[Link() ? 1 : 0][std::min<uint16_t>(speed, 2)][std::min<uint8_t>(Resolution(), 2)];
+  bool WriteSpeed(Board&, uint16_t speed, const SensorState& s, HRESULT* hr) override {
+    const bool high = s.highBitDepth;
+    WritePacketLayout(winW_, winH_, high);
+    const LineBase& b = kLines[s.usb3 ? 1 : 0][std::min<uint16_t>(speed, 2)][std::min<uint8_t>(Res(s), 2)];
     line_ = std::min((high ? b.wide : b.narrow) * 10u / (uint32_t{speed} + 1), kLongestLine);
-    bWriteReg(reg::kLine, static_cast<uint16_t>(line_));
-    return bWriteReg(reg::kSampleWidth, high ? 2000 : 400);
+    board_.Write(reg::kLine, static_cast<uint16_t>(line_));
+    *hr = board_.Write(reg::kSampleWidth, high ? 2000 : 400);
+    return true;
   }
 
   // The flag, the window's packets, the speed again; the programme stays.
-  void SetHighBitDepth(bool) override {  // 20
-    const bool high = HighBitDepth();
-    bWriteReg(reg::kHighBitDepth, high ? 1 : 0);
-    WritePacketLayout(high);
-    ReapplySpeed();
+  bool SwitchDepth(Board&, const SensorState& s) override {
+    board_.Write(reg::kHighBitDepth, s.highBitDepth ? 1 : 0);
+    WritePacketLayout(winW_, winH_, s.highBitDepth);
+    board_.Camera().ReapplySpeed();
+    return true;
   }
 
+  bool WriteConversionGain(Board&, int32_t on, const SensorState&, HRESULT* hr) override {
+    *hr = sensor6064::SetCg(cam_, (on & 0xFF) != 0);
+    return true;
+  }
+
+  // At 8 bits the level scaled to the sensor's 14 bits; one pair list.
+  bool WriteBlackLevel(Board&, uint16_t v, const SensorState& s, HRESULT* hr) override {
+    if (!s.highBitDepth) v = static_cast<uint16_t>(v * 64 + 32);
+    const RegRow rows[] = {Sen(kBlackLow, v & 0xFF), Sen(kBlackHigh, (v >> 8) & 0x3F)};
+    *hr = board_.BoardList(rows, 2);
+    return true;
+  }
+
+  // The line clock changes: the whole start again (nothing is reported).
+  bool WriteLowNoise(Board&, int32_t, const SensorState& s, HRESULT* hr) override {
+    CameraSide& camera = board_.Camera();
+    sensor6064::RestartForLowNoiseBy(cam_, reg::kGate, reg::kLowNoise, camera.LowNoise(), [&] {
+      Init(s);
+      sensor6064::SetCg(cam_, (camera.ConversionGain() & 0xFF) != 0);
+      camera.GainAgain();
+    });
+    *hr = S_OK;
+    return true;
+  }
+
+  // The gate shut, the sensor in standby, the TEC block powered down.
+  // Nothing is reported.
+  HRESULT Stop(Board&) override {
+    if (board_.Write(reg::kGate, 0) < 0) return S_OK;
+    const RegRow standby = Sen(sensor::kMode, sensor::kStandby);
+    if (board_.Write(standby.reg, standby.value) >= 0) first9568board::PowerDown(cam_);
+    return S_OK;
+  }
+
+ private:
+  uint32_t LineClock() { return board_.Camera().LowNoise() ? sensor6064::kLowNoiseLineMHz : sensor6064::kLineMHz; }
+
   // The sensor operating first; then one of three paths by the exposure.
-  HRESULT Trigger(uint16_t n) override {  // 23
+  HRESULT Trigger(uint16_t n) override {
     HRESULT hr = WriteSingly(sensor6064::kOperate);
     if (hr < 0) return hr;
-    const uint32_t e = Pl().CurExpoTime();
+    const uint32_t e = board_.Camera().ExposureTime();
     if (n == 1 && e > kLongTriggerUs) return LongTrigger();
     if (n == 1 && e > kShortTriggerUs) return MiddleTrigger();
     static constexpr RegRow kRows[] = {
         {reg::kLongExposure, 0}, Sen(sensor::kReadoutHold, 0x00), {reg::kGate, 0}, vantrel::Pause(1)};
-    if ((hr = WriteSingly(kRows)) < 0 || (hr = DdrFlush()) < 0) return hr;
+    if ((hr = WriteSingly(kRows)) < 0 || (hr = cam_.DdrFlush()) < 0) return hr;
     host::SleepMs(10);
-    return bWriteReg(reg::kGate, n);
+    return board_.Write(reg::kGate, n);
   }
 
-  HRESULT NormalizeRoi(RECT* rect) override {  // 25
-    if (rect) NormalizeRoiRule(rect, kRoi, Resolution(), RowWidth(), RowHeight());
-    return S_OK;
+  // The low-noise flag, the sensor's wake rows, the sample width, the
+  // readout with its window, speed and exposure, 10 ms, the gate free in
+  // video mode, the start flag.
+  HRESULT Init(const SensorState& s) override {
+    board_.Write(reg::kLowNoise, board_.Camera().LowNoise() ? 1 : 0);
+    HRESULT hr = WriteSingly(kWake);
+    if (hr < 0 || (hr = board_.Write(reg::kHighBitDepth, s.highBitDepth ? 1 : 0)) < 0) return hr;
+    WriteModeTable(s);
+    host::SleepMs(10);
+    if (!s.triggerMode && (hr = board_.Write(reg::kGate, 0xFFFF)) < 0) return hr;
+    return board_.Write(reg::kStart, 1);
   }
-
-  HRESULT SetHeat(uint16_t level) override { return first9568board::SetHeat(*this, level); }             // 32
-  HRESULT SetTEC(int32_t on) override { return poweredcooling::SetTec(*this, on != 0, kTec); }           // 33
-  HRESULT SetTECTarget(int32_t target) override { return first9568board::SetTecTarget(*this, target); }  // 34
-  HRESULT SetFan(int32_t level) override { return firstcooled::SetFan(*this, level, kTec); }             // 35
-  HRESULT SetCG(int32_t on) override { return sensor6064::SetCg(*this, (on & 0xFF) != 0); }              // 36
-
-  // At 8 bits the level scaled to the sensor's 14 bits; one pair list.
-  HRESULT SetBlackLevel(uint16_t v) override {  // 37
-    if (!HighBitDepth()) v = static_cast<uint16_t>(v * 64 + 32);
-    const RegRow rows[] = {Sen(kBlackLow, v & 0xFF), Sen(kBlackHigh, (v >> 8) & 0x3F)};
-    return SendPairRows(*this, rows, 2);
-  }
-
-  HRESULT GetTemperature(int16_t* tenths) override { return first9568board::Temperature(*this, tenths); }  // 38
-
-  // The line clock changes: the whole start again (nothing is reported).
-  HRESULT SetLowNoise(int32_t) override {  // 39
-    sensor6064::RestartForLowNoise(*this, Pl(), reg::kGate, reg::kLowNoise, Resolution());
-    return S_OK;
-  }
-
-  // The strobe up around a FIFO reset, the first failure returned.
-  HRESULT DdrFlush() override { return memoryhold::FlushThrough(*this, reg::kFlushStrobe); }  // 49
-
-  HRESULT SetRealtime(bool) override { return E_NOTIMPL; }  // 50
 
   // The sensor's rows of the window and the board's crop as single writes
   // (the first failure returned), then the speed again.
-  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
+  HRESULT SetWindow(const SensorState& s, uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
     winW_ = w;
     winH_ = h;
-    const WindowRule& r = kWindows[Resolution() <= 2 ? Resolution() : 0];
+    const WindowRule& r = kWindows[Res(s) <= 2 ? Res(s) : 0];
     const uint32_t first = r.rowScale * y + r.rowLead, rows = (uint32_t{h} + 40) >> 1;
     const RegRow list[] = {Sen(sensor::kRowStartLow, first & 0xFF),
                            Sen(sensor::kRowStartHigh, (first >> 8) & 0x3F),
@@ -222,53 +226,17 @@ class Camera : public SonyBoard<Camera> {
                            {reg::kCropCode, r.code}};
     const HRESULT hr = WriteSingly(list);
     if (hr < 0) return hr;
-    return ReapplySpeed();
-  }
-
-  // ICam 194: the low-noise flag, the sensor's wake rows, the sample width,
-  // the readout with its window, speed and exposure, 10 ms, the gate free
-  // in video mode, the start flag.
-  HRESULT SensorInit(uint32_t) override {
-    bWriteReg(reg::kLowNoise, Pl().GetLowNoise() ? 1 : 0);
-    HRESULT hr = WriteSingly(kWake);
-    if (hr < 0 || (hr = bWriteReg(reg::kHighBitDepth, HighBitDepth() ? 1 : 0)) < 0) return hr;
-    WriteModeTable();
-    host::SleepMs(10);
-    if (!triggerMode && (hr = bWriteReg(reg::kGate, 0xFFFF)) < 0) return hr;
-    return bWriteReg(reg::kStart, 1);
-  }
-
-  // ICam 195: the gate shut, the sensor in standby, the TEC block powered
-  // down. Nothing is reported.
-  HRESULT Standby() override {
-    if (bWriteReg(reg::kGate, 0) < 0) return S_OK;
-    const RegRow standby = Sen(sensor::kMode, sensor::kStandby);
-    if (bWriteReg(standby.reg, standby.value) >= 0) first9568board::PowerDown(*this);
-    return S_OK;
-  }
-
- private:
-  // The windows: left and right to 16 columns, top and bottom to 4 rows,
-  // at least 96 x 32.
-  static constexpr RoiRule kRoi = {16, 4, kAllResolutions, 0, 0, 96, 32, false};
-
-  uint32_t LineClock() { return Pl().GetLowNoise() ? sensor6064::kLowNoiseLineMHz : sensor6064::kLineMHz; }
-
-  // The packets by row: 1024-pixel packets and 16-pixel units at 8 bits,
-  // 512 and 8 at high bit depth, a row's rest one packet more.
-  void WritePacketLayout(bool high) {
-    const PacketLayout p = LayoutOf(high ? PacketRule::kRowHalfKiloPackets : PacketRule::kRowPackets, winW_, winH_, 1);
-    WritePackets(*this, p.tail, p.packets);
+    return board_.Camera().ReapplySpeed();
   }
 
   // The readout on the board, the full one's 0x0300 = 2, its programme
   // (a failing row ends it, not the caller), the resolution's whole window.
-  void WriteModeTable() {
-    const uint8_t mode = Resolution() <= 2 ? Resolution() : 0;
-    bWriteReg(reg::kReadout, mode);
-    if (mode == 0) bWriteReg(reg::kFullReadout, 2);
+  void WriteModeTable(const SensorState& s) {
+    const uint8_t mode = Res(s) <= 2 ? Res(s) : 0;
+    board_.Write(reg::kReadout, mode);
+    if (mode == 0) board_.Write(reg::kFullReadout, 2);
     WriteSingly(sensor6064::kProgrammes[mode]);
-    SetWindow(static_cast<uint16_t>(RowWidth()), static_cast<uint16_t>(RowHeight()), 0, 0);
+    SetWindow(s, static_cast<uint16_t>(s.rowWidth), static_cast<uint16_t>(s.rowHeight), 0, 0);
   }
 
   // One frame of 0.2 s to 1 s: the gate opened between closings, the
@@ -278,9 +246,9 @@ class Camera : public SonyBoard<Camera> {
         {reg::kLongExposure, 0}, Sen(sensor::kReadoutHold, 0x00), {reg::kGate, 0}, {reg::kGate, 1},
         vantrel::Pause(10),      Sen(sensor::kReadoutHold, 0x00), {reg::kGate, 0}, vantrel::Pause(1)};
     HRESULT hr = WriteSingly(kRows);
-    if (hr < 0 || (hr = DdrFlush()) < 0) return hr;
+    if (hr < 0 || (hr = cam_.DdrFlush()) < 0) return hr;
     host::SleepMs(10);
-    return bWriteReg(reg::kGate, 1);
+    return board_.Write(reg::kGate, 1);
   }
 
   // One frame past 1 s: the readout held through an opened gate, the
@@ -300,17 +268,10 @@ class Camera : public SonyBoard<Camera> {
                                        vantrel::Pause(100),
                                        {reg::kLongExposure, 1}};
     HRESULT hr = WriteSingly(kHold);
-    if (hr < 0 || (hr = DdrFlush()) < 0) return hr;
+    if (hr < 0 || (hr = cam_.DdrFlush()) < 0) return hr;
     host::SleepMs(10);
-    SendPairRows(*this, kRelease, 2);
+    board_.BoardList(kRelease, 2);
     return WriteSingly(kFire);
-  }
-
-  // Rows as single writes, a pause a wait on the host; the first failure
-  // ends them.
-  template <size_t N>
-  HRESULT WriteSingly(const RegRow (&rows)[N]) {
-    return Run({ProgramTarget::kBoard, ProgramEnd::kStops, rows, static_cast<uint16_t>(N)});
   }
 
   uint32_t line_ = kInitialLine;
@@ -320,7 +281,18 @@ class Camera : public SonyBoard<Camera> {
 }  // namespace
 
 ICam* NewAtr3cmos24500kpc(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Camera>>(path, std::move(cfg), model);
+  SonyFirstBoardForm form;
+  form.caps = &kCaps;
+  form.tec = &first9568board::kTec;
+  form.memoryHold = reg::kFlushStrobe;
+  auto made = std::make_shared<SonyFirstBoard*>(nullptr);
+  return NewUsbCamera(path, std::move(cfg), model,
+                      {[made, form](CUsb& usb) {
+                         std::unique_ptr<SonyFirstBoard> board = NewFirst9568Board(usb, kBoard, form);
+                         *made = board.get();
+                         return std::unique_ptr<Board>(std::move(board));
+                       },
+                       [made] { return std::make_unique<Sensor24500kpc>(**made); }});
 }
 
 }  // namespace vantrel::group19::atr3cmos24500kpc

@@ -1,33 +1,37 @@
 // The family camera of the cooled 9568 x 6380 cameras on the two revisions
 // of their chip-0x1291 board without I/O lines (Cooled9568RevisionDesc,
-// cooled_9568_revisions_desc.h), compiled once. A class of its own: no
-// family camera keeps a frame VMAX of the window's height and 60 lines
-// with the shutter in single lines (binned 2, and the full readout with
-// low noise) or pairs, a frame time 21,600,000 ticks short of the frame, a
-// full-resolution line scaled by the window's width above floors by low
-// noise and sample width, or a single trigger that takes one of three paths
-// by the exposure. The two revisions differ in their registers, in how
-// lists travel (pair lists, record lists), in the speed's line, the packet
-// layout or frame memory, the open, the start and the cooling; these are
-// the branches on `later`.
+// cooled_9568_revisions_desc.h), compiled once: the generic USB camera
+// holding the first-generation Sony board as either revision's board (the
+// first's heater, cooling and frame memory held while flushed; the later's
+// paced cooling, status light and frame memory's real-time switch,
+// first_board_extras.h) and this sensor. No sensor description keeps a
+// frame VMAX of the window's height and 60 lines with the shutter in single
+// lines (binned 2, and the full readout with low noise) or pairs, a frame
+// time 21,600,000 ticks short of the frame, a full-resolution line scaled
+// by the window's width above floors by low noise and sample width, or a
+// single trigger that takes one of three paths by the exposure. The two
+// revisions differ in their registers (boards/first9568_map.h,
+// later9568_map.h), in how lists travel (pair lists, record lists), in the
+// speed's line, the packet layout or frame memory, the open and the start;
+// these are the branches on `later`.
 #include <algorithm>
+#include <memory>
 
 #include "device/caps.h"
-#include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/board/first_board_extras.h"
+#include "models/boards/later9568_map.h"
 #include "models/common/cooled_9568_first_board.h"
-#include "models/common/first_cooled_board.h"
-#include "models/common/memory_hold_board.h"
 #include "models/common/sensor_9568.h"
+#include "models/common/usb_camera.h"
+#include "models/core/frame_memory.h"
 #include "models/core/packet_layout.h"
 #include "models/core/sensor_rules.h"
 #include "models/group19/cooled_9568_revisions_desc.h"
-#include "models/sonycmos/board_cooling.h"
-#include "models/sonycmos/powered_cooling.h"
+#include "models/sensor/first9568_sensor.h"
 #include "models/sonycmos/sony_board.h"
 #include "models/sonycmos/sony_bridge.h"
-#include "models/sonycmos/sony_bulk.h"
-#include "usb/impl_usb.h"
+#include "models/sonycmos/sony_cmos.h"
 
 namespace vantrel {
 namespace {
@@ -47,22 +51,23 @@ struct Registers {
   uint16_t longExposure;  // 1 while a long exposure is served
   uint16_t startCode;     // 0x9E at start-up
 };
-constexpr Registers kFirst = {0x0A00, 0x4000, 0x5000, 0x4400, 0x4500, 0x4600, 0x8000, 0xA200,
-                              0xA400, 0xA600, 0xA800, 0x1D00, 0x0300, 0xB600, 0xBF00};
-constexpr Registers kLater = {0x0100, 0x0500, 0x0600, 0x1F05, 0x1F06, 0x1F07, 0x0700, 0x0800,
-                              0x0900, 0x0A00, 0x0B00, 0x1A00, 0x1F02, 0x1F03, 0x1F04};
-constexpr uint16_t kHighBitDepth = sonyboard::kHighBitDepth;
-constexpr uint16_t kReadoutFirst = 0x2000;  // the first revision's readout: the resolution
-constexpr uint16_t kReadoutLater = 0x0400;  // the later's
-constexpr uint16_t kTimingUnit = 0x1F08;    // the later revision's, on before the sensor starts
-constexpr uint16_t kStart = 0xEE00;
-constexpr uint16_t kFlushStrobe = ioboard::kFlushStrobe;
-constexpr uint16_t kFirmware = 0xFE00;
-// The later revision's frame memory (its packet registers are the first's).
-constexpr uint16_t kSlots = ioboard::kSlots, kSlotBytesLow = ioboard::kSlotBytesLow,
-                   kSlotBytesHigh = ioboard::kSlotBytesHigh;
-constexpr uint16_t kMemoryLow = 0xBC00, kMemoryHigh = 0xBE00;
-constexpr uint16_t kPacketTail = ioboard::kPacketTail, kPacketsLow = 0x5C00, kPacketsHigh = ioboard::kPacketsHigh;
+namespace first = first9568board::reg;
+namespace later = later9568board::reg;
+constexpr Registers kFirst = {first::kGate,          first::kFrameHigh,    first::kFrameLow, first::kFrameTimeTop,
+                              first::kFrameTimeHigh, first::kFrameTimeLow, first::kLine,     first::kCropWidth,
+                              first::kCropHeight,    first::kCropLeft,     first::kCropCode, first::kSampleWidth,
+                              first::kFullReadout,   first::kLongExposure, first::kStartCode};
+constexpr Registers kLater = {later::kGate,          later::kFrameHigh,    later::kFrameLow, later::kFrameTimeTop,
+                              later::kFrameTimeHigh, later::kFrameTimeLow, later::kLine,     later::kCropWidth,
+                              later::kCropHeight,    later::kCropLeft,     later::kCropCode, later::kSampleWidth,
+                              later::kFullReadout,   later::kLongExposure, later::kStartCode};
+constexpr uint16_t kHighBitDepth = first::kHighBitDepth;  // the same on both
+constexpr uint16_t kReadoutFirst = first::kReadout;       // the resolution
+constexpr uint16_t kReadoutLater = later::kReadout;
+constexpr uint16_t kTimingUnit = later::kTimingUnit;  // on before the sensor starts
+constexpr uint16_t kStart = first::kStart;
+constexpr uint16_t kFlushStrobe = first::kFlushStrobe;
+constexpr uint16_t kFirmware = later::kFirmware;
 
 // The sensor's trigger state and the range of its gain.
 constexpr uint16_t kDrive = sensor9568::sensor::kDrive, kTriggerMode = sensor9568::sensor::kTriggerMode;
@@ -133,106 +138,152 @@ constexpr RegRow kLaterStart[] = {vantrel::Pause(50), {kTimingUnit, 1},        v
                                   Sen(0x0000, 0x04),  Sen(0x0002, 0x10),       Sen(0x0005, 0x01),  Sen(0x004F, 0x08),
                                   Sen(0x0113, 0x00),  {kLater.startCode, 0x9E}};
 
-// The first revision's cooling: the TEC block behind 0x4700 with its fan
-// at 0xB100 (a failing set-up write is returned and leaves it unpowered).
-using first9568board::kTec;
+// The first revision's capability 1; the later's tail light's bit from
+// firmware 1056 on; with both the device's defect correction and black
+// level.
+constexpr devcap::CapsRule kFirstCaps = {devcap::kReload, 0, 0, true};
+constexpr devcap::CapsRule kLaterCaps = {0, devcap::kTailLight, 1056, true};
 
-// A class, not a model: the family camera that runs every
-// Cooled9568RevisionDesc description.
-class Cooled9568RevisionCamera : public SonyBoard<Cooled9568RevisionCamera> {
-  using Base = SonyBoard<Cooled9568RevisionCamera>;
+constexpr RegRow Word(uint16_t reg, uint64_t value) { return {reg, static_cast<uint16_t>(value & 0xFFFF)}; }
 
+// A class, not a model: the sensor that runs every Cooled9568RevisionDesc
+// description.
+class Sensor9568Revisions : public First9568Sensor {
  public:
-  static constexpr UsbModelConsts kUsb = Consts();
-
-  Cooled9568RevisionCamera(const CamModel* model, Implcfg* cfg, const char16_t* path,
-                           const Cooled9568RevisionDesc& desc)
-      : Base(desc.later ? kLaterBoard : kFirstBoard, model, cfg, path),
-        d_(desc),
-        r_(desc.later ? kLater : kFirst),
-        cooling_(BoardCooling::Writes::kPaced, true) {
-    line_ = kInitialLine;
-  }
-
-  int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {  // PlBase 3
-    return UsbReadFrame(*this, *this, kUsb, frame, width, height, abort);
-  }
-  void IspEnable() override { UsbIspEnable(*this, kUsb); }  // PlBase 4
-
-  // 1 on the first revision; the tail light's bit from firmware 1056 on the
-  // later; with both the device's defect correction and black level.
-  uint32_t GetCaps() override {  // 3
-    return d_.later ? BoardCapsOf(*this, {0, devcap::kTailLight, 1056, true})
-                    : BoardCapsOf(*this, {devcap::kReload, 0, 0, true});
-  }
+  Sensor9568Revisions(const Cooled9568RevisionDesc& desc, SonyFirstBoard& board, std::shared_ptr<uint16_t> slots)
+      : First9568Sensor(board, Consts()), d_(desc), r_(desc.later ? kLater : kFirst), slots_(std::move(slots)) {}
 
   // The shutter and frame length of the window, the frame time; one list.
-  HRESULT SetExpoTime(uint32_t time) override {  // 13
-    const Timing e = TimingOf(time);
+  bool WriteExposure(Board&, uint32_t time, const SensorState& s, HRESULT* hr) override {
+    const Timing e = TimingOf(time, s);
     const uint64_t m = uint64_t{line_} * e.vmax - sensor9568::kPeriodOffsetTicks;
     const RowList<7> rows(Sen(sensor::kShutter, e.shs & 0xFF), Sen(sensor::kShutter + 1, (e.shs >> 8) & 0x7F),
                           Word(r_.frameHigh, e.vmax >> 16), Word(r_.frameLow, e.vmax), Word(r_.timeTop, m >> 32),
                           Word(r_.timeHigh, m >> 16), Word(r_.timeLow, m));
-    return SendList(rows.data(), rows.size());
+    *hr = SendList(rows.data(), rows.size());
+    return true;
   }
 
   // The code in both gain pairs, then its range.
-  HRESULT SetExpoGain(uint16_t gain) override {  // 14
+  bool WriteGain(Board&, uint16_t gain, const SensorState&, HRESULT* hr) override {
     const uint16_t code = sensor9568::GainCode(gain);
     const bool high = code >= 3580, mid = code >= 2043;
     RowList<6> rows;
     for (const RegRow& row : sensor9568::GainRows(gain)) rows.Add(row);
     rows.Add(Sen(kGainRange, high ? 0x10 : 0x00));
     rows.Add(Sen(kGainRangeB, high ? 0x04 : mid ? 0x02 : 0x00));
-    return SendList(rows.data(), rows.size());
+    *hr = SendList(rows.data(), rows.size());
+    return true;
   }
 
   // The packets or frame memory of the window, the line of the speed, the
   // sample width's code (its result).
-  using PlBase::SetSpeed;
-  HRESULT SetSpeed(uint16_t speed) override {  // 16
-    const bool high = HighBitDepth();
+  bool WriteSpeed(Board&, uint16_t speed, const SensorState& s, HRESULT* hr) override {
+    const bool high = s.highBitDepth;
     if (d_.later)
-      WriteFrameMemory(winW_, winH_);
+      WriteFrameMemory(winW_, winH_, s);
     else
       WritePacketLayout(winW_, winH_, high);
-    uint32_t line = LineBaseOf(d_.later ? 2 : speed);
+    uint32_t line = LineBaseOf(d_.later ? 2 : speed, s);
     if (d_.later) line = line * 10 / (uint32_t{speed} + 1);
     line_ = line;
-    bWriteReg(r_.line, static_cast<uint16_t>(line_));
-    return bWriteReg(r_.sampleWidth, high ? 0x2000 : 0x0400);
+    board_.Write(r_.line, static_cast<uint16_t>(line_));
+    *hr = board_.Write(r_.sampleWidth, high ? 0x2000 : 0x0400);
+    return true;
   }
 
   // The later revision's video: the gate free unless in a trigger mode,
   // then the start flag.
-  HRESULT StartStep() override {  // 19
-    if (!d_.later) return Base::StartStep();
-    if (!triggerMode) {
-      const HRESULT hr = bWriteReg(r_.gate, 0xFFFF);
-      if (hr < 0) return hr;
+  bool StartStream(Board&, const SensorState& s, HRESULT* out) override {
+    if (!d_.later) return false;
+    if (!s.triggerMode) {
+      const HRESULT hr = board_.Write(r_.gate, 0xFFFF);
+      if (hr < 0) {
+        *out = hr;
+        return true;
+      }
     }
-    return bWriteReg(kStart, 1);
+    *out = board_.Write(kStart, 1);
+    return true;
   }
 
   // At full resolution the program for the new width first; the flag, the
   // window (the later revision's from the camera's rectangle) and its
   // packets, the speed again.
-  void SetHighBitDepth(bool) override {  // 20
-    if (Resolution() == 0) WriteModeTable();
-    const bool high = HighBitDepth();
-    bWriteReg(kHighBitDepth, high ? 1 : 0);
+  bool SwitchDepth(Board&, const SensorState& s) override {
+    if (s.resolution == 0) WriteModeTable(s);
+    const bool high = s.highBitDepth;
+    board_.Write(kHighBitDepth, high ? 1 : 0);
     if (d_.later) {
-      const RECT rect = {roiDevice[0], roiDevice[1], roiDevice[2], roiDevice[3]};
-      WriteRoi(&rect);
-      WriteFrameMemory(winW_, winH_);
+      const RECT rect = {cam_.roiDevice[0], cam_.roiDevice[1], cam_.roiDevice[2], cam_.roiDevice[3]};
+      cam_.WriteRoi(&rect);
+      WriteFrameMemory(winW_, winH_, s);
     } else {
       WritePacketLayout(winW_, winH_, high);
     }
-    ReapplySpeed();
+    board_.Camera().ReapplySpeed();
+    return true;
   }
 
-  HRESULT Trigger(uint16_t n) override {  // 23
-    const uint32_t e = Pl().CurExpoTime();
+  bool WriteConversionGain(Board&, int32_t on, const SensorState&, HRESULT* hr) override {
+    const RegRow row = Sen(sensor::kConversionGain, on ? sensor9568::kHighCg : sensor9568::kLowCg);
+    *hr = board_.Write(row.reg, row.value);
+    return true;
+  }
+
+  // Both copies: at high bit depth the level's bytes, at 8 bits 0x80 and
+  // its low byte.
+  bool WriteBlackLevel(Board&, uint16_t v, const SensorState& s, HRESULT* hr) override {
+    const bool high = s.highBitDepth;
+    const uint8_t lo = high ? v & 0xFF : 0x80, hi = high ? v >> 8 : v & 0xFF;
+    const RegRow rows[] = {Sen(sensor::kBlackLevel, lo), Sen(sensor::kBlackLevel + 1, hi),
+                           Sen(sensor::kBlackLevelB, lo), Sen(sensor::kBlackLevelB + 1, hi)};
+    *hr = SendList(rows, 4);
+    return true;
+  }
+
+  // Full resolution only: its program for the state, the stored window,
+  // the speed again.
+  bool WriteLowNoise(Board&, int32_t, const SensorState& s, HRESULT* hr) override {
+    *hr = S_OK;
+    if (s.resolution != 0) return true;
+    SendProgram(s);
+    SetWindow(s, winW_, winH_, winX_, winY_);
+    board_.Camera().ReapplySpeed();
+    return true;
+  }
+
+  // The gate shut, the sensor in standby; the first revision then powers
+  // its TEC block down. Nothing is reported.
+  HRESULT Stop(Board&) override {
+    if (board_.Write(r_.gate, 0) < 0) return S_OK;
+    const RegRow standby = Sen(sensor::kStandby, 0x01);
+    if (board_.Write(standby.reg, standby.value) >= 0 && !d_.later) first9568board::PowerDown(cam_);
+    return S_OK;
+  }
+
+ private:
+  struct Timing {
+    uint32_t shs, vmax;
+  };
+
+  bool LowNoise() { return board_.Camera().LowNoise(); }
+
+  // The first revision's readout program at start, the sensor's gate
+  // opened at once in video; the later's gate waits for the start step.
+  HRESULT Init(const SensorState& s) override {
+    HRESULT hr = d_.later ? SendBulkRows(cam_, kLaterStart) : WriteSingly(kFirstStart);
+    if (hr < 0 || (hr = board_.Write(kHighBitDepth, s.highBitDepth ? 1 : 0)) < 0) return hr;
+    WriteModeTable(s);
+    host::SleepMs(10);
+    if (d_.later) return S_OK;
+    if (!s.triggerMode && (hr = board_.Write(r_.gate, 0xFFFF)) < 0) return hr;
+    return board_.Write(kStart, 1);
+  }
+
+  // A single frame by one of three paths by the exposure.
+  HRESULT Trigger(uint16_t n) override {
+    const uint32_t e = board_.Camera().ExposureTime();
     const uint32_t shortest = d_.later ? kShortTriggerLaterUs : kShortTriggerUs;
     if (n == 1 && e > sensor9568::kLongExposureUs) return LongTrigger();
     if (n == 1 && e > shortest) return MiddleTrigger();
@@ -243,101 +294,19 @@ class Cooled9568RevisionCamera : public SonyBoard<Cooled9568RevisionCamera> {
                            vantrel::Pause(1)};
     HRESULT hr = WriteSingly(rows);
     if (hr < 0) return hr;
-    DdrFlush();
+    cam_.DdrFlush();
     host::SleepMs(10);
-    return bWriteReg(r_.gate, n);
-  }
-
-  HRESULT NormalizeRoi(RECT* rect) override {  // 25
-    if (rect) NormalizeRoiRule(rect, kRoi, Resolution(), RowWidth(), RowHeight());
-    return S_OK;
-  }
-
-  // The later revision's status light.
-  HRESULT SetLEDState(uint16_t, uint16_t state, uint16_t) override {  // 26
-    return d_.later ? WriteStatusLight(*this, state) : E_NOTIMPL;
-  }
-
-  // A failing switch-off is reported: the heater may still be running.
-  HRESULT SetHeat(uint16_t level) override {  // 32
-    if (!d_.later) return first9568board::SetHeat(*this, level);
-    const uint16_t levels[4] = {350, 250, 150, d_.heaterLevel4};
-    return cooling_.SetHeat(*this, level, levels);
-  }
-  HRESULT SetTEC(int32_t on) override {  // 33
-    return d_.later ? cooling_.SetTec(*this, on != 0) : poweredcooling::SetTec(*this, on != 0, kTec);
-  }
-  HRESULT SetTECTarget(int32_t target) override {  // 34
-    return d_.later ? cooling_.SetTecTarget(*this, target) : first9568board::SetTecTarget(*this, target);
-  }
-  HRESULT SetFan(int32_t level) override {  // 35
-    return d_.later ? cooling_.SetFan(*this, level, 10) : firstcooled::SetFan(*this, level, kTec);
-  }
-
-  HRESULT SetCG(int32_t on) override {  // 36
-    const RegRow row = Sen(sensor::kConversionGain, on ? sensor9568::kHighCg : sensor9568::kLowCg);
-    return bWriteReg(row.reg, row.value);
-  }
-
-  // Both copies: at high bit depth the level's bytes, at 8 bits 0x80 and
-  // its low byte.
-  HRESULT SetBlackLevel(uint16_t v) override {  // 37
-    const bool high = HighBitDepth();
-    const uint8_t lo = high ? v & 0xFF : 0x80, hi = high ? v >> 8 : v & 0xFF;
-    const RegRow rows[] = {Sen(sensor::kBlackLevel, lo), Sen(sensor::kBlackLevel + 1, hi),
-                           Sen(sensor::kBlackLevelB, lo), Sen(sensor::kBlackLevelB + 1, hi)};
-    return SendList(rows, 4);
-  }
-
-  // The converter woken while the TEC is unpowered; the first revision
-  // keeps it in 0x8800.
-  HRESULT GetTemperature(int16_t* tenths) override {  // 38
-    if (d_.later) return cooling_.Temperature(*this, tenths);
-    return first9568board::Temperature(*this, tenths);
-  }
-
-  // Full resolution only: its program for the state, the stored window,
-  // the speed again.
-  HRESULT SetLowNoise(int32_t) override {  // 39
-    if (Resolution() != 0) return S_OK;
-    SendProgram();
-    SetWindow(winW_, winH_, winX_, winY_);
-    ReapplySpeed();
-    return S_OK;
-  }
-
-  // The strobe up around a FIFO reset, the first failure returned.
-  HRESULT DdrFlush() override { return memoryhold::FlushThrough(*this, kFlushStrobe); }  // 49
-
-  // The later revision's frame memory: no frame count in real time, the
-  // window's count again after it.
-  HRESULT SetRealtime(bool on) override {  // 50
-    if (!d_.later) return E_NOTIMPL;
-    return bWriteReg(kSlots, on ? 0 : slots_);
-  }
-
-  HRESULT GetTecVoltage(uint32_t* voltage) override {  // 83
-    return d_.later ? poweredcooling::ReadTecVoltage(*this, voltage) : Base::GetTecVoltage(voltage);
-  }
-
-  HRESULT SetTailLight(int32_t on) override {  // 121
-    if (!d_.later) return Base::SetTailLight(on);
-    if (fpgaVersion < 1056) return E_NOTIMPL;
-    return WriteStatusLight(*this, static_cast<uint16_t>(on));
-  }
-
-  HRESULT GetFpgaVersion(uint16_t* version) override {  // 146
-    return d_.later ? GetStoredFpgaVersion(*this, version) : Base::GetFpgaVersion(version);
+    return board_.Write(r_.gate, n);
   }
 
   // The window's rows by resolution (the first revision's as single
   // writes, the later's as one list), then the speed again.
-  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
+  HRESULT SetWindow(const SensorState& s, uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
     winW_ = w;
     winH_ = h;
     winX_ = x;
     winY_ = y;
-    const uint8_t res = Resolution();
+    const uint8_t res = Res(s);
     const uint32_t first = sensor9568::StartRow(res > 2 ? 0 : res, y), rows = h + sensor9568::kRowPad;
     RowList<14> list;
     if (res == 1 || res == 2) {
@@ -350,57 +319,25 @@ class Cooled9568RevisionCamera : public SonyBoard<Cooled9568RevisionCamera> {
         list.Add(row);
     }
     const uint16_t offset = res == 1 ? (x + 12) >> 2 : res == 2 ? (x + 8) >> 2 : 6;
-    const uint16_t code = res == 1 ? 29 : res == 2 ? 25 : Pl().GetLowNoise() ? 45 : 47;
+    const uint16_t code = res == 1 ? 29 : res == 2 ? 25 : LowNoise() ? 45 : 47;
     for (const RegRow& row : {Sen(sensor::kFirstRow, first & 0xFF), Sen(sensor::kFirstRow + 1, (first >> 8) & 0x3F),
                               Sen(sensor::kRows, rows & 0xFF), Sen(sensor::kRows + 1, (rows >> 8) & 0x3F),
                               RegRow{r_.cropWidth, static_cast<uint16_t>(w >> 2)}, RegRow{r_.cropHeight, h},
                               RegRow{r_.cropLeft, offset}, RegRow{r_.cropCode, code}})
       list.Add(row);
-    const HRESULT hr = d_.later ? SendBulkRows(*this, list) : WriteSingly(list.data(), list.size());
+    const HRESULT hr = d_.later ? SendBulkRows(cam_, list) : WriteSingly(list.data(), list.size());
     if (hr < 0) return hr;
-    return ReapplySpeed();
+    return board_.Camera().ReapplySpeed();
   }
-
-  // The first revision's readout program at start, the sensor's gate
-  // opened at once in video; the later's gate waits for the start step.
-  HRESULT SensorInit(uint32_t) override {  // ICam 194
-    HRESULT hr = d_.later ? SendBulkRows(*this, kLaterStart) : WriteSingly(kFirstStart);
-    if (hr < 0 || (hr = bWriteReg(kHighBitDepth, HighBitDepth() ? 1 : 0)) < 0) return hr;
-    WriteModeTable();
-    host::SleepMs(10);
-    if (d_.later) return S_OK;
-    if (!triggerMode && (hr = bWriteReg(r_.gate, 0xFFFF)) < 0) return hr;
-    return bWriteReg(kStart, 1);
-  }
-
-  // ICam 195: the gate shut, the sensor in standby; the first revision
-  // then powers its TEC block down. Nothing is reported.
-  HRESULT Standby() override {
-    if (bWriteReg(r_.gate, 0) < 0) return S_OK;
-    const RegRow standby = Sen(sensor::kStandby, 0x01);
-    if (bWriteReg(standby.reg, standby.value) >= 0 && !d_.later) first9568board::PowerDown(*this);
-    return S_OK;
-  }
-
- private:
-  struct Timing {
-    uint32_t shs, vmax;
-  };
-
-  // The windows these cameras take: left and right to 16 columns, top and
-  // bottom to 4 rows, at least 96 x 32.
-  static constexpr RoiRule kRoi = {16, 4, kAllResolutions, 0, 0, 96, 32, false};
-
-  static constexpr RegRow Word(uint16_t reg, uint64_t value) { return {reg, static_cast<uint16_t>(value & 0xFFFF)}; }
 
   // Lines rounded to the nearest at 72 ticks a microsecond; VMAX the
   // window's height and 60. Binned 2, and the full readout with low noise,
   // count the shutter in single lines (at least 1, below VMAX - 1), the
   // others in pairs (at least 2, below VMAX - 2); a longer exposure
   // stretches the frame with the shortest shutter, 1.
-  Timing TimingOf(uint32_t time) {
-    const uint8_t res = Resolution();
-    const bool single = res == 1 || (res == 0 && Pl().GetLowNoise());
+  Timing TimingOf(uint32_t time, const SensorState& s) {
+    const uint8_t res = Res(s);
+    const bool single = res == 1 || (res == 0 && LowNoise());
     const uint32_t least = single ? 1 : 2;
     uint32_t lines = std::max(LinesHalfUp(time, 72, static_cast<int32_t>(line_)), least);
     const uint32_t vmax = winH_ + sensor9568::kFrameMargin;
@@ -410,57 +347,50 @@ class Cooled9568RevisionCamera : public SonyBoard<Cooled9568RevisionCamera> {
 
   // The line's base of the state; at full resolution scaled to the
   // window's width and held above the floor.
-  uint32_t LineBaseOf(uint16_t speed) {
-    const uint8_t res = Resolution();
-    const bool high = HighBitDepth(), lowNoise = Pl().GetLowNoise();
-    const LineBase& b = kLines[Link() ? 1 : 0][std::min<uint16_t>(speed, 2)][std::min<uint8_t>(res, 2)];
+  uint32_t LineBaseOf(uint16_t speed, const SensorState& s) {
+    const uint8_t res = Res(s);
+    const bool high = s.highBitDepth, lowNoise = LowNoise();
+    const LineBase& b = kLines[s.usb3 ? 1 : 0][std::min<uint16_t>(speed, 2)][std::min<uint8_t>(res, 2)];
     const uint32_t base = !high ? b.narrow : lowNoise ? b.wideLowNoise : b.wide;
     if (res != 0) return base;
     const auto scaled = static_cast<uint32_t>(kFullLead + double(winW_) * base / kWidth);
     return std::max(scaled, sensor9568::kFullLineFloor[lowNoise ? 1 : 0][high ? 1 : 0]);
   }
 
-  // The first revision's packets by row: 1024-pixel packets and 16-pixel
-  // units at 8 bits, 512 and 8 at high bit depth, a row's rest one packet
-  // more.
-  void WritePacketLayout(uint32_t w, uint32_t h, bool high) {
-    const PacketLayout p = LayoutOf(high ? PacketRule::kRowHalfKiloPackets : PacketRule::kRowPackets, w, h, 1);
-    WritePackets(*this, p.tail, p.packets);
-  }
-
   // The later revision's frame memory of the window, its packets in the
   // same list: frames of the window's bytes and 4096 more, as many as the
   // memory holds less one; the frame's 1024-byte packets and the 16-byte
   // units past them, 64 bytes more.
-  void WriteFrameMemory(uint32_t w, uint32_t h) {
-    const bool high = HighBitDepth();
+  void WriteFrameMemory(uint32_t w, uint32_t h, const SensorState& s) {
+    const bool high = s.highBitDepth;
     const uint32_t bytes = w * h * (high ? 2 : 1) + 4096;
-    slots_ = FrameSlotsOf(bytes);
-    const uint32_t all = uint32_t{slots_} * bytes;
+    const uint16_t slots = FrameSlotsOf(bytes);
+    *slots_ = slots;
+    const uint32_t all = uint32_t{slots} * bytes;
     const PacketLayout p = LayoutOf(PacketRule::kKiloPacketsAndRest, w, h, high ? 2 : 1);
-    const RegRow rows[] = {{kSlots, static_cast<uint16_t>(Pl().realtime ? 0 : slots_)},
-                           Word(kSlotBytesLow, bytes & 0xFFF8),
-                           Word(kSlotBytesHigh, bytes >> 16),
-                           Word(kMemoryLow, all),
-                           Word(kMemoryHigh, all >> 16),
-                           {kPacketTail, p.tail},
-                           Word(kPacketsLow, p.packets),
-                           Word(kPacketsHigh, p.packets >> 16)};
-    SendBulkRows(*this, rows);
+    const RegRow rows[] = {{later::kSlots, static_cast<uint16_t>(s.realtime ? 0 : slots)},
+                           Word(later::kSlotBytesLow, bytes & 0xFFF8),
+                           Word(later::kSlotBytesHigh, bytes >> 16),
+                           Word(later::kMemoryLow, all),
+                           Word(later::kMemoryHigh, all >> 16),
+                           {later::kPacketTail, p.tail},
+                           Word(later::kPackets, p.packets),
+                           Word(later::kPacketsHigh, p.packets >> 16)};
+    SendBulkRows(cam_, rows);
   }
 
   // The readout: its index, the full one's sample mode, its program (whose
   // result is not looked at), then the resolution's whole window.
-  void WriteModeTable() {
-    const uint8_t res = Resolution();
+  void WriteModeTable(const SensorState& s) {
+    const uint8_t res = Res(s);
     const bool full = res != 1 && res != 2;
-    bWriteReg(d_.later ? kReadoutLater : kReadoutFirst, d_.later || !full ? res : 0);
-    if (full) bWriteReg(r_.sampleMode, HighBitDepth() ? 3 : 1);
-    SendProgram();
-    SetWindow(static_cast<uint16_t>(RowWidth()), static_cast<uint16_t>(RowHeight()), 0, 0);
+    board_.Write(d_.later ? kReadoutLater : kReadoutFirst, d_.later || !full ? res : 0);
+    if (full) board_.Write(r_.sampleMode, s.highBitDepth ? 3 : 1);
+    SendProgram(s);
+    SetWindow(s, static_cast<uint16_t>(s.rowWidth), static_cast<uint16_t>(s.rowHeight), 0, 0);
   }
-  void SendProgram() {
-    const RowTable p = ProgramOf(Resolution(), HighBitDepth(), Pl().GetLowNoise());
+  void SendProgram(const SensorState& s) {
+    const RowTable p = ProgramOf(Res(s), s.highBitDepth, LowNoise());
     SendList(p.rows, p.count);
   }
 
@@ -477,9 +407,9 @@ class Cooled9568RevisionCamera : public SonyBoard<Cooled9568RevisionCamera> {
                            {r_.gate, 0},
                            vantrel::Pause(1)};
     HRESULT hr = WriteSingly(rows);
-    if (hr < 0 || (hr = DdrFlush()) < 0) return hr;
+    if (hr < 0 || (hr = cam_.DdrFlush()) < 0) return hr;
     host::SleepMs(10);
-    return bWriteReg(r_.gate, 1);
+    return board_.Write(r_.gate, 1);
   }
 
   // A single frame past 5 s: the sensor into its long-exposure state, the
@@ -504,49 +434,58 @@ class Cooled9568RevisionCamera : public SonyBoard<Cooled9568RevisionCamera> {
                                         Sen(kTriggerMode, sensor9568::kTriggerLong),
                                         vantrel::Pause(100),
                                         {kLater.longExposure, 1}};
-      HRESULT hr = SendBulkRows(*this, in);
-      if (hr < 0 || (hr = DdrFlush()) < 0) return hr;
-      return SendBulkRows(*this, kRun);
+      HRESULT hr = SendBulkRows(cam_, in);
+      if (hr < 0 || (hr = cam_.DdrFlush()) < 0) return hr;
+      return SendBulkRows(cam_, kRun);
     }
     HRESULT hr = WriteSingly(in);
     if (hr < 0) return hr;
-    DdrFlush();
+    cam_.DdrFlush();
     host::SleepMs(10);
     static constexpr RegRow kRelease[] = {{kFirst.longExposure, 1}, {kFirst.gate, 1}};
-    if ((hr = SendPairRows(*this, kRelease)) < 0) return hr;
+    if ((hr = board_.BoardList(kRelease, 2)) < 0) return hr;
     static constexpr RegRow kFire[] = {
         vantrel::Pause(5), Sen(kTriggerMode, sensor9568::kTriggerLong), vantrel::Pause(100), {kFirst.longExposure, 1}};
     if ((hr = WriteSingly(kFire)) < 0) return hr;
     return S_OK;
   }
 
-  // Rows as single writes, a pause a wait on the host; the first failure
-  // ends them.
-  HRESULT WriteSingly(const RegRow* rows, uint16_t count) {
-    return Run({ProgramTarget::kBoard, ProgramEnd::kStops, rows, count});
-  }
-  template <size_t N>
-  HRESULT WriteSingly(const RegRow (&rows)[N]) {
-    return WriteSingly(rows, static_cast<uint16_t>(N));
-  }
   // A list of writes as the revision sends it: a pair list, a record list.
   HRESULT SendList(const RegRow* rows, uint16_t count) {
-    return d_.later ? SendBulkRows(*this, rows, count) : SendPairRows(*this, rows, count);
+    return d_.later ? SendBulkRows(cam_, rows, count) : board_.BoardList(rows, count);
   }
 
   const Cooled9568RevisionDesc& d_;
   const Registers& r_;
-  BoardCooling cooling_;  // the later revision's
-  uint32_t line_;
+  const std::shared_ptr<uint16_t> slots_;  // the later revision's frame count for the window
+  uint32_t line_ = kInitialLine;
   uint16_t winW_ = kWidth, winH_ = sensor9568::kHeight, winX_ = 0, winY_ = 0;
-  uint16_t slots_ = 0;  // the later revision's frame count for the window
 };
 
 }  // namespace
 
 ICam* NewCooled9568RevisionCamera(const Cooled9568RevisionDesc& desc, const char16_t* path,
                                   std::unique_ptr<Implcfg> cfg, const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Cooled9568RevisionCamera>>(path, std::move(cfg), model, desc);
+  SonyFirstBoardForm form;
+  form.memoryHold = kFlushStrobe;
+  if (desc.later) {
+    form.caps = &kLaterCaps;
+    form.storedVersion = true;
+  } else {
+    form.caps = &kFirstCaps;
+    form.tec = &first9568board::kTec;
+  }
+  auto made = std::make_shared<SonyFirstBoard*>(nullptr);
+  auto slots = std::make_shared<uint16_t>(0);
+  return NewUsbCamera(path, std::move(cfg), model,
+                      {[made, slots, &desc, form](CUsb& usb) {
+                         std::unique_ptr<SonyFirstBoard> board =
+                             desc.later ? NewLater9568Board(usb, kLaterBoard, form, desc.heaterLevel4, slots)
+                                        : NewFirst9568Board(usb, kFirstBoard, form, true);
+                         *made = board.get();
+                         return std::unique_ptr<Board>(std::move(board));
+                       },
+                       [made, slots, &desc] { return std::make_unique<Sensor9568Revisions>(desc, **made, slots); }});
 }
 
 }  // namespace vantrel
