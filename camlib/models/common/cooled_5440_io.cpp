@@ -24,6 +24,7 @@
 #include "models/boards/wide_io_map.h"
 #include "models/common/board_io_trigger.h"
 #include "models/common/sensor_5440.h"
+#include "models/common/sensor_5440_bulk.h"
 #include "models/common/sensor_5440_rules.h"
 #include "models/core/sensor_rules.h"
 #include "models/sonycmos/board_cooling.h"
@@ -54,9 +55,7 @@ constexpr uint16_t kStream = ioboard::kStream;
 // A sequencer entry's shutter (its bit 16) and gain.
 constexpr uint16_t kEntryShutterTop = 0xEC47, kEntryGainHigh = wideio::kEntryGain, kEntryGain = wideio::kEntryGainLow,
                    kEntryIndex = ioboard::kSequencerIndex;
-// The sensor's restart (page 0 register 0x00) and its run (0x01 = 0x11).
-constexpr uint8_t kRestart = 0x00, kRun = 0x01;
-constexpr uint8_t kRestartValue = 0x02, kStandbyValue = 0x03, kRunValue = 0x11;
+using bulk5440::kRestart, bulk5440::kRun, bulk5440::kRestartValue, bulk5440::kRunValue;
 
 // The window's left bias by mode (the board's column unit is 4).
 constexpr uint16_t kLeftBias[3] = {92, 48, 32};
@@ -161,11 +160,12 @@ Cooled5440IoBoard& Own(AnyBoard& board) { return static_cast<Cooled5440IoBoard&>
 // the sequencer's entries, the mode programs, the start-ups of both board
 // generations, the stop and the still switch. It keeps the window, the
 // line, the mode's shortest frame and the share's base line. A sensor of
-// its own: its rules (sensor_5440_rules.h) are shared, its bridge programs
-// and restarts are these boards' alone.
-class Cooled5440IoSensor final : public BandwidthLineSensor {
+// its own: its rules (sensor_5440_rules.h) and its line, window and still
+// standby (sensor_5440_bulk.h) are shared, its bridge programs and restarts
+// are these boards' alone.
+class Cooled5440IoSensor final : public Bulk5440Sensor {
  public:
-  explicit Cooled5440IoSensor(const Cooled5440IoDesc& desc) : d_(desc) {}
+  explicit Cooled5440IoSensor(const Cooled5440IoDesc& desc) : Bulk5440Sensor(kGate, kBulk.initialLine), d_(desc) {}
 
   bool WriteExposure(AnyBoard& board, uint32_t micros, const SensorState& s, HRESULT* hr) override {
     const rules::Exposure e = Expose(micros, s);
@@ -204,20 +204,6 @@ class Cooled5440IoSensor final : public BandwidthLineSensor {
     return true;
   }
 
-  bool MaxFrameRate(const SensorState&, uint32_t* rate) override {
-    *rate = rules::MaxFrameRate(minFrame_, line_);
-    return true;
-  }
-  bool MinFrameRate(const SensorState&, uint32_t* rate) override {
-    *rate = rules::MinFrameRate(baseLine_);
-    return true;
-  }
-
-  bool Bandwidth(AnyBoard& board, uint32_t percent, bool apply, const SensorState& s, HRESULT* hr) override {
-    *hr = Bandwidth(Own(board), percent, apply, s);
-    return true;
-  }
-
   bool SequencerExpoTime(AnyBoard& board, uint32_t index, uint32_t micros, const SensorState& s, HRESULT* hr) override {
     if (d_.fourthRevision) return false;
     const rules::Exposure e = Expose(micros, s);
@@ -240,16 +226,6 @@ class Cooled5440IoSensor final : public BandwidthLineSensor {
     return true;
   }
 
-  // All zero is the mode's whole frame; the line follows the window.
-  bool WriteWindow(AnyBoard& board, const RECT& rect, const SensorState& s, const SpeedAgain&, HRESULT* hr) override {
-    Cooled5440IoBoard& b = Own(board);
-    const WindowBox box = WindowBoxOf(rect, s.rowWidth, s.rowHeight);
-    SetWindow(b, box.w, box.h, box.x, box.y, s);
-    Bandwidth(b, s.bandwidth, true, s);
-    *hr = S_OK;
-    return true;
-  }
-
   // The output held behind the sensor's set-up, the depth, the mode, the
   // levels and the restart into a running output, the stream; in trigger
   // mode the gate and source again.
@@ -258,29 +234,16 @@ class Cooled5440IoSensor final : public BandwidthLineSensor {
     return true;
   }
 
-  HRESULT Stop(AnyBoard& board) override {
-    const HRESULT hr = Own(board).Usb().bWriteReg(kGate, 0);
-    host::SleepMs(10);
-    return hr;
-  }
-
   // The output held and the sensor in standby around the mode's program;
-  // the gain again, the sensor restarted into a running output. The camera
-  // object names the still's resolution on the way in and out, and the
-  // switch takes it both ways.
+  // the gain again, the sensor restarted into a running output.
   bool StillBegins(AnyBoard&, bool entering, const SensorState& s) override {
     rawStill_ = entering && s.stillRequest;
     return true;
   }
-  StillResolution StillTakes() const override { return StillResolution::kHanded; }
   HRESULT StillSteps(AnyBoard& board, const SensorState& s) override {
     Cooled5440IoBoard& b = Own(board);
     CSonyCmos& usb = b.Usb();
-    usb.bWriteReg(kGate, 0);
-    const BulkRecord standby = BridgeRecord(kRestart, kStandbyValue);
-    usb.bWriteReg(standby.reg, standby.value);
-    WriteModeTable(b, s);
-    b.Camera().GainAgain();
+    StandbyForStill(b, s);
     if (d_.laterBoard) {
       // One register at a time with the host's waits, the first failure
       // ending it.
@@ -300,27 +263,17 @@ class Cooled5440IoSensor final : public BandwidthLineSensor {
   }
 
  private:
-  static uint8_t Mode(const SensorState& s) { return s.resolution < 3 ? static_cast<uint8_t>(s.resolution) : 0; }
-
   rules::Exposure Expose(uint32_t micros, const SensorState& s) const {
     return rules::ExposureOf(micros, line_, s.preciseRate, static_cast<uint8_t>(s.resolution));
   }
 
-  // The mode's shortest frame, the frame memory, the line of the share;
-  // with `apply` the precise rate again within the new limits.
-  HRESULT Bandwidth(Cooled5440IoBoard& b, uint32_t percent, bool apply, const SensorState& s) {
-    const uint8_t mode = static_cast<uint8_t>(s.resolution);
-    minFrame_ = rules::TimingOf(mode).minFrame;
-    SetFrameMemory(b, winW_, winH_, s);
-    baseLine_ = rules::BaseLine(mode, s.usb3, s.highBitDepth);
-    line_ = rules::LineOfBandwidth(baseLine_, percent);
-    b.Usb().bWriteReg(kLineLength, static_cast<uint16_t>(line_));
-    if (apply) b.Camera().ApplyPreciseRate();
-    return S_OK;
+  void WriteLine(CSonyCmos& usb, const SensorState&) override {
+    usb.bWriteReg(kLineLength, static_cast<uint16_t>(line_));
   }
 
   // The board's crop, biased by mode, then the frame memory and its flush.
-  void SetWindow(Cooled5440IoBoard& b, uint16_t w, uint16_t h, uint16_t x, uint16_t y, const SensorState& s) {
+  void SetWindow(SteppedBulkListBoard& b, uint16_t w, uint16_t h, uint16_t x, uint16_t y,
+                 const SensorState& s) override {
     winW_ = w;
     winH_ = h;
     const uint8_t mode = Mode(s);
@@ -333,7 +286,7 @@ class Cooled5440IoSensor final : public BandwidthLineSensor {
   }
 
   // The frame memory's layout as the board generation takes it.
-  void SetFrameMemory(Cooled5440IoBoard& b, uint32_t w, uint32_t h, const SensorState& s) {
+  void SetFrameMemory(SteppedBulkListBoard& b, uint32_t w, uint32_t h, const SensorState& s) override {
     if (d_.laterBoard) {
       SendDdrFrameRowPackets(b.Usb(), w, h, s.highBitDepth, s.realtime, &b.slots);
     } else {
@@ -399,25 +352,16 @@ class Cooled5440IoSensor final : public BandwidthLineSensor {
                            BulkPause(secondMs), BridgeRecord(kRun, kRunValue), Board(kGate, 0xFFFF)});
   }
 
-  // The mode's readout and board mode, its whole window, the line of the
-  // share, the exposure and gain again; no result.
-  void WriteModeTable(Cooled5440IoBoard& b, const SensorState& s) {
-    const uint8_t mode = Mode(s);
+  // The mode's readout and board mode in one list.
+  void SendReadout(SteppedBulkListBoard& b, uint8_t mode) override {
     const uint8_t* v = d_.readouts[mode];
     BulkList list(kBoardTarget);
     for (uint8_t i = 0; i < 5; ++i) list.Bridge(0x03 + i, v[i]);
     list.B(kMode, mode);
     SendBulk(b.Usb(), list);
-    SetWindow(b, static_cast<uint16_t>(s.rowWidth), static_cast<uint16_t>(s.rowHeight), 0, 0, s);
-    Bandwidth(b, s.bandwidth, false, s);
-    b.Camera().ResendExposure();
   }
 
   const Cooled5440IoDesc& d_;
-  uint32_t line_ = kBulk.initialLine;
-  uint32_t winW_ = 5440, winH_ = 3648;
-  uint32_t minFrame_ = 3728;
-  uint32_t baseLine_ = 690;
   bool rawStill_ = false;  // the still switch's way in asked for a raw still
 };
 

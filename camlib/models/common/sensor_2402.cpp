@@ -8,6 +8,7 @@
 #include "models/cmos/cmos.h"
 #include "models/cmos/cmos_board.h"
 #include "models/cmos/frame_count_board.h"
+#include "models/common/sensor_2402_camera.h"
 #include "models/core/register_program.h"
 #include "models/core/sensor_rules.h"
 #include "usb/impl_usb.h"
@@ -70,16 +71,7 @@ using namespace sensor2402;  // NOLINT: this sensor's rules
 using T = ProgramTarget;
 using E = ProgramEnd;
 
-// The sensor's registers.
-constexpr uint16_t kChipRegister = 0x3000;
-constexpr uint16_t kRowStart = 0x3002, kColumnStart = 0x3004, kRowEnd = 0x3006, kColumnEnd = 0x3008;
-constexpr uint16_t kFrameLines = 0x300A, kLine = 0x300C, kShutter = 0x3012, kControl = 0x301A;
-constexpr uint16_t kBlackLevel = 0x301E, kP1 = 0x302A, kP2 = 0x302C, kPreDivider = 0x302E, kMultiplier = 0x3030;
-constexpr uint16_t kReadout = 0x3032, kDigitalGain = 0x305E, kCoarseGain = 0x30B0, kFineGain = 0x3EE4;
-// The control register's values that stop and run the sensor's output.
-constexpr uint16_t kStopped = 0x10D8, kRunning = 0x10DE;
-// The stream request: value 1 runs, 0 stops; the index asks for wide samples.
-constexpr uint8_t kStreamRequest = 0x22;
+using namespace sensor2402::reg;  // NOLINT: this sensor's registers
 
 constexpr IdPoll kStartPoll = {kChipId, 5, 0, 0, 20};
 
@@ -137,15 +129,12 @@ static_assert(std::size(kStart.rows) == 311);
 
 constexpr RegRow kResetRows[] = {{kControl, 0x0001}, {kControl, kStopped}, Pause(100)};
 
-class Sensor2402Camera : public CCmos, public PlUsb<Sensor2402Camera> {
+class Sensor2402Camera : public CameraBody<Sensor2402Camera> {
  public:
-  static constexpr UsbModelConsts kUsb = CmosBoardConsts();
-
-  Sensor2402Camera(const CamModel* model, Implcfg* cfg, const char16_t* path)
-      : CCmos(nullptr, 2, model, cfg, path, 4, 0), PlUsb<Sensor2402Camera>(model, cfg) {}
+  Sensor2402Camera(const CamModel* model, Implcfg* cfg, const char16_t* path) : CameraBody(model, cfg, path) {}
 
   HRESULT SetExpoTime(uint32_t time) override {  // 13
-    const bool slow = time > kLongExposureUs;
+    const bool slow = Slow(time);
     const uint16_t lines = ExpoLines(time, Pl().speed);
     long_ = slow;
     return bWriteSensor(kShutter, lines);
@@ -166,58 +155,10 @@ class Sensor2402Camera : public CCmos, public PlUsb<Sensor2402Camera> {
     return bWriteSensor(kDigitalGain, DigitalGainCode(gain, stage));
   }
 
-  HRESULT StartStep() override {  // 19
-    host::SleepMs(300);
-    const HRESULT hr = StreamRequest(triggerMode ? 0 : 1, Pl().IsHighBitDepth());
-    return hr < 0 ? hr : S_OK;
-  }
-
-  // The new clocking and line reach the sensor with the window that the
-  // next frame's preparation sends again.
-  void SetHighBitDepth(bool high) override {  // 20
-    if (StreamRequest(triggerMode ? 0 : 1, high) < 0) return;
-    roiChanged = 1;
-    LOG_DEBUG("%s", "CallExpoProcTime");
-    Pl().ExpoProcTime(true);
-  }
-
-  void SetTriggerMode() override {  // 22
-    Trigger(triggerMode ? 0 : 0xFFFF);
-    host::SleepMs(20);
-    const HRESULT hr = bFifoReset();
-    if (hr < 0) triggerSwitchResult = hr;
-  }
-
-  HRESULT Trigger(uint16_t count) override {  // 23
-    const bool wide = Pl().IsHighBitDepth();
-    StreamRequest(0, wide);
-    if (count == 0) return S_OK;
-    long_ = Pl().CurExpoTime() > kLongExposureUs;
-    HRESULT hr = InitSensor();
-    if (hr < 0) return hr;
-    RewriteRoi();
-    Pl().CallExpoProcGain();
-    if ((hr = bWriteSensor(kControl, kRunning)) < 0) return hr;
-    host::SleepMs(count == 0xFFFF ? 10 : 300);
-    StreamRequest(1, wide);
-    return S_OK;
-  }
-
-  HRESULT NormalizeRoi(RECT* rect) override {  // 25
-    NormalizeRoiEven(rect, Cam::model ? Cam::model->flag : 0);
-    return S_OK;
-  }
-
-  HRESULT SetBlackLevel(uint16_t level) override {  // 37
-    return bWriteSensor(kBlackLevel, Pl().IsHighBitDepth() ? level : static_cast<uint16_t>(level << 4));
-  }
-
-  HRESULT SetRealtime(bool on) override { return bWriteReg(cmosreg::kRealtime, on ? 1 : 0); }  // 50
-
   HRESULT WriteRoi(const RECT* rect) override {  // 156
     const RECT r = WindowOrWholeFrame(rect, Cam::model, Pl().resolution);
     const uint16_t w = static_cast<uint16_t>(r.right - r.left), h = static_cast<uint16_t>(r.bottom - r.top);
-    roiWidth_ = w;
+    width_ = w;
     const bool full = Pl().resolution == 0;
     const uint16_t x0 = static_cast<uint16_t>(full ? r.left : 2 * r.left);
     const uint16_t x1 = static_cast<uint16_t>(full ? r.left + w - 1 : 2 * (r.left + w) + 1);
@@ -238,30 +179,11 @@ class Sensor2402Camera : public CCmos, public PlUsb<Sensor2402Camera> {
     return Pl().ExpoProcTime(true);
   }
 
-  using CCmos::SetSpeed;
-  // A new speed only marks the window to be sent again: the window's
-  // writer chooses the line for it and applies the exposure again.
-  HRESULT SetSpeed(uint16_t level, bool force) override {
-    if (!force && level == Pl().speed) return S_FALSE;
-    Pl().speed = level;
-    roiChanged = 1;
-    return S_OK;
-  }
-
-  HRESULT OpenUSB() override { return bOpenUSB(false, false); }
-
   int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {
     if (triggerMode) StreamRequest(0, Pl().IsHighBitDepth());
     const int result = PlUsb<Sensor2402Camera>::ReadFrame(frame, width, height, abort);
     if (result == 1) Unpack12MsbFrame(frame, width, height);
     return result;
-  }
-
-  HRESULT SensorInit(uint32_t) override {
-    long_ = Pl().CurExpoTime() > kLongExposureUs;
-    const HRESULT hr = InitSensor();
-    if (hr >= 0) RewriteRoi();
-    return hr;
   }
 
   HRESULT Standby() override {
@@ -270,14 +192,12 @@ class Sensor2402Camera : public CCmos, public PlUsb<Sensor2402Camera> {
   }
 
  private:
-  PlBase& Pl() { return *this; }
-
-  HRESULT StreamRequest(uint16_t value, bool wide) {
-    return VenReq({kOut, kStreamRequest, value, static_cast<uint16_t>(wide ? 1 : 0)}, nullptr, 0, nullptr, true);
-  }
+  // The frames run in video mode.
+  uint16_t RunFlag() const override { return triggerMode ? 0 : 1; }
+  bool Slow(uint32_t us) const override { return us > kLongExposureUs; }
 
   // A sensor that never answers its identifier is started all the same.
-  HRESULT InitSensor() {
+  HRESULT InitSensor() override {
     PollSensorId(*this, kChipRegister, kStartPoll);
     StopSensor();
     const HRESULT hr = RunProgram(*this, Program(T::kSensor, E::kStops, kStart.rows));
@@ -286,29 +206,26 @@ class Sensor2402Camera : public CCmos, public PlUsb<Sensor2402Camera> {
 
   void StopSensor() { RunProgram(*this, Program(T::kSensor, E::kQuiet, kResetRows)); }
 
-  HRESULT SetLineLength(uint16_t speed, bool slow) {
+  void SetLineLength(uint16_t speed, bool slow) override {
     const bool wide = Pl().IsHighBitDepth();
     const Pll pll = PllFor(slow, wide);
-    uint32_t line = slow ? kStretchedLine : LineLength(speed, Pl().resolution, roiWidth_, wide);
+    uint32_t line = slow ? kStretchedLine : LineLength(speed, Pl().resolution, width_, wide);
     if (Pl().CurExpoTime() > LongestExposure(pll, line)) line = kStretchedLine;
     line_ = written_ = line;
-    const RegRow rows[] = {
-        {kMultiplier, pll.m}, {kPreDivider, 2}, {kP2, pll.p2}, {kP1, pll.p1}, {kLine, static_cast<uint16_t>(line)}};
-    return RunProgram(*this, Program(T::kSensor, E::kStops, rows));
+    const RegRow rows[] = {{kMultiplier, pll.m},
+                           {kPreDivider, 2},
+                           {kSystemDivider, pll.p2},
+                           {kPixelDivider, pll.p1},
+                           {kLine, static_cast<uint16_t>(line)}};
+    RunProgram(*this, Program(T::kSensor, E::kStops, rows));
   }
 
   // The clocking follows the exposure across the long-exposure bound; a
   // count beyond the shutter's 16 bits stretches the written line, which a
   // shorter exposure takes back.
   uint16_t ExpoLines(uint32_t t, uint16_t speed) {
-    const bool slow = t > kLongExposureUs;
-    if (slow != long_) {
-      bWriteSensor(kControl, kStopped);
-      host::SleepMs(15);
-      SetLineLength(speed, slow);
-      host::SleepMs(20);
-      if (!triggerMode) bWriteSensor(kControl, kRunning);
-    }
+    const bool slow = Slow(t);
+    if (slow != long_) SwitchClock(speed, slow);
     if (slow) return SlowClockLines(t, line_);
     const uint32_t k = Pl().IsHighBitDepth() ? 21 : 42;
     uint32_t lines = line_ ? t * k / line_ : 0;
@@ -318,17 +235,9 @@ class Sensor2402Camera : public CCmos, public PlUsb<Sensor2402Camera> {
       lines = t * k / 65534;
       if (lines > 0xFFFF) lines = 0xFFFF;
     }
-    if (use != written_) {
-      bWriteSensor(kLine, static_cast<uint16_t>(use));
-      written_ = use;
-    }
+    UseLine(use);
     return static_cast<uint16_t>(lines);
   }
-
-  uint32_t line_ = 2700;
-  uint32_t written_ = 2700;
-  bool long_ = false;
-  uint32_t roiWidth_ = 0;
 };
 
 }  // namespace

@@ -3,7 +3,8 @@
 // line follow the sample depth, the window's width and the exposure, with a
 // slow clock for long exposures, as the group-14 camera of this sensor does,
 // but with other clocks, lines and bounds, the stream request's run flag by
-// revision and a sensor program that a trigger runs again.
+// revision and a sensor program that a trigger runs again; what the two
+// share is sensor_2402_camera.h.
 #include "models/common/sensor_2402_revisions.h"
 
 #include "base/trace.h"
@@ -12,6 +13,7 @@
 #include "models/cmos/cmos_board.h"
 #include "models/cmos/frame_count_board.h"
 #include "models/common/sensor_2402.h"
+#include "models/common/sensor_2402_camera.h"
 #include "models/core/sensor_rules.h"
 #include "usb/impl_usb.h"
 #include "usb/pl_usb.h"
@@ -24,17 +26,7 @@ using T = ProgramTarget;
 using E = ProgramEnd;
 using R = Revision2402;
 
-// The sensor's registers.
-constexpr uint16_t kChipRegister = 0x3000;
-constexpr uint16_t kRowStart = 0x3002, kColumnStart = 0x3004, kRowEnd = 0x3006, kColumnEnd = 0x3008;
-constexpr uint16_t kFrameLines = 0x300A, kLine = 0x300C, kShutter = 0x3012, kControl = 0x301A;
-constexpr uint16_t kBlackLevel = 0x301E, kPixelDivider = 0x302A, kSystemDivider = 0x302C, kPreDivider = 0x302E;
-constexpr uint16_t kMultiplier = 0x3030, kReadout = 0x3032;
-constexpr uint16_t kDigitalGain = 0x305E, kCoarseGain = 0x30B0, kFineGain = 0x3EE4;
-// The control register: reset, output stopped, output running.
-constexpr uint16_t kReset = 0x0001, kStopped = 0x10D8, kRunning = 0x10DE;
-// The stream request: the run flag in its value, the wide samples in its index.
-constexpr uint8_t kStreamRequest = 0x22;
+using namespace sensor2402::reg;  // NOLINT: this sensor's registers
 
 constexpr uint16_t kStretchedLine = sensor2402::kStretchedLine;
 constexpr uint32_t kIdentifierReads = 5;
@@ -85,12 +77,10 @@ uint32_t PixelMHz(const Sensor2402Camera& d, uint16_t speed, uint8_t res, bool w
   return res == 1 ? 48 : 40;
 }
 
-class Camera : public CCmos, public PlUsb<Camera> {
+class Camera : public sensor2402::CameraBody<Camera> {
  public:
-  static constexpr UsbModelConsts kUsb = CmosBoardConsts();
-
   Camera(const CamModel* model, Implcfg* cfg, const char16_t* path, const Sensor2402Camera& desc)
-      : CCmos(nullptr, 2, model, cfg, path, 4, 0), PlUsb<Camera>(model, cfg), d_(desc) {}
+      : CameraBody(model, cfg, path), d_(desc) {}
 
   HRESULT SetExpoTime(uint32_t time) override {  // 13
     return bWriteSensor(kShutter, ExpoLines(time, Pl().speed));
@@ -114,56 +104,23 @@ class Camera : public CCmos, public PlUsb<Camera> {
     if (!d_.depthControl) return CCmos::StartStep();
     HRESULT hr = S_OK;
     if (d_.revision == R::kSecond && (hr = bWriteSensor(kControl, kRunning)) < 0) return hr;
-    host::SleepMs(300);
-    hr = StreamRequest(RunFlag(), Pl().IsHighBitDepth());
-    return hr < 0 ? hr : S_OK;
+    return CameraBody::StartStep();
   }
 
-  // The new clocks and line reach the sensor with the window that the next
-  // frame's preparation sends again.
   void SetHighBitDepth(bool high) override {  // 20
     if (!d_.depthControl) return CCmos::SetHighBitDepth(high);
-    if (StreamRequest(RunFlag(), high) < 0) return;
-    roiChanged = 1;
-    LOG_DEBUG("%s", "CallExpoProcTime");
-    Pl().ExpoProcTime(true);
+    CameraBody::SetHighBitDepth(high);
   }
 
   void SetTriggerMode() override {  // 22
     if (d_.revision != R::kThird) return CCmos::SetTriggerMode();
-    Trigger(triggerMode ? 0 : 0xFFFF);
-    host::SleepMs(20);
-    const HRESULT hr = bFifoReset();
-    if (hr < 0) triggerSwitchResult = hr;
+    CameraBody::SetTriggerMode();
   }
 
-  // A count programs the sensor again and runs the frames; 0 holds them.
-  // The later cameras send the hold first, whatever the count.
+  // The earlier revisions' trigger is the transport's.
   HRESULT Trigger(uint16_t count) override {  // 23
-    if (d_.revision != R::kThird) return CCmos::Trigger(count);
-    if (count == 0 || d_.holdBeforeTrigger) StreamRequest(0, Pl().IsHighBitDepth());
-    if (count == 0) return S_OK;
-    long_ = Slow(Pl().CurExpoTime());
-    HRESULT hr = InitSensor();
-    if (hr < 0) return hr;
-    RewriteRoi();
-    Pl().CallExpoProcGain();
-    if ((hr = bWriteSensor(kControl, kRunning)) < 0) return hr;
-    host::SleepMs(count == 0xFFFF ? 10 : 300);
-    StreamRequest(1, Pl().IsHighBitDepth());
-    return S_OK;
+    return d_.revision != R::kThird ? CCmos::Trigger(count) : CameraBody::Trigger(count);
   }
-
-  HRESULT NormalizeRoi(RECT* rect) override {  // 25
-    NormalizeRoiEven(rect, Cam::model ? Cam::model->flag : 0);
-    return S_OK;
-  }
-
-  HRESULT SetBlackLevel(uint16_t level) override {  // 37
-    return bWriteSensor(kBlackLevel, Pl().IsHighBitDepth() ? level : static_cast<uint16_t>(level << 4));
-  }
-
-  HRESULT SetRealtime(bool on) override { return bWriteReg(cmosreg::kRealtime, on ? 1 : 0); }  // 50
 
   // 156: the rectangle (all zero: the resolution's whole frame) as the
   // sensor's window, the clocks and line for it, the sensor started.
@@ -195,18 +152,6 @@ class Camera : public CCmos, public PlUsb<Camera> {
     return Pl().ExpoProcTime(true);
   }
 
-  using CCmos::SetSpeed;
-  // A new speed only marks the window to be sent again: the window's writer
-  // chooses the clocks and line for it and applies the exposure again.
-  HRESULT SetSpeed(uint16_t level, bool force) override {
-    if (!force && level == Pl().speed) return S_FALSE;
-    Pl().speed = level;
-    roiChanged = 1;
-    return S_OK;
-  }
-
-  HRESULT OpenUSB() override { return bOpenUSB(false, false); }
-
   // Wide samples come high bits first; in a trigger mode each frame read
   // holds the next ones.
   int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {
@@ -217,14 +162,6 @@ class Camera : public CCmos, public PlUsb<Camera> {
     return result;
   }
 
-  HRESULT SensorInit(uint32_t) override {
-    long_ = Slow(Pl().CurExpoTime());
-    const HRESULT hr = InitSensor();
-    if (hr < 0) return hr;
-    RewriteRoi();
-    return S_OK;
-  }
-
   HRESULT Standby() override {
     const RegRow stops[] = {{kControl, kReset}, {kControl, kStopped}, vantrel::Pause(100)};
     const RegRow resets[] = {{kControl, kReset}, vantrel::Pause(ShortOr(100))};
@@ -233,23 +170,22 @@ class Camera : public CCmos, public PlUsb<Camera> {
   }
 
  private:
-  PlBase& Pl() { return *this; }
   uint16_t ShortOr(uint16_t ms) const { return d_.shortPauses ? 20 : ms; }
   // Longer than the camera's bound (not equal) the exposure runs on the
   // slow clock.
-  bool Slow(uint32_t us) const { return us > d_.longExposureUs; }
+  bool Slow(uint32_t us) const override { return us > d_.longExposureUs; }
   // The stream request's run flag: the third revision runs the frames in
   // video mode.
-  uint16_t RunFlag() const { return d_.revision == R::kThird && !triggerMode ? 1 : 0; }
-
-  HRESULT StreamRequest(uint16_t run, bool wide) {
-    return VenReq({kOut, kStreamRequest, run, static_cast<uint16_t>(wide ? 1 : 0)}, nullptr, 0, nullptr, true);
-  }
+  uint16_t RunFlag() const override { return d_.revision == R::kThird && !triggerMode ? 1 : 0; }
+  // The later cameras send the hold first, whatever the count.
+  bool HoldBeforeTrigger() const override { return d_.holdBeforeTrigger; }
+  // The earlier revisions run the output again in a trigger mode too.
+  bool RunAfterClockSwitch() const override { return d_.revision != R::kThird || !triggerMode; }
 
   // The identifier read up to five times, a pause after each miss (a
   // sensor that never answers is started all the same), the reset, then
   // the program.
-  HRESULT InitSensor() {
+  HRESULT InitSensor() override {
     if (d_.identifyTimeoutMs != 0) {
       const HRESULT hr = AwaitIdentifier();
       if (hr < 0) return hr;
@@ -283,7 +219,7 @@ class Camera : public CCmos, public PlUsb<Camera> {
     }
   }
 
-  void SetLineLength(uint16_t speed, bool slow) {
+  void SetLineLength(uint16_t speed, bool slow) override {
     const bool wide = Pl().IsHighBitDepth();
     Clocks c = ClocksFor(d_, speed, Pl().resolution, width_, wide, slow);
     const sensor2402::Pll pll = {c.multiplier, c.system, c.pixel};
@@ -305,11 +241,7 @@ class Camera : public CCmos, public PlUsb<Camera> {
     const bool slow = Slow(t);
     if (slow != long_) {
       long_ = slow;
-      bWriteSensor(kControl, kStopped);
-      host::SleepMs(15);
-      SetLineLength(speed, slow);
-      host::SleepMs(20);
-      if (d_.revision != R::kThird || !triggerMode) bWriteSensor(kControl, kRunning);
+      SwitchClock(speed, slow);
     }
     if (slow) return sensor2402::SlowClockLines(t, line_);
     // Rounded to the nearest line, or truncated where the camera does.
@@ -323,18 +255,11 @@ class Camera : public CCmos, public PlUsb<Camera> {
       if (lines > 0xFFFF) lines = 0xFFFF;
       use = kStretchedLine;
     }
-    if (use != written_) {
-      bWriteSensor(kLine, static_cast<uint16_t>(use));
-      written_ = use;
-    }
+    UseLine(use);
     return static_cast<uint16_t>(lines);
   }
 
   const Sensor2402Camera& d_;
-  uint32_t line_ = 2700;
-  uint32_t written_ = 2700;
-  bool long_ = false;
-  uint32_t width_ = 0;
 };
 
 }  // namespace

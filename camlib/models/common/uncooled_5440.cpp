@@ -23,6 +23,7 @@
 #include "models/boards/io_board.h"
 #include "models/boards/row_packets_map.h"
 #include "models/common/sensor_5440.h"
+#include "models/common/sensor_5440_bulk.h"
 #include "models/common/sensor_5440_rules.h"
 #include "models/core/packet_layout.h"
 #include "models/core/sensor_rules.h"
@@ -53,9 +54,7 @@ constexpr uint16_t kFocusDirection = 0xC900, kFocusStep = 0xC000, kFocusPulse = 
 constexpr uint16_t kMotorNumber = 0xCD00, kMotorIndex = 0xCE00, kMotorPosition = 0xCF00;
 // The gate's two states.
 constexpr uint16_t kHeld = 0, kRunning = 0xFFFF;
-// The sensor's restart (page 0 register 0x00), standby, and run (0x01 = 0x11).
-constexpr uint8_t kRestart = 0x00, kRun = 0x01;
-constexpr uint8_t kRestartValue = 0x02, kStandbyValue = 0x03, kRunValue = 0x11;
+using bulk5440::kRestart, bulk5440::kRun, bulk5440::kRestartValue, bulk5440::kRunValue;
 // The pace word beside the line by link and sample width.
 constexpr uint16_t kPaceFastWide = 1500, kPaceFast = 2, kPaceSlowWide = 31000, kPaceSlow = 13000;
 
@@ -125,11 +124,12 @@ Uncooled5440Board& Own(AnyBoard& board) { return static_cast<Uncooled5440Board&>
 // frame memory of its window, the mode programs, the start-up, the stop
 // and the still switch. It keeps the window, the line, the mode's shortest
 // frame and the share's base line. A sensor of its own: its rules
-// (sensor_5440_rules.h) are shared, its bridge programs and restart are
-// this board's alone.
-class Uncooled5440Sensor final : public BandwidthLineSensor {
+// (sensor_5440_rules.h) and its line, window and still standby
+// (sensor_5440_bulk.h) are shared, its bridge programs and restart are this
+// board's alone.
+class Uncooled5440Sensor final : public Bulk5440Sensor {
  public:
-  explicit Uncooled5440Sensor(const Uncooled5440Desc& desc) : d_(desc) {}
+  explicit Uncooled5440Sensor(const Uncooled5440Desc& desc) : Bulk5440Sensor(reg::kGate, kBulk.initialLine), d_(desc) {}
 
   bool WriteExposure(AnyBoard& board, uint32_t micros, const SensorState& s, HRESULT* hr) override {
     const rules::Exposure e = rules::ExposureOf(micros, line_, s.preciseRate, static_cast<uint8_t>(s.resolution));
@@ -148,30 +148,6 @@ class Uncooled5440Sensor final : public BandwidthLineSensor {
     Uncooled5440Board& b = Own(board);
     b.Usb().bWriteReg(reg::kHighBitDepth, s.highBitDepth ? 1 : 0);
     Bandwidth(b, s.bandwidth, true, s);
-    return true;
-  }
-
-  bool MaxFrameRate(const SensorState&, uint32_t* rate) override {
-    *rate = rules::MaxFrameRate(minFrame_, line_);
-    return true;
-  }
-  bool MinFrameRate(const SensorState&, uint32_t* rate) override {
-    *rate = rules::MinFrameRate(baseLine_);
-    return true;
-  }
-
-  bool Bandwidth(AnyBoard& board, uint32_t percent, bool apply, const SensorState& s, HRESULT* hr) override {
-    *hr = Bandwidth(Own(board), percent, apply, s);
-    return true;
-  }
-
-  // All zero is the mode's whole frame; the line follows the window.
-  bool WriteWindow(AnyBoard& board, const RECT& rect, const SensorState& s, const SpeedAgain&, HRESULT* hr) override {
-    Uncooled5440Board& b = Own(board);
-    const WindowBox box = WindowBoxOf(rect, s.rowWidth, s.rowHeight);
-    SetWindow(b, box.w, box.h, box.x, box.y, s);
-    Bandwidth(b, s.bandwidth, true, s);
-    *hr = S_OK;
     return true;
   }
 
@@ -200,34 +176,18 @@ class Uncooled5440Sensor final : public BandwidthLineSensor {
     return true;
   }
 
-  HRESULT Stop(AnyBoard& board) override {
-    const HRESULT hr = Own(board).Usb().bWriteReg(reg::kGate, kHeld);
-    host::SleepMs(10);
-    return hr;
-  }
-
   // The output held and the sensor in standby around the mode's program;
-  // the gain again, the sensor restarted into a running output. The camera
-  // object names the still's resolution on the way in and out, and the
-  // switch takes it both ways.
+  // the gain again, the sensor restarted into a running output.
   bool StillBegins(AnyBoard&, bool, const SensorState&) override { return true; }
-  StillResolution StillTakes() const override { return StillResolution::kHanded; }
   HRESULT StillSteps(AnyBoard& board, const SensorState& s) override {
     Uncooled5440Board& b = Own(board);
-    CSonyCmos& usb = b.Usb();
-    usb.bWriteReg(reg::kGate, kHeld);
-    const BulkRecord standby = BridgeRecord(kRestart, kStandbyValue);
-    usb.bWriteReg(standby.reg, standby.value);
-    WriteModeTable(b, s);
-    b.Camera().GainAgain();
+    StandbyForStill(b, s);
     std::vector<RegRow> restart;
     AddRestart(restart, 10, 30);
-    return WriteEach(usb, restart);
+    return WriteEach(b.Usb(), restart);
   }
 
  private:
-  static uint8_t Mode(const SensorState& s) { return s.resolution < 3 ? static_cast<uint8_t>(s.resolution) : 0; }
-
   // The sensor restarted with the board's pauses, then its run and the
   // output running.
   static void AddRestart(std::vector<RegRow>& out, uint16_t firstMs, uint16_t secondMs) {
@@ -239,26 +199,17 @@ class Uncooled5440Sensor final : public BandwidthLineSensor {
                            {reg::kGate, kRunning}});
   }
 
-  // The mode's shortest frame, the frame memory, the line of the share and
-  // its pace; with `apply` the precise rate again. Failed writes are not
-  // looked at.
-  HRESULT Bandwidth(Uncooled5440Board& b, uint32_t percent, bool apply, const SensorState& s) {
-    CSonyCmos& usb = b.Usb();
-    const uint8_t mode = static_cast<uint8_t>(s.resolution);
-    minFrame_ = rules::TimingOf(mode).minFrame;
-    SetDdrFrame(b, winW_, winH_, s);
+  // The line and its pace by link and sample width.
+  void WriteLine(CSonyCmos& usb, const SensorState& s) override {
     const bool fast = s.usb3, wide = s.highBitDepth;
-    baseLine_ = rules::BaseLine(mode, fast, wide);
-    line_ = rules::LineOfBandwidth(baseLine_, percent);
     usb.bWriteReg(reg::kLineLength, static_cast<uint16_t>(line_));
     usb.bWriteReg(reg::kLinePace, fast ? (wide ? kPaceFastWide : kPaceFast) : (wide ? kPaceSlowWide : kPaceSlow));
-    if (apply) b.Camera().ApplyPreciseRate();
-    return S_OK;
   }
 
   // The board's crop, biased by mode, then the frame memory; failed writes
   // are not looked at.
-  void SetWindow(Uncooled5440Board& b, uint16_t w, uint16_t h, uint16_t x, uint16_t y, const SensorState& s) {
+  void SetWindow(SteppedBulkListBoard& b, uint16_t w, uint16_t h, uint16_t x, uint16_t y,
+                 const SensorState& s) override {
     CSonyCmos& usb = b.Usb();
     winW_ = w;
     winH_ = h;
@@ -267,12 +218,12 @@ class Uncooled5440Sensor final : public BandwidthLineSensor {
     usb.bWriteReg(reg::kCropHeight, h);
     usb.bWriteReg(reg::kCropLeft, static_cast<uint16_t>((x + kLeftBias[mode]) / 4));
     usb.bWriteReg(reg::kCropTop, static_cast<uint16_t>(y + kTopBias[mode]));
-    SetDdrFrame(b, w, h, s);
+    SetFrameMemory(b, w, h, s);
   }
 
   // The frame memory's slots as one pair list (none in real time), then
   // the rows in the board's packets; failed writes are not looked at.
-  static void SetDdrFrame(Uncooled5440Board& b, uint32_t w, uint32_t h, const SensorState& s) {
+  void SetFrameMemory(SteppedBulkListBoard& b, uint32_t w, uint32_t h, const SensorState& s) override {
     CSonyCmos& usb = b.Usb();
     SendDdrMemoryPairs(usb, w, h, s.highBitDepth, s.realtime, &b.slots);
     const PacketLayout p = LayoutOf(PacketRule::kRowPackets, w, h, s.highBitDepth ? 2 : 1);
@@ -280,25 +231,16 @@ class Uncooled5440Sensor final : public BandwidthLineSensor {
     usb.bWriteReg(kFramePackets, static_cast<uint16_t>(p.packets));
   }
 
-  // The mode's readout and board mode, its whole window, the line of the
-  // share, the exposure and gain again; no result.
-  void WriteModeTable(Uncooled5440Board& b, const SensorState& s) {
-    const uint8_t mode = Mode(s);
+  // The mode's readout and board mode, one write at a time.
+  void SendReadout(SteppedBulkListBoard& b, uint8_t mode) override {
     const uint8_t* v = d_.readouts[mode];
     std::vector<RegRow> rows;
     for (uint8_t i = 0; i < 5; ++i) rows.push_back(Page(0, static_cast<uint8_t>(0x03 + i), v[i]));
     rows.push_back({kMode, mode});
     WriteEach(b.Usb(), rows);
-    SetWindow(b, static_cast<uint16_t>(s.rowWidth), static_cast<uint16_t>(s.rowHeight), 0, 0, s);
-    Bandwidth(b, s.bandwidth, false, s);
-    b.Camera().ResendExposure();
   }
 
   const Uncooled5440Desc& d_;
-  uint32_t line_ = kBulk.initialLine;
-  uint32_t winW_ = 5440, winH_ = 3648;
-  uint32_t minFrame_ = 3728;
-  uint32_t baseLine_ = 690;
 };
 
 }  // namespace

@@ -5,7 +5,9 @@
 // readout hold, and its board keeps the frame memory at 0xE200 only from
 // FPGA version 0x200 on. The sensor runs the board's sequences in its
 // place (IoSensorSteps) with the cooling, fan, heater, frame memory and stop
-// shared by its board's cameras (models/common/cooled_1291_board.h).
+// shared by its board's cameras (models/common/cooled_1291_board.h), and
+// the still switch, trigger state and stream start of this group's sensors
+// on the board (cooled_1291_sensor.h).
 #include "models/group16/atr3cmos24500kpb.h"
 
 #include <algorithm>
@@ -16,10 +18,10 @@
 #include "base/trace.h"
 #include "device/caps.h"
 #include "host/clock.h"
-#include "models/common/gated_io_stream.h"
 #include "models/common/sensor_6064_restart.h"
 #include "models/common/sony_io_camera.h"
 #include "models/core/sensor_rules.h"
+#include "models/group16/cooled_1291_sensor.h"
 #include "models/sensor/io_sensor_rows.h"
 #include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_cmos.h"
@@ -53,12 +55,15 @@ SonyIoBoardDesc Atr3cmos24500kpbBoard() {
   return b;
 }
 
-class Atr3cmos24500kpbSensor final : public IoLineSensor, public IoSensorSteps {
- public:
-  explicit Atr3cmos24500kpbSensor(SonyIoLineBoard& b) : IoLineSensor(b), cam_(b.Cam()) { b.TakeSteps(*this); }
+// The board's trigger state, mixed flag and sharpening; the sensor's
+// standby around a still switch.
+inline constexpr Cooled1291Rows kShared =
+    Cooled1291RowsOf(reg::kTriggerReset, reg::kMixedTrigger, sonyfilters::kThirdSharpen.first,
+                     sonyfilters::kThirdSharpen.second, Sen(sensor::kMode, sensor::kStandby), kStillRun);
 
-  SensorRows ExposureRows(uint32_t, const SensorState&) override { return {}; }
-  SensorRows GainRows(uint16_t, const SensorState&) override { return {}; }
+class Atr3cmos24500kpbSensor final : public Cooled1291Sensor {
+ public:
+  explicit Atr3cmos24500kpbSensor(SonyIoLineBoard& b) : Cooled1291Sensor(b, kShared) {}
 
   // The sensor's shutter, the board's frame length, the exposure's clocks,
   // the shutter's time, the frame period of 766 lines and the frame less
@@ -112,22 +117,6 @@ class Atr3cmos24500kpbSensor final : public IoLineSensor, public IoSensorSteps {
     return true;
   }
 
-  // In a trigger mode the board armed and the stored source; in video mode
-  // the stream armed; then the stream.
-  bool StartStream(Board&, const SensorState&, HRESULT* hr) override {
-    *hr = gatedio::StartStream(cam_, b_.Io(), [this](uint8_t on) { return SensorTrigger(on); });
-    return true;
-  }
-
-  // At full resolution the readout programme again; the sample width, the
-  // speed for it.
-  bool SwitchDepth(Board&, const SensorState& s) override {
-    if (s.resolution == 0) WriteModeTable(s);
-    cam_.bWriteReg(ioboard::kHighBitDepth, s.highBitDepth ? 1 : 0);
-    b_.Camera().ApplySpeed();
-    return true;
-  }
-
   bool WriteConversionGain(Board&, int32_t mode, const SensorState&, HRESULT* hr) override {
     *hr = sensor6064::SetCg(cam_, (mode & 0xFF) != 0);
     return true;
@@ -146,14 +135,6 @@ class Atr3cmos24500kpbSensor final : public IoLineSensor, public IoSensorSteps {
     return true;
   }
 
-  // In a trigger mode the state cleared and armed again (the arming's
-  // result), in video mode cleared.
-  bool WriteTriggerReset(Board&, const SensorState& s, HRESULT* out) override {
-    const HRESULT hr = cam_.bWriteReg(reg::kTriggerReset, 0);
-    *out = s.triggerMode ? cam_.bWriteReg(reg::kTriggerReset, 1) : hr;
-    return true;
-  }
-
   // Entry `index`: its clocks, shutter, frame and shutter time.
   bool SequencerExpoTime(Board&, uint32_t index, uint32_t time, const SensorState& st, HRESULT* hr) override {
     const Shutter s = ShutterOf(time, true, st);
@@ -168,13 +149,13 @@ class Atr3cmos24500kpbSensor final : public IoLineSensor, public IoSensorSteps {
     *hr = SendPairRows(cam_, rows);
     return true;
   }
-  // The entry's gain code, one above the live gain's formula; 0 refused.
+  // The entry's gain code; 0 refused.
   bool SequencerGain(Board&, uint32_t index, uint16_t gain, const SensorState&, HRESULT* hr) override {
-    if (gain == 0) {
+    uint16_t code = 0;
+    if (!SequencerCode(gain, &code)) {
       *hr = E_INVALIDARG;
       return true;
     }
-    const auto code = static_cast<uint16_t>(4096 - 409500 / gain);
     const RowList<3> rows(RegRow{ioboard::kSequencerIndex, LowWord(index)}, RegRow{reg::kSeqGain, code},
                           RegRow{reg::kSeqGainSecond, code});
     *hr = SendPairRows(cam_, rows);
@@ -191,34 +172,8 @@ class Atr3cmos24500kpbSensor final : public IoLineSensor, public IoSensorSteps {
     return true;
   }
 
-  HRESULT Stop(Board&) override {
-    cooled1291::StopAndPowerDown(cam_, ioboard::kGate, Sen(sensor::kMode, sensor::kStandby));
-    return S_OK;
-  }
-
-  // The new readout programmed with the stream gated and the sensor in
-  // standby; the gain again; the sensor running. Leaving the still, the
-  // camera stays at the resolution the switch names.
-  bool StillBegins(Board&, bool, const SensorState&) override { return true; }
+  // Leaving a still, the camera stays at the resolution the switch names.
   StillResolution StillTakes() const override { return StillResolution::kHanded; }
-  HRESULT StillSteps(Board&, const SensorState& s) override {
-    cam_.bWriteReg(ioboard::kGate, 0);
-    cam_.DdrFlush();
-    WriteSen(sensor::kMode, sensor::kStandby);
-    WriteModeTable(s);
-    b_.Camera().GainAgain();
-    b_.Singles(kStillRun, static_cast<uint16_t>(std::size(kStillRun)));
-    return S_OK;
-  }
-
-  // The board's sequences at this sensor's registers.
-  // The stored trigger mode with the stream halted; the mixed flag in this
-  // board's own register.
-  void SwitchTrigger(uint8_t) override {
-    gatedio::SwitchTriggerModeHaltedBy(
-        cam_, b_.Io(), [this] { b_.Camera().ResendExposure(); }, [this](uint8_t on) { return SensorTrigger(on); },
-        reg::kMixedTrigger);
-  }
 
   // The sensor operating first; 0xFFFF runs on in video, 0 re-arms the
   // stream halted (10 ms, out, 1 ms, in, 1 ms, the flush, every step run so
@@ -229,18 +184,7 @@ class Atr3cmos24500kpbSensor final : public IoLineSensor, public IoSensorSteps {
     HRESULT hr = SendPairRows(cam_, kOperate);
     if (hr < 0) return hr;
     if (count == 0xFFFF) return (hr = SensorTrigger(0)) < 0 ? hr : S_OK;
-    if (count == 0) {
-      FirstFailure first(cam_.bLegacyInit(0));
-      host::SleepMs(10);
-      first.Keep(SensorTrigger(0));
-      host::SleepMs(1);
-      first.Keep(SensorTrigger(1));
-      host::SleepMs(1);
-      first.Keep(cam_.DdrFlush());
-      first.Keep(cam_.bLegacyInit(3));
-      host::SleepMs(10);
-      return first.Result();
-    }
+    if (count == 0) return RearmHalted();
     if (count == 1 && b_.Camera().ExposureTime() > kLongExposureUs) return LongExposure();
     if ((hr = b_.Io().SetIoReg03(count)) < 0 || (hr = cam_.bWriteReg(reg::kLongState, 0)) < 0 ||
         (hr = WriteSen(sensor::kReadoutHold, 0x00)) < 0)
@@ -254,30 +198,13 @@ class Atr3cmos24500kpbSensor final : public IoLineSensor, public IoSensorSteps {
   // The I/O board's set with sharpening and denoise on the board; 0x20000
   // only from a capability byte of 56 on, which this open never reads.
   uint32_t Caps() override { return BoardCapsOf(cam_, {kIoBoardCaps | devcap::kHwUsm | devcap::kDenoise, 0, 0, true}); }
-  double TickMHz() override { return b_.Desc().tickMHz; }
   void FrameRead(FrontBuffer*, uint32_t, uint32_t, int) override {}
 
-  HRESULT GetTemperature(int16_t* tenths) override { return cooled1291::Temperature(cam_, tenths); }
-  HRESULT SetTEC(int32_t on) override { return poweredcooling::SetTec(cam_, on != 0, cooled1291::kTec); }
-  HRESULT SetTECTarget(int32_t target) override { return cooled1291::SetTecTarget(cam_, target); }
   HRESULT SetFan(int32_t level) override { return cooled1291::SetFan(cam_, level & 0xFFFF); }
-  HRESULT GetTecVoltage(uint32_t* voltage) override {
-    return poweredcooling::ReadTecVoltage(cam_, voltage, cooled1291::reg::kTecVoltage);
-  }
-  // A third of the strength in both registers, one list.
-  HRESULT SetSharpen(int32_t strength) override {
-    const auto v = static_cast<uint16_t>(static_cast<uint16_t>(strength) / 3);
-    const RowList<2> rows(RegRow{sonyfilters::kThirdSharpen.first, v}, RegRow{sonyfilters::kThirdSharpen.second, v});
-    return SendPairRows(cam_, rows);
-  }
   HRESULT SetDenoise(int32_t level) override { return SendSonyDenoise(cam_, sonyfilters::kDenoise, level); }
   bool SetRealtime(bool on, HRESULT* hr) override {
     realtime_ = on;
     *hr = cooled1291::SetRealtime(cam_, on, ddrFrames_);
-    return true;
-  }
-  bool SetHeat(uint16_t level, HRESULT* hr) override {
-    *hr = cooled1291::SetHeat(cam_, level);
     return true;
   }
 
@@ -302,7 +229,7 @@ class Atr3cmos24500kpbSensor final : public IoLineSensor, public IoSensorSteps {
   // on. Out of it: the sensor operating with its trigger rows and hold
   // cleared, the flush, the gate open, the trigger off. The first failure
   // ends it.
-  HRESULT SensorTrigger(uint8_t on) {
+  HRESULT SensorTrigger(uint8_t on) override {
     HRESULT hr;
     if (on) {
       if ((hr = cam_.bWriteReg(ioboard::kGate, 0)) < 0 || (hr = cam_.DdrFlush()) < 0) return hr;
@@ -314,7 +241,6 @@ class Atr3cmos24500kpbSensor final : public IoLineSensor, public IoSensorSteps {
     return cam_.bWriteReg(ioboard::kSensorTrigger, 0);
   }
 
-  bool Mixed() const { return cam_.triggerMode == 2 && cam_.triggerParam != 0; }
   // The line clock of the exposure arithmetic in MHz.
   double LineClock() { return b_.Camera().LowNoise() ? kLowNoiseLineMHz : kLineMHz; }
 
@@ -336,14 +262,11 @@ class Atr3cmos24500kpbSensor final : public IoLineSensor, public IoSensorSteps {
     return S_OK;
   }
 
-  HRESULT WriteSen(uint16_t address, uint8_t value) {
-    const RegRow r = Sen(address, value);
-    return cam_.bWriteReg(r.reg, r.value);
-  }
+  HRESULT WriteSen(uint16_t address, uint8_t value) { return WriteRow(Sen(address, value)); }
 
   // The readout mode on the board, its programme (a failing write ends it,
   // not the caller), the whole window and the speed.
-  void WriteModeTable(const SensorState& s) {
+  void WriteModeTable(const SensorState& s) override {
     const uint8_t mode = s.resolution <= 2 ? static_cast<uint8_t>(s.resolution) : 0;
     cam_.bWriteReg(reg::kReadout, mode);
     if (mode == 0) cam_.bWriteReg(reg::kFullReadout, 2);
@@ -375,7 +298,6 @@ class Atr3cmos24500kpbSensor final : public IoLineSensor, public IoSensorSteps {
                             &ddrFrames_);
   }
 
-  CSonyCmos& cam_;
   uint32_t line_ = 1000;
   uint32_t width_ = 6064, height_ = 4040;
   uint16_t ddrFrames_ = 0;

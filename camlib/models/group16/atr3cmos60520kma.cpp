@@ -8,7 +8,8 @@
 // each window's padded rows. The sensor runs the board's sequences in its
 // place (IoSensorSteps); the cooling's target, heater and temperature
 // (cooled_1291_board.h), the voltage read and the denoise filter are the
-// shared bodies.
+// shared bodies, its still switch, trigger state and stream start those of
+// this group's sensors on the board (cooled_1291_sensor.h).
 #include "models/group16/atr3cmos60520kma.h"
 
 #include <algorithm>
@@ -22,11 +23,10 @@
 #include "device/front_buffer.h"
 #include "host/clock.h"
 #include "models/common/cooled_1291_board.h"
-#include "models/common/gated_io_stream.h"
 #include "models/common/sony_io_camera.h"
 #include "models/core/sensor_rules.h"
+#include "models/group16/cooled_1291_sensor.h"
 #include "models/sensor/io_sensor_rows.h"
-#include "models/sonycmos/powered_cooling.h"
 #include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_cmos.h"
 #include "models/sonycmos/sony_filters.h"
@@ -60,12 +60,18 @@ SonyIoBoardDesc Atr3cmos60520kmaBoard() {
   return b;
 }
 
-class Atr3cmos60520kmaSensor final : public IoLineSensor, public IoSensorSteps {
- public:
-  explicit Atr3cmos60520kmaSensor(SonyIoLineBoard& b) : IoLineSensor(b), cam_(b.Cam()) { b.TakeSteps(*this); }
+// A still switch's end: the sensor running, 50 ms, the stream let go.
+inline constexpr RegRow kStillRun[] = {
+    Sen(sensor::kState, sensor::kRunning), vantrel::Pause(50), {ioboard::kGate, 0xFFFF}};
+// The board's trigger state, mixed flag and sharpening; the sensor's
+// standby around a still switch.
+inline constexpr Cooled1291Rows kShared =
+    Cooled1291RowsOf(reg::kTriggerReset, reg::kMixedTrigger, reg::kSharpen, reg::kSharpenB,
+                     Sen(sensor::kState, sensor::kStandby), kStillRun);
 
-  SensorRows ExposureRows(uint32_t, const SensorState&) override { return {}; }
-  SensorRows GainRows(uint16_t, const SensorState&) override { return {}; }
+class Atr3cmos60520kmaSensor final : public Cooled1291Sensor {
+ public:
+  explicit Atr3cmos60520kmaSensor(SonyIoLineBoard& b) : Cooled1291Sensor(b, kShared) {}
 
   bool WriteExposure(Board&, uint32_t time, const SensorState& s, HRESULT* hr) override {
     PairList list;
@@ -101,19 +107,6 @@ class Atr3cmos60520kmaSensor final : public IoLineSensor, public IoSensorSteps {
     line_ = std::min(LineOf(level, s), kLongestLine);
     cam_.bWriteReg(reg::kLineTime, LowWord(line_));
     *hr = cam_.bWriteReg(reg::kLinePeriod, reg::kLinePeriodValue);
-    return true;
-  }
-
-  bool StartStream(Board&, const SensorState&, HRESULT* hr) override {
-    *hr = gatedio::StartStream(cam_, b_.Io(), [this](uint8_t on) { return SwitchBoard(on); });
-    return true;
-  }
-
-  // The whole-frame modes' program for the new width, the width, the speed.
-  bool SwitchDepth(Board&, const SensorState& s) override {
-    if (Mode(s) <= 1) WriteModeTable(s);
-    cam_.bWriteReg(ioboard::kHighBitDepth, s.highBitDepth ? 1 : 0);
-    b_.Camera().ApplySpeed();
     return true;
   }
 
@@ -160,16 +153,6 @@ class Atr3cmos60520kmaSensor final : public IoLineSensor, public IoSensorSteps {
     if (Mode(s) != 0) return true;
     SendFullProgram(s);
     b_.Camera().ApplySpeed();
-    return true;
-  }
-
-  bool WriteTriggerReset(Board&, const SensorState& s, HRESULT* hr) override {
-    if (!s.triggerMode) {
-      *hr = cam_.bWriteReg(reg::kTriggerReset, 0);
-      return true;
-    }
-    cam_.bWriteReg(reg::kTriggerReset, 0);
-    *hr = cam_.bWriteReg(reg::kTriggerReset, 1);
     return true;
   }
 
@@ -220,11 +203,11 @@ class Atr3cmos60520kmaSensor final : public IoLineSensor, public IoSensorSteps {
   // Entry `index`: its gain and the code 4096 - 409500 / g, without the
   // digital gain's split. No gain of 0 % (no code for it).
   bool SequencerGain(Board&, uint32_t index, uint16_t gain, const SensorState&, HRESULT* hr) override {
-    if (gain == 0) {
+    uint16_t code = 0;
+    if (!SequencerCode(gain, &code)) {
       *hr = E_INVALIDARG;
       return true;
     }
-    const uint16_t code = static_cast<uint16_t>(4096u - 409500u / gain);
     const RegRow rows[] = {
         Pair(ioboard::kSequencerIndex, index), {reg::kSeqGain, gain}, {reg::kSeqCode, code}, {reg::kSeqCodeB, code}};
     *hr = SendPairRows(cam_, rows);
@@ -338,32 +321,6 @@ class Atr3cmos60520kmaSensor final : public IoLineSensor, public IoSensorSteps {
     return WriteRow(Sen(sensor::kState, sensor::kStandby));
   }
 
-  // The new mode programmed with the stream held, the memory flushed and
-  // the sensor in standby; the gain again; running, 50 ms, the stream let
-  // go.
-  bool StillBegins(Board&, bool, const SensorState&) override { return true; }
-  HRESULT StillSteps(Board&, const SensorState& s) override {
-    cam_.bWriteReg(ioboard::kGate, 0);
-    cam_.DdrFlush();
-    WriteRow(Sen(sensor::kState, sensor::kStandby));
-    WriteModeTable(s);
-    b_.Camera().GainAgain();
-    const RegRow rows[] = {Sen(sensor::kState, sensor::kRunning), vantrel::Pause(50), {ioboard::kGate, 0xFFFF}};
-    b_.Singles(rows, static_cast<uint16_t>(std::size(rows)));
-    return S_OK;
-  }
-
-  // The board's sequences at this sensor's registers.
-  // The board's stream and the I/O block's trigger: into a trigger mode the
-  // stream held, the memory flushed, 0xEC00 = 1; to video the sensor's
-  // normal rows, no frame memory, flushed, the stream let go, 0xEC00 = 0.
-  // Each step only after the one before went.
-  void SwitchTrigger(uint8_t) override {
-    gatedio::SwitchTriggerModeHaltedBy(
-        cam_, b_.Io(), [this] { b_.Camera().ResendExposure(); }, [this](uint8_t on) { return SwitchBoard(on); },
-        reg::kMixedTrigger);
-  }
-
   HRESULT Trigger(uint16_t count) override {
     const uint32_t exposure = b_.Camera().ExposureTime();
     if (count == 0xFFFF) {
@@ -391,14 +348,12 @@ class Atr3cmos60520kmaSensor final : public IoLineSensor, public IoSensorSteps {
                                devcap::kDelays | devcap::kGlobalReset | devcap::kExpoActiveMode;
     return BoardCapsOf(cam_, {kBits, 0, 0, true});
   }
-  double TickMHz() override { return b_.Desc().tickMHz; }
   // The frame with its trailer's further per-frame values.
   void FrameRead(FrontBuffer* frame, uint32_t width, uint32_t height, int result) override {
     if (result != 1) return;
     ParseSequencedTrailerValues(frame->data + CalcFrameBytes(*frame, width, height) - kTrailerBytes, frame->info);
   }
 
-  HRESULT GetTemperature(int16_t* tenths) override { return cooled1291::Temperature(cam_, tenths); }
   // Unpowered first; on: the fan and the drive set up, then powered, the
   // power switch kept at 1; off: the TEC off. A failing set-up write is
   // returned with the TEC left unpowered (reported on, it would run
@@ -416,27 +371,14 @@ class Atr3cmos60520kmaSensor final : public IoLineSensor, public IoSensorSteps {
     cam_.powerSwitch = 1;
     return S_OK;
   }
-  HRESULT SetTECTarget(int32_t target) override { return cooled1291::SetTecTarget(cam_, target); }
   // No fan of its own: the camera's answer.
   HRESULT SetFan(int32_t level) override { return cam_.vantrel::Cam::SetFan(level); }
-  HRESULT GetTecVoltage(uint32_t* voltage) override {
-    return poweredcooling::ReadTecVoltage(cam_, voltage, reg::kTecVoltage);
-  }
-  HRESULT SetSharpen(int32_t value) override {
-    const uint16_t third = static_cast<uint16_t>(static_cast<uint16_t>(value) / 3);
-    const RegRow rows[] = {{reg::kSharpen, third}, {reg::kSharpenB, third}};
-    return SendPairRows(cam_, rows);
-  }
   HRESULT SetDenoise(int32_t level) override { return SendSonyDenoise(cam_, sonyfilters::kDenoise, level & 0xFF); }
   // The frame memory's depth, 0 in real time; the older boards have only
   // their real-time switch.
   bool SetRealtime(bool on, HRESULT* hr) override {
     *hr = cam_.fpgaVersion < kMemoryVersion ? cam_.bWriteReg(reg::kOlderRealtime, 1)
                                             : cam_.bWriteReg(reg::kDepth, on ? 0 : ddrFrames_);
-    return true;
-  }
-  bool SetHeat(uint16_t level, HRESULT* hr) override {
-    *hr = cooled1291::SetHeat(cam_, level);
     return true;
   }
 
@@ -611,7 +553,7 @@ class Atr3cmos60520kmaSensor final : public IoLineSensor, public IoSensorSteps {
 
   // The mode's readout program and the board's halving, then its whole
   // window; results are not looked at.
-  void WriteModeTable(const SensorState& s) {
+  void WriteModeTable(const SensorState& s) override {
     const uint8_t mode = Mode(s);
     cam_.bWriteReg(reg::kReadout, mode);
     if (mode <= 1) {
@@ -635,8 +577,11 @@ class Atr3cmos60520kmaSensor final : public IoLineSensor, public IoSensorSteps {
   }
   void SendTable(const RowTable& table) { SendPairRows(cam_, table.rows, table.count); }
 
-  // The board's side of a trigger mode.
-  HRESULT SwitchBoard(uint16_t on) {
+  // The board's stream and the I/O block's trigger: into a trigger mode the
+  // stream held, the memory flushed, 0xEC00 = 1; to video the sensor's
+  // normal rows, no frame memory, flushed, the stream let go, 0xEC00 = 0.
+  // Each step only after the one before went.
+  HRESULT SensorTrigger(uint8_t on) override {
     HRESULT hr;
     if (on) {
       if ((hr = cam_.bWriteReg(ioboard::kGate, 0)) < 0 || (hr = cam_.DdrFlush()) < 0) return hr;
@@ -703,7 +648,6 @@ class Atr3cmos60520kmaSensor final : public IoLineSensor, public IoSensorSteps {
     return Singles(release);
   }
 
-  bool Mixed() const { return cam_.triggerMode == 2 && cam_.triggerParam != 0; }
   bool SoftwareTriggers() { return b_.Io().triggerSource == kSoftwareSource || Mixed(); }
 
   // d us in clocks, high word then low in one list; none past 32 bits.
@@ -715,17 +659,13 @@ class Atr3cmos60520kmaSensor final : public IoLineSensor, public IoSensorSteps {
     return SendPairRows(cam_, rows);
   }
 
-  HRESULT WriteRow(const RegRow& row) { return cam_.bWriteReg(row.reg, row.value); }
-  template <size_t N>
-  HRESULT Singles(const RegRow (&rows)[N]) {
-    return b_.Singles(rows, static_cast<uint16_t>(N));
-  }
+  // The whole-frame modes' program for the new width.
+  bool DepthPicksReadout(const SensorState& s) override { return Mode(s) <= 1; }
 
   // The readout mode: the resolution, an index beyond the table the whole
   // frame's.
   static uint8_t Mode(const SensorState& s) { return s.resolution > 5 ? 0 : static_cast<uint8_t>(s.resolution); }
 
-  CSonyCmos& cam_;
   uint32_t line_ = kFirstLine;
   uint16_t winWidth_ = kWidth, winHeight_ = kHeight;
   uint16_t ddrFrames_ = 0;

@@ -8,7 +8,9 @@
 // switches its sensor into a long-exposure state around a single software
 // trigger. The sensor runs the board's sequences in its place
 // (IoSensorSteps); the cooling, fan, heater and frame memory are the shared
-// ones of its board (models/common/cooled_1291_board.h).
+// ones of its board (models/common/cooled_1291_board.h); its still switch,
+// trigger state and stream start those of this group's sensors on the board
+// (cooled_1291_sensor.h).
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -17,14 +19,12 @@
 #include "device/caps.h"
 #include "host/clock.h"
 #include "models/common/cooled_1291_board.h"
-#include "models/common/cooled_4700.h"
-#include "models/common/gated_io_stream.h"
 #include "models/common/sony_io_camera.h"
 #include "models/core/sensor_rules.h"
+#include "models/group16/cooled_1291_sensor.h"
 #include "models/group16/cooled_9568_desc.h"
 #include "models/sensor/io_sensor_rows.h"
 #include "models/sonycmos/board_cooling.h"
-#include "models/sonycmos/powered_cooling.h"
 #include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_cmos.h"
 #include "models/sonycmos/sony_filters.h"
@@ -98,14 +98,14 @@ SonyIoBoardDesc Cooled9568Board(const Cooled9568Desc& d) {
   return b;
 }
 
-class Cooled9568Sensor final : public IoLineSensor, public IoSensorSteps {
- public:
-  Cooled9568Sensor(const Cooled9568Desc& desc, SonyIoLineBoard& b) : IoLineSensor(b), cam_(b.Cam()), d_(desc) {
-    b.TakeSteps(*this);
-  }
+// The board's trigger state, mixed flag and sharpening; the sensor's
+// standby around a still switch.
+constexpr group16::Cooled1291Rows kShared = group16::Cooled1291RowsOf(
+    reg::kTriggerReset, reg::kMixedTrigger, reg::kSharpen, reg::kSharpenB, Sen(sensor::kStandby, 1), kRun);
 
-  SensorRows ExposureRows(uint32_t, const SensorState&) override { return {}; }
-  SensorRows GainRows(uint16_t, const SensorState&) override { return {}; }
+class Cooled9568Sensor final : public group16::Cooled1291Sensor {
+ public:
+  Cooled9568Sensor(const Cooled9568Desc& desc, SonyIoLineBoard& b) : Cooled1291Sensor(b, kShared), d_(desc) {}
 
   // The shutter in the sensor, the frame, the ticks, the shutter's time, the
   // fixed delay and the frame period less 0.3 s, one list.
@@ -148,21 +148,6 @@ class Cooled9568Sensor final : public IoLineSensor, public IoSensorSteps {
     return true;
   }
 
-  // In a trigger mode the gate armed and the stored source; in video mode
-  // the sensor and gate free running; then the stream.
-  bool StartStream(Board&, const SensorState&, HRESULT* hr) override {
-    *hr = gatedio::StartStream(cam_, b_.Io(), [this](uint8_t on) { return on ? SensorTrigger(1) : Video(); });
-    return true;
-  }
-
-  // Mode 0 takes the readout for the width; the register; the speed again.
-  bool SwitchDepth(Board&, const SensorState& s) override {
-    if (s.resolution == 0) WriteModeTable(s);
-    cam_.bWriteReg(ioboard::kHighBitDepth, s.highBitDepth ? 1 : 0);
-    b_.Camera().ApplySpeed();
-    return true;
-  }
-
   bool WriteConversionGain(Board&, int32_t mode, const SensorState&, HRESULT* hr) override {
     const RegRow row = Sen(sensor::kConversionGain, (mode & 0xFF) ? sensor9568::kHighCg : sensor9568::kLowCg);
     *hr = cam_.bWriteReg(row.reg, row.value);
@@ -188,16 +173,6 @@ class Cooled9568Sensor final : public IoLineSensor, public IoSensorSteps {
     if (s.resolution != 0) return true;
     SendReadout(s);
     b_.Camera().ApplySpeed();
-    return true;
-  }
-
-  bool WriteTriggerReset(Board&, const SensorState& s, HRESULT* hr) override {
-    if (!s.triggerMode) {
-      *hr = cam_.bWriteReg(reg::kTriggerReset, 0);
-      return true;
-    }
-    cam_.bWriteReg(reg::kTriggerReset, 0);
-    *hr = cam_.bWriteReg(reg::kTriggerReset, 1);
     return true;
   }
 
@@ -266,45 +241,18 @@ class Cooled9568Sensor final : public IoLineSensor, public IoSensorSteps {
     return true;
   }
 
-  // The gate shut, the sensor in standby, 20 ms, the block powered down.
-  HRESULT Stop(Board&) override {
-    cooled1291::StopAndPowerDown(cam_, ioboard::kGate, Sen(sensor::kStandby, 1));
-    return S_OK;
-  }
-
-  // The new readout with the gate shut and the sensor in standby; the gain
-  // again; running after 50 ms.
-  bool StillBegins(Board&, bool, const SensorState&) override { return true; }
-  HRESULT StillSteps(Board&, const SensorState& s) override {
-    cam_.bWriteReg(ioboard::kGate, 0);
-    cam_.DdrFlush();
-    SensorWrite(sensor::kStandby, 1);
-    WriteModeTable(s);
-    b_.Camera().GainAgain();
-    b_.Singles(kRun, static_cast<uint16_t>(std::size(kRun)));
-    return S_OK;
-  }
-
-  // The board's sequences at this sensor's registers.
-  // The stored trigger mode with the stream halted; results dropped.
-  void SwitchTrigger(uint8_t) override {
-    gatedio::SwitchTriggerModeHaltedBy(
-        cam_, b_.Io(), [this] { b_.Camera().ResendExposure(); }, [this](uint8_t on) { return SensorTrigger(on); },
-        reg::kMixedTrigger);
-  }
-
   HRESULT Trigger(uint16_t count) override {
     if (count == 0xFFFF) return Video();
     if (count == 0) {
       if (d_.lowPowerTrigger && b_.Camera().TriggerCancelMode())
         return WriteFrameLength(height_ + sensor9568::kFrameMargin);
-      return Restart();
+      return RearmHalted();
     }
     if (count == 1 && LongExposure()) return LongTrigger();
     FirstFailure first;
     if (d_.lowPowerTrigger && cam_.triggerMode) {
       b_.Camera().ResendExposure();
-      first.Keep(Restart());
+      first.Keep(RearmHalted());
     }
     first.Keep(b_.Io().SetIoReg03(count));
     const RowList<3> rows(Pair(reg::kTriggerState, 0), Sen(sen::kDrive, cooled9568::kDriveNormal),
@@ -323,29 +271,13 @@ class Cooled9568Sensor final : public IoLineSensor, public IoSensorSteps {
     if (d_.lutVersion && cam_.fpgaVersion <= d_.lutVersion) caps |= devcap::kIspLut21;
     return caps;
   }
-  // The frame's trailer counts in the board's own ticks.
-  double TickMHz() override { return d_.tickMHz; }
   void FrameRead(FrontBuffer*, uint32_t, uint32_t, int) override {}
 
-  HRESULT GetTemperature(int16_t* tenths) override { return cooled1291::Temperature(cam_, tenths); }
-  HRESULT SetTEC(int32_t on) override { return poweredcooling::SetTec(cam_, on != 0, cooled1291::kTec); }
-  HRESULT SetTECTarget(int32_t target) override { return cooled4700::SetTecTarget(cam_, target); }
   HRESULT SetFan(int32_t level) override { return cooled1291::SetFan(cam_, level); }
-  HRESULT GetTecVoltage(uint32_t* voltage) override {
-    return poweredcooling::ReadTecVoltage(cam_, voltage, cooled1291::reg::kTecVoltage);
-  }
-  HRESULT SetSharpen(int32_t value) override {
-    const auto v = static_cast<uint16_t>(static_cast<uint16_t>(value) / 3);
-    return SendPairRows(cam_, RowList<2>(RegRow{reg::kSharpen, v}, RegRow{reg::kSharpenB, v}));
-  }
   HRESULT SetDenoise(int32_t value) override { return SendSonyDenoise(cam_, sonyfilters::kDenoise, value & 0xFF); }
   bool SetRealtime(bool on, HRESULT* hr) override {
     realtime_ = on;
     *hr = d_.frameMemory ? cooled1291::SetRealtime(cam_, on, slots_) : cam_.bWriteReg(ioboard::kRealtime, on ? 1 : 0);
-    return true;
-  }
-  bool SetHeat(uint16_t level, HRESULT* hr) override {
-    *hr = cooled1291::SetHeat(cam_, level);
     return true;
   }
 
@@ -363,15 +295,11 @@ class Cooled9568Sensor final : public IoLineSensor, public IoSensorSteps {
     return cam_.bWriteReg(reg::kStartDone, 14);
   }
 
-  HRESULT SensorWrite(uint16_t r, uint8_t value) {
-    const RegRow row = Sen(r, value);
-    return cam_.bWriteReg(row.reg, row.value);
-  }
-  bool Mixed() const { return cam_.triggerMode == 2 && cam_.triggerParam != 0; }
+  HRESULT SensorWrite(uint16_t r, uint8_t value) { return WriteRow(Sen(r, value)); }
 
   // Into trigger mode: the gate shut, the flush, the I/O block's mode.
   // Out of it: Video().
-  HRESULT SensorTrigger(uint8_t on) {
+  HRESULT SensorTrigger(uint8_t on) override {
     if (!on) return Video();
     HRESULT hr;
     if ((hr = cam_.bWriteReg(ioboard::kGate, 0)) < 0 || (hr = cam_.DdrFlush()) < 0) return hr;
@@ -389,21 +317,6 @@ class Cooled9568Sensor final : public IoLineSensor, public IoSensorSteps {
         (hr = cam_.bWriteReg(ioboard::kGate, 0xFFFF)) < 0)
       return hr;
     return cam_.bWriteReg(ioboard::kSensorTrigger, 0);
-  }
-
-  // The stream stopped, video re-armed, trigger mode again, flushed and
-  // started; every step runs, the first failure is returned.
-  HRESULT Restart() {
-    FirstFailure first(cam_.bLegacyInit(0));
-    host::SleepMs(10);
-    first.Keep(Video());
-    host::SleepMs(1);
-    first.Keep(SensorTrigger(1));
-    host::SleepMs(1);
-    first.Keep(cam_.DdrFlush());
-    first.Keep(cam_.bLegacyInit(3));
-    host::SleepMs(10);
-    return first.Result();
   }
 
   HRESULT WriteFrameLength(uint32_t lines) {
@@ -466,7 +379,7 @@ class Cooled9568Sensor final : public IoLineSensor, public IoSensorSteps {
     SendPairRows(cam_, p.rows, p.count);
   }
   // The board's readout, the mode's table, its whole window.
-  void WriteModeTable(const SensorState& s) {
+  void WriteModeTable(const SensorState& s) override {
     const uint8_t mode = static_cast<uint8_t>(s.resolution);
     cam_.bWriteReg(reg::kReadout, mode ? std::min<uint8_t>(mode, 3) + 1 : s.highBitDepth ? 0 : 1);
     SendReadout(s);
@@ -510,7 +423,6 @@ class Cooled9568Sensor final : public IoLineSensor, public IoSensorSteps {
     return speed();
   }
 
-  CSonyCmos& cam_;
   const Cooled9568Desc& d_;
   uint32_t line_ = cooled9568::kInitialLine;
   uint32_t width_ = sensor9568::kWidth, height_ = sensor9568::kHeight;
