@@ -188,6 +188,7 @@ class FirstBoard : public SonyFirstBoard {
   HRESULT SetFan(int32_t on) override {
     if (form_.tec)
       return form_.fanAtOnce ? firstcooled::SwitchFan(usb_, on, *form_.tec) : firstcooled::SetFan(usb_, on, *form_.tec);
+    if (form_.fanLevel) return usb_.bWriteReg(sonyreg::kFan, static_cast<uint16_t>(on));
     if (!form_.fan) return E_NOTIMPL;
     const bool running = form_.fanByLowWord ? static_cast<uint16_t>(on) != 0 : on != 0;
     return usb_.bWriteReg(sonyreg::kFan, running ? (form_.fanOn ? form_.fanOn : 1) : 0);
