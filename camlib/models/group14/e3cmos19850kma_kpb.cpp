@@ -105,12 +105,7 @@ class Fan5440SecondSensor : public Sensor294aFirst {
 
   // The whole start-up again between the stream's stop and start.
   bool SwitchDepth(Board& board, const SensorState& s) override {
-    RestartForDepth(cam_, [&] {
-      Init(board, s);
-      CameraSide& camera = board_.Camera();
-      camera.GainAgain();
-      camera.ExposureAgain();
-    });
+    RestartForDepth(cam_, board_.Camera(), true, [&] { Init(board, s); });
     return true;
   }
 
