@@ -1,9 +1,10 @@
 // What the sensors of the 0x294A line on the first-generation Sony board
-// (sensor_294a.cpp, sensor_294a_list.cpp) share beyond the sensors that
-// write every setting themselves (firststeps::ListSensor, their window
-// counted from the left edge): they take the board's frame steps and keep
-// the board and its transport at hand. NewSensor294aFirstCamera makes the
-// generic camera of such a sensor on the board of a form.
+// (sensor_294a.cpp, sensor_294a_list.cpp), and the other sensors of that
+// board that write the same way, share beyond the sensors that write every
+// setting themselves (firststeps::ListSensor, their window counted from the
+// left edge): they take the board's frame steps and keep the board and its
+// transport at hand. NewSensor294aFirstCamera makes the generic camera of
+// such a sensor on the board of a form.
 #pragma once
 
 #include <memory>

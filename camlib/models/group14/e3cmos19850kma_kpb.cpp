@@ -1,14 +1,14 @@
-// The generic USB camera holding the first-generation Sony board (the gate's
-// pause, the board's thermometer, the fan at its level) and a sensor of its
-// own: the second board of the fan-cooled 5440 x 3648 camera
-// counts its capture window in tenths, sixths and quarters of a row by
-// readout mode with offsets of its own, takes line lengths from a table
-// whose USB 2.0 row doubles at high depth, bases the full resolution's frame
-// on the last window's height at 8 bits, and normalises a region to 80 or 48
-// columns with a minimum of 240 x 1800; no SonySensor field holds these. The
-// sensor's rows (set-up, readout modes, restart) are the 0x183A sensor's
-// (sensor_5440.h, its settings' writes sensor_5440_bridge.h), the shutter
-// split and black level the cooled line's (cooled_5440.h).
+// The generic USB camera holding the first-generation Sony board (the
+// gate's pause, the board's thermometer, the fan at its level) and a sensor
+// of its own: the second board of the fan-cooled 5440 x 3648 camera counts
+// its capture window in tenths, sixths and quarters of a row by readout
+// mode with offsets of its own, takes line lengths from a table whose
+// USB 2.0 row doubles at high depth, bases the full resolution's frame on
+// the last window's height at 8 bits, and normalises a region to 80 or 48
+// columns with a minimum of 240 x 1800; no sensor description holds these.
+// The sensor's rows (set-up, readout modes, restart) are the 0x183A
+// sensor's (sensor_5440.h, its settings' writes sensor_5440_bridge.h), the
+// shutter split and black level the cooled line's (cooled_5440.h).
 #include "models/group14/e3cmos19850kma_kpb.h"
 
 #include <iterator>
