@@ -5,6 +5,7 @@
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/board/first_cooled_services.h"
+#include "models/board/sony_trigger_switch.h"
 #include "models/core/memory_flush.h"
 #include "models/core/plain_open.h"
 #include "models/core/sensor_rules.h"
@@ -143,10 +144,7 @@ class FirstBoard : public SonyFirstBoard {
   // FIFO reset, 30 ms; nothing is reported.
   void SwitchTrigger(uint8_t mode) override {
     if (form_.noGate) return usb_.CSonyCmos::SetTriggerMode();
-    Trigger(mode ? 0 : 0xFFFF);
-    host::SleepMs(20);
-    usb_.bFifoReset();
-    host::SleepMs(30);
+    SwitchGateTrigger(*this, usb_, mode);
   }
   HRESULT SetHighBitDepth(bool high) override { return usb_.bWriteReg(sonyboard::kHighBitDepth, high ? 1 : 0); }
   HRESULT SetRealtime(bool on) override {
@@ -188,6 +186,7 @@ class FirstBoard : public SonyFirstBoard {
   HRESULT SetFan(int32_t on) override {
     if (form_.tec)
       return form_.fanAtOnce ? firstcooled::SwitchFan(usb_, on, *form_.tec) : firstcooled::SetFan(usb_, on, *form_.tec);
+    if (form_.fanLevel) return usb_.bWriteReg(sonyreg::kFan, static_cast<uint16_t>(on));
     if (!form_.fan) return E_NOTIMPL;
     const bool running = form_.fanByLowWord ? static_cast<uint16_t>(on) != 0 : on != 0;
     return usb_.bWriteReg(sonyreg::kFan, running ? (form_.fanOn ? form_.fanOn : 1) : 0);

@@ -163,8 +163,10 @@ struct SonyFirstBoardForm {
   bool flushStrobe = false;
   bool flushChecked = false;
   uint16_t flushFrom = 0;
-  // The fan's register value that runs it (0: 1).
+  // The fan's register value that runs it (0: 1); or, `fanLevel`, the
+  // level itself (0 stops it).
   uint16_t fanOn = 0;
+  bool fanLevel = false;
   // The bytes after a frame read with it, neither kept in its record nor
   // decoded.
   bool trailerUnread = false;

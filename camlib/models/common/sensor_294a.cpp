@@ -146,7 +146,7 @@ class Sensor294a : public Sensor294aFirst {
     const bool wasReinitialising = reinitialising_;
     reinitialising_ = true;
     board_.LegacyStep(0);
-    HRESULT hr = InitSensor(s);
+    HRESULT hr = Init(board_, s);
     if (!entering_) cam_.RewriteRoi();
     host::SleepMs(10);
     cam_.DdrFlush();
@@ -209,7 +209,7 @@ class Sensor294a : public Sensor294aFirst {
   HRESULT Retrigger(const SensorState& s) {
     reinitialising_ = true;
     HRESULT hr = board_.LegacyStep(0);
-    if (hr < 0 || (hr = cam_.DdrFlush()) < 0 || (hr = InitSensor(s)) < 0) return hr;
+    if (hr < 0 || (hr = cam_.DdrFlush()) < 0 || (hr = Init(board_, s)) < 0) return hr;
     cam_.RewriteRoi();
     host::SleepMs(10);
     if ((hr = cam_.DdrFlush()) < 0 || (hr = board_.LegacyStep(3)) < 0) return hr;
@@ -225,7 +225,7 @@ class Sensor294a : public Sensor294aFirst {
     reinitialising_ = true;
     board_.LegacyStep(0);
     cam_.DdrFlush();
-    const HRESULT hr = InitSensor(s);
+    const HRESULT hr = Init(board_, s);
     cam_.RewriteRoi();
     host::SleepMs(10);
     cam_.DdrFlush();
@@ -237,7 +237,7 @@ class Sensor294a : public Sensor294aFirst {
   // The sensor started again: the stream stopped first unless it is.
   void Restart(const SensorState& s, bool stop = true) {
     if (stop) board_.LegacyStep(0);
-    InitSensor(s);
+    Init(board_, s);
     cam_.RewriteRoi();
     host::SleepMs(10);
     cam_.DdrFlush();
@@ -260,7 +260,7 @@ class Sensor294a : public Sensor294aFirst {
       if (d_.heldReset) rows.Add(vantrel::Pause(50));
       const HRESULT hr = Run(Program(ProgramTarget::kBoard, ProgramEnd::kStops, rows));
       if (hr < 0) return hr;
-      // The held reset is the start's sensor table (InitSensor).
+      // The held reset is the start's sensor table (Init).
       if (!d_.heldReset) RunSensor(s294::kReset, d_.fanBoard ? d_.fanBoard->resetEnd : ProgramEnd::kEach);
       return S_OK;
     }
@@ -275,7 +275,7 @@ class Sensor294a : public Sensor294aFirst {
     }
     host::SleepMs(10);
     board_.Write(br::kHighBitDepth, wide);
-    // The 8184-column camera's reset is the start's sensor table (InitSensor).
+    // The 8184-column camera's reset is the start's sensor table (Init).
     if (d_.columns8184) return S_OK;
     // On the 8176-column camera a failing reset row ends the list only.
     hr = RunSensor(s294::kReset, d_.everyRow ? ProgramEnd::kQuiet : ProgramEnd::kStops);
@@ -292,7 +292,7 @@ class Sensor294a : public Sensor294aFirst {
     return s294::Usb2SettleMs(row, s.speed, s.highBitDepth);
   }
 
-  HRESULT InitSensor(const SensorState& s) override {
+  HRESULT Init(Board&, const SensorState& s) override {
     // In software-trigger mode (any trigger mode on the held-reset
     // cameras) only a trigger programs the sensor.
     const bool waits = d_.heldReset ? s.triggerMode != 0 : s.triggerMode == 1;
@@ -338,12 +338,12 @@ class Sensor294a : public Sensor294aFirst {
       const RowTable& list = d_.modes[r][s.highBitDepth ? 1 : 0];
       if (list.count) board_.BoardList(list.rows, list.count);
     }
-    SetWindow(s, static_cast<uint16_t>(s.rowWidth), static_cast<uint16_t>(s.rowHeight), 0, 0);
+    SetWindow(board_, s, static_cast<uint16_t>(s.rowWidth), static_cast<uint16_t>(s.rowHeight), 0, 0);
   }
 
   // The sensor's window list and the board's window of the resolution's
   // form, the packet layout, then the speed again (and so the exposure).
-  HRESULT SetWindow(const SensorState& s, uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
+  HRESULT SetWindow(Board&, const SensorState& s, uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
     frameHeight_ = h;
     const uint8_t r = Res(s);
     if (r < 4) {

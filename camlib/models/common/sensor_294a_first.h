@@ -1,10 +1,10 @@
 // What the sensors of the 0x294A line on the first-generation Sony board
-// (sensor_294a.cpp, sensor_294a_list.cpp) share: they write their own rows
-// on the board, run their whole start in one step, take the board's frame
-// steps, and write a window the camera hands them (all zero: the
-// resolution's whole frame) as their own window writer does, the window's
-// result not being the operation's. NewSensor294aFirstCamera makes the
-// generic camera of such a sensor on the board of a form.
+// (sensor_294a.cpp, sensor_294a_list.cpp), and the other sensors of that
+// board that write the same way, share beyond the sensors that write every
+// setting themselves (firststeps::ListSensor, their window counted from the
+// left edge): they take the board's frame steps and keep the board and its
+// transport at hand. NewSensor294aFirstCamera makes the generic camera of
+// such a sensor on the board of a form.
 #pragma once
 
 #include <memory>
@@ -14,47 +14,20 @@
 #include "models/common/usb_camera.h"
 #include "models/core/register_program.h"
 #include "models/core/sensor_rules.h"
+#include "models/sensor/first_board_steps.h"
 #include "models/sensor/sensor.h"
 #include "models/sonycmos/sony_cmos.h"
 
 namespace vantrel {
 
-class Sensor294aFirst : public Sensor, public FirstFrameSteps {
+class Sensor294aFirst : public firststeps::ListSensor, public FirstFrameSteps {
  public:
-  explicit Sensor294aFirst(SonyFirstBoard& board) : board_(board), cam_(board.Cam()) { board.TakeFrameSteps(*this); }
-
-  // Written by the sensor itself (WriteExposure, WriteGain, WriteSpeed).
-  SensorRows ExposureRows(uint32_t, const SensorState&) override { return {}; }
-  SensorRows GainRows(uint16_t, const SensorState&) override { return {}; }
-  SensorRows SpeedRows(uint16_t, const SensorState&) override { return {}; }
-
-  bool Start(Board&, uint32_t, const SensorState& s, HRESULT* hr) override {
-    *hr = InitSensor(s);
-    return true;
-  }
-  // Unused: Start runs the whole start.
-  HRESULT StartBeforeSpeed(Board&, uint32_t, const SensorState&) override { return S_OK; }
-  HRESULT StartAfterSpeed(Board&, uint32_t, const SensorState&) override { return S_OK; }
-
-  bool WriteWindow(Board&, const RECT& rect, const SensorState& s, const SpeedAgain&, HRESULT* hr) override {
-    const RECT r = WholeWindowIfZero(rect, s.rowWidth, s.rowHeight);
-    SetWindow(s, static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
-              static_cast<uint16_t>(r.left), static_cast<uint16_t>(r.top));
-    *hr = S_OK;
-    return true;
+  explicit Sensor294aFirst(SonyFirstBoard& board) : ListSensor(false), board_(board), cam_(board.Cam()) {
+    board.TakeFrameSteps(*this);
   }
 
  protected:
-  virtual HRESULT InitSensor(const SensorState& s) = 0;
-  virtual HRESULT SetWindow(const SensorState& s, uint16_t w, uint16_t h, uint16_t x, uint16_t y) = 0;
-
-  // A program's board rows to the board, its sensor rows over the I2C
-  // master.
-  HRESULT Run(const RegProgram& p) {
-    return RunProgramWith(p, [this](ProgramTarget target, uint16_t reg, uint16_t value) {
-      return target == ProgramTarget::kBoard ? board_.Write(reg, value) : board_.WriteSensor(reg, value);
-    });
-  }
+  HRESULT Run(const RegProgram& p) { return firststeps::Run(board_, p); }
 
   SonyFirstBoard& board_;
   CSonyCmos& cam_;

@@ -135,7 +135,7 @@ class Sensor294aList : public Sensor294aFirst {
   HRESULT StillSteps(Board&, const SensorState& s) override {
     if (!d_.boardTimed) {
       board_.WriteSensor(sr::kMaster, sr::kMasterStopped);
-      return InitSensor(s);
+      return Init(board_, s);
     }
     // The gate closed and the frame memory emptied around the new mode.
     board_.Write(sonyreg::kGate, 0);
@@ -204,7 +204,7 @@ class Sensor294aList : public Sensor294aFirst {
     return mode == 5 ? uint32_t{height_} + 100 : uint32_t{height_} / 2 + 100;
   }
 
-  HRESULT InitSensor(const SensorState& s) override {
+  HRESULT Init(Board&, const SensorState& s) override {
     const uint8_t mode = Mode(s);
     const uint16_t wide = s.highBitDepth ? 1 : 0;
     const RegRow board[] = {
@@ -276,12 +276,12 @@ class Sensor294aList : public Sensor294aFirst {
       board_.Write(s294::kHalveRows, halved);
       board_.Write(s294::kHalveColumns, halved);
     }
-    SetWindow(s, static_cast<uint16_t>(s.rowWidth), static_cast<uint16_t>(s.rowHeight), 0, 0);
+    SetWindow(board_, s, static_cast<uint16_t>(s.rowWidth), static_cast<uint16_t>(s.rowHeight), 0, 0);
   }
 
   // The sensor's window (none in the binned modes, whose lists fix it),
   // the board's, then the speed again and so line, frame and shutter.
-  HRESULT SetWindow(const SensorState& s, uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
+  HRESULT SetWindow(Board&, const SensorState& s, uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
     height_ = h;
     width_ = w;
     const uint8_t mode = Mode(s);

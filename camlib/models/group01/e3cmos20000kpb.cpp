@@ -5,18 +5,23 @@
 // layout in 0xB600 to 0xBE00 and 0x5A00 to 0x5E00, and ends each frame with
 // a 68-byte trailer (frame number, 180 MHz time stamp). Exposures above 5 s
 // in trigger mode run a program of their own.
-// A class of its own: its board is not the one SonySensor describes (bulk
-// record lists, its own register map, frame-memory slots sized from the
-// window, a 68-byte trailer on a 180 MHz clock, the long-exposure trigger).
+// The generic USB camera holding that later board (board/sony_later_board.h:
+// bulk record lists, its own register map, a 68-byte trailer on a 180 MHz
+// clock, the long-exposure trigger) and a sensor of its own, which sizes
+// the frame memory's slots from the window and writes every setting as the
+// board's lists.
 #include "models/group01/e3cmos20000kpb.h"
-#include "device/pl_base.h"
+
 #include "host/clock.h"
+#include "models/board/sony_later_board.h"
 #include "models/common/sensor_5440.h"
+#include "models/common/usb_camera.h"
 #include "models/core/sensor_rules.h"
 #include "models/group01/factories.h"
-#include "models/sonycmos/powered_cooling.h"
-#include "models/sonycmos/sony_board.h"
-#include "usb/impl_usb.h"
+#include "models/sensor/first_board_steps.h"
+#include "models/sonycmos/sony_bridge.h"
+#include "models/sonycmos/sony_cmos.h"
+#include "models/sonycmos/sony_sensor.h"
 
 namespace vantrel {
 namespace {
@@ -27,7 +32,6 @@ namespace s5440 = sensor5440;
 
 constexpr uint32_t kClockMHz = 49;
 constexpr ShutterRule kShutter = {15, 0, 15, 15};
-constexpr uint32_t kLongExposureUs = 5000000;
 
 // The start-up list: the gate closed, the sensor's set-up, levels and
 // restart, the gate open again (the bit-depth row is filled in at run time).
@@ -71,30 +75,20 @@ constexpr Mode kFullHigh = {0x00, 0x00, 0x03, 0x10, 0x00, 0};
 // Crop offsets by resolution: left bias, top bias.
 constexpr uint16_t kCropBias[4][2] = {{92, 41}, {100, 17}, {48, 15}, {32, 15}};
 
-constexpr SonyBoardSensor kSensor = [] {
-  SonyBoardSensor s;
-  s.open = {reg::kChip, reg::kChipId, 100, 30, false, reg::kFpgaVersion, false};
-  s.initialLine = 2320;
-  s.frameExtraBytes = 68;
-  return s;
-}();
+constexpr int32_t kStartLine = 2320;
 
-constexpr UsbModelConsts Consts() {
-  UsbModelConsts c = SonyBoardConsts(68);
-  c.tickMHz = 180.0;
-  return c;
-}
+SonyLaterBoard& Later(Board& board) { return static_cast<SonyLaterBoard&>(board); }
 
-class E3cmos20000kpb : public SonyBoard<E3cmos20000kpb> {
+// It writes every setting itself and runs its whole start in one step
+// (firststeps::ListSensor, its window from the left edge).
+class Sensor20000kpb : public firststeps::ListSensor {
  public:
-  static constexpr UsbModelConsts kUsb = Consts();
+  Sensor20000kpb() : ListSensor(false) {}
 
-  E3cmos20000kpb(const CamModel* model, Implcfg* cfg, const char16_t* path) : SonyBoard(kSensor, model, cfg, path) {}
-
-  HRESULT SetExpoTime(uint32_t time) override {  // 13
-    const uint8_t r = Resolution();
+  bool WriteExposure(Board& board, uint32_t time, const SensorState& s, HRESULT* hr) override {
+    const uint8_t r = firststeps::Res(s);
     const uint32_t minLines = r == 1 ? 8 : 4;
-    uint32_t n = LinesHalfUp(time, kClockMHz, lineLength_);
+    uint32_t n = LinesHalfUp(time, kClockMHz, line_);
     if (n < minLines) n = minLines;
     const uint32_t base = r == 0 ? windowHeight_ + 62u : r == 1 ? 2240u : r == 2 ? 3713u : 3744u;
     const FrameShutter fs = ApplyShutterRule(n, base, kShutter);
@@ -102,21 +96,22 @@ class E3cmos20000kpb : public SonyBoard<E3cmos20000kpb> {
                           Reg(s5440::kShutterHigh, (fs.shutter >> 8) & 0xFF),
                           RegRow{reg::kFrameHigh, static_cast<uint16_t>(fs.frameLength >> 16)},
                           RegRow{reg::kFrameLow, static_cast<uint16_t>(fs.frameLength)});
-    return SendBulkRows(*this, rows);
+    *hr = Later(board).SendRows(rows.data(), rows.size());
+    return true;
   }
 
-  HRESULT SetExpoGain(uint16_t gain) override {  // 14
+  bool WriteGain(Board& board, uint16_t gain, const SensorState&, HRESULT* hr) override {
     const uint16_t c = ReciprocalGainCode(gain);
     const RowList<2> rows(Reg(s5440::kGainLow, c & 0xFF), Reg(s5440::kGainHigh, (c >> 8) & 0x07));
-    return SendBulkRows(*this, rows);
+    *hr = Later(board).SendRows(rows.data(), rows.size());
+    return true;
   }
 
-  using PlBase::SetSpeed;
-  HRESULT SetSpeed(uint16_t level) override {  // 16
-    SetDdrFrame(windowWidth_, windowHeight_);
-    const uint8_t r = Resolution();
+  bool WriteSpeed(Board& board, uint16_t level, const SensorState& s, HRESULT* hr) override {
+    SetDdrFrame(board, s, windowWidth_, windowHeight_);
+    const uint8_t r = firststeps::Res(s);
     const int column = r < 3 ? r : 3;
-    const bool high = HighBitDepth(), link = Link();
+    const bool high = s.highBitDepth, link = s.usb3;
     uint32_t line = kLineOther;
     if (level < 3) {
       const SpeedLines& t = kLines[level];
@@ -127,79 +122,70 @@ class E3cmos20000kpb : public SonyBoard<E3cmos20000kpb> {
       const uint32_t least = link ? 720 : 7200;
       if (line < least) line = least;
     }
-    lineLength_ = static_cast<int32_t>(line);
-    return bWriteReg(reg::kLineLength, static_cast<uint16_t>(line));
+    line_ = static_cast<int32_t>(line);
+    *hr = board.Write(reg::kLineLength, static_cast<uint16_t>(line));
+    return true;
   }
 
-  void SetHighBitDepth(bool) override {  // 20
-    bWriteReg(reg::kFlushStrobe, 1);
+  bool SwitchDepth(Board& board, const SensorState& s) override {
+    board.Write(reg::kFlushStrobe, 1);
     host::SleepMs(1);
-    bFifoReset();
+    Later(board).Cam().bFifoReset();
     host::SleepMs(1);
-    bWriteReg(sonyreg::kHighBitDepth, HighBitDepth() ? 1 : 0);
-    bWriteReg(reg::kFlushStrobe, 0);
-    SetWindow(windowWidth_, windowHeight_, windowX_, windowY_);
+    board.Write(sonyreg::kHighBitDepth, s.highBitDepth ? 1 : 0);
+    board.Write(reg::kFlushStrobe, 0);
+    SetWindow(board, s, windowWidth_, windowHeight_, windowX_, windowY_);
+    return true;
   }
 
-  HRESULT Trigger(uint16_t n) override;  // 23
-
-  HRESULT NormalizeRoi(RECT* rect) override {  // 25
+  bool NormalizeRoi(RECT* rect, const SensorState& s) override {
     static constexpr RoiRule kRoi = {16, 4, kAllResolutions, 0, 0, 256, 32, false};
-    NormalizeRoiRule(rect, kRoi, Resolution(), RowWidth(), RowHeight());
-    return S_OK;
+    NormalizeRoiRule(rect, kRoi, s.resolution, s.rowWidth, s.rowHeight);
+    return true;
   }
 
-  HRESULT SetFan(int32_t on) override { return poweredcooling::SwitchFan(*this, on); }  // 35
-
-  HRESULT SetBlackLevel(uint16_t level) override {  // 37
-    const auto c = static_cast<uint8_t>(HighBitDepth() ? level >> 2 : level << 2);
+  bool WriteBlackLevel(Board& board, uint16_t level, const SensorState& s, HRESULT* hr) override {
+    const auto c = static_cast<uint8_t>(s.highBitDepth ? level >> 2 : level << 2);
     const RegRow row = Reg(sensor::kBlackLevel, c);
-    return bWriteReg(row.reg, row.value);
+    *hr = board.Write(row.reg, row.value);
+    return true;
   }
 
-  HRESULT GetTemperature(int16_t* temperature) override {  // 38
-    if (!temperature) return E_POINTER;
-    const float t = GetBoardTemp();
-    if (t <= -2730.0f) return E_FAIL;
-    *temperature = static_cast<int16_t>(t * 10.0f);
-    return S_OK;
-  }
+  HRESULT Stop(Board& board) override { return board.Write(reg::kGate, 0); }
 
-  HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
-
-  HRESULT SensorInit(uint32_t) override {
-    HRESULT hr = SendBulkRows(*this, StartRows(HighBitDepth()));
+ protected:
+  HRESULT Init(Board& board, const SensorState& s) override {
+    HRESULT hr = Later(board).SendRows(StartRows(s.highBitDepth));
     if (hr < 0) return hr;
-    WriteModeTable();
-    if ((hr = bWriteReg(reg::kStream, 1)) < 0 || (hr = bWriteReg(reg::kLongTimer, 1)) < 0) return hr;
-    if (triggerMode) return S_OK;
-    hr = Trigger(0xFFFF);
+    WriteModeTable(board, s);
+    if ((hr = board.Write(reg::kStream, 1)) < 0 || (hr = board.Write(reg::kLongTimer, 1)) < 0) return hr;
+    if (s.triggerMode) return S_OK;
+    hr = board.Trigger(0xFFFF);
     return hr < 0 ? hr : S_OK;
   }
 
-  HRESULT Standby() override { return bWriteReg(reg::kGate, 0); }
+  HRESULT SetWindow(Board& board, const SensorState& s, uint16_t w, uint16_t h, uint16_t x, uint16_t y) override;
 
  private:
-  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override;
-  void SetDdrFrame(uint16_t w, uint16_t h);
-  void WriteModeTable();
-  HRESULT Flush();
+  void SetDdrFrame(Board& board, const SensorState& s, uint16_t w, uint16_t h);
+  void WriteModeTable(Board& board, const SensorState& s);
 
-  bool longExposure_ = false;
+  int32_t line_ = kStartLine;
   uint16_t windowWidth_ = 5440, windowHeight_ = 3728, windowX_ = 0, windowY_ = 0;
   uint16_t frameSlots_ = 0;
 };
 
 // The frame memory for a window: slot size, slot count and the frame in
 // 16-byte words, as the board lays frames out.
-void E3cmos20000kpb::SetDdrFrame(uint16_t w, uint16_t h) {
-  const bool high = HighBitDepth();
+void Sensor20000kpb::SetDdrFrame(Board& board, const SensorState& s, uint16_t w, uint16_t h) {
+  const bool high = s.highBitDepth;
   const uint32_t p = uint32_t{w} * h;
   const uint32_t slot = (high ? 2 * p : p) + 4096;
   frameSlots_ = static_cast<uint16_t>(512000000u / slot - 1);
   const uint32_t words = (high ? p / 8 : p / 16) + 4;
   const uint32_t all = uint32_t{frameSlots_} * slot;
-  const RowList<8> rows(RegRow{ioboard::kSlots, static_cast<uint16_t>(realtime_ ? 0 : frameSlots_)},
+  SonyLaterBoard& later = Later(board);
+  const RowList<8> rows(RegRow{ioboard::kSlots, static_cast<uint16_t>(later.Realtime() ? 0 : frameSlots_)},
                         RegRow{ioboard::kSlotBytesLow, static_cast<uint16_t>(slot & 0xFFF8)},
                         RegRow{ioboard::kSlotBytesHigh, static_cast<uint16_t>(slot >> 16)},
                         RegRow{ioboard::kMemoryBytesLow, static_cast<uint16_t>(all)},
@@ -207,19 +193,19 @@ void E3cmos20000kpb::SetDdrFrame(uint16_t w, uint16_t h) {
                         RegRow{ioboard::kPacketTail, static_cast<uint16_t>((words % 64) << 8)},
                         RegRow{ioboard::kPackets, static_cast<uint16_t>(words / 64)},
                         RegRow{ioboard::kPacketsHigh, static_cast<uint16_t>((words / 64) >> 16)});
-  SendBulkRows(*this, rows);
+  later.SendRows(rows.data(), rows.size());
 }
 
-HRESULT E3cmos20000kpb::SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
+HRESULT Sensor20000kpb::SetWindow(Board& board, const SensorState& s, uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
   windowWidth_ = w;
   windowHeight_ = h;
   windowX_ = x;
   windowY_ = y;
-  const uint8_t r = Resolution();
+  const uint8_t r = firststeps::Res(s);
   if (r <= 3) {
     RowList<8> rows;
     uint16_t top = static_cast<uint16_t>(y + kCropBias[r][1]);
-    if (r == 0 && !HighBitDepth()) {  // the sensor reads from row y and centres the rest
+    if (r == 0 && !s.highBitDepth) {  // the sensor reads from row y and centres the rest
       const int32_t left = (3648 - int32_t{h}) / 2;
       rows.Add(Reg(sensor::kFirstRow, y & 0xFF));
       rows.Add(Reg(sensor::kFirstRow + 1, (y >> 8) & 0x0F));
@@ -231,66 +217,32 @@ HRESULT E3cmos20000kpb::SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y
     rows.Add(RegRow{reg::kCropHeight, h});
     rows.Add(RegRow{reg::kCropLeft, static_cast<uint16_t>((x + kCropBias[r][0]) / 4)});
     rows.Add(RegRow{reg::kCropTop, top});
-    SendBulkRows(*this, rows);
+    Later(board).SendRows(rows.data(), rows.size());
   }
-  return ReapplySpeed();
+  return Later(board).Camera().ReapplySpeed();
 }
 
-void E3cmos20000kpb::WriteModeTable() {
-  const uint8_t r = Resolution();
+void Sensor20000kpb::WriteModeTable(Board& board, const SensorState& s) {
+  const uint8_t r = firststeps::Res(s);
   if (r <= 3) {
-    const bool high = HighBitDepth();
+    const bool high = s.highBitDepth;
     const Mode& m = r == 0 && high ? kFullHigh : kModes[r];
     const RowList<7> rows(Reg(sensor::kReadoutMode, m.r03), Reg(sensor::kReadoutMode + 1, m.r04),
                           Reg(sensor::kReadoutMode + 2, m.r05), Reg(sensor::kReadoutMode + 3, m.r06),
                           Reg(sensor::kReadoutMode + 4, m.r07), RegRow{reg::kReadoutMode, m.board},
                           RegRow{sonyreg::kHighBitDepth, static_cast<uint16_t>(high ? 1 : 0)});
-    SendBulkRows(*this, rows);
+    Later(board).SendRows(rows.data(), rows.size());
   }
-  SetWindow(static_cast<uint16_t>(RowWidth()), static_cast<uint16_t>(RowHeight()), 0, 0);
-  ReapplySpeed();
-}
-
-// The FIFO reset and the frame memory flushed; the first failure ends it.
-HRESULT E3cmos20000kpb::Flush() {
-  HRESULT hr = bFifoReset();
-  if (hr < 0) return hr;
-  host::SleepMs(1);
-  if ((hr = bWriteReg(reg::kFlushStrobe, 1)) < 0) return hr;
-  host::SleepMs(1);
-  if ((hr = bWriteReg(reg::kFlushStrobe, 0)) < 0) return hr;
-  host::SleepMs(1);
-  return hr;
-}
-
-HRESULT E3cmos20000kpb::Trigger(uint16_t n) {  // 23
-  HRESULT hr = S_OK;
-  if (n == 0 || n == 0xFFFF) {
-    if ((hr = SendBulkRows(*this, kStopped)) < 0 || (hr = Flush()) < 0) return hr;
-    if (n == 0xFFFF && (hr = bWriteReg(reg::kGate, 0xFFFF)) < 0) return hr;
-    longExposure_ = false;
-  }
-  if (Pl().CurExpoTime() > kLongExposureUs) {
-    if (n != 1) return S_OK;
-    if ((hr = SendBulkRows(*this, kLongArm)) < 0 || (hr = bFifoReset()) < 0 || (hr = SendBulkRows(*this, kLongRun)) < 0)
-      return hr;
-    longExposure_ = true;
-    return S_OK;
-  }
-  if (longExposure_)
-    for (const RegRow& r : kLongUndo)
-      if ((hr = bWriteReg(r.reg, r.value)) < 0) return hr;
-  if ((hr = bWriteReg(reg::kGate, 0)) < 0) return hr;
-  host::SleepMs(1);
-  if ((hr = Flush()) < 0 || (hr = bWriteReg(reg::kGate, n)) < 0) return hr;
-  longExposure_ = false;
-  return S_OK;
+  SetWindow(board, s, static_cast<uint16_t>(s.rowWidth), static_cast<uint16_t>(s.rowHeight), 0, 0);
+  Later(board).Camera().ReapplySpeed();
 }
 
 }  // namespace
 
 ICam* CreateE3cmos20000kpb(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<E3cmos20000kpb>>(path, std::move(cfg), model);
+  return NewUsbCamera(path, std::move(cfg), model,
+                      {[](CUsb& usb) { return std::unique_ptr<Board>(NewSonyLaterBoard(usb)); },
+                       [] { return std::make_unique<Sensor20000kpb>(); }});
 }
 
 }  // namespace vantrel

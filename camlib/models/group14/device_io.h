@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <iterator>
 
+#include "models/board/board.h"
 #include "models/boards/io_board.h"
 #include "models/common/footer_frame.h"
 #include "models/sonycmos/sony_sensor.h"
@@ -214,6 +215,22 @@ void RestartForDepth(CUsb& cam, Restart&& restart) {
   restart();
   cam.bFifoReset();
   cam.bLegacyInit(3);
+}
+
+// The same for a sensor on the generic camera: its start-up `init`, then
+// the camera's gain and exposure again (`forced`: the exposure even where
+// it is unchanged).
+template <typename Init>
+void RestartForDepth(CUsb& cam, CameraSide& camera, bool forced, Init&& init) {
+  RestartForDepth(cam, [&] {
+    init();
+    camera.GainAgain();
+    if (forced) {
+      camera.ExposureAgain();
+    } else {
+      camera.ExposeAgain();
+    }
+  });
 }
 
 // One frame in the model's form. `longExposure`: the camera's armed state

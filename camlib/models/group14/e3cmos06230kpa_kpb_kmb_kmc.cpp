@@ -1,5 +1,7 @@
-// The 3040 x 2048 camera without a fan, in its four forms. A class of its
-// own for the reason E3CMOS06230KMA has one: no family camera takes a full
+// The 3040 x 2048 camera without a fan, in its four forms: the generic USB
+// camera holding the first-generation Sony board (its thermometer where the
+// revision has one) and a sensor of its own for the reason E3CMOS06230KMA
+// has one: no sensor description takes a full
 // start-up again between the legacy steps for a change of depth, the whole
 // readout's window through the sensor and the binned one through the
 // board's crop with the frame following the window last written, or the
@@ -10,13 +12,12 @@
 
 #include <iterator>
 
-#include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/board/sony_first_board.h"
+#include "models/common/sensor_294a_first.h"
 #include "models/common/sensor_3040_window.h"
-#include "models/sonycmos/board_temperature.h"
-#include "models/sonycmos/sony_board.h"
 #include "models/sonycmos/sony_bridge.h"
-#include "usb/impl_usb.h"
+#include "models/sonycmos/sony_cmos.h"
 #include "usb/reg_table.h"
 
 namespace vantrel::group14 {
@@ -55,118 +56,118 @@ constexpr SonyBoardSensor kBoard = [] {
   return s;
 }();
 
-class Sensor3040RevisionCamera : public SonyBoard<Sensor3040RevisionCamera> {
+// It writes every setting itself, reads its frames in the form of its
+// rows' open and runs its whole start in one step, the shape the board's
+// 0x294A sensors share.
+class Sensor3040RevisionSensor : public Sensor294aFirst {
  public:
-  static constexpr UsbModelConsts kUsb = UsbConstsOf(kIo);
+  // The board the camera's generic part makes, and the revision.
+  struct Described {
+    const SonyBoardSensor& board;
+    const Sensor3040Revision& revision;
+  };
 
-  Sensor3040RevisionCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const Sensor3040Revision& desc)
-      : SonyBoard(kBoard, model, cfg, path), desc_(desc) {}
+  Sensor3040RevisionSensor(const Described& d, SonyFirstBoard& board) : Sensor294aFirst(board), desc_(d.revision) {}
 
-  HRESULT OpenUSB() override { return OpenDevice(*this, *desc_.io); }                          // PlBase 1
-  int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {  // PlBase 3
-    return group14::ReadFrame(*this, *this, *desc_.io, nullptr, frame, width, height, abort);
-  }
+  UsbModelConsts FrameConsts(uint16_t) override { return UsbConstsOf(kIo); }
+  void FrameRead(int) override {}
 
   // (t x 27 + L / 2) / L lines in 64 bits (none past 32 bits or at a zero
   // line length), in a frame of the whole window's rows and the margin, or
   // of the binned readout's own.
-  HRESULT SetExpoTime(uint32_t time) override {  // 13
+  bool WriteExposure(Board&, uint32_t time, const SensorState& s, HRESULT* hr) override {
     const uint64_t line = line_;
     const uint64_t q = line ? (uint64_t{time} * kSensor3040TickMHz + line / 2) / line : 0;
     const uint32_t lines = q > 0xFFFFFFFFu ? 0 : static_cast<uint32_t>(q);
-    const uint32_t base = Resolution() == 0 ? windows_.fullHeight + uint32_t{desc_.frameMargin} : kBinnedFrame;
-    return s3040::WriteShutter(*this, lines, base);
+    const uint32_t base = s.resolution == 0 ? windows_.fullHeight + uint32_t{desc_.frameMargin} : kBinnedFrame;
+    *hr = s3040::WriteShutter(cam_, lines, base);
+    return true;
   }
 
-  HRESULT SetExpoGain(uint16_t gain) override { return s3040::WriteGain(*this, gain); }  // 14
+  bool WriteGain(Board&, uint16_t gain, const SensorState&, HRESULT* hr) override {
+    *hr = s3040::WriteGain(cam_, gain);
+    return true;
+  }
 
-  using PlBase::SetSpeed;
-  HRESULT SetSpeed(uint16_t level) override {  // 16
-    line_ = LineOf(level);
-    return bWriteReg(sonyreg::kLineLength, LowWord(line_));
+  bool WriteSpeed(Board&, uint16_t level, const SensorState& s, HRESULT* hr) override {
+    line_ = LineOf(level, s);
+    *hr = board_.Write(sonyreg::kLineLength, LowWord(line_));
+    return true;
   }
 
   // The sensor restarted in the new width between the legacy steps 0 and
   // 3: the start-up, the gain and exposure again, the FIFO emptied.
-  void SetHighBitDepth(bool) override {  // 20
-    RestartForDepth(*this, [this] {
-      InitSensor();
-      Pl().CallExpoProcGain();
-      Pl().CallExpoProcTime();
-    });
+  bool SwitchDepth(Board& board, const SensorState& s) override {
+    RestartForDepth(cam_, board_.Camera(), false, [&] { Init(board, s); });
+    return true;
   }
 
-  HRESULT NormalizeRoi(RECT* rect) override {  // 25
-    if (!rect) return E_POINTER;
-    s3040::NormalizeRoi(*rect, Resolution() == 0, kColumnStep, kMinWidth, desc_.minHeight);
-    return S_OK;
+  bool NormalizeRoi(RECT* rect, const SensorState& s) override {
+    s3040::NormalizeRoi(*rect, s.resolution == 0, kColumnStep, kMinWidth, desc_.minHeight);
+    return true;
   }
 
-  HRESULT SetBlackLevel(uint16_t level) override {  // 37
-    return s3040::WriteBlack(*this, Resolution() == 0, HighBitDepth(), level);
+  bool WriteBlackLevel(Board&, uint16_t level, const SensorState& s, HRESULT* hr) override {
+    *hr = s3040::WriteBlack(cam_, s.resolution == 0, s.highBitDepth, level);
+    return true;
   }
 
-  HRESULT GetTemperature(int16_t* temperature) override {  // 38
-    return desc_.boardThermometer ? ReadFamilyBoardTemperature(*this, temperature)
-                                  : SonyBoardBase::GetTemperature(temperature);
+  // The rectangle (all zero: the resolution's whole frame) to the window
+  // writer, whose result is the write's.
+  bool WriteWindow(Board& board, const RECT& rect, const SensorState& s, const SpeedAgain&, HRESULT* hr) override {
+    const RECT r = WholeWindowIfZero(rect, s.rowWidth, s.rowHeight);
+    *hr = SetWindow(board, s, LowWord(r.right - r.left), LowWord(r.bottom - r.top), LowWord(r.left), LowWord(r.top));
+    return true;
   }
-
-  // 156: the rectangle (all zero: the resolution's whole frame) to the
-  // window writer, whose result is the write's.
-  HRESULT WriteRoi(const RECT* rect) override {
-    const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, RowWidth(), RowHeight());
-    return SetWindow(LowWord(r.right - r.left), LowWord(r.bottom - r.top), LowWord(r.left), LowWord(r.top));
-  }
-
-  HRESULT SensorInit(uint32_t) override { return InitSensor(); }  // ICam 194
 
   // The gate shut, the sensor back to the standby the start-up leaves.
-  HRESULT Standby() override {  // ICam 195
-    Trigger(0);
-    bWriteSonyI2C(s3040::reg::kStandby, 1);
+  HRESULT Stop(Board&) override {
+    board_.Trigger(0);
+    board_.WriteSensor(s3040::reg::kStandby, 1);
     host::SleepMs(100);
     return S_OK;
   }
 
- private:
+ protected:
   // The board's reset and the two programs fail the start-up (and, where
   // the revision says so, the video gate); then the readout mode and
   // window, hold and standby released, the gate opened in video mode.
-  HRESULT InitSensor() {
-    HRESULT hr = ResetHW();
+  HRESULT Init(Board& board, const SensorState& s) override {
+    HRESULT hr = cam_.ResetHW();
     if (hr < 0) return hr;
     host::SleepMs(100);
-    bWriteSonyI2C(s3040::reg::kStandby, 1);
+    board_.WriteSensor(s3040::reg::kStandby, 1);
     host::SleepMs(100);
-    if ((hr = WriteSensorRowsSingly(*this, s3040::kTuning, s3040::kTuningFirstPart)) < 0) return hr;
+    if ((hr = WriteSensorRowsSingly(cam_, s3040::kTuning, s3040::kTuningFirstPart)) < 0) return hr;
     host::SleepMs(kTuningPauseMs);
     constexpr auto kRest = static_cast<uint16_t>(std::size(s3040::kTuning) - s3040::kTuningFirstPart);
-    if ((hr = WriteSensorRowsSingly(*this, s3040::kTuning + s3040::kTuningFirstPart, kRest)) < 0) return hr;
-    if ((hr = WriteSensorRowsSingly(*this, s3040::kBase)) < 0) return hr;
-    s3040::WriteReadout(*this, Resolution(), HighBitDepth());
-    SetWindow(LowWord(RowWidth()), LowWord(RowHeight()), 0, 0);
-    bWriteSonyI2C(s3040::reg::kHold, 0);
-    bWriteSonyI2C(s3040::reg::kStart, 0);
+    if ((hr = WriteSensorRowsSingly(cam_, s3040::kTuning + s3040::kTuningFirstPart, kRest)) < 0) return hr;
+    if ((hr = WriteSensorRowsSingly(cam_, s3040::kBase)) < 0) return hr;
+    s3040::WriteReadout(cam_, static_cast<uint8_t>(s.resolution), s.highBitDepth);
+    SetWindow(board, s, LowWord(s.rowWidth), LowWord(s.rowHeight), 0, 0);
+    board_.WriteSensor(s3040::reg::kHold, 0);
+    board_.WriteSensor(s3040::reg::kStart, 0);
     host::SleepMs(25);
-    if (!triggerMode) {
-      hr = Trigger(0xFFFF);
+    if (!s.triggerMode) {
+      hr = board_.Trigger(0xFFFF);
       if (desc_.gateEndsStart && hr < 0) return hr;
     }
     return S_OK;
   }
 
   // The window, then the line and exposure that follow from it.
-  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
-    s3040::WriteWindow(*this, windows_, Resolution(), w, h, x, y, kForm);
-    return ReapplySpeed();
+  HRESULT SetWindow(Board&, const SensorState& s, uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
+    s3040::WriteWindow(cam_, windows_, static_cast<uint8_t>(s.resolution), w, h, x, y, kForm);
+    return board_.Camera().ReapplySpeed();
   }
 
-  uint32_t LineOf(uint16_t level) {
-    if (level >= std::size(kLines)) return Link() || !HighBitDepth() ? kOtherLine : 2u * kOtherLine;
-    const SpeedLines& s = kLines[level];
-    const bool high = HighBitDepth(), full = Resolution() == 0;
-    if (Link()) return full ? s.full[high ? 1 : 0] : s.binned;
-    const uint32_t slow = full ? s.slowFull : s.slowBinned;
+ private:
+  uint32_t LineOf(uint16_t level, const SensorState& s) const {
+    if (level >= std::size(kLines)) return s.usb3 || !s.highBitDepth ? kOtherLine : 2u * kOtherLine;
+    const SpeedLines& lines = kLines[level];
+    const bool high = s.highBitDepth, full = s.resolution == 0;
+    if (s.usb3) return full ? lines.full[high ? 1 : 0] : lines.binned;
+    const uint32_t slow = full ? lines.slowFull : lines.slowBinned;
     return high ? 2 * slow : slow;
   }
 
@@ -177,9 +178,14 @@ class Sensor3040RevisionCamera : public SonyBoard<Sensor3040RevisionCamera> {
 
 }  // namespace
 
+// Every row of the four models opens and reads alike (above), so one board
+// serves them.
 ICam* NewSensor3040RevisionCamera(const Sensor3040Revision& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                                   const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Sensor3040RevisionCamera>>(path, std::move(cfg), model, desc);
+  SonyFirstBoardForm form;
+  form.boardThermometer = desc.boardThermometer;
+  const Sensor3040RevisionSensor::Described described = {kBoard, desc};
+  return NewSensor294aFirstCamera<Sensor3040RevisionSensor>(described, form, path, std::move(cfg), model);
 }
 
 }  // namespace vantrel::group14

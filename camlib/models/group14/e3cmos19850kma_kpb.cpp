@@ -1,25 +1,27 @@
-// A class of its own: the second board of the fan-cooled 5440 x 3648 camera
-// counts its capture window in tenths, sixths and quarters of a row by
-// readout mode with offsets of its own, takes line lengths from a table
-// whose USB 2.0 row doubles at high depth, bases the full resolution's frame
-// on the last window's height at 8 bits, and normalises a region to 80 or 48
-// columns with a minimum of 240 x 1800; no SonySensor field holds these. The
-// sensor's rows (set-up, readout modes, restart) are the 0x183A sensor's
-// (sensor_5440.h, its settings' writes sensor_5440_bridge.h), the shutter
-// split and black level the cooled line's (cooled_5440.h).
+// The generic USB camera holding the first-generation Sony board (the
+// gate's pause, the board's thermometer, the fan at its level) and a sensor
+// of its own: the second board of the fan-cooled 5440 x 3648 camera counts
+// its capture window in tenths, sixths and quarters of a row by readout
+// mode with offsets of its own, takes line lengths from a table whose
+// USB 2.0 row doubles at high depth, bases the full resolution's frame on
+// the last window's height at 8 bits, and normalises a region to 80 or 48
+// columns with a minimum of 240 x 1800; no sensor description holds these.
+// The sensor's rows (set-up, readout modes, restart) are the 0x183A
+// sensor's (sensor_5440.h, its settings' writes sensor_5440_bridge.h), the
+// shutter split and black level the cooled line's (cooled_5440.h).
 #include "models/group14/e3cmos19850kma_kpb.h"
 
 #include <iterator>
 
-#include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/board/sony_first_board.h"
 #include "models/common/cooled_5440.h"
-#include "models/common/fan_level.h"
+#include "models/common/sensor_294a_first.h"
 #include "models/common/sensor_5440.h"
 #include "models/common/sensor_5440_bridge.h"
-#include "models/sonycmos/board_temperature.h"
-#include "models/sonycmos/sony_board.h"
-#include "usb/impl_usb.h"
+#include "models/core/sensor_rules.h"
+#include "models/sensor/first_board_steps.h"
+#include "models/sonycmos/sony_cmos.h"
 
 namespace vantrel::group14 {
 namespace {
@@ -57,85 +59,87 @@ constexpr uint32_t kFullFrameMargin = 80, kFullFrameWide = 3728;
 constexpr const DeviceIo& kIo = DeviceIoFor(0x11A0);
 static_assert(SameDeviceIo(DeviceIoFor(0x11A2), kIo), "the colour camera opens and reads as the mono one");
 
-constexpr SonyBoardSensor kBoard = BoardOf(kIo, kStartLine, kGatePauseMs);
-
 constexpr RoiRule RoiOf(uint8_t res) { return {res <= 1 ? 80 : 48, 4, 1u, kFullWidth, kFullHeight, 240, 1800, false}; }
 
-class Fan5440SecondCamera : public SonyBoard<Fan5440SecondCamera> {
+// It writes every setting itself, reads its frames in the form of its
+// rows' open and runs its whole start in one step, the shape the board's
+// 0x294A sensors share.
+class Fan5440SecondSensor : public Sensor294aFirst {
  public:
-  static constexpr UsbModelConsts kUsb = UsbConstsOf(kIo);
+  // The board the camera's generic part makes.
+  struct Described {
+    const SonyBoardSensor& board;
+  };
 
-  Fan5440SecondCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const Fan5440Second& desc)
-      : SonyBoard(kBoard, model, cfg, path), desc_(desc) {}
+  Fan5440SecondSensor(const Described&, SonyFirstBoard& board) : Sensor294aFirst(board) {}
 
-  HRESULT OpenUSB() override { return OpenDevice(*this, *desc_.io); }                          // PlBase 1
-  int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {  // PlBase 3
-    return group14::ReadFrame(*this, *this, *desc_.io, nullptr, frame, width, height, abort);
-  }
+  UsbModelConsts FrameConsts(uint16_t) override { return UsbConstsOf(kIo); }
+  void FrameRead(int) override {}
 
-  HRESULT SetExpoTime(uint32_t micros) override {  // 13
-    uint32_t lines = cooled5440::ExposureLines(micros, lineLength_, 48);
-    const uint8_t res = Resolution();
+  bool WriteExposure(Board&, uint32_t micros, const SensorState& s, HRESULT* hr) override {
+    uint32_t lines = cooled5440::ExposureLines(micros, line_, 48);
+    const uint8_t res = firststeps::Res(s);
     uint32_t base = kFrameBases[res == 0 ? 0 : res < 4 ? res - 1 : 2];
-    if (res == 0) base = HighBitDepth() ? kFullFrameWide : windowHeight_ + kFullFrameMargin;
+    if (res == 0) base = s.highBitDepth ? kFullFrameWide : windowHeight_ + kFullFrameMargin;
     if (res >= 3 && lines < 8) lines = 8;
     const cooled5440::Frame f = cooled5440::FrameOf(lines, base);
-    return WriteBridgedExposure(*this, f.shutter, f.length);
+    *hr = WriteBridgedExposure(cam_, f.shutter, f.length);
+    return true;
   }
 
-  HRESULT SetExpoGain(uint16_t gain) override { return WriteBridgedGain(*this, gain); }  // 14
+  bool WriteGain(Board&, uint16_t gain, const SensorState&, HRESULT* hr) override {
+    *hr = WriteBridgedGain(cam_, gain);
+    return true;
+  }
 
-  using PlBase::SetSpeed;
-  HRESULT SetSpeed(uint16_t level) override {  // 16
-    const uint8_t res = Resolution();
+  bool WriteSpeed(Board&, uint16_t level, const SensorState& s, HRESULT* hr) override {
+    const uint8_t res = firststeps::Res(s);
     const unsigned column = res < 4 ? res : 3;
-    const bool high = HighBitDepth();
     uint32_t line = kOtherSpeedLine;
-    if (level < 3) line = Link() ? kFastLines[level][high][column] : kSlowLines[level][column];
-    if (!Link() && high) line *= 2;
-    lineLength_ = static_cast<int32_t>(line);
-    return bWriteReg(kLineLength, static_cast<uint16_t>(line));
+    if (level < 3) line = s.usb3 ? kFastLines[level][s.highBitDepth][column] : kSlowLines[level][column];
+    if (!s.usb3 && s.highBitDepth) line *= 2;
+    line_ = static_cast<int32_t>(line);
+    *hr = board_.Write(kLineLength, static_cast<uint16_t>(line));
+    return true;
   }
 
   // The whole start-up again between the stream's stop and start.
-  void SetHighBitDepth(bool) override {  // 20
-    RestartForDepth(*this, [this] {
-      SensorInit(0);
-      Pl().CallExpoProcGain();
-      Pl().ExpoProcTime(true);
-    });
+  bool SwitchDepth(Board& board, const SensorState& s) override {
+    RestartForDepth(cam_, board_.Camera(), true, [&] { Init(board, s); });
+    return true;
   }
 
-  HRESULT NormalizeRoi(RECT* rect) override {  // 25
-    if (!rect) return E_POINTER;
-    const uint8_t res = Resolution();
-    NormalizeRoiRule(rect, RoiOf(res), res, RowWidth(), RowHeight());
-    return S_OK;
+  bool NormalizeRoi(RECT* rect, const SensorState& s) override {
+    const uint8_t res = firststeps::Res(s);
+    NormalizeRoiRule(rect, RoiOf(res), res, s.rowWidth, s.rowHeight);
+    return true;
   }
 
-  HRESULT SetFan(int32_t level) override { return WriteFanLevel(*this, level); }  // 35
-  HRESULT SetBlackLevel(uint16_t level) override {                                // 37
-    return cooled5440::WriteBlackLevel(*this, HighBitDepth(), level);
+  bool WriteBlackLevel(Board&, uint16_t level, const SensorState& s, HRESULT* hr) override {
+    *hr = cooled5440::WriteBlackLevel(cam_, s.highBitDepth, level);
+    return true;
   }
-  HRESULT GetTemperature(int16_t* tenths) override { return ReadFamilyBoardTemperature(*this, tenths); }  // 38
 
-  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override;
-  HRESULT SensorInit(uint32_t) override {  // ICam 194
-    return StartWithFan(*this, HighBitDepth(), Pl().fan, [this] { WriteModeTable(); });
+  HRESULT Stop(Board&) override { return StopFanFirst(cam_); }
+
+ protected:
+  HRESULT Init(Board& board, const SensorState& s) override {
+    return StartWithFan(cam_, s.highBitDepth, board_.Camera().Fan(), [&] { WriteModeTable(board, s); });
   }
-  HRESULT Standby() override { return StopFanFirst(*this); }  // ICam 195
+
+  HRESULT SetWindow(Board& board, const SensorState& s, uint16_t w, uint16_t h, uint16_t x, uint16_t y) override;
 
  private:
-  void WriteModeTable();
+  void WriteModeTable(Board& board, const SensorState& s);
 
-  const Fan5440Second& desc_;
+  int32_t line_ = kStartLine;
   uint16_t windowHeight_ = kFullHeight;
 };
 
-void Fan5440SecondCamera::WriteModeTable() {
-  const uint8_t res = Resolution();
+void Fan5440SecondSensor::WriteModeTable(Board& board, const SensorState& s) {
+  const uint8_t res = firststeps::Res(s);
   if (res == 0) {
-    const bool high = HighBitDepth();
+    const bool high = s.highBitDepth;
     const RegRow rows[] = {Page(0, kReadoutMode, 0x00),
                            Page(0, kReadoutMode + 1, 0x00),
                            Page(0, kReadoutMode + 2, high ? kFullReadout[2] : 0x01),
@@ -150,14 +154,14 @@ void Fan5440SecondCamera::WriteModeTable() {
                            Page(0, kReadoutMode + 4, v[4]), {kBinMode, res}};
     Run(Program(ProgramTarget::kBoard, ProgramEnd::kQuiet, rows));
   }
-  SetWindow(static_cast<uint16_t>(RowWidth()), static_cast<uint16_t>(RowHeight()), 0, 0);
+  SetWindow(board, s, static_cast<uint16_t>(s.rowWidth), static_cast<uint16_t>(s.rowHeight), 0, 0);
 }
 
-HRESULT Fan5440SecondCamera::SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
-  const uint8_t res = Resolution();
+HRESULT Fan5440SecondSensor::SetWindow(Board&, const SensorState& s, uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
+  const uint8_t res = firststeps::Res(s);
   if (res <= 3) {
     const CropForm& c = kCrops[res];
-    const bool high = HighBitDepth();
+    const bool high = s.highBitDepth;
     const auto width = static_cast<uint16_t>(w / c.unit), left = static_cast<uint16_t>((x + c.left) / c.unit);
     if (res == 0 && !high) {
       const auto o = static_cast<uint16_t>((kFullHeight - static_cast<int32_t>(h)) / 2);
@@ -171,21 +175,28 @@ HRESULT Fan5440SecondCamera::SetWindow(uint16_t w, uint16_t h, uint16_t x, uint1
                              {kCropTop, c.top}};
       Run(Program(ProgramTarget::kBoard, ProgramEnd::kQuiet, rows));
     } else {
-      bWriteReg(kCropWidth, width);
-      bWriteReg(kCropHeight, h);
-      bWriteReg(kCropLeft, left);
-      bWriteReg(kCropTop, static_cast<uint16_t>(y + (res == 0 ? kFullTopWide : c.top)));
+      board_.Write(kCropWidth, width);
+      board_.Write(kCropHeight, h);
+      board_.Write(kCropLeft, left);
+      board_.Write(kCropTop, static_cast<uint16_t>(y + (res == 0 ? kFullTopWide : c.top)));
     }
     if (res == 0) windowHeight_ = h;
   }
-  return ReapplySpeed();
+  return board_.Camera().ReapplySpeed();
 }
+
+constexpr SonyBoardSensor kBoard = BoardOf(kIo, kStartLine, kGatePauseMs);
+constexpr Fan5440SecondSensor::Described kDescribed = {kBoard};
 
 }  // namespace
 
-ICam* NewFan5440SecondCamera(const Fan5440Second& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+// Both models' rows open and read alike (above), so one board serves them.
+ICam* NewFan5440SecondCamera(const Fan5440Second&, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                              const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Fan5440SecondCamera>>(path, std::move(cfg), model, desc);
+  SonyFirstBoardForm form;
+  form.boardThermometer = true;
+  form.fanLevel = true;
+  return NewSensor294aFirstCamera<Fan5440SecondSensor>(kDescribed, form, path, std::move(cfg), model);
 }
 
 }  // namespace vantrel::group14
