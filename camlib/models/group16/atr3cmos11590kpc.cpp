@@ -182,9 +182,9 @@ class Sensor11590kpc : public Sensor294aFirst {
   }
 
   // The start-up, then the fan at its level.
-  HRESULT InitSensor(const SensorState& s) override {
+  HRESULT Init(Board&, const SensorState& s) override {
     triggerMode_ = s.triggerMode;
-    const HRESULT hr = Init(s);
+    const HRESULT hr = ProgramSensor(s);
     if (hr < 0) return hr;
     return board_.Write(br::kFan, board_.Camera().Fan());
   }
@@ -200,7 +200,7 @@ class Sensor11590kpc : public Sensor294aFirst {
   bool StillBegins(Board&, bool, const SensorState&) override { return true; }
   HRESULT StillSteps(Board&, const SensorState& s) override {
     board_.WriteSensor(sr::kMaster, sr::kMasterStopped);
-    return Init(s);
+    return ProgramSensor(s);
   }
 
  private:
@@ -262,7 +262,7 @@ class Sensor11590kpc : public Sensor294aFirst {
   // The whole start-up with the stream stopped, the camera's window, 10
   // ms, the flush, the stream; the start-up's result.
   HRESULT Restart(const SensorState& s) {
-    const HRESULT hr = Init(s);
+    const HRESULT hr = ProgramSensor(s);
     cam_.RewriteRoi();
     host::SleepMs(10);
     cam_.DdrFlush();
@@ -278,7 +278,7 @@ class Sensor11590kpc : public Sensor294aFirst {
     return s294::Usb2SettleMs(res < 2 ? 0 : res, 0, s.highBitDepth);
   }
 
-  HRESULT Init(const SensorState& s) {
+  HRESULT ProgramSensor(const SensorState& s) {
     // On the old board in software-trigger mode only a trigger's restart
     // programs the sensor.
     const bool newBoard = NewBoard();
@@ -321,12 +321,12 @@ class Sensor11590kpc : public Sensor294aFirst {
   void WriteModeTable(const SensorState& s) {
     const RowTable& list = kModes[std::min<uint8_t>(Res(s), 3)];
     board_.BoardList(list.rows, list.count);
-    SetWindow(s, static_cast<uint16_t>(s.rowWidth), static_cast<uint16_t>(s.rowHeight), 0, 0);
+    SetWindow(board_, s, static_cast<uint16_t>(s.rowWidth), static_cast<uint16_t>(s.rowHeight), 0, 0);
   }
 
   // The sensor's window list (modes 0 and 1) and the board's window of the
   // mode's form, the packet layout, then the bandwidth again.
-  HRESULT SetWindow(const SensorState& s, uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
+  HRESULT SetWindow(Board&, const SensorState& s, uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
     winHeight_ = h;
     const s294::Window win = s294::WindowOf(*kForms[std::min<uint8_t>(Res(s), 3)], w, h, x, y);
     if (win.sensor.size()) Rows(win.sensor);
