@@ -2,10 +2,10 @@
 // board's bridge registers (or its I2C master), the board timing lines
 // (0x8000) and frames (0x4000/0x5000) and gating the stream (0x0A00).
 // SonyBoardBase holds what every such model's own class does the same way:
-// a model is a SonySensor description (sony_sensor.h) run by the generic USB
-// camera on the first-generation board (models/board/sony_first_board.h), or,
-// the reviewed exception, a class of its own on SonyBoard<> whose file says
-// why.
+// a model is a SonySensor description (sony_sensor.h), or a sensor of its
+// own, run by the generic USB camera on the first-generation board
+// (models/board/sony_first_board.h); the long-exposure boards' classes
+// (models/common/long_exposure_board.h) still stand on SonyBoardBase.
 #pragma once
 
 #include <cstdint>
@@ -16,7 +16,6 @@
 #include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_cmos.h"
 #include "models/sonycmos/sony_sensor.h"
-#include "usb/pl_usb.h"
 
 namespace vantrel {
 
@@ -86,17 +85,6 @@ class SonyBoardBase : public CSonyCmos {
   int32_t lineLength_;
   bool realtime_ = false;  // the camera object's real-time setting (slot 50)
   StillReturn still_;
-};
-
-template <class CModel>
-class SonyBoard : public SonyBoardBase, public PlUsb<CModel> {
- public:
-  HRESULT OpenUSB() override { return OpenBoard(); }
-
- protected:
-  SonyBoard(const SonyBoardSensor& sensor, const CamModel* model, Implcfg* cfg, const char16_t* path)
-      : SonyBoardBase(sensor, model, cfg, path), PlUsb<CModel>(model, cfg) {}
-  PlBase& Pl() override { return *this; }
 };
 
 }  // namespace vantrel
