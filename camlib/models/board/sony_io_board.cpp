@@ -338,7 +338,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
   // The host's whole tone curve in the board's curve blocks.
   bool SetGamma(const uint16_t* table, uint32_t bits, HRESULT* hr) override {
     if (!d_.curveBlocks) return false;
-    *hr = SendCurveBlocks(cam_, table, bits);
+    *hr = SendCurveBlocks(cam_, table, d_.curveSizeLowBits ? bits & 0x1F : bits);
     return true;
   }
 

@@ -192,6 +192,8 @@ struct SonyIoBoardDesc {
   bool stillSecondFrame = false;
   // The host's tone curve sent in the board's curve blocks.
   bool curveBlocks = false;
+  // The curve's size taken from the low 5 bits of the count it comes with.
+  bool curveSizeLowBits = false;
   // A trailer whose form the FPGA version picks; none: the board's 68 bytes.
   const FrameRead* frames = nullptr;
   // A trailer of another length on every board, decoded in `trailerForm`
