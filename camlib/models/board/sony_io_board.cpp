@@ -689,6 +689,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
   }
   template <size_t N>
   HRESULT SequencerRows(const RowList<N>& rows) {
+    if (d_.sequencerPairs) return SendPairRows(cam_, rows);
     return d_.sequencerWrites ? Singles(rows) : Send(rows);
   }
 

@@ -123,6 +123,8 @@ struct SonyIoBoardDesc {
   uint16_t memory[5] = {ioboard::kSlots, ioboard::kSlotBytesLow, ioboard::kSlotBytesHigh, ioboard::kMemoryBytesLow,
                         ioboard::kMemoryBytesHigh};
   bool sequencer = true;  // the exposure sequencer (else the camera's answers)
+  // The sequencer's rows as one pair list whatever the board's lists.
+  bool sequencerPairs = false;
   // The family's region alignment, even edges where the catalogue row has
   // regions (else the sensor's region rule).
   bool evenRoi = false;

@@ -77,28 +77,19 @@ inline constexpr RegRow kLeaveLong[] = {
 
 bool Later(const s2992::Desc& d) { return d.series == s2992::Series::kLater; }
 
-// The board of the description: the chip check of the 0x1291 boards, bulk
-// records, the frame memory flushed through its strobe, the board's own
-// real-time switch, the exposure sequencer's mode as given (the first
-// series only), the capability word of the series, the version the open
-// read, the I/O part at 50 MHz and the trailer's ticks by FPGA version,
-// the tone curve in the board's blocks (the later series takes its size
-// from the count's low 5 bits).
+// The board of the description: the frame-memory board's (the chip check
+// of the 0x1291 boards), its own real-time switch, the exposure sequencer
+// (the first series only), the capability word of the series, the
+// trailer's ticks by FPGA version, the tone curve in the board's blocks
+// (the later series takes its size from the count's low 5 bits).
 SonyIoBoardDesc Sensor2992BoardOf(const s2992::Desc& d) {
-  SonyIoBoardDesc b;
-  b.io = kIo;
-  b.lists = IoListForm::kRecords;
-  b.flushHeld = true;
-  b.memoryHold = ioboard::kFlushStrobe;
+  SonyIoBoardDesc b = IoDdrBoardDesc(kIo);
   b.ownRealtimeUpTo = 0xFFFF;
   b.sequencer = !Later(d);
-  b.sequencerModeAsGiven = true;
   b.caps = Later(d) ? cooled432a::SeriesCaps(devcap::kReload) : devcap::CapsRule{kIoBoardCaps};
-  b.storedVersion = true;
-  b.clockMHz = s2992::kBoardClockMHz;
   b.tickMHz = s2992::kTickMHzBefore;
   b.laterFrom = s2992::kTickVersion;
-  b.laterClockMHz = s2992::kBoardClockMHz;
+  b.laterClockMHz = b.clockMHz;
   b.laterTickMHz = s2992::kTickMHzFrom;
   b.curveBlocks = true;
   b.curveSizeLowBits = Later(d);

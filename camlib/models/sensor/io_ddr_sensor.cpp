@@ -11,7 +11,21 @@ namespace {
 
 constexpr uint16_t kHeaterLevels[4] = {350, 250, 150, 0};
 
+constexpr double kBoardClockMHz = 50.0;
+
 }  // namespace
+
+SonyIoBoardDesc IoDdrBoardDesc(const SonyIoSensor& io) {
+  SonyIoBoardDesc b;
+  b.io = io;
+  b.lists = IoListForm::kRecords;
+  b.flushHeld = true;
+  b.memoryHold = ioboard::kFlushStrobe;
+  b.sequencerModeAsGiven = true;
+  b.storedVersion = true;
+  b.clockMHz = kBoardClockMHz;
+  return b;
+}
 
 IoDdrSensor::IoDdrSensor(SonyIoLineBoard& board) : IoLineSensor(board) { board.TakeCooling(*this); }
 

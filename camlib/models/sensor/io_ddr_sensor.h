@@ -21,6 +21,12 @@
 
 namespace vantrel {
 
+// The board's description as both its sensors read it, `io` the sensor's
+// chip check and window rule: bulk records, the frame memory flushed
+// through its strobe, the sequencer's mode written as given, the version
+// the open read, the I/O part at 50 MHz.
+SonyIoBoardDesc IoDdrBoardDesc(const SonyIoSensor& io);
+
 class IoDdrSensor : public IoLineSensor, public IoSensorCooling {
  public:
   // The board's sequences for its cooling are the sensor's.
