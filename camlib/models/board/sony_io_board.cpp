@@ -343,7 +343,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
   // The host's whole tone curve in the board's curve blocks.
   bool SetGamma(const uint16_t* table, uint32_t bits, HRESULT* hr) override {
     if (!d_.curveBlocks) return false;
-    *hr = SendCurveBlocks(cam_, table, bits);
+    *hr = SendCurveBlocks(cam_, table, d_.curveSizeLowBits ? bits & 0x1F : bits);
     return true;
   }
 
@@ -694,6 +694,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
   }
   template <size_t N>
   HRESULT SequencerRows(const RowList<N>& rows) {
+    if (d_.sequencerPairs) return SendPairRows(cam_, rows);
     return d_.sequencerWrites ? Singles(rows) : Send(rows);
   }
 

@@ -123,6 +123,8 @@ struct SonyIoBoardDesc {
   uint16_t memory[5] = {ioboard::kSlots, ioboard::kSlotBytesLow, ioboard::kSlotBytesHigh, ioboard::kMemoryBytesLow,
                         ioboard::kMemoryBytesHigh};
   bool sequencer = true;  // the exposure sequencer (else the camera's answers)
+  // The sequencer's rows as one pair list whatever the board's lists.
+  bool sequencerPairs = false;
   // The family's region alignment, even edges where the catalogue row has
   // regions (else the sensor's region rule).
   bool evenRoi = false;
@@ -192,6 +194,8 @@ struct SonyIoBoardDesc {
   bool stillSecondFrame = false;
   // The host's tone curve sent in the board's curve blocks.
   bool curveBlocks = false;
+  // The curve's size taken from the low 5 bits of the count it comes with.
+  bool curveSizeLowBits = false;
   // A trailer whose form the FPGA version picks; none: the board's 68 bytes.
   const FrameRead* frames = nullptr;
   // A trailer of another length on every board, decoded in `trailerForm`
