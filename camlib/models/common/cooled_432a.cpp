@@ -105,7 +105,7 @@ SonyIoBoardDesc Cooled432aBoardOf(const cooled432a::Desc& d) {
 class Cooled432aSensor final : public FrameMemoryIoSensor, public IoSensorCooling {
  public:
   Cooled432aSensor(const cooled432a::Desc& desc, SonyIoLineBoard& board)
-      : FrameMemoryIoSensor(board, desc.clockMHz, {640, 3200, 2200, 2256, 640}), d_(desc) {
+      : FrameMemoryIoSensor(board, desc.clockMHz, kLongestFrameRate, {640, 3200, 2200, 2256, 640}), d_(desc) {
     board.TakeCooling(*this);
   }
 
@@ -170,20 +170,6 @@ class Cooled432aSensor final : public FrameMemoryIoSensor, public IoSensorCoolin
   bool WriteConversionGain(AnyBoard&, int32_t mode, const SensorState&, HRESULT* hr) override {
     WriteRow(SensorReg(kHighGain, mode ? 1 : 0));
     *hr = b_.Camera().GainAgain();
-    return true;
-  }
-
-  bool MaxFrameRate(const SensorState&, uint32_t* rate) override {
-    *rate = ShortestFrameRate();
-    return true;
-  }
-  bool MinFrameRate(const SensorState&, uint32_t* rate) override {
-    *rate = LongestFrameRate(kLongestFrameRate);
-    return true;
-  }
-
-  bool Bandwidth(AnyBoard&, uint32_t percent, bool apply, const SensorState& s, HRESULT* hr) override {
-    *hr = Line(percent, apply, s);
     return true;
   }
 
@@ -331,7 +317,7 @@ class Cooled432aSensor final : public FrameMemoryIoSensor, public IoSensorCoolin
   // The shortest frame, the memory, the line at `percent` of the bandwidth
   // (the fast link's, or USB 2.0's by sample width), then the precise rate
   // again when asked.
-  HRESULT Line(uint32_t percent, bool apply, const SensorState& s) {
+  HRESULT Line(uint32_t percent, bool apply, const SensorState& s) override {
     const uint32_t base = b_.Link() ? d_.line : s.highBitDepth ? d_.usb2WideLine : d_.usb2Line;
     return ApplyBandwidth(height_ + d_.frameExtra, base, s.highBitDepth, kPackets, percent, apply);
   }

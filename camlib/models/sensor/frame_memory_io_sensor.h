@@ -24,8 +24,25 @@ struct FrameLineState {
 };
 
 class FrameMemoryIoSensor : public IoLineSensor {
+ public:
+  // Rates in 0.1 frames a second: of the shortest frame, and of the
+  // longest at the base line, plus one.
+  bool MaxFrameRate(const SensorState&, uint32_t* rate) override {
+    *rate = ShortestFrameRate();
+    return true;
+  }
+  bool MinFrameRate(const SensorState&, uint32_t* rate) override {
+    *rate = LongestFrameRate(longest_);
+    return true;
+  }
+  bool Bandwidth(Board&, uint32_t percent, bool apply, const SensorState& s, HRESULT* hr) override {
+    *hr = Line(percent, apply, s);
+    return true;
+  }
+
  protected:
-  FrameMemoryIoSensor(SonyIoLineBoard& board, double clockMHz, const FrameLineState& initial)
+  // `longest`: the longest frame's lines the least rate counts.
+  FrameMemoryIoSensor(SonyIoLineBoard& board, double clockMHz, uint32_t longest, const FrameLineState& initial)
       : IoLineSensor(board),
         cam_(board.Cam()),
         line_(initial.line),
@@ -33,7 +50,12 @@ class FrameMemoryIoSensor : public IoLineSensor {
         height_(initial.height),
         vmaxMin_(initial.vmaxMin),
         lineBase_(initial.lineBase),
-        clock10_(static_cast<uint32_t>(clockMHz * 10000000.0)) {}
+        clock10_(static_cast<uint32_t>(clockMHz * 10000000.0)),
+        longest_(longest) {}
+
+  // The shortest frame, the memory and the line at `percent` of the
+  // bandwidth, then the precise rate again where `apply`.
+  virtual HRESULT Line(uint32_t percent, bool apply, const SensorState& s) = 0;
 
   static constexpr uint16_t kRun = 0x0100;  // 0 stopped, 1 armed for triggers, 0xFFFF running on
 
@@ -93,6 +115,7 @@ class FrameMemoryIoSensor : public IoLineSensor {
   uint32_t FramesPer10s(uint32_t clocks) const { return clocks ? clock10_ / clocks : 0; }
 
   uint32_t clock10_;
+  uint32_t longest_;
 };
 
 }  // namespace vantrel
