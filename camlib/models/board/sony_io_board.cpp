@@ -251,6 +251,8 @@ class SonyIoBoard final : public SonyIoLineBoard {
   }
   HRESULT GetTecVoltage(uint32_t* voltage) override {
     if (steps_) return steps_->GetTecVoltage(voltage);
+    HRESULT own = S_OK;
+    if (cooling_ && cooling_->GetTecVoltage(voltage, &own)) return own;
     if (!d_.tec || d_.tecHundredths) return cam_.vantrel::Cam::GetTecVoltage(voltage);
     return poweredcooling::ReadTecVoltage(cam_, voltage, d_.tec->voltage);
   }

@@ -76,6 +76,9 @@ class IoSensorCooling {
   virtual HRESULT SetFan(int32_t level) = 0;
   virtual HRESULT SetHeat(uint16_t level) = 0;
   virtual HRESULT GetTemperature(int16_t* tenths) = 0;
+  // The cooler's voltage where the sensor's boards read it from a register
+  // of their own (`hr` the result); false for the board's.
+  virtual bool GetTecVoltage(uint32_t*, HRESULT*) { return false; }
 
  protected:
   ~IoSensorCooling() = default;

@@ -4,8 +4,8 @@
 // length and window), lines and I/O time in ticks of 50 MHz, the exposure's
 // board timing (shutter time and the time to the frame's end) beside the
 // sensor's shutter. Board464aDesc holds the sensor's start-up tables, its
-// sizes and lines; the camera reading it (board_464a.cpp) is compiled once.
-// Description data only.
+// sizes and lines; the sensor reading it (board_464a.cpp), on the generic
+// camera's I/O-line board, is compiled once. Description data only.
 #pragma once
 
 #include <cstdint>
@@ -94,7 +94,7 @@ struct Board464aDesc {
   uint16_t bayer, demosaic;  // the on-board processor's codes
 };
 
-// The camera of such a board, opened through `path`.
+// The generic camera of such a board, opened through `path`.
 ICam* NewBoard464aCamera(const Board464aDesc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                          const CamModel* model);
 

@@ -1,15 +1,19 @@
-// The camera of the 1600 x 1100 sensor of chip 0x432A on the cooled
+// The sensor of the 1600 x 1100 sensor of chip 0x432A on the cooled
 // I/O-line board of one 50 MHz clock, from its description
-// (cooled432a::Desc). A class of its own rather than a setting of the
-// other cooled I/O-line cameras: its shutter is held in the sensor's three
-// bytes around the board's frame, its trigger period and frame rows follow
-// the window, its window and start-up are the sensor's bridged lists and
-// its gain the sensor's 0.1 dB code, none of which the 0x1605 or the
-// 74 MHz 0x432A cameras share. What the I/O-line boards do alike (trigger
-// switches with the stream paused, bursts, the frame memory's rows, the
-// sample-width switch, cooling) comes from their shared bodies.
+// (cooled432a::Desc), on the generic camera's I/O-line board. A sensor of
+// its own rather than a setting of the other cooled I/O-line sensors: its
+// shutter is held in the sensor's three bytes around the board's frame,
+// its trigger period and frame rows follow the window, its window and
+// start-up are the sensor's bridged lists and its gain the sensor's 0.1 dB
+// code, none of which the 0x1605 or the 74 MHz 0x432A sensors share, and
+// its boards keep their own cooling sequences (run in the board's place).
+// What the I/O-line boards do alike (the trigger switch and re-arm with
+// the stream paused, real time, the sequencer's mode, the sample-width
+// switch, the frame memory's rows) comes from the board's description.
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
+#include <memory>
 
 #include "base/hresult.h"
 #include "base/trace.h"
@@ -18,14 +22,19 @@
 #include "models/boards/board27_map.h"
 #include "models/boards/wide_io_map.h"
 #include "models/common/cooled_432a_desc.h"
-#include "models/common/frame_memory_io_board.h"
+#include "models/common/sony_io_camera.h"
 #include "models/core/sensor_rules.h"
+#include "models/sensor/frame_memory_io_sensor.h"
 #include "models/sonycmos/board_cooling.h"
 #include "models/sonycmos/powered_cooling.h"
-#include "usb/impl_usb.h"
-#include "usb/reg_table.h"
+#include "models/sonycmos/sony_bulk.h"
+#include "usb/io_usb.h"
 
 namespace vantrel {
+
+// The camera's board (the bulk records' Board() names a record).
+using AnyBoard = class Board;
+
 namespace {
 
 // The sensor's registers behind the bridge (page << 8 | register).
@@ -69,109 +78,104 @@ inline constexpr RegRow kReadout[] = {Page(2, 0x34, 1),    Page(2, 0x3C, 0x00), 
 inline constexpr RegRow kReadoutEnd[] = {Page(7, 0x20, 0x1F), Page(7, 0x40, 0x00), Page(7, 0x98, 0x3F),
                                          Page(2, 0x00, 0x00), Pause(25)};
 
-RegRow Sensor(uint16_t reg, uint32_t value) {
+RegRow SensorReg(uint16_t reg, uint32_t value) {
   return Page(static_cast<uint8_t>(reg >> 8), static_cast<uint8_t>(reg & 0xFF), static_cast<uint8_t>(value));
 }
 
-// A class, not a model: the family camera that runs every cooled432a::Desc
-// description.
-class Cooled432aCamera : public FrameMemoryIoBoard<Cooled432aCamera> {
-  using Base = FrameMemoryIoBoard<Cooled432aCamera>;
+// The board of the description: bulk records, the trigger switch and
+// re-arm with the stream paused (exposure and gain again once the
+// sequencer took its write, the re-arm's flush counted), the model's
+// capability word, the version the open read, the I/O part at the
+// description's clock, the sequencer where the board has one.
+SonyIoBoardDesc Cooled432aBoardOf(const cooled432a::Desc& d) {
+  SonyIoBoardDesc b;
+  b.io = d.io;
+  b.lists = IoListForm::kRecords;
+  b.hold = IoHoldForm::kPause;
+  b.resendAfterSequencer = true;
+  b.restartFlushCounts = true;
+  b.caps = d.caps;
+  b.storedVersion = true;
+  b.clockMHz = d.clockMHz;
+  b.sequencer = d.sequencer;
+  return b;
+}
 
+// A class, not a model: the sensor of every cooled432a::Desc description.
+class Cooled432aSensor final : public FrameMemoryIoSensor, public IoSensorCooling {
  public:
-  static constexpr UsbModelConsts kUsb = SonyIoBoardConsts();
-  static constexpr double kIoClockScale = 50.0;
+  Cooled432aSensor(const cooled432a::Desc& desc, SonyIoLineBoard& board)
+      : FrameMemoryIoSensor(board, desc.clockMHz, kLongestFrameRate, {640, 3200, 2200, 2256, 640}), d_(desc) {
+    board.TakeCooling(*this);
+  }
 
-  Cooled432aCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const cooled432a::Desc& desc)
-      : Base(desc.io, model, cfg, path, desc.clockMHz, {640, 3200, 2200, 2256, 640}), d_(desc) {}
+  SensorRows ExposureRows(uint32_t, const SensorState&) override { return {}; }
 
   // The shutter in the sensor's three bytes held together, the frame on
   // the board, the exposure's clocks, the trigger period and the frame's
   // rows in one list.
-  HRESULT SetExpoTime(uint32_t time) override {  // 13
-    const Timing t = TimingOf(time);
-    LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u", "SetExpoTimeInternal", t.rateFrame,
-              this->Pl().preciseRate.load(), line_);
+  bool WriteExposure(AnyBoard&, uint32_t time, const SensorState& st, HRESULT* hr) override {
+    const Timing t = TimingOf(time, st);
+    LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u", "SetExpoTimeInternal", t.rateFrame, st.preciseRate,
+              line_);
     const uint32_t s = t.shutter, held = line_ * s, rows = height_ + d_.frameExtra;
     const uint64_t period = uint64_t{line_} * rows;
     const RowList<18> list(
-        Sensor(kHold, 1), Sensor(kShutter, s & 0xFF), Sensor(kShutter + 1, (s >> 8) & 0xFF),
-        Sensor(kShutter + 2, (s >> 16) & 0xFF), Sensor(kHold, 0), RegRow{kFrameHigh, LowWord(t.frame >> 16)},
+        SensorReg(kHold, 1), SensorReg(kShutter, s & 0xFF), SensorReg(kShutter + 1, (s >> 8) & 0xFF),
+        SensorReg(kShutter + 2, (s >> 16) & 0xFF), SensorReg(kHold, 0), RegRow{kFrameHigh, LowWord(t.frame >> 16)},
         RegRow{kFrameLow, LowWord(t.frame)}, RegRow{kHeldHigh, LowWord(held >> 16)}, RegRow{kHeldLow, LowWord(held)},
         RegRow{kExposureTop, LowWord(t.clocks >> 32)}, RegRow{kExposureHigh, LowWord(t.clocks >> 16)},
         RegRow{kExposureLow, LowWord(t.clocks)}, RegRow{kPeriodTop, LowWord(period >> 32)},
         RegRow{kPeriodHigh, LowWord(period >> 16)}, RegRow{kPeriodLow, LowWord(period)},
         RegRow{kLinesHigh, LowWord((uint64_t{t.lines} + 1) >> 16)}, RegRow{kLinesLow, LowWord(uint64_t{t.lines} + 1)},
         RegRow{kFrameRows, LowWord(rows)});
-    return SendBulkRows(*this, list);
+    *hr = b_.Send(list);
+    return true;
   }
 
-  uint32_t GetCaps() override { return BoardCapsOf(*this, d_.caps); }  // 3
-
-  HRESULT SetExpoGain(uint16_t gain) override {  // 14
+  bool WriteGain(AnyBoard&, uint16_t gain, const SensorState&, HRESULT* hr) override {
     const uint16_t code = GainCode(gain, kGainSteps01dB);
-    const RowList<4> list(Sensor(kHold, 1), Sensor(kGain, code & 0xFF), Sensor(kGain + 1, (code >> 8) & 1),
-                          Sensor(kHold, 0));
-    return SendBulkRows(*this, list);
+    *hr = b_.Send(RowList<4>(SensorReg(kHold, 1), SensorReg(kGain, code & 0xFF), SensorReg(kGain + 1, (code >> 8) & 1),
+                             SensorReg(kHold, 0)));
+    return true;
   }
 
   // Trigger mode arms the board with the software source; video runs it
   // on. The board started again, then the frame memory flushed.
-  HRESULT StartStep() override {  // 19
-    HRESULT hr;
-    if (this->triggerMode) {
-      if ((hr = SetSensorTrigger(1)) < 0) return hr;
-      this->Io().SetTriggerSource(kSoftwareSource);
-      host::SleepMs(5);
-    } else if ((hr = SetSensorTrigger(0)) < 0) {
-      return hr;
-    }
-    if ((hr = this->bWriteReg(kStart, 1)) < 0) return hr;
-    return this->DdrFlush();
+  bool StartStream(AnyBoard&, const SensorState& st, HRESULT* out) override {
+    *out = StartStep(st);
+    return true;
   }
 
-  void SetHighBitDepth(bool) override {  // 20
-    SwitchSampleWidth([this] { Bandwidth(this->Pl().bandwidth, true); });
+  // The sample width switched with the frame memory held, the line again.
+  bool SwitchDepth(AnyBoard&, const SensorState& s) override {
+    b_.SwitchWidthHeld(s.highBitDepth, [&] { Line(s.bandwidth, true, s); });
+    return true;
   }
 
-  // The new mode with the stream paused, flushed before it goes on again.
-  void SetTriggerMode() override {  // 22
-    SwitchTriggerModePaused([] {}, [this] { this->DdrFlush(); });
-    host::SleepMs(10);
+  // A cancel and a re-arm are the board's; a burst is released at once by
+  // the software pulse when software triggers are accepted, the pulse going
+  // out whatever it returns (the burst count was taken).
+  bool WriteTrigger(AnyBoard&, uint16_t count, const SensorState& s, HRESULT* out) override {
+    if (count == 0xFFFF || count == 0) return false;
+    CIoUsb& io = b_.Io();
+    if ((*out = io.SetIoReg03(count)) < 0) return true;
+    *out = S_OK;
+    if (io.triggerSource == kSoftwareSource || (s.triggerMode == 2 && s.triggerParam != 0))
+      b_.Send(ioboard::kPulseRows, 3);
+    return true;
   }
-
-  HRESULT Trigger(uint16_t count) override { return TriggerPaused(count); }  // 23
-
-  HRESULT SetHeat(uint16_t level) override { return poweredcooling::SetHeat(*this, level); }  // 32
-  HRESULT SetTEC(int32_t on) override { return cooling_.SetTec(*this, on != 0); }             // 33
-  // The cooler's target after the board settled twice.
-  HRESULT SetTECTarget(int32_t target) override {  // 34
-    host::SleepMs(20);
-    return cooling_.SetTecTarget(*this, static_cast<uint16_t>(target));
-  }
-  HRESULT SetFan(int32_t level) override { return cooling_.SetFan(*this, level); }  // 35
 
   // The sensor's conversion gain, then the gain again.
-  HRESULT SetCG(int32_t mode) override {  // 36
-    WriteRow(Sensor(kHighGain, mode ? 1 : 0));
-    return this->Pl().CallExpoProcGain();
+  bool WriteConversionGain(AnyBoard&, int32_t mode, const SensorState&, HRESULT* hr) override {
+    WriteRow(SensorReg(kHighGain, mode ? 1 : 0));
+    *hr = b_.Camera().GainAgain();
+    return true;
   }
 
-  HRESULT GetTemperature(int16_t* temperature) override {  // 38
-    return cooling_.Temperature(*this, temperature);
-  }
-
-  uint32_t GetMaxFrameRate() override { return ShortestFrameRate(); }                  // 51
-  uint32_t GetMinFrameRate() override { return LongestFrameRate(kLongestFrameRate); }  // 52
-
-  HRESULT SetBandwidth(uint32_t percent, bool apply) override { return Bandwidth(percent, apply); }  // 54
-
-  HRESULT SetSequencerMode(int32_t on) override {  // 68
-    return d_.sequencer ? Base::SetSequencerMode(on) : Cam::SetSequencerMode(on);
-  }
-  HRESULT SetSequencerExpoTime(uint32_t index, uint32_t time) override {  // 70
-    if (!d_.sequencer) return Cam::SetSequencerExpoTime(index, time);
-    const Timing t = TimingOf(time);
+  bool SequencerExpoTime(AnyBoard&, uint32_t index, uint32_t time, const SensorState& st, HRESULT* hr) override {
+    if (!d_.sequencer) return false;
+    const Timing t = TimingOf(time, st);
     const uint32_t s = t.shutter, held = line_ * s;
     const RowList<9> list(RegRow{ioboard::kSequencerIndex, LowWord(index)},
                           RegRow{kSeqExposureHigh, LowWord(t.clocks >> 16)}, RegRow{kSeqExposureLow, LowWord(t.clocks)},
@@ -179,46 +183,56 @@ class Cooled432aCamera : public FrameMemoryIoBoard<Cooled432aCamera> {
                           RegRow{kSeqFrameHigh, LowWord(t.frame >> 16)}, RegRow{kSeqFrameLow, LowWord(t.frame)},
                           RegRow{kSeqHeldHigh, LowWord(held >> 16)},
                           RegRow{kSeqHeldLow, static_cast<uint16_t>(held & 0x0FFF)});
-    return SendBulkRows(*this, list);
+    *hr = b_.Send(list);
+    return true;
   }
-  // The sequencer takes the gain code one above the live gain's.
-  HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
-    if (!d_.sequencer) return Cam::SetSequencerGain(index, gain);
+  // The sequencer takes the gain code one above the live gain's, as a pair
+  // list.
+  bool SequencerGain(AnyBoard&, uint32_t index, uint16_t gain, const SensorState&, HRESULT* hr) override {
+    if (!d_.sequencer) return false;
     const RowList<3> list(RegRow{ioboard::kSequencerIndex, LowWord(index)}, RegRow{kSeqGainHigh, 0},
                           RegRow{kSeqGain, static_cast<uint16_t>(GainCode(gain, kGainSteps01dB) + 1)});
-    return SendPairRows(*this, list);
+    *hr = SendPairRows(cam_, list);
+    return true;
   }
-
-  HRESULT GetTecVoltage(uint32_t* voltage) override { return poweredcooling::ReadTecVoltage(*this, voltage); }  // 83
-
-  HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
 
   // 156: the rectangle (all zero: the whole frame), then the bandwidth again.
-  HRESULT WriteRoi(const RECT* rect) override {
-    const HRESULT hr = WriteRoiAs(rect, [this](uint32_t w, uint32_t h, uint32_t x, uint32_t y) {
-      SetWindow(static_cast<uint16_t>(w), static_cast<uint16_t>(h), static_cast<uint16_t>(x), static_cast<uint16_t>(y));
+  bool WriteWindow(AnyBoard&, const RECT& rect, const SensorState& s, const SpeedAgain&, HRESULT* hr) override {
+    *hr = IoWindow(rect, s, [&](uint32_t w, uint32_t h, uint32_t x, uint32_t y) {
+      SetWindow(static_cast<uint16_t>(w), static_cast<uint16_t>(h), static_cast<uint16_t>(x), static_cast<uint16_t>(y),
+                s);
+      return S_OK;
     });
-    if (hr < 0) return hr;
-    return Bandwidth(this->Pl().bandwidth, true);
+    if (*hr >= 0) *hr = Line(s.bandwidth, true, s);
+    return true;
   }
 
-  HRESULT SensorInit(uint32_t) override { return InitSensor(); }
-  HRESULT Standby() override { return StandbySensor(10); }
-
- protected:
   // The board out of trigger mode (flushed, run on) or into it (stopped,
   // flushed, armed); the first failure ends it.
-  HRESULT SetSensorTrigger(uint8_t on) override {
+  HRESULT SetTrigger(AnyBoard&, uint8_t on) override {
     HRESULT hr;
     if (!on) return RunOn();
-    if ((hr = this->bWriteReg(kRun, 0)) < 0 || (hr = this->DdrFlush()) < 0) return hr;
-    return this->bWriteReg(ioboard::kSensorTrigger, on);
+    if ((hr = cam_.bWriteReg(kRun, 0)) < 0 || (hr = cam_.DdrFlush()) < 0) return hr;
+    return cam_.bWriteReg(ioboard::kSensorTrigger, on);
   }
-  void AfterTriggerSwitch(bool) override {}
-  // The pulse goes out whatever it returns: the burst count was taken.
-  HRESULT SoftwarePulse() override {
-    SendBulkRows(*this, ioboard::kPulseRows);
-    return S_OK;
+
+  HRESULT Stop(AnyBoard&) override { return b_.StandbySensor(10); }
+
+  // The cooling in the board's place: the TEC, the fan and the thermometer
+  // of the I/O-line boards' cooling, the heater and the cooler's voltage
+  // through the power register's block; the target after the board
+  // settled twice.
+  HRESULT SetTEC(int32_t on) override { return cooling_.SetTec(cam_, on != 0); }
+  HRESULT SetTECTarget(int32_t target) override {
+    host::SleepMs(20);
+    return cooling_.SetTecTarget(cam_, static_cast<uint16_t>(target));
+  }
+  HRESULT SetFan(int32_t level) override { return cooling_.SetFan(cam_, level); }
+  HRESULT SetHeat(uint16_t level) override { return poweredcooling::SetHeat(cam_, level); }
+  HRESULT GetTemperature(int16_t* tenths) override { return cooling_.Temperature(cam_, tenths); }
+  bool GetTecVoltage(uint32_t* voltage, HRESULT* hr) override {
+    *hr = poweredcooling::ReadTecVoltage(cam_, voltage);
+    return true;
   }
 
  private:
@@ -230,12 +244,12 @@ class Cooled432aCamera : public FrameMemoryIoBoard<Cooled432aCamera> {
   };
   // The exposure past the sensor's 5 us in clocks and in lines (rounded),
   // the frame the precise rate asks for, stretched behind the exposure.
-  Timing TimingOf(uint32_t time) {
+  Timing TimingOf(uint32_t time, const SensorState& s) {
     const uint32_t u = time - kExposureOffsetUs;
     const auto clocks = static_cast<uint64_t>(u * d_.clockMHz);
     const uint64_t n = line_ ? (uint64_t{u} * ClockMHz() + line_ / 2) / line_ : 0;
     const uint32_t lines = std::max<uint32_t>(n > 0xFFFFFFFFu ? 0 : static_cast<uint32_t>(n), 1);
-    Timing t{clocks, lines, PreciseFrame(), 0, kShutterMin};
+    Timing t{clocks, lines, PreciseFrame(s.preciseRate), 0, kShutterMin};
     t.frame = t.rateFrame;
     if (lines < t.frame - kShutterMin)
       t.shutter = t.frame - lines;
@@ -244,56 +258,68 @@ class Cooled432aCamera : public FrameMemoryIoBoard<Cooled432aCamera> {
     return t;
   }
   uint32_t ClockMHz() const { return static_cast<uint32_t>(d_.clockMHz); }
-  HRESULT WriteRow(const RegRow& row) { return this->bWriteReg(row.reg, row.value); }
+  HRESULT WriteRow(const RegRow& row) { return cam_.bWriteReg(row.reg, row.value); }
+
+  HRESULT StartStep(const SensorState& s) {
+    HRESULT hr;
+    if (s.triggerMode) {
+      if ((hr = SetTrigger(b_, 1)) < 0) return hr;
+      b_.Io().SetTriggerSource(kSoftwareSource);
+      host::SleepMs(5);
+    } else if ((hr = SetTrigger(b_, 0)) < 0) {
+      return hr;
+    }
+    if ((hr = cam_.bWriteReg(kStart, 1)) < 0) return hr;
+    return cam_.DdrFlush();
+  }
 
   // The sensor start-up: the maker's settings, the clocks, the sample
   // width and levels (a failure of these ends it), the conversion gain and
   // the readout rows (failures not looked at), the whole window, the
   // readout's end (a failure ends it), standby released, the mode, the
   // colour sensor's ISP, the board started.
-  HRESULT InitSensor() {
+  HRESULT StartUp(const SensorState& s) override {
     HRESULT hr;
-    if ((hr = SendBulkRows(*this, d_.setUp.rows, d_.setUp.count)) < 0 || (hr = SendBulkRows(*this, kClocks)) < 0 ||
-        (hr = this->bWriteReg(ioboard::kHighBitDepth, this->HighBitDepth() ? 1 : 0)) < 0 ||
-        (hr = SendBulkRows(*this, kLevels)) < 0)
+    if ((hr = b_.Send(d_.setUp.rows, d_.setUp.count)) < 0 ||
+        (hr = b_.Send(kClocks, static_cast<uint16_t>(std::size(kClocks)))) < 0 ||
+        (hr = cam_.bWriteReg(ioboard::kHighBitDepth, s.highBitDepth ? 1 : 0)) < 0 ||
+        (hr = b_.Send(kLevels, static_cast<uint16_t>(std::size(kLevels)))) < 0)
       return hr;
-    WriteRow(Sensor(kHighGain, this->Pl().GetCG()));
-    SendBulkRows(*this, kReadout);
-    SetWindow(static_cast<uint16_t>(this->RowWidth()), static_cast<uint16_t>(this->RowHeight()), 0, 0);
-    if ((hr = SendBulkRows(*this, kReadoutEnd)) < 0) return hr;
-    WriteRow(Sensor(kStandby, 0));
-    this->bWriteReg(kMode, this->Resolution());
-    if (d_.colour && (hr = this->IspSetup(d_.bayer, d_.demosaic)) < 0) return hr;
-    return this->bWriteReg(kStart, 1);
+    WriteRow(SensorReg(kHighGain, s.conversionGain));
+    b_.Send(kReadout, static_cast<uint16_t>(std::size(kReadout)));
+    SetWindow(static_cast<uint16_t>(s.rowWidth), static_cast<uint16_t>(s.rowHeight), 0, 0, s);
+    if ((hr = b_.Send(kReadoutEnd, static_cast<uint16_t>(std::size(kReadoutEnd)))) < 0) return hr;
+    WriteRow(SensorReg(kStandby, 0));
+    cam_.bWriteReg(kMode, static_cast<uint16_t>(s.resolution));
+    if (d_.colour && (hr = cam_.IspSetup(d_.bayer, d_.demosaic)) < 0) return hr;
+    return cam_.bWriteReg(kStart, 1);
   }
 
   // The sensor's window of w x h from (x, y) and the board's crop behind
   // its fixed margin, then the window's memory, flushed.
-  void SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
+  void SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y, const SensorState& s) {
     width_ = w;
     height_ = h;
     const uint32_t sw = w + kWindowWidthExtra, sh = h + kWindowHeightExtra;
-    const RowList<13> list(Sensor(kWindowMode, 0x03), Sensor(kWindow, x & 0xFF), Sensor(kWindow + 1, (x >> 8) & 0x1F),
-                           Sensor(kWindow + 2, y & 0xFF), Sensor(kWindow + 3, (y >> 8) & 0x0F),
-                           Sensor(kWindow + 4, sw & 0xFF), Sensor(kWindow + 5, (sw >> 8) & 0x1F),
-                           Sensor(kWindow + 6, sh & 0xFF), Sensor(kWindow + 7, (sh >> 8) & 0x0F),
-                           RegRow{kCropWidth, static_cast<uint16_t>(w / 4)}, RegRow{kCropHeight, h},
-                           RegRow{kCropLeft, kCropLeftValue}, RegRow{kCropTop, kCropTopValue});
-    SendBulkRows(*this, list);
-    SetDdrFrame(width_, height_);
-    this->DdrFlush();
+    const RowList<13> list(SensorReg(kWindowMode, 0x03), SensorReg(kWindow, x & 0xFF),
+                           SensorReg(kWindow + 1, (x >> 8) & 0x1F), SensorReg(kWindow + 2, y & 0xFF),
+                           SensorReg(kWindow + 3, (y >> 8) & 0x0F), SensorReg(kWindow + 4, sw & 0xFF),
+                           SensorReg(kWindow + 5, (sw >> 8) & 0x1F), SensorReg(kWindow + 6, sh & 0xFF),
+                           SensorReg(kWindow + 7, (sh >> 8) & 0x0F), RegRow{kCropWidth, static_cast<uint16_t>(w / 4)},
+                           RegRow{kCropHeight, h}, RegRow{kCropLeft, kCropLeftValue}, RegRow{kCropTop, kCropTopValue});
+    b_.Send(list);
+    WriteFrameMemory(width_, height_, s.highBitDepth, kPackets);
+    cam_.DdrFlush();
   }
 
-  // The frame memory for w x h, then the frame's 16-byte units.
-  void SetDdrFrame(uint32_t w, uint32_t h) { this->WriteFrameMemory(w, h, kPackets); }
   static constexpr PacketRule kPackets = PacketRule::kUnitsOf64;
 
   // The shortest frame, the memory, the line at `percent` of the bandwidth
   // (the fast link's, or USB 2.0's by sample width), then the precise rate
   // again when asked.
-  HRESULT Bandwidth(uint32_t percent, bool apply) {
-    const uint32_t base = this->Link() ? d_.line : this->HighBitDepth() ? d_.usb2WideLine : d_.usb2Line;
-    return ApplyBandwidth(height_ + d_.frameExtra, base, kPackets, percent, apply);
+  HRESULT Line(uint32_t percent, bool apply, const SensorState& s) override {
+    const uint32_t base = b_.Link() ? d_.line : s.highBitDepth ? d_.usb2WideLine : d_.usb2Line;
+    return ApplyBandwidth(height_ + d_.frameExtra, base, s.highBitDepth, kPackets, percent, apply);
   }
 
   const cooled432a::Desc& d_;
@@ -304,7 +330,9 @@ class Cooled432aCamera : public FrameMemoryIoBoard<Cooled432aCamera> {
 
 ICam* NewCooled432aCamera(const cooled432a::Desc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                           const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Cooled432aCamera>>(path, std::move(cfg), model, desc);
+  return NewSonyIoCamera(
+      Cooled432aBoardOf(desc), [&desc](SonyIoLineBoard& b) { return std::make_unique<Cooled432aSensor>(desc, b); },
+      path, std::move(cfg), model);
 }
 
 }  // namespace vantrel

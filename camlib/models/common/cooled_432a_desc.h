@@ -5,8 +5,8 @@
 // the window, triggers (and on the first board an exposure sequencer) on
 // the I/O block, a TEC with fan and a window heater; the later board of the
 // series keeps the design with a capability rule of its own. Data only: the
-// camera that reads it is Cooled432aCamera, compiled once in
-// cooled_432a.cpp.
+// sensor that reads it is Cooled432aSensor, compiled once in
+// cooled_432a.cpp, on the generic camera's I/O-line board.
 #pragma once
 
 #include <cstdint>
@@ -71,7 +71,7 @@ constexpr devcap::CapsRule SeriesCaps(uint32_t modelBits) { return {modelBits, 0
 
 namespace vantrel {
 
-// The family camera running `desc` (defined once, with the camera).
+// The generic camera running `desc` (defined once, with the sensor).
 ICam* NewCooled432aCamera(const cooled432a::Desc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                           const CamModel* model);
 

@@ -2,8 +2,9 @@
 // on the cooled I/O-line board: the sensor's 8-bit registers are the
 // board's registers 0x1000 to 0x11FF one to one, its image (the whole
 // register set, by the low-noise setting) goes out as one list at every
-// start. Data and pure rules only: the camera that reads it is
-// Sensor1605Camera, compiled once in sensor_1605.cpp.
+// start. Data and pure rules only: the sensor that reads it is
+// Sensor1605Sensor, compiled once in sensor_1605.cpp, on the generic
+// camera's I/O-line board.
 #pragma once
 
 #include <cstdint>
@@ -63,7 +64,7 @@ struct Desc {
 
 namespace vantrel {
 
-// The family camera running `desc` (defined once, with the camera).
+// The generic camera running `desc` (defined once, with the sensor).
 ICam* NewSensor1605Camera(const sensor1605::Desc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                           const CamModel* model);
 
