@@ -127,11 +127,6 @@ bool Bridged1291Board::SetHeat(uint16_t level, HRESULT* hr) {
   return true;
 }
 
-HRESULT Bridged1291Board::SetLed(uint16_t led, uint16_t state, uint16_t period) {
-  HRESULT hr = S_OK;
-  return SetLight(led, state, &hr) ? hr : usb_.CSonyCmos::SetLEDState(led, state, period);
-}
-
 void Bridged1291Board::Settle() {
   host::SleepMs(20);
   usb_.bFifoReset();

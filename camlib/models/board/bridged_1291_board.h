@@ -63,9 +63,15 @@ class Bridged1291Board final : public PlainChannelBoard {
   bool SetTailLight(int32_t on, HRESULT* hr) override;
   bool SetHeat(uint16_t level, HRESULT* hr) override;
 
-  // The LED with the transport's period, for the camera that keeps the
-  // slot's period.
-  HRESULT SetLed(uint16_t led, uint16_t state, uint16_t period);
+  void Attach(CameraSide& camera) override { camera_ = &camera; }
+
+  // What the sensor reaches beside the rows: the camera's transport (the
+  // bridge's lists, the flush, the window it stored) and the camera's own
+  // steps inside a sequence; the generation.
+  CSonyCmos& Cam() { return usb_; }
+  CameraSide& Camera() { return *camera_; }
+  bool Second() const { return form_.second; }
+
   // 20 ms, a FIFO reset, 30 ms: the end of a trigger-mode switch.
   void Settle();
   // One list: a pair list on the first board, a record list on the second.
@@ -98,6 +104,7 @@ class Bridged1291Board final : public PlainChannelBoard {
   const UsbModelConsts consts_;
   BoardCooling cooling_;
   uint16_t slots_ = 0;  // the second board's frame-memory slots of the window
+  CameraSide* camera_ = nullptr;
 };
 
 }  // namespace vantrel

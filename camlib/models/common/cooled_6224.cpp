@@ -1,30 +1,28 @@
-// The family camera of the cooled 6224 x 4168 sensor on its two board
-// generations (cooled_6224_desc.h): the first board takes its lists as
-// register pair lists and frames in row packets; the second takes record
-// lists, keeps the frame memory's slots and reports its version word. At
-// full resolution the sensor reads out through its low-noise tables, whose
-// setting also chooses the exposure's granularity. Every window applies the
-// speed again, and the speed the exposure.
+// The sensor of the cooled 6224 x 4168 line on its two board generations
+// (cooled_6224_desc.h), on the generic camera with the bridged board: the
+// first board takes its lists as register pair lists and frames in row
+// packets; the second takes record lists, keeps the frame memory's slots
+// and reports its version word. At full resolution the sensor reads out
+// through its low-noise tables, whose setting also chooses the exposure's
+// granularity. Every window applies the speed again, and the speed the
+// exposure.
 #include "models/common/cooled_6224_desc.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "base/hresult.h"
-#include "device/caps.h"
-#include "device/catalogue.h"
-#include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/board/bridged_1291_board.h"
 #include "models/common/bridge_switches.h"
-#include "models/common/gain_range_cg.h"
 #include "models/common/low_noise_readout.h"
 #include "models/common/sensor_6224.h"
+#include "models/common/usb_camera.h"
 #include "models/core/sensor_rules.h"
-#include "models/sonycmos/powered_cooling.h"
+#include "models/sensor/bridged_1291_sensor.h"
 #include "models/sonycmos/sony_bridge.h"
-#include "models/sonycmos/sony_bulk.h"
+#include "models/sonycmos/sony_cmos.h"
 #include "models/sonycmos/sony_sensor.h"
-#include "usb/impl_usb.h"
 
 namespace vantrel {
 namespace {
@@ -45,231 +43,182 @@ constexpr uint16_t HorizontalOf(uint8_t res, uint32_t x) {
 constexpr uint16_t kSync = 0x01EE, kStandby = 0x0000, kDrive = 0x0003;
 constexpr uint8_t kSyncNormal = 0x01, kSyncLong = 0x05, kDriveNormal = 0x10, kDriveLong = 0x11;
 
-class Cooled6224Camera : public CSonyCmos, public PlUsb<Cooled6224Camera> {
+class Sensor6224 final : public Bridged1291Sensor {
  public:
-  static constexpr UsbModelConsts kUsb = SonyBulkConsts(c::kChipId, c::kTickMHz);
+  explicit Sensor6224(const Cooled6224Desc& desc)
+      : Bridged1291Sensor(kRoi, 1200, 6224, 4168), d_(desc), map_(desc.second ? c::kSecondBoard : c::kFirstBoard) {}
 
-  Cooled6224Camera(const CamModel* model, Implcfg* cfg, const char16_t* path, const Cooled6224Desc& desc)
-      : CSonyCmos(nullptr, 1, model, cfg, path, 4, 0),
-        PlUsb<Cooled6224Camera>(model, cfg),
-        d_(desc),
-        map_(desc.second ? c::kSecondBoard : c::kFirstBoard),
-        board_(*this, desc.second ? c::kSecondForm : c::kFirstForm) {}
-
-  // PlBase 1: the chip, then the first board's readout mode or the second
-  // board's version word.
-  HRESULT OpenUSB() override { return board_.Open(); }
-
-  uint32_t GetCaps() override { return board_.Caps(0); }  // 3
-
-  HRESULT SetExpoTime(uint32_t micros) override {  // 13
-    return board_.SendRows(ExposureRows(micros));
+  bool WriteExposure(Board& board, uint32_t micros, const SensorState& s, HRESULT* hr) override {
+    Bridged1291Board& b = Bridged(board);
+    *hr = b.SendRows(ShutterRows(b, micros, s));
+    return true;
   }
 
-  HRESULT SetExpoGain(uint16_t gain) override {  // 14
+  bool WriteGain(Board& board, uint16_t gain, const SensorState& s, HRESULT* hr) override {
     gain_ = gain;
-    return board_.SendRows(sensor6224::GainRows(sensor6224::GainCode(gain), Pl().GetCG() != 0));
+    *hr = Bridged(board).SendRows(sensor6224::GainRows(sensor6224::GainCode(gain), s.conversionGain != 0));
+    return true;
   }
 
-  using PlBase::SetSpeed;
   // The line length of the speed, then the board's transfer setting.
-  HRESULT SetSpeed(uint16_t level) override {  // 16
-    line_ = static_cast<uint16_t>(LineBase() * 12u / (level + 3u));
-    bWriteReg(map_.line, static_cast<uint16_t>(line_));
-    return bWriteReg(map_.transfer, d_.second || HighBitDepth() ? 2000 : 400);
+  bool WriteSpeed(Board& board, uint16_t level, const SensorState& s, HRESULT* hr) override {
+    Bridged1291Board& b = Bridged(board);
+    line_ = static_cast<uint16_t>(LineBase(b, s) * 12u / (level + 3u));
+    b.Write(map_.line, static_cast<uint16_t>(line_));
+    *hr = b.Write(map_.transfer, d_.second || s.highBitDepth ? 2000 : 400);
+    return true;
   }
 
   // The second board opens the stream here, outside trigger mode.
-  HRESULT StartStep() override {  // 19
-    if (!d_.second) return CSonyCmos::StartStep();
-    HRESULT hr;
-    if (!triggerMode && (hr = bWriteReg(map_.count, 0xFFFF)) < 0) return hr;
-    return bWriteReg(c::kStart, 1);
+  bool StartStream(Board& board, const SensorState& s, HRESULT* hr) override {
+    if (!d_.second) return false;
+    Bridged1291Board& b = Bridged(board);
+    if (!s.triggerMode && (*hr = b.Write(map_.count, 0xFFFF)) < 0) return true;
+    *hr = b.Write(c::kStart, 1);
+    return true;
   }
 
   // The new sample width: at full resolution its table and the whole
   // window first; then the stored window, its frame memory and the speed.
   // Nothing is looked at.
-  void SetHighBitDepth(bool) override {  // 20
-    if (Resolution() == 0) WriteModeTable();
-    bWriteReg(c::kHighBitDepth, HighBitDepth() ? 1 : 0);
-    const RECT stored{roiDevice[0], roiDevice[1], roiDevice[2], roiDevice[3]};
-    WriteRoi(&stored);
-    FrameMemory(winW_, winH_);
-    ReapplySpeed();
+  bool SwitchDepth(Board& board, const SensorState& s) override {
+    Bridged1291Board& b = Bridged(board);
+    if (s.resolution == 0) WriteModeTable(b, s);
+    b.Write(c::kHighBitDepth, s.highBitDepth ? 1 : 0);
+    const int32_t* stored = b.Cam().roiDevice;
+    WindowOf(b, RECT{stored[0], stored[1], stored[2], stored[3]}, s);
+    FrameMemory(b, winW_, winH_, s);
+    b.Camera().ReapplySpeed();
+    return true;
   }
-
-  void SetTriggerMode() override {  // 22
-    Trigger(triggerMode ? 0 : 0xFFFF);
-    board_.Settle();
-  }
-
-  // n frames (0xFFFF video, 0 none); a single frame longer than 5 s is read
-  // out in the sensor's long-exposure mode, one longer than 200 ms armed.
-  HRESULT Trigger(uint16_t n) override {  // 23
-    return d_.second ? TriggerSecond(n) : TriggerFirst(n);
-  }
-
-  HRESULT NormalizeRoi(RECT* rect) override {  // 25
-    NormalizeRoiRule(rect, kRoi, Resolution(), FullWidth(), FullHeight());
-    return S_OK;
-  }
-
-  HRESULT SetLEDState(uint16_t led, uint16_t state, uint16_t period) override {  // 26
-    return board_.SetLed(led, state, period);
-  }
-
-  HRESULT SetHeat(uint16_t level) override {  // 32
-    HRESULT hr = S_OK;
-    board_.SetHeat(level, &hr);
-    return hr;
-  }
-
-  HRESULT SetTEC(int32_t on) override { return board_.SetTEC(on); }                      // 33
-  HRESULT SetTECTarget(int32_t target) override { return board_.SetTECTarget(target); }  // 34
-  HRESULT SetFan(int32_t level) override { return board_.SetFan(level); }                // 35
-
-  HRESULT SetCG(int32_t mode) override { return gainrange::SetConversionGain(*this, Pl(), mode, gain_); }  // 36
 
   // Not at high bit depth the level is the high byte over 0x80; at high
   // bit depth its own two bytes. Both black levels.
-  HRESULT SetBlackLevel(uint16_t level) override {  // 37
-    return board_.SendRows(sensor6224::BlackLevelRows(level, HighBitDepth()));
+  bool WriteBlackLevel(Board& board, uint16_t level, const SensorState& s, HRESULT* hr) override {
+    *hr = Bridged(board).SendRows(sensor6224::BlackLevelRows(level, s.highBitDepth));
+    return true;
   }
 
-  HRESULT GetTemperature(int16_t* tenths) override { return board_.GetTemperature(tenths); }  // 38
-
-  HRESULT SetLowNoise(int32_t) override {  // 39
-    if (d_.second) return lownoise::SwitchByRecords(*this, Pl(), map_.crop[3]);
-    return lownoise::SwitchByRows(*this, Pl(), map_.crop[3]);
+  // The range of the gain in force (the one last sent before a pipeline
+  // holds one, at least 100): one bridged write.
+  bool WriteConversionGain(Board& board, int32_t mode, const SensorState&, HRESULT* hr) override {
+    Bridged1291Board& b = Bridged(board);
+    const uint16_t gain = std::max<uint16_t>(b.Camera().PipelineGainOr(gain_), 100);
+    const RegRow row = sensor6224::CgRow(gain, (mode & 0xFF) != 0);
+    *hr = b.Write(row.reg, row.value);
+    return true;
   }
 
-  HRESULT SetHighFullwell(int32_t) override {  // 40
-    return bridgeswitch::SetHighFullwell(*this, Pl().highFullwell != 0);
+  // Only at full resolution: the table of the sample width and setting
+  // (row by row on the first board, one record list on the second), the
+  // mode word, the speed again. S_OK whatever they answer.
+  bool WriteLowNoise(Board& board, int32_t, const SensorState& s, HRESULT* hr) override {
+    *hr = S_OK;
+    if (s.resolution != 0) return true;
+    Bridged1291Board& b = Bridged(board);
+    const bool low = b.Camera().LowNoise();
+    const RowTable table = lownoise::FullTable(s.highBitDepth, low);
+    if (d_.second) {
+      lownoise::SendLowNoiseTable(b.Cam(), table);
+    } else {
+      lownoise::WriteLowNoiseTable(b.Cam(), table);
+    }
+    b.Write(map_.crop[3], lownoise::ModeWord(low));
+    b.Camera().ReapplySpeed();
+    return true;
   }
 
-  // 50: the first board's switch; the second board lets go of its slots in
-  // real time and takes the window's back after.
-  HRESULT SetRealtime(bool on) override { return board_.SetRealtime(on); }
-
-  HRESULT SetTailLight(int32_t on) override {  // 121
-    HRESULT hr = S_OK;
-    return board_.SetTailLight(on, &hr) ? hr : CSonyCmos::SetTailLight(on);
-  }
-
-  HRESULT GetFpgaVersion(uint16_t* version) override { return board_.GetFpgaVersion(version); }  // 146
-
-  HRESULT WriteRoi(const RECT* rect) override {  // 156
-    const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, FullWidth(), FullHeight());
-    return SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
-                     static_cast<uint16_t>(r.left), static_cast<uint16_t>(r.top));
-  }
-
-  // ICam 194, after the pipeline's first step.
-  HRESULT SensorInit(uint32_t) override { return d_.second ? InitSecond() : InitFirst(); }
-
-  // ICam 195: no more frames, the sensor in standby; the first board also
-  // powers its cooling block down (nothing looked at).
-  HRESULT Standby() override {
-    bWriteReg(map_.count, 0);
-    if (d_.second) return board_.WriteSensor(kStandby, 1);
-    board_.WriteSensor(kStandby, 1);
-    board_.SetFan(0);
+  // No more frames, the sensor in standby; the first board also powers its
+  // cooling block down (nothing looked at).
+  HRESULT Stop(Board& board) override {
+    Bridged1291Board& b = Bridged(board);
+    b.Write(map_.count, 0);
+    if (d_.second) return b.WriteSensor(kStandby, 1);
+    b.WriteSensor(kStandby, 1);
+    b.SetFan(0);
     return S_OK;
   }
 
  private:
-  PlBase& Pl() { return *this; }
-  uint8_t Resolution() { return Pl().resolution; }
-  bool HighBitDepth() { return Pl().IsHighBitDepth(); }
-  bool LowNoise() { return Pl().GetLowNoise(); }
-  bool FastLink() const { return Cam::model && board_.Usb3(Cam::model->flag); }
-  uint32_t FullWidth() {
-    const ResolutionRow* row = ResolutionRowOf(Cam::model, Resolution());
-    return row ? row->width : 0;
-  }
-  uint32_t FullHeight() {
-    const ResolutionRow* row = ResolutionRowOf(Cam::model, Resolution());
-    return row ? row->height : 0;
+  // n frames (0xFFFF video, 0 none); a single frame longer than 5 s is read
+  // out in the sensor's long-exposure mode, one longer than 200 ms armed.
+  HRESULT Trigger(Bridged1291Board& b, uint16_t n, const SensorState&) override {
+    return d_.second ? TriggerSecond(b, n) : TriggerFirst(b, n);
   }
 
-  // The exposure the pipeline really uses; the one last sent without a
-  // pipeline.
-  uint32_t EffectiveExposure() { return Pl().HasPipeline() ? Pl().CurExpoTime() : Pl().lastExpoTime.load(); }
-  HRESULT ReapplySpeed() { return Pl().SetSpeed(Pl().speed, true); }
+  HRESULT Init(Bridged1291Board& b, const SensorState& s) override {
+    return d_.second ? InitSecond(b, s) : InitFirst(b, s);
+  }
 
   // The line length before the speed's division: by link, resolution,
   // depth and, at full resolution over the fast link at high bit depth,
   // low noise.
-  uint32_t LineBase() {
+  uint32_t LineBase(Bridged1291Board& b, const SensorState& s) {
     const c::LineBases& t = c::kLines;
-    const unsigned r = std::min<unsigned>(Resolution(), 2), wide = HighBitDepth() ? 1 : 0;
-    if (!FastLink()) return t.slow[r][wide];
+    const unsigned r = std::min<unsigned>(s.resolution, 2), wide = s.highBitDepth ? 1 : 0;
+    if (!s.usb3) return t.slow[r][wide];
     if (r > 0) return t.fastBinned[r - 1][wide];
-    return wide ? t.fastFullHigh[LowNoise() ? 0 : 1] : t.fastFull8;
+    return wide ? t.fastFullHigh[b.Camera().LowNoise() ? 0 : 1] : t.fastFull8;
   }
 
   // Lines of the exposure in single lines (2 x 2, and full resolution with
   // low noise) or pairs of lines; the frame the window and 56 lines or
   // stretched to the exposure; the frame time less 300 ms as 48 bits.
-  RowList<7> ExposureRows(uint32_t micros) {
-    const uint8_t res = Resolution();
-    const bool single = res == 1 || (res == 0 && LowNoise());
+  RowList<7> ShutterRows(Bridged1291Board& b, uint32_t micros, const SensorState& s) {
+    const uint32_t res = s.resolution;
+    const bool single = res == 1 || (res == 0 && b.Camera().LowNoise());
     const uint32_t lines = LinesHalfUp(micros, c::kLineClockMHz, static_cast<int32_t>(line_));
-    const sensor6224::Shutter s = sensor6224::ShutterOf(lines, winH_ + c::kFrameMargin, line_, !single);
-    const uint64_t time = uint64_t{line_} * s.vmax - c::kFrameTimeBase;
-    RowList<7> rows(Sen(0x0018, s.shs & 0xFF), Sen(0x0019, (s.shs >> 8) & 0x7F));
-    rows.Add(RegRow{map_.frameHigh, static_cast<uint16_t>(s.vmax >> 16)});
-    rows.Add(RegRow{map_.frameLow, static_cast<uint16_t>(s.vmax & 0xFFFF)});
+    const sensor6224::Shutter sh = sensor6224::ShutterOf(lines, winH_ + c::kFrameMargin, line_, !single);
+    const uint64_t time = uint64_t{line_} * sh.vmax - c::kFrameTimeBase;
+    RowList<7> rows(Sen(0x0018, sh.shs & 0xFF), Sen(0x0019, (sh.shs >> 8) & 0x7F));
+    rows.Add(RegRow{map_.frameHigh, static_cast<uint16_t>(sh.vmax >> 16)});
+    rows.Add(RegRow{map_.frameLow, static_cast<uint16_t>(sh.vmax & 0xFFFF)});
     for (int i = 0; i < 3; ++i) rows.Add(RegRow{map_.frameTime[i], static_cast<uint16_t>(time >> (32 - 16 * i))});
     return rows;
   }
 
   // The readout's table of the current resolution, then its whole window.
-  void WriteModeTable() {
-    WriteReadoutTable();
-    SetWindow(static_cast<uint16_t>(FullWidth()), static_cast<uint16_t>(FullHeight()), 0, 0);
+  void WriteModeTable(Bridged1291Board& b, const SensorState& s) {
+    WriteReadoutTable(b, s);
+    WholeWindow(b, s);
   }
 
   // The readout mode (the first board's full resolution as 0 whatever the
   // index), at full resolution the sample width, then the table: row by
   // row on the first board, one record list on the second. A failing write
   // ends it.
-  HRESULT WriteReadoutTable() {
-    const uint8_t res = Resolution();
-    const bool binned = res == 1 || res == 2, high = HighBitDepth();
-    const uint16_t mode = binned || d_.second ? res : 0;
+  HRESULT WriteReadoutTable(Bridged1291Board& b, const SensorState& s) {
+    const uint32_t res = s.resolution;
+    const bool binned = res == 1 || res == 2, high = s.highBitDepth;
+    const uint16_t mode = static_cast<uint16_t>(binned || d_.second ? res : 0);
     HRESULT hr;
-    if ((hr = bWriteReg(map_.binMode, mode)) < 0) return hr;
+    if ((hr = b.Write(map_.binMode, mode)) < 0) return hr;
     // The first board's 3 x 3 table leads with the mode write once more.
-    if (res == 2 && !d_.second && (hr = bWriteReg(map_.binMode, mode)) < 0) return hr;
-    if (!binned && (hr = bWriteReg(map_.sampleWidth, high ? 3 : 1)) < 0) return hr;
-    const RowTable table = !binned    ? lownoise::FullTable(high, LowNoise())
+    if (res == 2 && !d_.second && (hr = b.Write(map_.binMode, mode)) < 0) return hr;
+    if (!binned && (hr = b.Write(map_.sampleWidth, high ? 3 : 1)) < 0) return hr;
+    const RowTable table = !binned    ? lownoise::FullTable(high, b.Camera().LowNoise())
                            : res == 1 ? lownoise::kBinned2
                                       : lownoise::kBinned3;
-    if (d_.second) return lownoise::SendLowNoiseTable(*this, table);
-    lownoise::WriteLowNoiseTable(*this, table);
+    if (d_.second) return lownoise::SendLowNoiseTable(b.Cam(), table);
+    lownoise::WriteLowNoiseTable(b.Cam(), table);
     return S_OK;
   }
-
-  // The first board's row packets, or the second board's frame memory.
-  void FrameMemory(uint32_t w, uint32_t h) { board_.FrameMemory(w, h, HighBitDepth(), Pl().realtime != 0); }
 
   // The window of w x h at x, y: the frame memory, the sensor's rows (at
   // full resolution on the second board its columns too) and the board's
   // crop, then the speed again, whose result is returned.
-  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
-    FrameMemory(w, h);
-    winW_ = w;
-    winH_ = h;
-    const uint8_t res = Resolution();
+  HRESULT SetWindow(Bridged1291Board& b, uint16_t w, uint16_t h, uint16_t x, uint16_t y,
+                    const SensorState& s) override {
+    FrameMemory(b, w, h, s);
+    StoreWindow(w, h);
+    const uint8_t res = static_cast<uint8_t>(s.resolution);
     const bool binned = res == 1 || res == 2;
-    const uint16_t word = binned ? kBinnedModeWord : lownoise::ModeWord(LowNoise());
+    const uint16_t word = binned ? kBinnedModeWord : lownoise::ModeWord(b.Camera().LowNoise());
     if (d_.second) {
       const sensor6224::BoardCrop crop = {{map_.crop[0], map_.crop[1], map_.crop[2], map_.crop[3]},
                                           binned ? HorizontalOf(res, x) : kSensorCropsValue,
                                           word};
-      board_.SendRows(sensor6224::WindowRows(binned ? res : 0, w, h, x, y, crop));
+      b.SendRows(sensor6224::WindowRows(binned ? res : 0, w, h, x, y, crop));
     } else {
       RowList<8> rows;
       for (const RegRow& r : sensor6224::VerticalRows(sensor6224::StartRow(binned ? res : 0, y), h)) rows.Add(r);
@@ -277,112 +226,109 @@ class Cooled6224Camera : public CSonyCmos, public PlUsb<Cooled6224Camera> {
       rows.Add(RegRow{map_.crop[1], h});
       rows.Add(RegRow{map_.crop[2], HorizontalOf(binned ? res : 0, x)});
       rows.Add(RegRow{map_.crop[3], word});
-      board_.WriteEach(rows.data(), rows.size());
+      b.WriteEach(rows.data(), rows.size());
     }
-    return ReapplySpeed();
+    return b.Camera().ReapplySpeed();
   }
 
-  HRESULT InitFirst() {
+  HRESULT InitFirst(Bridged1291Board& b, const SensorState& s) {
     HRESULT hr;
-    if ((hr = board_.WriteEach(c::kStartFirst)) < 0) return hr;
-    bridgeswitch::SetHighFullwell(*this, Pl().highFullwell != 0);
-    if ((hr = bWriteReg(c::kHighBitDepth, HighBitDepth() ? 1 : 0)) < 0) return hr;
-    WriteModeTable();
+    if ((hr = b.WriteEach(c::kStartFirst)) < 0) return hr;
+    bridgeswitch::SetHighFullwell(b.Cam(), s.highFullwell);
+    if ((hr = b.Write(c::kHighBitDepth, s.highBitDepth ? 1 : 0)) < 0) return hr;
+    WriteModeTable(b, s);
     host::SleepMs(10);
-    if (!triggerMode && (hr = bWriteReg(map_.count, 0xFFFF)) < 0 && d_.checkRun) return hr;
-    return bWriteReg(c::kStart, 1);
+    if (!s.triggerMode && (hr = b.Write(map_.count, 0xFFFF)) < 0 && d_.checkRun) return hr;
+    return b.Write(c::kStart, 1);
   }
 
-  HRESULT InitSecond() {
+  HRESULT InitSecond(Bridged1291Board& b, const SensorState& s) {
     HRESULT hr;
     host::SleepMs(50);
-    bWriteReg(c::kSecondWake, 1);
+    b.Write(c::kSecondWake, 1);
     host::SleepMs(50);
-    if ((hr = SendBulkRows(*this, c::kStartSecond)) < 0) return hr;
-    bridgeswitch::SetHighFullwell(*this, Pl().highFullwell != 0);
-    WriteModeTable();
-    if ((hr = bWriteReg(c::kHighBitDepth, HighBitDepth() ? 1 : 0)) < 0) return hr;
+    if ((hr = SendBulkRows(b.Cam(), c::kStartSecond)) < 0) return hr;
+    bridgeswitch::SetHighFullwell(b.Cam(), s.highFullwell);
+    WriteModeTable(b, s);
+    if ((hr = b.Write(c::kHighBitDepth, s.highBitDepth ? 1 : 0)) < 0) return hr;
     host::SleepMs(10);
     return S_OK;
   }
 
   // The first board: a single frame past 5 s armed in pair lists around
   // the flush and released by a table.
-  HRESULT TriggerFirst(uint16_t n) {
+  HRESULT TriggerFirst(Bridged1291Board& b, uint16_t n) {
     const uint16_t count = map_.count, gate = map_.gate;
-    if (n != 1 || EffectiveExposure() <= c::kLongExposureUs) return ShortTrigger(n);
+    if (n != 1 || b.Camera().ExposureTime() <= c::kLongExposureUs) return ShortTrigger(b, n);
     const RegRow arm[] = {{gate, 0}, Sen(kSync, kSyncNormal), Sen(kStandby, 0), Sen(kDrive, kDriveNormal), {count, 0},
                           {count, 1}};
     const RegRow hold[] = {{count, 0}, Sen(kDrive, kDriveLong)};
     const RegRow release[] = {{gate, 1}, {count, 1}};
     const RegRow open[] = {vantrel::Pause(5), Sen(kSync, kSyncLong), vantrel::Pause(100), {gate, 1}};
     HRESULT hr;
-    if ((hr = SendPairRows(*this, arm)) < 0) return hr;
+    if ((hr = SendPairRows(b.Cam(), arm)) < 0) return hr;
     host::SleepMs(10);
-    if ((hr = SendPairRows(*this, hold)) < 0 || (hr = DdrFlush()) < 0) return hr;
+    if ((hr = SendPairRows(b.Cam(), hold)) < 0 || (hr = b.Cam().DdrFlush()) < 0) return hr;
     host::SleepMs(10);
-    SendPairRows(*this, release);
-    return (hr = board_.WriteEach(open)) < 0 ? hr : S_OK;
+    SendPairRows(b.Cam(), release);
+    return (hr = b.WriteEach(open)) < 0 ? hr : S_OK;
   }
 
   // The second board: a single frame past 5 s in two record lists with the
   // board's own waits, around the flush.
-  HRESULT TriggerSecond(uint16_t n) {
+  HRESULT TriggerSecond(Bridged1291Board& b, uint16_t n) {
     const uint16_t count = map_.count, gate = map_.gate;
-    if (n != 1 || EffectiveExposure() <= c::kLongExposureUs) return ShortTrigger(n);
+    if (n != 1 || b.Camera().ExposureTime() <= c::kLongExposureUs) return ShortTrigger(b, n);
     const RegRow arm[] = {{gate, 0},  Sen(kSync, kSyncNormal), Sen(kStandby, 0), Sen(kDrive, kDriveNormal), {count, 0},
                           {count, 1}, vantrel::Pause(10),      {count, 0},       Sen(kDrive, kDriveLong)};
     const RegRow release[] = {{gate, 1},         vantrel::Pause(10),    {count, 1},
                               vantrel::Pause(5), Sen(kSync, kSyncLong), vantrel::Pause(100),
                               {gate, 1}};
     HRESULT hr;
-    if ((hr = SendBulkRows(*this, arm)) < 0 || (hr = DdrFlush()) < 0 || (hr = SendBulkRows(*this, release)) < 0)
+    if ((hr = SendBulkRows(b.Cam(), arm)) < 0 || (hr = b.Cam().DdrFlush()) < 0 ||
+        (hr = SendBulkRows(b.Cam(), release)) < 0)
       return hr;
     return S_OK;
   }
 
   // A single frame past 200 ms armed by its table, other counts by the
   // board's plain one; then the flush, 10 ms and the count.
-  HRESULT ShortTrigger(uint16_t n) {
+  HRESULT ShortTrigger(Bridged1291Board& b, uint16_t n) {
     const uint16_t count = map_.count, gate = map_.gate;
     HRESULT hr;
-    if (n == 1 && EffectiveExposure() > c::kArmedUs) {
+    if (n == 1 && b.Camera().ExposureTime() > c::kArmedUs) {
       const RegRow armed[] = {Sen(kSync, kSyncNormal),   Sen(kStandby, 0), {gate, 0},
                               Sen(kDrive, kDriveNormal), {count, 0},       {count, 1},
                               Sen(kDrive, kDriveNormal), {count, 0},       vantrel::Pause(1)};
-      if ((hr = board_.WriteEach(armed)) < 0) return hr;
+      if ((hr = b.WriteEach(armed)) < 0) return hr;
     } else if (d_.second) {
       const RegRow plain[] = {Sen(kSync, kSyncNormal),   Sen(kStandby, 0), {gate, 0},
                               Sen(kDrive, kDriveNormal), {count, 0},       vantrel::Pause(1)};
-      if ((hr = board_.WriteEach(plain)) < 0) return hr;
+      if ((hr = b.WriteEach(plain)) < 0) return hr;
     } else {
       const RegRow plain[] = {Sen(kSync, kSyncNormal), {gate, 0},  Sen(kDrive, kDriveNormal),
                               Sen(kSync, kSyncNormal), {count, 0}, vantrel::Pause(1)};
-      if ((hr = board_.WriteEach(plain)) < 0) return hr;
+      if ((hr = b.WriteEach(plain)) < 0) return hr;
     }
-    return FlushAndCount(n);
-  }
-
-  HRESULT FlushAndCount(uint16_t n) {
-    HRESULT hr;
-    if ((hr = DdrFlush()) < 0) return hr;
+    if ((hr = b.Cam().DdrFlush()) < 0) return hr;
     host::SleepMs(10);
-    return bWriteReg(map_.count, n);
+    return b.Write(map_.count, n);
   }
 
   const Cooled6224Desc& d_;
   const c::BoardMap& map_;
-  Bridged1291Board board_;
-  uint32_t line_ = 1200;                // clocks a line
-  uint32_t winW_ = 6224, winH_ = 4168;  // the window, the whole frame before the first start
-  uint16_t gain_ = 0;                   // the gain last sent
+  uint16_t gain_ = 0;  // the gain last sent
 };
 
 }  // namespace
 
 ICam* NewCooled6224Camera(const Cooled6224Desc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                           const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Cooled6224Camera>>(path, std::move(cfg), model, desc);
+  const Cooled6224Desc* d = &desc;
+  return NewUsbCamera(
+      path, std::move(cfg), model,
+      {[d](CUsb& usb) { return std::make_unique<Bridged1291Board>(usb, d->second ? c::kSecondForm : c::kFirstForm); },
+       [d] { return std::make_unique<Sensor6224>(*d); }});
 }
 
 }  // namespace vantrel

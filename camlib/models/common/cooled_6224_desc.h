@@ -4,9 +4,9 @@
 // as register pair lists, the second renumbers its board registers, sends
 // record lists and keeps the frame memory's slots. Both run the sensor's
 // low-noise readout tables (low_noise_readout.h) at full resolution. What
-// the models differ in is data here; the camera that reads it
-// (Cooled6224Camera, cooled_6224.cpp) is compiled once. Description data
-// only.
+// the models differ in is data here; the sensor that reads it
+// (cooled_6224.cpp), on the generic camera with the bridged board, is
+// compiled once. Description data only.
 #pragma once
 
 #include <cstdint>
@@ -104,7 +104,8 @@ struct Cooled6224Desc {
   bool checkRun;  // the start reports a failing switch to video
 };
 
-// The family camera running `desc` (defined once, with the camera).
+// The generic camera running `desc` on its bridged board (defined once,
+// with the sensor).
 ICam* NewCooled6224Camera(const Cooled6224Desc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                           const CamModel* model);
 

@@ -6,7 +6,8 @@
 // slots. The board times lines (72 clocks a microsecond) and frames; the
 // sensor takes its shutter, gain, black level, conversion gain, full-well
 // and low-noise programs. What the four models differ in is data here; the
-// camera that reads it (Sensor3008Camera, sensor_3008.cpp) is compiled once.
+// sensor that reads it (sensor_3008.cpp), on the generic camera with the
+// bridged board, is compiled once.
 // Description data only.
 #pragma once
 
@@ -167,7 +168,8 @@ struct Sensor3008Desc {
   bool binModeFirst;   // the bin mode written before the mode program at every resolution
 };
 
-// The family camera running `desc` (defined once, with the camera).
+// The generic camera running `desc` on its bridged board (defined once,
+// with the sensor).
 ICam* NewSensor3008Camera(const Sensor3008Desc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                           const CamModel* model);
 

@@ -239,6 +239,11 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
     if (sensor_.WriteConversionGain(board_, mode, State(), &hr)) return hr;
     return CSonyCmos::SetCG(mode);
   }
+  // The sensor's high-full-well switch; the transport's where it has none.
+  HRESULT SetHighFullwell(int32_t on) override {  // 40
+    HRESULT hr = S_OK;
+    return sensor_.WriteHighFullwell(board_, on, State(), &hr) ? hr : CSonyCmos::SetHighFullwell(on);
+  }
   HRESULT DdrFlush() override {  // 49
     HRESULT hr;
     if (board_.FlushFrameMemory(&hr)) return hr;

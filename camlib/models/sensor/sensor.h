@@ -83,6 +83,9 @@ class Sensor {
   virtual bool WriteBlackLevel(Board&, uint16_t, const SensorState&, HRESULT*) { return false; }
   // The conversion-gain mode; false for a sensor without one.
   virtual bool WriteConversionGain(Board&, int32_t, const SensorState&, HRESULT*) { return false; }
+  // The high-full-well switch (the pipeline's setting already changed);
+  // false for a sensor without one of its own, where the transport answers.
+  virtual bool WriteHighFullwell(Board&, int32_t, const SensorState&, HRESULT*) { return false; }
   // The sensor's rows of the sample width, after the board's flag; what
   // the camera applies again before the speed (kReapply bits).
   static constexpr uint8_t kReapplyGain = 1, kReapplyExposure = 2;
