@@ -2,7 +2,7 @@
 // (Gated6224Desc, gated_6224_desc.h), compiled once: the generic USB camera
 // holding the first chip-0x1291 board (board/gated_1291_board.h) and this
 // sensor. A sensor of its own: the other cameras of this sensor on the same
-// board (Cooled6224Camera) scale one line base by the speed, arm every
+// board (common/cooled_6224.cpp) scale one line base by the speed, arm every
 // single frame past 200 ms and keep the window through a sample-width
 // change; these take the line period from a table, release frames at the
 // gate and rewrite the mode's program on a sample-width change. The
