@@ -1,4 +1,4 @@
-#include "models/sensor/bridged_1291_sensor.h"
+#include "models/common/bridged_1291_sensor.h"
 
 #include "models/common/bridge_switches.h"
 #include "models/sonycmos/sony_cmos.h"
