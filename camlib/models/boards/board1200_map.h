@@ -1,10 +1,12 @@
 // The registers of the first-revision board of chip 0x1200, the board
-// before the I/O lines and the commit register: its real-time switch, the
-// stream (1 runs the board, 0 stops and empties it), the sensor's power,
-// the rows, the binned readout, the link's training, the exposure's lines
-// and blanking, the conversion gain's two registers, the first denoise
-// switch, the readout enable, the frame memory's hold and the version word
-// read at the open. Description data only.
+// before the I/O lines and the commit register: its real-time switch (and
+// the real-time flag of the boards with the readout enable and memory hold
+// in place of the stream switch), the stream (1 runs the board, 0 stops
+// and empties it), the sensor's power, the rows, the binned readout, the
+// link's training, the exposure's lines and blanking, the conversion
+// gain's two registers, the first denoise switch, the readout enable, the
+// frame memory's hold and the version word read at the open. Description
+// data only.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +14,7 @@
 namespace vantrel::firstrevision {
 
 constexpr uint16_t kRealtime = 0x5200;
+constexpr uint16_t kHeldRealtime = 0xEA00;
 constexpr uint16_t kStream = 0x5400;  // 1 runs the board, 0 stops and empties it
 constexpr uint16_t kSensorPower = 0x5600;
 constexpr uint16_t kRowStart = 0x8040, kFrameRows = 0x8240;

@@ -36,9 +36,6 @@ constexpr uint16_t kSensorChipRegister = 0xFF40, kSensorChipId = 0x1201;
 // Board registers beside those of its map (board1200_map.h).
 constexpr uint16_t kHighBitDepth = sonyboard::kHighBitDepth;
 constexpr uint16_t kGate = ioboard::kGate;  // 0 at the stop
-// The real-time flag of the boards with the readout enable and memory
-// hold (those without the stream switch).
-constexpr uint16_t kHeldRealtime = 0xEA00;
 using trainedboard::kCropHeight;
 using trainedboard::kCropLeft;
 using trainedboard::kCropTop;

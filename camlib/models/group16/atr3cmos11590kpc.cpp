@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "host/clock.h"
+#include "models/board/first_board_camera.h"
 #include "models/board/first_board_extras.h"
 #include "models/boards/io_board.h"
 #include "models/common/cooled_4700.h"
@@ -361,14 +362,12 @@ ICam* NewAtr3cmos11590kpc(const char16_t* path, std::unique_ptr<Implcfg> cfg, co
   form.storedVersion = true;
   form.tec = &cooled4700::kTecFanOffE000;
   form.cooledRealtime = true;
-  auto made = std::make_shared<SonyFirstBoard*>(nullptr);
   return NewUsbCamera(path, std::move(cfg), model,
-                      {[made, form](CUsb& usb) {
-                         std::unique_ptr<SonyFirstBoard> board = NewCooled4700Board(usb, kBoard, form, {true, true});
-                         *made = board.get();
-                         return std::unique_ptr<Board>(std::move(board));
-                       },
-                       [made] { return std::make_unique<Sensor11590kpc>(**made); }});
+                      FirstBoardParts(
+                          [form](CUsb& usb) {
+                            return NewCooled4700Board(usb, kBoard, form, {true, true});
+                          },
+                          [](SonyFirstBoard& board) { return std::make_unique<Sensor11590kpc>(board); }));
 }
 
 }  // namespace vantrel::group16::atr3cmos11590kpc

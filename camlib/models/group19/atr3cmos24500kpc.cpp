@@ -15,6 +15,7 @@
 
 #include "device/caps.h"
 #include "host/clock.h"
+#include "models/board/first_board_camera.h"
 #include "models/board/first_board_extras.h"
 #include "models/common/cooled_9568_first_board.h"
 #include "models/common/sensor_6064.h"
@@ -285,14 +286,9 @@ ICam* NewAtr3cmos24500kpc(const char16_t* path, std::unique_ptr<Implcfg> cfg, co
   form.caps = &kCaps;
   form.tec = &first9568board::kTec;
   form.memoryHold = reg::kFlushStrobe;
-  auto made = std::make_shared<SonyFirstBoard*>(nullptr);
   return NewUsbCamera(path, std::move(cfg), model,
-                      {[made, form](CUsb& usb) {
-                         std::unique_ptr<SonyFirstBoard> board = NewFirst9568Board(usb, kBoard, form);
-                         *made = board.get();
-                         return std::unique_ptr<Board>(std::move(board));
-                       },
-                       [made] { return std::make_unique<Sensor24500kpc>(**made); }});
+                      FirstBoardParts([form](CUsb& usb) { return NewFirst9568Board(usb, kBoard, form); },
+                                      [](SonyFirstBoard& board) { return std::make_unique<Sensor24500kpc>(board); }));
 }
 
 }  // namespace vantrel::group19::atr3cmos24500kpc

@@ -19,6 +19,7 @@
 
 #include "device/caps.h"
 #include "host/clock.h"
+#include "models/board/first_board_camera.h"
 #include "models/board/first_board_extras.h"
 #include "models/boards/later9568_map.h"
 #include "models/common/cooled_9568_first_board.h"
@@ -475,17 +476,15 @@ ICam* NewCooled9568RevisionCamera(const Cooled9568RevisionDesc& desc, const char
     form.caps = &kFirstCaps;
     form.tec = &first9568board::kTec;
   }
-  auto made = std::make_shared<SonyFirstBoard*>(nullptr);
   auto slots = std::make_shared<uint16_t>(0);
-  return NewUsbCamera(path, std::move(cfg), model,
-                      {[made, slots, &desc, form](CUsb& usb) {
-                         std::unique_ptr<SonyFirstBoard> board =
-                             desc.later ? NewLater9568Board(usb, kLaterBoard, form, desc.heaterLevel4, slots)
-                                        : NewFirst9568Board(usb, kFirstBoard, form, true);
-                         *made = board.get();
-                         return std::unique_ptr<Board>(std::move(board));
-                       },
-                       [made, slots, &desc] { return std::make_unique<Sensor9568Revisions>(desc, **made, slots); }});
+  return NewUsbCamera(
+      path, std::move(cfg), model,
+      FirstBoardParts(
+          [slots, &desc, form](CUsb& usb) {
+            return desc.later ? NewLater9568Board(usb, kLaterBoard, form, desc.heaterLevel4, slots)
+                              : NewFirst9568Board(usb, kFirstBoard, form, true);
+          },
+          [slots, &desc](SonyFirstBoard& board) { return std::make_unique<Sensor9568Revisions>(desc, board, slots); }));
 }
 
 }  // namespace vantrel
