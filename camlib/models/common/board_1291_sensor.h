@@ -39,9 +39,11 @@ class Board1291Board : public BoardTimedBulkBoard {
   };
   // The chip and the clocks of the frame reader's ticks and the I/O unit.
   Board1291Board(CSonyCmos& usb, const Board1291Desc& d, uint16_t chipId, double tickMHz, double ioMHz, Forms forms)
-      : BoardTimedBulkBoard(usb, d.bulk, SonyBulkConsts(chipId, tickMHz), board1291::OpenOf(d.open), ioMHz),
-        d_(d),
-        forms_(forms) {}
+      : Board1291Board(usb, d, SonyBulkConsts(chipId, tickMHz), ioMHz, forms) {}
+  // The same for a board whose frames are read in a way of their own
+  // (`consts`).
+  Board1291Board(CSonyCmos& usb, const Board1291Desc& d, const UsbModelConsts& consts, double ioMHz, Forms forms)
+      : BoardTimedBulkBoard(usb, d.bulk, consts, board1291::OpenOf(d.open), ioMHz), d_(d), forms_(forms) {}
 
   uint32_t Caps(uint32_t) override;
   HRESULT Trigger(uint16_t count) override;

@@ -23,27 +23,6 @@
 #include "models/common/io_cg_board.h"
 
 namespace vantrel {
-namespace board3840at24 {
-
-constexpr uint16_t kChipId = 0x585A;
-constexpr uint32_t kFullWidth = 3840;
-constexpr SonyBulkSensor kSensor = {kTarget, 304, 372, true, true, false, 240, 2160, 1};
-
-// The first records after the standby: the sensor's clock set-up.
-constexpr BulkRecord kClockRows[] = {S(0x3014, 0x04), S(0x3015, 0x03)};
-
-// The readout rows: {register, full resolution, binned}.
-constexpr uint16_t kModeRows[19][3] = {
-    {0x3018, 0x14, 0x10}, {0x301B, 0x00, 0x01}, {0x3022, 0x02, 0x02}, {0x3023, 0x01, 0x01}, {0x3040, 0x03, 0x03},
-    {0x30A4, 0xA0, 0xA0}, {0x30A6, 0x0F, 0x0F}, {0x30D5, 0x04, 0x02}, {0x3930, 0x0C, 0x0C}, {0x3931, 0x01, 0x01},
-    {0x3A4C, 0x39, 0x39}, {0x3A4D, 0x01, 0x01}, {0x3A4E, 0x14, 0x14}, {0x3A50, 0x48, 0x48}, {0x3A51, 0x01, 0x01},
-    {0x3E10, 0x10, 0x10}, {0x4231, 0x08, 0x08}, {0x493C, 0x23, 0x23}, {0x4940, 0x23, 0x23}};
-
-// The sequencer keeps 8 lines beyond a long exposure, its frame in 20 bits.
-constexpr boardio::Clocks kSequencerClocks = {kClockMHz, 240000000, kClockMHz, 8, 8};
-constexpr uint32_t kSequencerLongestFrame = 0xFFFFF;
-
-}  // namespace board3840at24
 
 // A camera of this board, from its description.
 template <class CModel>
@@ -56,16 +35,7 @@ class Board3840At24 : public IoCgBoard<CModel> {
   // The chip polled every 100 ms, then the board's version byte.
   static constexpr BoardChipCheck kOpen = {0xFF00, kChipId, 100, 0, true, 0, false, true};
   static constexpr double kIoClockScale = board3840at24::kClockMHz;
-  // Binned, the shortest frame is 2250 lines whatever the window.
-  static constexpr IoCgBoardDesc kDesc = {{board3840at24::kClockMHz, 240000000, board3840at24::kClockMHz, 6, 6},
-                                          {{240, 480}, {179, 179}},
-                                          {2700, 1342},
-                                          {1, 0},
-                                          {90, 2250},
-                                          {8, 0},
-                                          {0, 0},  // the window writer below crops by the description
-                                          48,
-                                          false};
+  static constexpr IoCgBoardDesc kDesc = board3840at24::kBoardDesc;
 
   // The chip poll, the board's version byte, its OEM identifier (0xF700
   // the high word) and its firmware version word.
@@ -185,7 +155,8 @@ class Board3840At24 : public IoCgBoard<CModel> {
 
  protected:
   Board3840At24(const Board3840At24Desc& desc, const CamModel* model, Implcfg* cfg, const char16_t* path)
-      : Base(board3840at24::kSensor, 2250, 240, model, cfg, path), desc_(desc) {
+      : Base(board3840at24::kSensor, board3840at24::kFirstMinFrame, board3840at24::kFirstBaseLine, model, cfg, path),
+        desc_(desc) {
     this->winW_ = board3840at24::kFullWidth;
     this->listsAsPairs = desc.pairLists;
   }

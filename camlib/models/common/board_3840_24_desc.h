@@ -12,6 +12,7 @@
 #include "base/implcfg.h"
 #include "device/catalogue.h"
 #include "models/boards/board27_map.h"
+#include "models/common/io_cg_sensor.h"
 #include "models/core/model_entry.h"
 #include "models/sonycmos/sony_bulk_sensor.h"
 
@@ -57,6 +58,39 @@ struct Crop {
 
 // The sensor read in full and binned 2 x 2.
 inline constexpr ResolutionRow kResolutions[] = {{3840, 2160, 44, 1, 1}, {1920, 1080, 60, 2, 1}};
+
+constexpr uint16_t kChipId = 0x585A;
+constexpr uint32_t kFullWidth = 3840;
+constexpr SonyBulkSensor kSensor = {kTarget, 304, 372, true, true, false, 240, 2160, 1};
+
+// The first records after the standby: the sensor's clock set-up.
+inline constexpr BulkRecord kClockRows[] = {S(0x3014, 0x04), S(0x3015, 0x03)};
+
+// The readout rows: {register, full resolution, binned}.
+inline constexpr uint16_t kModeRows[19][3] = {
+    {0x3018, 0x14, 0x10}, {0x301B, 0x00, 0x01}, {0x3022, 0x02, 0x02}, {0x3023, 0x01, 0x01}, {0x3040, 0x03, 0x03},
+    {0x30A4, 0xA0, 0xA0}, {0x30A6, 0x0F, 0x0F}, {0x30D5, 0x04, 0x02}, {0x3930, 0x0C, 0x0C}, {0x3931, 0x01, 0x01},
+    {0x3A4C, 0x39, 0x39}, {0x3A4D, 0x01, 0x01}, {0x3A4E, 0x14, 0x14}, {0x3A50, 0x48, 0x48}, {0x3A51, 0x01, 0x01},
+    {0x3E10, 0x10, 0x10}, {0x4231, 0x08, 0x08}, {0x493C, 0x23, 0x23}, {0x4940, 0x23, 0x23}};
+
+// The board's line times and shortest frames; binned, the shortest frame is
+// 2250 lines whatever the window.
+constexpr IoCgBoardDesc kBoardDesc = {{kClockMHz, 240000000, kClockMHz, 6, 6},
+                                      {{240, 480}, {179, 179}},
+                                      {2700, 1342},
+                                      {1, 0},
+                                      {90, 2250},
+                                      {8, 0},
+                                      {0, 0},  // the window writers crop by the description
+                                      48,
+                                      false};
+// The shortest frame and the line length at full bandwidth before the
+// first bandwidth.
+constexpr uint32_t kFirstMinFrame = 2250, kFirstBaseLine = 240;
+
+// The sequencer keeps 8 lines beyond a long exposure, its frame in 20 bits.
+constexpr boardio::Clocks kSequencerClocks = {kClockMHz, 240000000, kClockMHz, 8, 8};
+constexpr uint32_t kSequencerLongestFrame = 0xFFFFF;
 
 }  // namespace board3840at24
 

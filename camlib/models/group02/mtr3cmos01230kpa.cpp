@@ -20,7 +20,6 @@
 #include "models/common/usb_camera.h"
 #include "models/sensor/line_bulk_sensor.h"
 
-#include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/common/board_io_trigger.h"
 #include "models/core/register_program.h"
@@ -82,19 +81,18 @@ class Mtr3cmos01230kpaBoard final : public SteppedBulkListBoard {
   HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(Usb(), version); }
 
   HRESULT Trigger(uint16_t count) override { return boardio::Trigger(Usb(), Io(), count, kFrameCounter); }
-  void SwitchTrigger(uint8_t) override { boardio::SwitchTriggerMode(Usb(), Io(), Pl(), kFrameCounter); }
+  void SwitchTrigger(uint8_t) override { boardio::SwitchTriggerMode(Usb(), Io(), Camera(), kFrameCounter); }
   HRESULT StartStep() { return boardio::StartStep(Usb(), Io(), kFrameCounter); }
   bool FlushFrameMemory(HRESULT*) override { return false; }
   bool SetSequencerMode(int32_t mode, HRESULT* hr) override {
-    *hr = boardio::SetSequencerMode(Usb(), Pl(), mode);
+    *hr = boardio::SetSequencerMode(Usb(), Camera(), mode);
     return true;
   }
 
  private:
-  // The camera's I/O part and pipeline side are siblings of its transport
-  // in the camera object.
+  // The camera's I/O part is a sibling of its transport in the camera
+  // object.
   CIoUsb& Io() { return dynamic_cast<CIoUsb&>(static_cast<vantrel::Cam&>(Usb())); }
-  PlBase& Pl() { return dynamic_cast<PlBase&>(static_cast<vantrel::Cam&>(Usb())); }
 };
 
 // The sensor: its held shutter beside the board's timing, its held gain,

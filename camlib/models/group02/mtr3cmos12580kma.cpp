@@ -22,7 +22,6 @@
 #include <iterator>
 #include <memory>
 
-#include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/common/board_io_trigger.h"
 #include "models/core/register_program.h"
@@ -130,7 +129,7 @@ class Mtr3cmos12580kmaBoard final : public SteppedBulkListBoard {
   }
 
   void SwitchTrigger(uint8_t) override {
-    boardio::SwitchSensorTriggerMode(Usb(), Io(), Pl(), [this](uint8_t on) { SetSensorTrigger(on); });
+    boardio::SwitchSensorTriggerMode(Usb(), Io(), Camera(), [this](uint8_t on) { SetSensorTrigger(on); });
   }
 
   HRESULT Trigger(uint16_t count) override {
@@ -162,16 +161,15 @@ class Mtr3cmos12580kmaBoard final : public SteppedBulkListBoard {
   }
 
   bool SetSequencerMode(int32_t mode, HRESULT* hr) override {
-    const HRESULT r = boardio::SetSequencerMode(Usb(), Pl(), mode);
+    const HRESULT r = boardio::SetSequencerMode(Usb(), Camera(), mode);
     *hr = r < 0 ? r : S_OK;
     return true;
   }
 
  private:
-  // The camera's I/O part and pipeline side are siblings of its transport
-  // in the camera object.
+  // The camera's I/O part is a sibling of its transport in the camera
+  // object.
   CIoUsb& Io() { return dynamic_cast<CIoUsb&>(static_cast<vantrel::Cam&>(Usb())); }
-  PlBase& Pl() { return dynamic_cast<PlBase&>(static_cast<vantrel::Cam&>(Usb())); }
   bool Releases() { return Io().triggerSource == kSoftwareSource || Mixed(); }
   bool Mixed() { return Usb().triggerMode == 2 && Usb().triggerParam != 0; }
 

@@ -8,9 +8,10 @@
 // switches the sample width without holding the stream, and takes stills
 // by reprogramming the readout. Its sensor's analogue set is known only in
 // part: the camera runs against the simulator only.
-// A class of its own: its open, start-up, still switch, frame period and
-// cooling are the cooled board's bodies (models/common/cooled_board_3840_24.h), which it
-// shares with a later cooled camera only.
+// The camera is its description on the generic USB camera: its open,
+// start-up, still switch, frame period and cooling are the cooled board's
+// (models/common/cooled_board_3840_24.h), which it shares with the later
+// cooled cameras.
 #include <iterator>
 
 #include "models/common/cooled_board_3840_24.h"
@@ -29,28 +30,17 @@ constexpr BulkRecord kAnalogueSet[] = {S(0x3460, 0x21), S(0x3478, 0xA1),  S(0x34
 
 constexpr Board3840At24Desc kCamera = {{19, 9}, kAnalogueSet, std::size(kAnalogueSet), false, false};
 
-class Atr3cmos08290kmb : public CooledBoard3840At24<Atr3cmos08290kmb> {
- public:
-  static constexpr BoardChipCheck kOpen = atr3cmos08290kmb::kOpen;
-
-  Atr3cmos08290kmb(const CamModel* model, Implcfg* cfg, const char16_t* path)
-      : CooledBoard3840At24(kCamera, board3840at24::kModeRows, model, cfg, path) {}
-
-  // The depth flag, then the line time for it.
-  void SetHighBitDepth(bool) override {  // 20
-    bWriteReg(ioboard::kHighBitDepth, HighBitDepth() ? 1 : 0);
-    SetBandwidth(Pl().bandwidth, true);
-  }
-
-  HRESULT SensorInit(uint32_t) override {  // ICam 194
-    return StartUpCooled(atr3cmos08290kmb::kRunningWithBlack, std::size(atr3cmos08290kmb::kRunningWithBlack));
-  }
-};
+constexpr Cooled3840At24 kCooled = {kCamera,
+                                    board3840at24::kModeRows,
+                                    atr3cmos08290kmb::kRunningWithBlack,
+                                    std::size(atr3cmos08290kmb::kRunningWithBlack),
+                                    false,
+                                    false};
 
 }  // namespace
 
 ICam* CreateAtr3cmos08290kmb(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Atr3cmos08290kmb>>(path, std::move(cfg), model);
+  return NewCooled3840At24Camera(kCooled, path, std::move(cfg), model);
 }
 
 }  // namespace vantrel

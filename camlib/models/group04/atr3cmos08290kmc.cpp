@@ -3,9 +3,9 @@
 // and cooling), with a software trigger only, no sequencer and a sample
 // width switched with the stream paused. Its analogue set is known only in
 // part: the camera runs against the simulator only.
-// A class of its own: the cooled board's bodies are a camera of their own
-// (models/common/cooled_board_3840_24.h); this camera differs from that one in its trigger,
-// start step and sample-width switch.
+// The camera is its description on the generic USB camera of the cooled
+// board (models/common/cooled_board_3840_24.h); it differs from
+// ATR3CMOS08290KMB in its trigger, start step and sample-width switch.
 #include <iterator>
 
 #include "models/common/cooled_board_3840_24.h"
@@ -16,20 +16,12 @@ namespace {
 
 using namespace group04::atr3cmos08290kmc;
 
-class Atr3cmos08290kmc : public SoftwareTriggerCooled3840At24<Atr3cmos08290kmc> {
- public:
-  static constexpr BoardChipCheck kOpen = atr3cmos08290kmb::kOpen;
-
-  Atr3cmos08290kmc(const CamModel* model, Implcfg* cfg, const char16_t* path)
-      : SoftwareTriggerCooled3840At24(kCamera, kModeRows, model, cfg, path) {}
-
-  HRESULT SensorInit(uint32_t) override { return StartUpCooled(kRunning, std::size(kRunning)); }  // ICam 194
-};
+constexpr Cooled3840At24 kCooled = {kCamera, kModeRows, kRunning, std::size(kRunning), true, true};
 
 }  // namespace
 
 ICam* NewAtr3cmos08290kmcCamera(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Atr3cmos08290kmc>>(path, std::move(cfg), model);
+  return NewCooled3840At24Camera(kCooled, path, std::move(cfg), model);
 }
 
 }  // namespace vantrel

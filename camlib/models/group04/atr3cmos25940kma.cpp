@@ -1,24 +1,22 @@
-// ATR3CMOS25940KMA's camera (atr3cmos25940kma.h) on the board of chip
-// 0x1291: frame memory, frame counter and the sensor's bridge are the
-// board's (Board1291), the exposure, trigger, sequencer, gain rows, black
-// levels, mode programs and cooling the design's it shares with
-// ATR3CMOS61040KMA (af_board_1291.h), the conversion gain and vertical
-// window the 6224 x 4168 sensor's (sensor6224).
-// A class of its own: its frame follows the precise rate; in trigger mode
-// an exposure from 5 s switches sensor and board into the FPGA-timed long
-// exposure that counts two frames a trigger; its line length at full
-// bandwidth follows the window's width. No rule of the board's described
-// cameras holds these.
-#include "models/group04/atr3cmos25940kma.h"
+// ATR3CMOS25940KMA's camera (atr3cmos25940kma.h): the generic USB camera
+// on the board of chip 0x1291, whose frame memory, frame counter and
+// sensor bridge it uses; the exposure, trigger, sequencer, gain rows, black
+// levels, mode programs and cooling are the auto-focus design's it shares
+// with ATR3CMOS61040KMA (af_board_1291.h), the conversion gain and vertical
+// window the 6224 x 4168 sensor's (sensor6224), the rest its own sensor's.
+// The camera's parts first: the board records' Board() below hides the
+// class's name.
+#include "models/common/usb_camera.h"
+
+#include "models/group04/af_board_1291.h"
 
 #include <algorithm>
-#include <iterator>
+#include <memory>
 
 #include "base/trace.h"
-#include "device/pl_base.h"
 #include "host/clock.h"
-#include "models/group04/af_board_1291.h"
-#include "usb/impl_usb.h"
+#include "models/group04/atr3cmos25940kma.h"
+#include "usb/board_registers.h"
 
 namespace vantrel {
 namespace {
@@ -68,117 +66,199 @@ constexpr Board1291Desc kBoard = {{kBoardTarget, 96, 32, false, false, false, se
                                   false,
                                   &kOpen};
 
-class Atr3cmos25940kma : public AfBoard1291<Atr3cmos25940kma> {
-  using Base = AfBoard1291<Atr3cmos25940kma>;
+// The records' Board() hides the class's name here.
+using AnyBoard = class Board;
 
+// The sensor. A sensor of its own: its frame follows the precise rate; in
+// trigger mode an exposure from 5 s switches sensor and board into the
+// FPGA-timed long exposure that counts two frames a trigger; its line
+// length at full bandwidth follows the window's width. No rule of the
+// board's described cameras holds these.
+class Atr3cmos25940kmaSensor final : public AfSensor1291 {
  public:
-  Atr3cmos25940kma(const CamModel* model, Implcfg* cfg, const char16_t* path)
-      : Base(model::kSensor, kBoard, model, cfg, path) {}
+  Atr3cmos25940kmaSensor() : AfSensor1291(model::kSensor, kBoard) {}
 
-  uint32_t GetCaps() override { return BoardCapsOf(*this, {kCaps, 0, 0, true}); }  // 3
-
-  HRESULT SetSpeed(uint16_t level) override {  // 16
-    line_ = SpeedLine(level, kSpeedLine, kFastFullHigh);
-    bWriteReg(reg::kLineLength, static_cast<uint16_t>(line_));
-    return bWriteReg(reg::kPacing, HighBitDepth() ? 2000 : 400);
+  bool WriteSpeed(AnyBoard& board, uint16_t level, const SensorState& s, HRESULT* hr) override {
+    line_ = SpeedLine(board, level, kSpeedLine, kFastFullHigh, s);
+    CSonyCmos& usb = Timed(board).Usb();
+    usb.bWriteReg(reg::kLineLength, static_cast<uint16_t>(line_));
+    *hr = usb.bWriteReg(reg::kPacing, s.highBitDepth ? 2000 : 400);
+    return true;
   }
-  using PlBase::SetSpeed;
 
-  HRESULT StartStep() override {  // 19
+  bool StartStream(AnyBoard& board, const SensorState& s, HRESULT* out) override {
+    BoardTimedBulkBoard& b = Timed(board);
+    CSonyCmos& usb = b.Usb();
     HRESULT hr;
-    if (triggerMode) {
-      if ((hr = bWriteReg(boardio::kFrameCounter, 0)) < 0 || (hr = DdrFlush()) < 0) return hr;
-    } else if ((hr = DdrFlush()) < 0 || (hr = bWriteReg(boardio::kFrameCounter, 0xFFFF)) < 0) {
-      return hr;
+    if (s.triggerMode) {
+      if ((hr = usb.bWriteReg(boardio::kFrameCounter, 0)) < 0 || (hr = usb.DdrFlush()) < 0) {
+        *out = hr;
+        return true;
+      }
+    } else if ((hr = usb.DdrFlush()) < 0 || (hr = usb.bWriteReg(boardio::kFrameCounter, 0xFFFF)) < 0) {
+      *out = hr;
+      return true;
     }
-    if ((hr = bWriteReg(ioboard::kSensorTrigger, triggerMode ? 1 : 0)) < 0 ||
-        (hr = Io().SetTriggerSource(afboard::kSoftwareSource)) < 0)
-      return hr;
-    return bWriteReg(afboard::kStream, 1);
+    if ((hr = usb.bWriteReg(ioboard::kSensorTrigger, s.triggerMode ? 1 : 0)) < 0 ||
+        (hr = b.Io().SetTriggerSource(afboard::kSoftwareSource)) < 0) {
+      *out = hr;
+      return true;
+    }
+    *out = usb.bWriteReg(afboard::kStream, 1);
+    return true;
   }
 
   // The full readout's program for the new width, the camera's region, the
   // line length, then the width on the board.
-  void SetHighBitDepth(bool) override {  // 20
-    if (Resolution() == 0) WriteModeTable();
-    const RECT stored{roiDevice[0], roiDevice[1], roiDevice[2], roiDevice[3]};
-    const RECT r = WholeWindowIfZero(stored, FullWidth(), FullHeight());
-    SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
-              static_cast<uint16_t>(r.left), static_cast<uint16_t>(r.top));
-    Bandwidth(Pl().bandwidth, true, false);
-    bWriteReg(ioboard::kHighBitDepth, HighBitDepth() ? 1 : 0);
+  bool SwitchDepth(AnyBoard& board, const SensorState& s) override {
+    CSonyCmos& usb = Timed(board).Usb();
+    if (s.resolution == 0) WriteMode(board, s);
+    const RECT stored{usb.roiDevice[0], usb.roiDevice[1], usb.roiDevice[2], usb.roiDevice[3]};
+    const RECT r = WholeWindowIfZero(stored, s.rowWidth, s.rowHeight);
+    SetWindow(board, static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
+              static_cast<uint16_t>(r.left), static_cast<uint16_t>(r.top), s);
+    LineOfBandwidth(board, s.bandwidth, true, s);
+    usb.bWriteReg(ioboard::kHighBitDepth, s.highBitDepth ? 1 : 0);
+    return true;
   }
 
-  HRESULT SetCG(int32_t mode) override { return sensor6224::WriteConversionGain(*this, Pl(), mode != 0); }  // 36
+  // The 6224 sensor's conversion gain with the pipeline's gain.
+  bool WriteConversionGain(AnyBoard& board, int32_t mode, const SensorState&, HRESULT* hr) override {
+    const uint16_t gain = Timed(board).Camera().PipelineGainOr(100);
+    const RegRow row = sensor6224::CgRow(std::max<uint16_t>(gain, 100), mode != 0);
+    *hr = Timed(board).Usb().bWriteReg(row.reg, row.value);
+    return true;
+  }
 
   // At full resolution the program of the width and the low-noise state,
   // the board's crop row, then the line length.
-  HRESULT SetLowNoise(int32_t) override {  // 39
-    if (Resolution() != 0) return S_OK;
-    SendFullRows();
-    bWriteReg(reg::kCropTop, LowNoise() ? 43 : 45);
-    Bandwidth(Pl().bandwidth, true, false);
-    return S_OK;
+  bool WriteLowNoise(AnyBoard& board, int32_t, const SensorState& s, HRESULT* hr) override {
+    *hr = S_OK;
+    if (s.resolution != 0) return true;
+    SendFullRows(board, s);
+    Timed(board).Usb().bWriteReg(reg::kCropTop, LowNoise(board) ? 43 : 45);
+    LineOfBandwidth(board, s.bandwidth, true, s);
+    return true;
   }
 
-  uint32_t GetMinFrameRate() override {  // 52
+  bool MinFrameRate(const SensorState&, uint32_t* rate) override {
     const uint64_t clocks = uint64_t{baseLine_ ? baseLine_ : 1} * 0xFFFFFEu;
-    return board1291::Clocks32(sensor6224::kFrameClock10 / clocks + 1);
+    *rate = board1291::Clocks32(sensor6224::kFrameClock10 / clocks + 1);
+    return true;
   }
 
-  // 156: the window (all zero: the whole frame), then the bandwidth's line.
-  HRESULT WriteRoi(const RECT* rect) override {
-    const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, FullWidth(), FullHeight());
-    SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
-              static_cast<uint16_t>(r.left), static_cast<uint16_t>(r.top));
-    return Bandwidth(Pl().bandwidth, true, false);
+  bool Bandwidth(AnyBoard& board, uint32_t percent, bool apply, const SensorState& s, HRESULT* hr) override {
+    *hr = LineOfBandwidth(board, percent, apply, s);
+    return true;
   }
 
-  // CIoUsb 4: none refused; the count stored, twice less one while the long
-  // exposure counts two frames a trigger.
-  HRESULT SetBurstCounter(uint16_t frames) { return frames == 0 ? E_INVALIDARG : Burst(frames); }
+  // The window (all zero: the whole frame), then the bandwidth's line.
+  bool WriteWindow(AnyBoard& board, const RECT& rect, const SensorState& s, const SpeedAgain&, HRESULT* hr) override {
+    const RECT r = WholeWindowIfZero(rect, s.rowWidth, s.rowHeight);
+    SetWindow(board, static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
+              static_cast<uint16_t>(r.left), static_cast<uint16_t>(r.top), s);
+    *hr = LineOfBandwidth(board, s.bandwidth, true, s);
+    return true;
+  }
 
-  // ICam 196: the new readout with the sensor in standby, exposure and gain
-  // again, then the frames.
-  HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {
-    Pl().resolution = still_.Target(Resolution(), res, entering);
-    bWriteReg(boardio::kFrameCounter, 0);
+  // None refused; the count stored, twice less one while the long exposure
+  // counts two frames a trigger.
+  bool WriteBurstCount(AnyBoard& board, uint16_t frames, const SensorState&, HRESULT* hr) override {
+    *hr = frames == 0 ? E_INVALIDARG : Burst(board, frames);
+    return true;
+  }
+
+  // The new readout with the sensor in standby, exposure and gain again,
+  // then the frames.
+  HRESULT StillSteps(AnyBoard& board, const SensorState& s) override {
+    BoardTimedBulkBoard& b = Timed(board);
+    CSonyCmos& usb = b.Usb();
+    usb.bWriteReg(boardio::kFrameCounter, 0);
     const RegRow standby = Sen(sensor6224::kStandby, 0x01), run = Sen(sensor6224::kStandby, 0x00);
-    bWriteReg(standby.reg, standby.value);
-    WriteModeTable();
-    Pl().CallExpoProcGain();
-    bWriteReg(run.reg, run.value);
+    usb.bWriteReg(standby.reg, standby.value);
+    WriteMode(board, s);
+    b.Camera().GainAgain();
+    usb.bWriteReg(run.reg, run.value);
     host::SleepMs(50);
-    return bWriteReg(boardio::kFrameCounter, 0xFFFF);
-  }
-
-  // The sensor's rows of the window: binned it reads the window's rows and
-  // the board crops the columns; at full resolution the sensor cuts both.
-  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
-    winW_ = w;
-    winH_ = h;
-    const uint8_t res = Resolution();
-    const uint16_t left = static_cast<uint16_t>(res == 0 ? 6 : res == 1 ? (x + 24) / 4 : (x + 16) / 4);
-    const uint16_t top = res == 0 ? static_cast<uint16_t>(LowNoise() ? 43 : 45) : uint16_t{23};
-    const auto rows = sensor6224::WindowRows(
-        res, w, h, x, y, {{reg::kCropWidth, reg::kCropHeight, reg::kCropLeft, reg::kCropTop}, left, top});
-    SendBulkRows(*this, rows);
-    return S_OK;
+    return usb.bWriteReg(boardio::kFrameCounter, 0xFFFF);
   }
 
  protected:
+  // The sensor's rows of the window: binned it reads the window's rows and
+  // the board crops the columns; at full resolution the sensor cuts both.
+  void SetWindow(AnyBoard& board, uint16_t w, uint16_t h, uint16_t x, uint16_t y, const SensorState& s) override {
+    winW_ = w;
+    winH_ = h;
+    const auto res = static_cast<uint8_t>(s.resolution);
+    const uint16_t left = static_cast<uint16_t>(res == 0 ? 6 : res == 1 ? (x + 24) / 4 : (x + 16) / 4);
+    const uint16_t top = res == 0 ? static_cast<uint16_t>(LowNoise(board) ? 43 : 45) : uint16_t{23};
+    const auto rows = sensor6224::WindowRows(
+        res, w, h, x, y, {{reg::kCropWidth, reg::kCropHeight, reg::kCropLeft, reg::kCropTop}, left, top});
+    SendBulkRows(Timed(board).Usb(), rows);
+  }
+
+  // The frame of the precise rate, at least the shortest, made even binned
+  // 3.
+  uint32_t FrameFor(uint32_t line, const SensorState& s) override {
+    const uint32_t precise = s.preciseRate;
+    const uint64_t product = uint64_t{line} * precise;
+    uint32_t frame = std::max(product ? static_cast<uint32_t>(sensor6224::kFrameClock10 / product) : 0u, minFrame_);
+    if (s.resolution == 2 && (frame & 1u)) ++frame;
+    LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u", "SetExpoTimeInternal", frame, precise, line);
+    return frame;
+  }
+
+  // In trigger mode an exposure from 5 s enters the long exposure, a
+  // shorter one leaves it; a stored count is written again for it.
+  HRESULT BeforeExposure(AnyBoard& board, uint32_t micros, const SensorState& s) override {
+    if (!s.triggerMode) return S_OK;
+    CSonyCmos& usb = Timed(board).Usb();
+    HRESULT hr = S_OK;
+    bool switched = false;
+    if (longExposure_ && micros < kLongExposureUs) {
+      longExposure_ = false;
+      switched = true;
+      hr = SendBulkRows(usb, kLeaveLong);
+    } else if (!longExposure_ && micros >= kLongExposureUs) {
+      longExposure_ = true;
+      switched = true;
+      hr = SendBulkRows(usb, kEnterLong);
+    }
+    if (hr < 0) return hr;
+    const uint16_t stored = Timed(board).Io().reg03;
+    if (switched && stored) WriteBurst(board, stored);
+    return S_OK;
+  }
+
+  // Back to video the long exposure is left with a short exposure and a
+  // pulse (their codes not looked at).
+  void LeaveLongExposure(AnyBoard& board) override {
+    if (!longExposure_) return;
+    longExposure_ = false;
+    SendBulkRows(Timed(board).Usb(), kLeaveLong);
+    Timed(board).Camera().Expose(50);
+    SoftwarePulse(board);
+  }
+
+  HRESULT Burst(AnyBoard& board, uint16_t count) override {
+    Timed(board).Io().reg03 = count;
+    return WriteBurst(board, count);
+  }
+
+ private:
   // The shortest frame, the frame memory, the line length of `percent`
   // bandwidth (the full readout's at 8 bits on a fast link by the window's
   // width) and the pacing; with `apply` the precise rate again.
-  HRESULT Bandwidth(uint32_t percent, bool apply, bool) override {
-    minFrame_ = MinFrameLines();
-    SetDdrFrame(static_cast<uint16_t>(winW_), static_cast<uint16_t>(winH_));
-    const uint8_t res = std::min<uint8_t>(Resolution(), 2);
-    const bool high = HighBitDepth();
-    if (!FastLink()) {
+  HRESULT LineOfBandwidth(AnyBoard& board, uint32_t percent, bool apply, const SensorState& s) {
+    BoardTimedBulkBoard& b = Timed(board);
+    minFrame_ = MinFrameLines(s);
+    AfDdrFrame(board, winW_, winH_, s);
+    const uint8_t res = std::min<uint8_t>(static_cast<uint8_t>(s.resolution), 2);
+    const bool high = s.highBitDepth;
+    if (!s.usb3) {
       baseLine_ = kSlowBase[res][high ? 1 : 0];
     } else if (res == 0 && high) {
-      baseLine_ = LowNoise() ? 5000 : 2500;
+      baseLine_ = LowNoise(board) ? 5000 : 2500;
     } else if (res == 0) {
       const double scaled = double(winW_) / sensor6224::kWidth * 1200.0;
       baseLine_ = std::max<uint32_t>(scaled < 65536.0 ? static_cast<uint32_t>(scaled) : 65535u, 450u);
@@ -186,65 +266,19 @@ class Atr3cmos25940kma : public AfBoard1291<Atr3cmos25940kma> {
       baseLine_ = kSpeedLine[2][1][res][high ? 1 : 0];
     }
     line_ = LineAtBandwidth(baseLine_, percent);
-    bWriteReg(reg::kLineLength, static_cast<uint16_t>(line_));
-    bWriteReg(reg::kPacing, high ? 2000 : 400);
-    if (apply) Pl().SetPrecise(Pl().preciseRate.load());
+    b.Usb().bWriteReg(reg::kLineLength, static_cast<uint16_t>(line_));
+    b.Usb().bWriteReg(reg::kPacing, high ? 2000 : 400);
+    if (apply) b.Camera().ApplyPreciseRate();
     return S_OK;
   }
 
-  // The frame of the precise rate, at least the shortest, made even binned
-  // 3.
-  uint32_t FrameFor(uint32_t line) override {
-    const uint32_t precise = Pl().preciseRate.load();
-    const uint64_t product = uint64_t{line} * precise;
-    uint32_t frame = std::max(product ? static_cast<uint32_t>(sensor6224::kFrameClock10 / product) : 0u, minFrame_);
-    if (Resolution() == 2 && (frame & 1u)) ++frame;
-    LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u", "SetExpoTimeInternal", frame, precise, line);
-    return frame;
-  }
-
-  // In trigger mode an exposure from 5 s enters the long exposure, a
-  // shorter one leaves it; a stored count is written again for it.
-  HRESULT BeforeExposure(uint32_t micros) override {
-    if (!triggerMode) return S_OK;
-    HRESULT hr = S_OK;
-    bool switched = false;
-    if (longExposure_ && micros < kLongExposureUs) {
-      longExposure_ = false;
-      switched = true;
-      hr = SendBulkRows(*this, kLeaveLong);
-    } else if (!longExposure_ && micros >= kLongExposureUs) {
-      longExposure_ = true;
-      switched = true;
-      hr = SendBulkRows(*this, kEnterLong);
-    }
-    if (hr < 0) return hr;
-    if (switched && Io().reg03) WriteBurst(Io().reg03);
-    return S_OK;
-  }
-
-  // Back to video the long exposure is left with a short exposure and a
-  // pulse (their codes not looked at).
-  void LeaveLongExposure() override {
-    if (!longExposure_) return;
-    longExposure_ = false;
-    SendBulkRows(*this, kLeaveLong);
-    SetExpoTime(50);
-    SoftwarePulse();
-  }
-
-  HRESULT Burst(uint16_t count) override {
-    Io().reg03 = count;
-    return WriteBurst(count);
-  }
-
- private:
   // The frames a trigger releases (2n - 1 while the long exposure counts
   // two a trigger); the low word's result.
-  HRESULT WriteBurst(uint16_t frames) {
+  HRESULT WriteBurst(AnyBoard& board, uint16_t frames) {
+    CSonyCmos& usb = Timed(board).Usb();
     const uint32_t f = longExposure_ ? 2u * frames - 1u : frames;
-    bWriteReg(kBurstHigh, static_cast<uint16_t>(f >> 16));
-    return bWriteReg(afboard::kBurst, static_cast<uint16_t>(f & 0xFFFF));
+    usb.bWriteReg(kBurstHigh, static_cast<uint16_t>(f >> 16));
+    return usb.bWriteReg(afboard::kBurst, static_cast<uint16_t>(f & 0xFFFF));
   }
 
   bool longExposure_ = false;  // the FPGA-timed long exposure is on
@@ -253,7 +287,13 @@ class Atr3cmos25940kma : public AfBoard1291<Atr3cmos25940kma> {
 }  // namespace
 
 ICam* CreateAtr3cmos25940kma(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Atr3cmos25940kma>>(path, std::move(cfg), model);
+  UsbCameraParts parts;
+  parts.board = [](CUsb& usb) -> std::unique_ptr<AnyBoard> {
+    return std::make_unique<AfBoard1291Board>(static_cast<CSonyCmos&>(usb), kBoard, model::kSensor,
+                                              devcap::CapsRule{kCaps, 0, 0, true}, 0);
+  };
+  parts.sensor = []() -> std::unique_ptr<Sensor> { return std::make_unique<Atr3cmos25940kmaSensor>(); };
+  return NewUsbCamera(path, std::move(cfg), model, parts);
 }
 
 }  // namespace vantrel
