@@ -13,10 +13,10 @@
 #include <memory>
 
 #include "host/clock.h"
-#include "models/board/first_board_camera.h"
 #include "models/board/first_board_extras.h"
 #include "models/boards/io_board.h"
 #include "models/common/cooled_4700.h"
+#include "models/common/first_board_camera.h"
 #include "models/common/sensor_294a_desc.h"
 #include "models/common/sensor_294a_first.h"
 #include "models/common/sensor_294a_lists.h"

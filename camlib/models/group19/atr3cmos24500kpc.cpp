@@ -15,9 +15,9 @@
 
 #include "device/caps.h"
 #include "host/clock.h"
-#include "models/board/first_board_camera.h"
 #include "models/board/first_board_extras.h"
 #include "models/common/cooled_9568_first_board.h"
+#include "models/common/first_board_camera.h"
 #include "models/common/sensor_6064.h"
 #include "models/common/sensor_6064_restart.h"
 #include "models/common/usb_camera.h"

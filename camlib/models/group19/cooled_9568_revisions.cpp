@@ -19,10 +19,10 @@
 
 #include "device/caps.h"
 #include "host/clock.h"
-#include "models/board/first_board_camera.h"
 #include "models/board/first_board_extras.h"
 #include "models/boards/later9568_map.h"
 #include "models/common/cooled_9568_first_board.h"
+#include "models/common/first_board_camera.h"
 #include "models/common/sensor_9568.h"
 #include "models/common/usb_camera.h"
 #include "models/core/frame_memory.h"
