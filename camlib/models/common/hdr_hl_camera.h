@@ -99,8 +99,8 @@ class HdrHlCamera : public CSonyCmos, public PlUsb<CModel> {
     return SendBulkRows(*this, boardfilters::DenoiseRows(w, k, control));
   }
   HRESULT ResetTrigger() override {  // 57
-    const HRESULT hr = bWriteReg(kTriggerReset, 0);
-    return triggerMode ? bWriteReg(kTriggerReset, 1) : hr;
+    const HRESULT hr = bWriteReg(hdrhl::kTriggerReset, 0);
+    return triggerMode ? bWriteReg(hdrhl::kTriggerReset, 1) : hr;
   }
 
   HRESULT GetTecVoltage(uint32_t* voltage) override {  // 83
@@ -127,7 +127,6 @@ class HdrHlCamera : public CSonyCmos, public PlUsb<CModel> {
  protected:
   static constexpr uint8_t kSoftwareSource = 5;
   static constexpr uint8_t kHdrMerge = 2;  // the conversion-gain word of the merged formats
-  static constexpr uint16_t kTriggerReset = 0xB400;
 
   PlBase& Pl() { return *this; }
   CIoUsb& Io() { return static_cast<ImplUsb<CModel>&>(*this); }

@@ -37,7 +37,6 @@ using namespace group04::atr3cmos04190kmb;
 
 constexpr uint64_t kFastLink = modelflag::kUsb3 | modelflag::kUsb32 | modelflag::kUsb32OverUsb30;
 constexpr uint8_t kSoftwareSource = 5;
-constexpr uint16_t kTriggerReset = 0xB400;
 // The fan's speed word by level 1 to 4 and for any other level.
 constexpr uint16_t kFanSpeeds[4] = {450, 300, 150, 0};
 constexpr uint16_t kOtherFanSpeed = 150;
@@ -272,8 +271,8 @@ class Atr3cmos04190kmbSensor final : public Sensor, public IoSensorSteps {
   }
 
   bool WriteTriggerReset(Board&, const SensorState& s, HRESULT* out) override {
-    const HRESULT hr = cam_.bWriteReg(kTriggerReset, 0);
-    *out = s.triggerMode ? cam_.bWriteReg(kTriggerReset, 1) : hr;
+    const HRESULT hr = cam_.bWriteReg(hdrhl::kTriggerReset, 0);
+    *out = s.triggerMode ? cam_.bWriteReg(hdrhl::kTriggerReset, 1) : hr;
     return true;
   }
   bool WriteBurstCount(Board&, uint16_t frames, const SensorState&, HRESULT* hr) override {
