@@ -72,6 +72,10 @@ class CameraSide {
   // The pipeline's HDR defaults (K, B and the threshold), for a board that
   // keeps them in its EEPROM and reads them at the open.
   virtual void HdrDefaults(uint16_t, uint16_t, uint16_t) {}
+  // The pipeline's pixel format as it stands, for a sensor whose HDR
+  // factors and global reset follow the format outside any state it is
+  // handed.
+  virtual uint8_t CurrentPixelFormat() { return 0; }
 
  protected:
   ~CameraSide() = default;

@@ -310,6 +310,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
   }
 
   bool SetSequencerMode(int32_t on, HRESULT* hr) override {
+    if (steps_ && steps_->SetSequencerMode(on, hr)) return true;
     if (!d_.sequencer) return false;
     *hr = cam_.bWriteReg(ioboard::kSequencer, static_cast<uint16_t>(d_.sequencerModeAsGiven ? on & 0xFF : on ? 1 : 0));
     if (*hr < 0) return true;

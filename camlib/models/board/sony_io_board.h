@@ -61,6 +61,9 @@ class IoSensorSteps {
   // register of their own (`hr` the result); false for the transport's.
   virtual bool Pause(bool, HRESULT*) { return false; }
   virtual bool SetHdrThreshold(uint32_t, HRESULT*) { return false; }
+  // The sequencer switched where the sensor's boards send the exposure
+  // alone again as it goes off (`hr` the result); false for the board's.
+  virtual bool SetSequencerMode(int32_t, HRESULT*) { return false; }
 
  protected:
   ~IoSensorSteps() = default;

@@ -52,6 +52,9 @@ constexpr uint32_t kSensorExtraRows = 12;
 // trigger) and its apply strobe, which takes the timing written before it.
 constexpr uint16_t kRelease = 0x1F04, kApply = 0x1F03;
 
+// The trigger logic's reset: lowered, then raised again in a trigger mode.
+constexpr uint16_t kTriggerReset = 0xB400;
+
 // The gain's coarse step A and fine step B of k = (g - 100) / 50: k 0
 // gives 2 and 34, up to 31 2k and 34, up to 40 62 and k + 2, above 62 and
 // 42.

@@ -67,14 +67,13 @@ HRESULT Release(CUsb& cam) {
   return cam.bWriteReg(kApply, 1);
 }
 
-HRESULT SetBurstCounter(CUsb& cam, CIoUsb& io, PlBase& pl, uint16_t frames) {
+HRESULT SetBurstCounter(CUsb& cam, CIoUsb& io, uint16_t frames, const std::function<HRESULT()>& exposeAgain) {
   if (!frames) return E_INVALIDARG;
   HRESULT hr = cam.bWriteReg(ioboard::kTriggerCount, frames);
   if (hr < 0) return hr;
   io.reg03 = frames;
   if (cam.triggerMode && (hr = cam.bWriteReg(kRelease, frames)) < 0) return hr;
-  LOG_DEBUG("%s", "CallExpoProcTime");
-  return pl.ExpoProcTime(true);
+  return exposeAgain();
 }
 
 HRESULT SetSequencerGain(CUsb& cam, uint32_t index, uint16_t gain) {

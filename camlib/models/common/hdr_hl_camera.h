@@ -2,12 +2,15 @@
 // (hdr_hl_board.h) run alike: the EEPROM's calibration block copied to the
 // board, the frame memory of a window, the board armed for triggers or
 // released to run free, the frames per trigger and a sequencer entry's
-// gain; and HdrHlCamera, the camera base that both cameras' classes take
-// those and the slots they fill alike from (cooling, filters, windows,
-// trigger reset and bursts, the merged formats).
+// gain, which the 11/12-bit camera's sensor (group04/atr3cmos04190kmb.cpp)
+// runs on the generic camera; and HdrHlCamera, the camera base that the
+// cooled 2048 ADC camera's class takes those and the slots it fills from
+// (cooling, filters, windows, trigger reset and bursts, the merged
+// formats).
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "base/trace.h"
 #include "device/pl_base.h"
@@ -48,8 +51,8 @@ HRESULT Arm(CUsb& cam);
 HRESULT Release(CUsb& cam);
 
 // None is refused; the count on the I/O unit and stored, in trigger mode on
-// the board too; the exposure sent again.
-HRESULT SetBurstCounter(CUsb& cam, CIoUsb& io, PlBase& pl, uint16_t frames);
+// the board too; the exposure sent again (`exposeAgain`, its result).
+HRESULT SetBurstCounter(CUsb& cam, CIoUsb& io, uint16_t frames, const std::function<HRESULT()>& exposeAgain);
 
 // The entry chosen (a failure ends it), its coarse step + 1, 1 ms, its
 // fine step.
@@ -96,8 +99,8 @@ class HdrHlCamera : public CSonyCmos, public PlUsb<CModel> {
     return SendBulkRows(*this, boardfilters::DenoiseRows(w, k, control));
   }
   HRESULT ResetTrigger() override {  // 57
-    const HRESULT hr = bWriteReg(kTriggerReset, 0);
-    return triggerMode ? bWriteReg(kTriggerReset, 1) : hr;
+    const HRESULT hr = bWriteReg(hdrhl::kTriggerReset, 0);
+    return triggerMode ? bWriteReg(hdrhl::kTriggerReset, 1) : hr;
   }
 
   HRESULT GetTecVoltage(uint32_t* voltage) override {  // 83
@@ -117,12 +120,13 @@ class HdrHlCamera : public CSonyCmos, public PlUsb<CModel> {
   }
 
   // CIoUsb 4.
-  HRESULT SetBurstCounter(uint16_t frames) { return hdrhl::SetBurstCounter(*this, Io(), Pl(), frames); }
+  HRESULT SetBurstCounter(uint16_t frames) {
+    return hdrhl::SetBurstCounter(*this, Io(), frames, [this] { return ExposeAgain(); });
+  }
 
  protected:
   static constexpr uint8_t kSoftwareSource = 5;
   static constexpr uint8_t kHdrMerge = 2;  // the conversion-gain word of the merged formats
-  static constexpr uint16_t kTriggerReset = 0xB400;
 
   PlBase& Pl() { return *this; }
   CIoUsb& Io() { return static_cast<ImplUsb<CModel>&>(*this); }

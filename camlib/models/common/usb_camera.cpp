@@ -288,6 +288,20 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
     uint32_t line = 0;
     return sensor_.LineQuery(board_, &line) ? line : CSonyCmos::DeviceQuery();
   }
+  // The sensor's HDR gains, its board's further formats and the exposure
+  // its lines give; the transport's where it has none.
+  HRESULT SetHdrGain(uint32_t gains) override {  // 100
+    HRESULT hr = S_OK;
+    return sensor_.WriteHdrGain(board_, gains, &hr) ? hr : CSonyCmos::SetHdrGain(gains);
+  }
+  ByteList GetDeviceList() override {  // 110
+    ByteList list{};
+    return sensor_.DeviceList(&list) ? list : CSonyCmos::GetDeviceList();
+  }
+  uint32_t GetActualExposureTime(uint32_t time) override {  // 133
+    uint32_t actual = 0;
+    return sensor_.ActualExposure(time, &actual) ? actual : CSonyCmos::GetActualExposureTime(time);
+  }
 
   // The cooled boards' own slots where the sensor's board keeps them; the
   // transport's (or the pipeline's) where it has none.
@@ -447,6 +461,7 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
   uint32_t LowPowerTime() override { return lowPowerTime; }
   bool TriggerCancelMode() override { return triggerCancelMode != 0; }
   void HdrDefaults(uint16_t k, uint16_t b, uint16_t threshold) override { SetDefHdr(k, b, threshold); }
+  uint8_t CurrentPixelFormat() override { return pixelFormat; }
   uint16_t PipelineGainOr(uint16_t fallback) override {
     uint16_t gain = fallback;
     WithPipeline(*this, [&](const auto* p) { gain = p->settings.ExposureAGain; });
@@ -495,6 +510,8 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
     s.antiShutter = settings.AntiShutterEffect != 0;
     s.gain = settings.ExposureAGain;
     s.highFullwell = highFullwell != 0;
+    s.hdrK = hdrK;
+    s.hdrB = hdrB;
     return s;
   }
 

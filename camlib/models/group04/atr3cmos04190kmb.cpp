@@ -7,24 +7,28 @@
 // extra chosen by speed; the board crops the window, keeps frames in its
 // memory, merges HDR, sharpens and denoises, runs an exposure sequencer
 // and holds frames back for triggers (0x1F04: 0xFFFF free-running, 0
-// armed, or the burst count). A class of its own: its format groups with
-// their training, halved lines in the 11-bit formats and trigger holding
-// at the board's 0x1F00 registers are no rule a board description holds.
+// armed, or the burst count). The generic camera on the Sony I/O-line
+// board with a sensor of its own: its format groups with their training,
+// halved lines in the 11-bit formats and trigger holding at the board's
+// 0x1F00 registers are no rule a sensor description holds, so the sensor
+// runs the board's open, trigger switch and counts, capability word,
+// cooling, filters, real time and sequencer switch in the board's place.
 #include <cstdint>
 #include <iterator>
 
-#include "base/trace.h"
-#include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/board/sony_io_board.h"
 #include "models/common/hdr_hl_camera.h"
+#include "models/common/sony_io_camera.h"
 #include "models/group04/atr3cmos04190kmb.h"
+#include "models/sensor/sensor.h"
 #include "models/sonycmos/board_cooling.h"
 #include "models/sonycmos/board_filters.h"
 #include "models/sonycmos/powered_cooling.h"
 #include "models/sonycmos/sony_bridge.h"
-#include "models/sonycmos/sony_bulk.h"
+#include "models/sonycmos/sony_cmos.h"
 #include "usb/board_checks.h"
-#include "usb/impl_usb.h"
+#include "usb/io_usb.h"
 
 namespace vantrel {
 namespace {
@@ -32,268 +36,404 @@ namespace {
 using namespace group04::atr3cmos04190kmb;
 
 constexpr uint64_t kFastLink = modelflag::kUsb3 | modelflag::kUsb32 | modelflag::kUsb32OverUsb30;
+constexpr uint8_t kSoftwareSource = 5;
+// The fan's speed word by level 1 to 4 and for any other level.
+constexpr uint16_t kFanSpeeds[4] = {450, 300, 150, 0};
+constexpr uint16_t kOtherFanSpeed = 150;
 
-// A class of its own beside ATR3CMOS04190KMF on the same base: the 11-bit
-// formats' halved lines, its configuration words and the re-training at a
-// format-group switch differ from that camera's in nearly every formula, so
-// no board description or named rule of the family holds them.
-class Atr3cmos04190kmb : public HdrHlCamera<Atr3cmos04190kmb> {
+// The logic version the open read, the 68-byte trailer.
+SonyIoBoardDesc KmbBoard() {
+  SonyIoBoardDesc d;
+  d.storedVersion = true;
+  return d;
+}
+
+class Atr3cmos04190kmbSensor final : public Sensor, public IoSensorSteps {
  public:
-  static constexpr UsbModelConsts kUsb = SonyBulkConsts(mtr3cmos04160kpa::kChipId, kTickMHz);
-  static constexpr double kIoClockScale = kClockMHz;
-
-  Atr3cmos04190kmb(const CamModel* model, Implcfg* cfg, const char16_t* path) : HdrHlCamera(model, cfg, path) {}
-
-  HRESULT OpenUSB() override { return OpenWithChipCheck(*this, mtr3cmos04160kpa::kOpen); }  // PlBase 1
-
-  uint32_t GetCaps() override { return BoardCapsOf(*this, hdrhl::kCaps); }  // 3
-
-  HRESULT SetExpoTime(uint32_t time) override {  // 13
-    const auto clocks = static_cast<uint64_t>(time * kClockMHz);
-    const uint32_t lines = LinesOf(time);
-    const uint32_t fb = Blank(lines) * FullLine();
-    const RowList<10> rows(Pair(reg::kLinesHigh, lines >> 16), Pair(reg::kLinesLow, lines),
-                           Pair(ioboard::kExposureHigh, clocks >> 32), Pair(ioboard::kExposureLow, clocks >> 16),
-                           Pair(reg::kExposureLow, clocks), Pair(ioboard::kFramePeriodHigh, 0),
-                           Pair(ioboard::kFramePeriodHighLater, fb >> 16), Pair(ioboard::kFramePeriodLow, fb),
-                           Pair(ioboard::kShutterHigh, fb >> 16), Pair(ioboard::kShutterLow, fb));
-    return SendBulkRows(*this, rows);
+  explicit Atr3cmos04190kmbSensor(SonyIoLineBoard& board)
+      : b_(board), cam_(board.Cam()), cooling_(BoardCooling::Writes::kSettled) {
+    board.TakeSteps(*this);
   }
 
+  SensorRows ExposureRows(uint32_t, const SensorState&) override { return {}; }
+  SensorRows GainRows(uint16_t, const SensorState&) override { return {}; }
+  SensorRows SpeedRows(uint16_t, const SensorState&) override { return {}; }
+  HRESULT StartBeforeSpeed(Board&, uint32_t, const SensorState&) override { return E_NOTIMPL; }
+  HRESULT StartAfterSpeed(Board&, uint32_t, const SensorState&) override { return E_NOTIMPL; }
+  HRESULT Stop(Board&) override { return S_OK; }  // nothing to stop
+
+  // The chip check, the I/O unit timed at the sensor's clock.
+  bool Open(UsbModelConsts&, HRESULT* hr) override {
+    b_.Io().clockScale = kClockMHz;
+    *hr = OpenWithChipCheck(cam_, mtr3cmos04160kpa::kOpen);
+    return true;
+  }
+
+  bool WriteExposure(Board&, uint32_t time, const SensorState& s, HRESULT* hr) override {
+    *hr = Exposure(time, ColumnOf(s.pixelFormat));
+    return true;
+  }
+  // The family's gain.
+  bool WriteGain(Board&, uint16_t gain, const SensorState&, HRESULT* hr) override {
+    *hr = cam_.CSonyCmos::SetExpoGain(gain);
+    return true;
+  }
   // The frame memory for the window, then the line extra for the speed,
   // the link and the format.
-  using PlBase::SetSpeed;
-  HRESULT SetSpeed(uint16_t speed) override {  // 16
-    SetDdrFrame(winW_, winH_);
-    extra_ = LineExtra(FastLink(), Pl().resolution, Col(), speed);
-    return bWriteReg(reg::kLineExtra, extra_);
+  bool WriteSpeed(Board&, uint16_t speed, const SensorState& s, HRESULT* hr) override {
+    SetDdrFrame(winW_, winH_, s);
+    extra_ = LineExtra(FastLink(), static_cast<uint8_t>(s.resolution), ColumnOf(s.pixelFormat), speed);
+    *hr = cam_.bWriteReg(reg::kLineExtra, extra_);
+    return true;
   }
+  // The sample width is the format's: nothing of its own.
+  bool SwitchDepth(Board&, const SensorState&) override { return true; }
 
   // In trigger mode the board re-armed with the software source for the
   // start (a trigger frame first with global reset), then its stored
   // source and the mixed flag; every start ends with the flush.
-  HRESULT StartStep() override {  // 19
-    if (triggerMode) {
-      HRESULT hr;
-      if ((hr = ArmTrigger(0)) < 0) return hr;
-      host::SleepMs(1);
-      if ((hr = ArmTrigger(1)) < 0 || (hr = ReleaseForSoftware()) < 0) return hr;
-      if (Pl().globalReset && (hr = TriggerFrame()) < 0) return hr;
-      Pl().CallExpoProcTime();
-      if ((hr = Io().SetTriggerSource(Io().triggerSource)) < 0 ||
-          (hr = bWriteReg(ioboard::kMixedTrigger, Mixed() ? 1 : 0)) < 0)
-        return hr;
-      host::SleepMs(50);
-    }
-    return DdrFlush();
+  bool StartStream(Board&, const SensorState& s, HRESULT* out) override {
+    *out = StartStep(s);
+    return true;
   }
 
   // The stream paused; the ADC trained again when the format crosses
   // between the groups; the merge or the conversion gain; the sample width
   // with the frame memory held. No result is looked at.
-  void SetPixelFormat(uint8_t previous) override {  // 21
-    const uint8_t format = Pl().pixelFormat;
-    Pause(true);
+  bool SwitchOutput(Board&, uint8_t previous, const SensorState& s) override {
+    const uint8_t format = s.pixelFormat;
+    cam_.Pause(true);
     if (ElevenBit(format))
-      SetAdcBits(11);
+      SetAdcBits(11, s);
     else if (ElevenBit(previous))
-      SetAdcBits(12);
+      SetAdcBits(12, s);
     if (Hdr(format)) {
-      SetHdrKb(Pl().hdrK, Pl().hdrB);
-      bWriteReg(reg::kCgMode, kHdrMerge);
+      HdrKb(s.hdrK, s.hdrB, format);
+      cam_.bWriteReg(reg::kCgMode, kHdrMerge);
     } else {
-      bWriteReg(reg::kCgMode, Pl().GetCG());
+      cam_.bWriteReg(reg::kCgMode, s.conversionGain);
     }
-    bWriteReg(ioboard::kFlushStrobe, 1);
-    bWriteReg(reg::kSampleWidth, format == pl::kRaw8 ? 0 : 1);
-    Pl().SetSpeed(Pl().speed, true);
-    ExposeAgain();
+    cam_.bWriteReg(ioboard::kFlushStrobe, 1);
+    cam_.bWriteReg(reg::kSampleWidth, format == pl::kRaw8 ? 0 : 1);
+    b_.Camera().ApplySpeed();
+    b_.Camera().ExposureAgain();
     host::SleepMs(1);
-    bFifoReset();
+    cam_.bFifoReset();
     host::SleepMs(30);
-    bWriteReg(ioboard::kFlushStrobe, 0);
-    Pause(false);
+    cam_.bWriteReg(ioboard::kFlushStrobe, 0);
+    cam_.Pause(false);
+    return true;
   }
 
   // The stream paused around the switch; trigger modes take one trigger
   // frame through the software source. The results are not looked at.
-  void SetTriggerMode() override {  // 22
-    const uint8_t mode = triggerMode;
-    Pause(true);
+  void SwitchTrigger(uint8_t mode) override {
+    const Column c = ColumnOf(b_.Camera().CurrentPixelFormat());
+    cam_.Pause(true);
     host::SleepMs(10);
     if (mode == 0) {
       ArmTrigger(0);
-      bWriteReg(ioboard::kMixedTrigger, 0);
-      bWriteReg(ioboard::kSequencer, 0);
-      ExposeAgain();
+      cam_.bWriteReg(ioboard::kMixedTrigger, 0);
+      cam_.bWriteReg(ioboard::kSequencer, 0);
+      b_.Camera().ExposureAgain();
     } else if (mode == 1) {
       ArmTrigger(1);
-      Io().SetTriggerSource(kSoftwareSource);
+      b_.Io().SetTriggerSource(kSoftwareSource);
       ReleaseOne();
-      TriggerFrame();
-      ExposeAgain();
+      TriggerFrame(c);
+      b_.Camera().ExposureAgain();
     } else {
       ArmTrigger(1);
-      bWriteReg(ioboard::kMixedTrigger, Mixed() ? 1 : 0);
+      cam_.bWriteReg(ioboard::kMixedTrigger, Mixed() ? 1 : 0);
       ReleaseForSoftware();
-      TriggerFrame();
-      Pl().CallExpoProcTime();
-      Io().SetTriggerSource(Io().triggerSource);
+      TriggerFrame(c);
+      b_.Camera().ExposeAgain();
+      b_.Io().SetTriggerSource(b_.Io().triggerSource);
     }
-    DdrFlush();
+    cam_.DdrFlush();
     host::SleepMs(50);
-    Pause(false);
+    cam_.Pause(false);
     host::SleepMs(10);
   }
 
   // 0xFFFF leaves trigger mode on the board, 0 re-arms it, any other count
   // is a burst, released at once when software triggers are taken.
-  HRESULT Trigger(uint16_t count) override {  // 23
+  HRESULT Trigger(uint16_t count) override {
     if (count == 0xFFFF) {
       ArmTrigger(0);
       return S_OK;
     }
     if (count == 0) {
-      Pause(true);
+      cam_.Pause(true);
       ArmTrigger(0);
       host::SleepMs(10);
       ArmTrigger(1);
-      DdrFlush();
-      Pause(false);
+      cam_.DdrFlush();
+      cam_.Pause(false);
       host::SleepMs(10);
       return S_OK;
     }
-    return TriggerBurst(count);
+    HRESULT hr = BurstCounter(count);
+    if (hr < 0) return hr;
+    if (b_.Io().triggerSource == kSoftwareSource || Mixed())
+      return (hr = SendBulkRows(cam_, ioboard::kPulseRows)) < 0 ? hr : S_OK;
+    return S_OK;
+  }
+
+  bool NormalizeRoi(RECT* rect, const SensorState& s) override {
+    NormalizeRoiRule(rect, hdrhl::kRoi, s.resolution, cam_.BinnedWidth(), cam_.BinnedHeight());
+    return true;
+  }
+  // The rectangle (all zero: the whole resolution).
+  bool WriteWindow(Board&, const RECT& rect, const SensorState& s, const SpeedAgain&, HRESULT* hr) override {
+    const RECT r = WholeWindowIfZero(rect, cam_.BinnedWidth(), cam_.BinnedHeight());
+    if (r.right <= r.left || r.bottom <= r.top) {
+      *hr = E_INVALIDARG;
+      return true;
+    }
+    *hr = SetWindow(static_cast<uint32_t>(r.right - r.left), static_cast<uint32_t>(r.bottom - r.top),
+                    static_cast<uint32_t>(r.left), static_cast<uint32_t>(r.top), s.resolution);
+    return true;
   }
 
   // HDR keeps the merge; with low noise and no global reset the mode is
   // the low-noise one.
-  HRESULT SetCG(int32_t mode) override {  // 36
-    if (Hdr(Pl().pixelFormat)) return bWriteReg(reg::kCgMode, kHdrMerge);
-    if (!Pl().globalReset && Pl().GetLowNoise()) mode = kLowNoiseMode;
-    const HRESULT hr = bWriteReg(reg::kCgMode, static_cast<uint8_t>(mode));
-    return hr < 0 ? hr : ExposeAgain();
-  }
-
-  // The 11-bit group has no low-noise words; the 12-bit group's follow
-  // low noise and global reset.
-  HRESULT SetLowNoise(int32_t) override {  // 39
-    const uint16_t cg = Pl().GetCG();
-    if (ElevenBit(Pl().pixelFormat)) {
-      const RowList<2> rows(Pair(reg::kCgMode, cg), Pair(reg::kLowNoise, 0));
-      return SendBulkRows(*this, rows);
+  bool WriteConversionGain(Board&, int32_t mode, const SensorState& s, HRESULT* out) override {
+    if (Hdr(s.pixelFormat)) {
+      *out = cam_.bWriteReg(reg::kCgMode, kHdrMerge);
+      return true;
     }
-    const bool reset = Pl().globalReset != 0;
-    if (Pl().GetLowNoise() && !reset) return SendBulkRows(*this, kLowNoiseOn);
-    const ResetWords& w = kResetWords[reset ? 1 : 0];
-    const RowList<7> rows(Pair(reg::kCgMode, cg), Pair(reg::kLowNoise, 0), Pair(reg::kWord13, kPlainWord13),
-                          Pair(reg::kWord11, w.word11), Pair(reg::kWord8, kPlainWord8), Pair(reg::kWord2, w.word2),
-                          Pair(reg::kWord0, w.word0));
-    return SendBulkRows(*this, rows);
+    if (!b_.Camera().GlobalResetOn() && b_.Camera().LowNoise()) mode = kLowNoiseMode;
+    const HRESULT hr = cam_.bWriteReg(reg::kCgMode, static_cast<uint8_t>(mode));
+    *out = hr < 0 ? hr : b_.Camera().ExposureAgain();
+    return true;
   }
-
+  bool WriteLowNoise(Board&, int32_t, const SensorState& s, HRESULT* hr) override {
+    *hr = LowNoiseWords(s.pixelFormat, s.conversionGain);
+    return true;
+  }
   // Not available in the 11-bit group.
-  HRESULT SetGlobalReset(int32_t on) override {  // 66
-    if (ElevenBit(Pl().pixelFormat)) return bWriteReg(reg::kGlobalReset, 0);
-    HRESULT hr = bWriteReg(reg::kGlobalReset, on ? 1 : 0);
-    if (hr < 0 || (hr = SetLowNoise(0)) < 0) return hr;
-    return ExposeAgain();
+  bool GlobalReset(Board&, int32_t on, HRESULT* out) override {
+    const uint8_t format = b_.Camera().CurrentPixelFormat();
+    if (ElevenBit(format)) {
+      *out = cam_.bWriteReg(reg::kGlobalReset, 0);
+      return true;
+    }
+    HRESULT hr = cam_.bWriteReg(reg::kGlobalReset, on ? 1 : 0);
+    if (hr < 0 || (hr = LowNoiseWords(format, b_.Camera().ConversionGain())) < 0) {
+      *out = hr;
+      return true;
+    }
+    *out = b_.Camera().ExposureAgain();
+    return true;
   }
 
-  HRESULT SetSequencerMode(int32_t on) override {  // 68
-    const HRESULT hr = bWriteReg(ioboard::kSequencer, static_cast<uint16_t>(on));
-    if (hr < 0) return hr;
-    if (!on) ExposeAgain();
-    return S_OK;
+  bool SetSequencerMode(int32_t on, HRESULT* out) override {
+    const HRESULT hr = cam_.bWriteReg(ioboard::kSequencer, static_cast<uint16_t>(on));
+    if (hr >= 0 && !on) b_.Camera().ExposureAgain();
+    *out = hr < 0 ? hr : S_OK;
+    return true;
   }
-
   // An entry's lines (at least one in the blank), clocks and the rest of
   // its frame.
-  HRESULT SetSequencerExpoTime(uint32_t index, uint32_t time) override {  // 70
+  bool SequencerExpoTime(Board&, uint32_t index, uint32_t time, const SensorState& s, HRESULT* hr) override {
+    const Column c = ColumnOf(s.pixelFormat);
     const auto clocks = static_cast<uint32_t>(time * kClockMHz);
-    const uint32_t d = ExpoLines(time), g = d ? d : 1;
-    const uint32_t fb = Blank(g) * FullLine();
+    const uint32_t d = ExpoLines(time, c), g = d ? d : 1;
+    const uint32_t fb = Blank(g) * FullLine(c);
     const RowList<7> rows(Pair(ioboard::kSequencerIndex, index), Pair(reg::kSeqRestHigh, fb >> 16),
                           Pair(reg::kSeqRestLow, fb), Pair(reg::kSeqLinesHigh, d >> 16), Pair(reg::kSeqLinesLow, g),
                           Pair(reg::kSeqClocksHigh, clocks >> 16), Pair(reg::kSeqClocksLow, clocks));
-    return SendBulkRows(*this, rows);
+    *hr = SendBulkRows(cam_, rows);
+    return true;
+  }
+  bool SequencerGain(Board&, uint32_t index, uint16_t gain, const SensorState&, HRESULT* hr) override {
+    *hr = hdrhl::SetSequencerGain(cam_, index, gain);
+    return true;
   }
 
-  HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
-    return hdrhl::SetSequencerGain(*this, index, gain);
+  bool WriteHdrKb(Board&, uint32_t k, uint32_t b, HRESULT* hr) override {
+    *hr = HdrKb(k, b, b_.Camera().CurrentPixelFormat());
+    return true;
   }
-
-  // K x 1.28; B x 3.33 in HDR11HL, as it is otherwise.
-  HRESULT SetHdrKb(uint32_t k, uint32_t b) override {  // 98
-    const auto bk = Pl().pixelFormat == pl::kHdr11HL ? static_cast<uint32_t>(b * 3.33) : b;
-    const RowList<2> rows(Pair(reg::kHdrK, static_cast<uint32_t>(k * 1.28)), Pair(reg::kHdrB, bk));
-    return SendPairRows(*this, rows);
-  }
-
   // The 11-bit words in HDR11HL alone.
-  HRESULT SetHdrGain(uint32_t gains) override {  // 100
-    return SendBulkRows(*this, hdrhl::HdrGainRows(gains, Pl().pixelFormat == pl::kHdr11HL));
+  bool WriteHdrGain(Board&, uint32_t gains, HRESULT* hr) override {
+    *hr = SendBulkRows(cam_, hdrhl::HdrGainRows(gains, b_.Camera().CurrentPixelFormat() == pl::kHdr11HL));
+    return true;
+  }
+  bool DeviceList(ByteList* list) override {
+    *list = hdrhl::Formats();
+    return true;
+  }
+  bool ActualExposure(uint32_t time, uint32_t* actual) override {
+    *actual = ActualExposureOf(time, ColumnOf(b_.Camera().CurrentPixelFormat()));
+    return true;
+  }
+
+  bool WriteTriggerReset(Board&, const SensorState& s, HRESULT* out) override {
+    const HRESULT hr = cam_.bWriteReg(hdrhl::kTriggerReset, 0);
+    *out = s.triggerMode ? cam_.bWriteReg(hdrhl::kTriggerReset, 1) : hr;
+    return true;
+  }
+  bool WriteBurstCount(Board&, uint16_t frames, const SensorState&, HRESULT* hr) override {
+    *hr = BurstCounter(frames);
+    return true;
+  }
+
+  // The calibration bytes, the sample width, the ADC trained, the
+  // resolution, the format group, the conversion gain and the HDR factors;
+  // the sensor starts last. A training that never ends fails the start.
+  bool Start(Board&, uint32_t, const SensorState& s, HRESULT* out) override {
+    *out = SensorInit(s);
+    return true;
+  }
+
+  uint32_t Caps() override { return BoardCapsOf(cam_, hdrhl::kCaps); }
+  double TickMHz() override { return kTickMHz; }
+  void FrameRead(FrontBuffer*, uint32_t, uint32_t, int) override {}
+  HRESULT GetTemperature(int16_t* tenths) override { return cooling_.Temperature(cam_, tenths); }
+  HRESULT SetTEC(int32_t on) override { return cooling_.SetTec(cam_, on != 0); }
+  HRESULT SetTECTarget(int32_t target) override { return BoardCooling().SetTecTarget(cam_, target); }
+  HRESULT SetFan(int32_t level) override { return cooling_.SetFanSpeed(cam_, level, kFanSpeeds, kOtherFanSpeed); }
+  HRESULT GetTecVoltage(uint32_t* voltage) override {
+    if (!voltage) return E_POINTER;
+    *voltage = cam_.bReadRegLatched(poweredcooling::reg::kTecVoltage);
+    return S_OK;
+  }
+  bool SetHeat(uint16_t level, HRESULT* hr) override {
+    *hr = poweredcooling::SetHeat(cam_, level);
+    return true;
+  }
+  HRESULT SetSharpen(int32_t strength) override { return SendBulkRows(cam_, boardfilters::SharpenRows(strength)); }
+  HRESULT SetDenoise(int32_t level) override {
+    int16_t w[64] = {}, k[25] = {};
+    const int control = CalcDenoiseTable(static_cast<uint8_t>(level), w, k);
+    return SendBulkRows(cam_, boardfilters::DenoiseRows(w, k, control));
+  }
+  bool SetRealtime(bool on, HRESULT* hr) override {
+    *hr = cam_.bWriteReg(ioboard::kSlots, on ? 0 : slots_);
+    return true;
+  }
+
+ private:
+  bool FastLink() const { return cam_.model && (cam_.model->flag & kFastLink) != 0; }
+  bool Mixed() const { return cam_.triggerMode == 2 && cam_.triggerParam != 0; }
+
+  HRESULT Exposure(uint32_t time, Column c) {
+    const auto clocks = static_cast<uint64_t>(time * kClockMHz);
+    const uint32_t lines = LinesOf(time, c);
+    const uint32_t fb = Blank(lines) * FullLine(c);
+    const RowList<10> rows(Pair(reg::kLinesHigh, lines >> 16), Pair(reg::kLinesLow, lines),
+                           Pair(ioboard::kExposureHigh, clocks >> 32), Pair(ioboard::kExposureLow, clocks >> 16),
+                           Pair(reg::kExposureLow, clocks), Pair(ioboard::kFramePeriodHigh, 0),
+                           Pair(ioboard::kFramePeriodHighLater, fb >> 16), Pair(ioboard::kFramePeriodLow, fb),
+                           Pair(ioboard::kShutterHigh, fb >> 16), Pair(ioboard::kShutterLow, fb));
+    return SendBulkRows(cam_, rows);
   }
 
   // 1 us asks for the line time; otherwise the exposure of the lines that
   // time programs.
-  uint32_t GetActualExposureTime(uint32_t time) override {  // 133
-    if (time == 1) return static_cast<uint32_t>(ExposureLine() / kClockMHz);
-    const uint64_t lines = LinesOf(time) - 1;
-    const Column c = Col();
-    const uint64_t clocks = HalvedLine(c) ? lines * (extra_ + 360) / 2 : lines * FullLine();
+  uint32_t ActualExposureOf(uint32_t time, Column c) {
+    if (time == 1) return static_cast<uint32_t>(ExposureLine(c) / kClockMHz);
+    const uint64_t lines = LinesOf(time, c) - 1;
+    const uint64_t clocks = HalvedLine(c) ? lines * (extra_ + 360) / 2 : lines * FullLine(c);
     return static_cast<uint32_t>(static_cast<double>(clocks) / kClockMHz + kOffsetUs[c]);
   }
 
-  // ICam 194: the calibration bytes, the sample width, the ADC trained,
-  // the resolution, the format group, the conversion gain and the HDR
-  // factors; the sensor starts last. A training that never ends fails the
-  // start.
-  HRESULT SensorInit(uint32_t) override {
-    HRESULT hr = hdrhl::CopyCalibration(*this);
-    if (hr < 0 || (hr = bWriteReg(reg::kSampleWidth, Pl().IsHighBitDepth() ? 1 : 0)) < 0) return hr;
-    if ((hr = InitAdcTrainingState()) < 0 || (hr = ApplyResolution()) < 0 ||
-        (hr = bWriteReg(boardfilters::kControl, boardfilters::kOffValue)) < 0)
+  HRESULT StartStep(const SensorState& s) {
+    if (s.triggerMode) {
+      HRESULT hr;
+      if ((hr = ArmTrigger(0)) < 0) return hr;
+      host::SleepMs(1);
+      if ((hr = ArmTrigger(1)) < 0 || (hr = ReleaseForSoftware()) < 0) return hr;
+      if (b_.Camera().GlobalResetOn() && (hr = TriggerFrame(ColumnOf(s.pixelFormat))) < 0) return hr;
+      b_.Camera().ExposeAgain();
+      if ((hr = b_.Io().SetTriggerSource(b_.Io().triggerSource)) < 0 ||
+          (hr = cam_.bWriteReg(ioboard::kMixedTrigger, Mixed() ? 1 : 0)) < 0)
+        return hr;
+      host::SleepMs(50);
+    }
+    return cam_.DdrFlush();
+  }
+
+  HRESULT SensorInit(const SensorState& s) {
+    HRESULT hr = hdrhl::CopyCalibration(cam_);
+    if (hr < 0 || (hr = cam_.bWriteReg(reg::kSampleWidth, s.highBitDepth ? 1 : 0)) < 0) return hr;
+    const uint8_t format = s.pixelFormat;
+    if ((hr = InitAdcTrainingState(ColumnOf(format))) < 0 || (hr = ApplyResolution(s)) < 0 ||
+        (hr = cam_.bWriteReg(boardfilters::kControl, boardfilters::kOffValue)) < 0)
       return hr;
-    const uint8_t format = Pl().pixelFormat;
-    if ((hr = SetAdcBits(ElevenBit(format) ? 11 : 12)) < 0) return hr;
+    if ((hr = SetAdcBits(ElevenBit(format) ? 11 : 12, s)) < 0) return hr;
     const bool merged = format == pl::kHdr11HL || format == pl::kHdr12HL;
-    if ((hr = bWriteReg(reg::kCgMode, merged ? kHdrMerge : Pl().GetCG())) < 0 ||
-        (hr = SetHdrKb(Pl().hdrK, Pl().hdrB)) < 0)
+    if ((hr = cam_.bWriteReg(reg::kCgMode, merged ? kHdrMerge : s.conversionGain)) < 0 ||
+        (hr = HdrKb(s.hdrK, s.hdrB, format)) < 0)
       return hr;
-    return bWriteReg(reg::kSensorStart, 1);
+    return cam_.bWriteReg(reg::kSensorStart, 1);
   }
-  HRESULT Standby() override { return S_OK; }  // ICam 195: nothing to stop
 
-  // A window of w x h from (x, y); binned, the board reads twice the rows
-  // (the first row's register takes y as it is).
-  HRESULT SetWindow(uint32_t w, uint32_t h, uint32_t x, uint32_t y) {
-    HRESULT hr = SendWindow(w, h, x, y);
+  // K x 1.28; B x 3.33 in HDR11HL, as it is otherwise.
+  HRESULT HdrKb(uint32_t k, uint32_t b, uint8_t format) {
+    const auto bk = format == pl::kHdr11HL ? static_cast<uint32_t>(b * 3.33) : b;
+    const RowList<2> rows(Pair(reg::kHdrK, static_cast<uint32_t>(k * 1.28)), Pair(reg::kHdrB, bk));
+    return SendPairRows(cam_, rows);
+  }
+
+  // The 11-bit group has no low-noise words; the 12-bit group's follow
+  // low noise and global reset.
+  HRESULT LowNoiseWords(uint8_t format, uint16_t cg) {
+    if (ElevenBit(format)) {
+      const RowList<2> rows(Pair(reg::kCgMode, cg), Pair(reg::kLowNoise, 0));
+      return SendBulkRows(cam_, rows);
+    }
+    const bool reset = b_.Camera().GlobalResetOn();
+    if (b_.Camera().LowNoise() && !reset) return SendBulkRows(cam_, kLowNoiseOn);
+    const ResetWords& w = kResetWords[reset ? 1 : 0];
+    const RowList<7> rows(Pair(reg::kCgMode, cg), Pair(reg::kLowNoise, 0), Pair(reg::kWord13, kPlainWord13),
+                          Pair(reg::kWord11, w.word11), Pair(reg::kWord8, kPlainWord8), Pair(reg::kWord2, w.word2),
+                          Pair(reg::kWord0, w.word0));
+    return SendBulkRows(cam_, rows);
+  }
+
+  // A window of w x h from (x, y) kept and sent as one request: its top
+  // (y + 1), rows, left and width, the sensor's top and rows (12 more);
+  // binned the board reads twice the rows (the first row's register takes
+  // y as it is). Then the speed, 100 ms, the apply strobe, the exposure
+  // and the flush.
+  HRESULT SetWindow(uint32_t w, uint32_t h, uint32_t x, uint32_t y, uint32_t resolution) {
+    winW_ = w;
+    winH_ = h;
+    const uint32_t k = resolution == 1 ? 2 : 1;
+    const auto row = [](uint16_t reg, uint32_t v) { return RegRow{reg, static_cast<uint16_t>(v & 0xFFFF)}; };
+    const RowList<6> rows(row(hdrhl::kCropTop, y + 1), row(hdrhl::kCropHeight, k * h), row(hdrhl::kCropLeft, x),
+                          row(hdrhl::kCropWidth, w), row(hdrhl::kSensorTop, k * y),
+                          row(hdrhl::kSensorRows, k * h + hdrhl::kSensorExtraRows));
+    HRESULT hr = SendBulkRows(cam_, rows);
     if (hr < 0) return hr;
-    Pl().SetSpeed(Pl().speed, true);
+    b_.Camera().ApplySpeed();
     host::SleepMs(100);
-    if ((hr = bWriteReg(reg::kApply, 1)) < 0) return hr;
-    ExposeAgain();
-    return DdrFlush();
+    if ((hr = cam_.bWriteReg(reg::kApply, 1)) < 0) return hr;
+    b_.Camera().ExposureAgain();
+    return cam_.DdrFlush();
   }
 
- private:
-  bool FastLink() const { return Cam::model && (Cam::model->flag & kFastLink) != 0; }
-  Column Col() { return ColumnOf(Pl().pixelFormat); }
+  void SetDdrFrame(uint32_t w, uint32_t h, const SensorState& s) {
+    slots_ = hdrhl::SendFrameMemory(cam_, s.highBitDepth, s.realtime, w, h);
+  }
+
   // The line in I/O clocks: the format's base and the extra; the exposure
   // counts half of 360 + extra in RAW8 and RAW11.
-  uint32_t FullLine() { return extra_ + kBaseLine[Col()]; }
-  uint32_t ExposureLine() { return HalvedLine(Col()) ? (extra_ + 360) / 2 : FullLine(); }
+  uint32_t FullLine(Column c) const { return extra_ + kBaseLine[c]; }
+  uint32_t ExposureLine(Column c) const { return HalvedLine(c) ? (extra_ + 360) / 2 : FullLine(c); }
   // The lines of `time` past the format's offset, rounded; 0 for a negative
   // count or one past 32 bits.
-  uint32_t ExpoLines(uint32_t time) {
-    const double v = (time - kOffsetUs[Col()]) * kClockMHz / ExposureLine() + 0.5;
+  uint32_t ExpoLines(uint32_t time, Column c) const {
+    const double v = (time - kOffsetUs[c]) * kClockMHz / ExposureLine(c) + 0.5;
     return v < 0 || v > 4294967295.0 ? 0 : static_cast<uint32_t>(v);
   }
   // The lines programmed: one more, even in RAW8 and RAW11.
-  uint32_t LinesOf(uint32_t time) {
-    const uint32_t lines = ExpoLines(time) + 1;
-    return HalvedLine(Col()) ? (lines + 1) & ~1u : lines;
+  uint32_t LinesOf(uint32_t time, Column c) const {
+    const uint32_t lines = ExpoLines(time, c) + 1;
+    return HalvedLine(c) ? (lines + 1) & ~1u : lines;
   }
   // The frame's lines past the exposure, at least 1.
   uint32_t Blank(uint32_t lines) const { return lines < winH_ + kBlankLines ? winH_ + kBlankLines - lines : 1; }
@@ -302,96 +442,110 @@ class Atr3cmos04190kmb : public HdrHlCamera<Atr3cmos04190kmb> {
   // trainings: trained (3) at once, or busy (1) and trained after the
   // training word; from the second failed attempt the ADC is reset and
   // trained again. A training that never ends is a time-out.
-  HRESULT InitAdcTrainingState() {
-    const uint8_t words = WordsOf(Col());
+  HRESULT InitAdcTrainingState(Column c) {
+    const uint8_t words = WordsOf(c);
     RowList<17> config;
     for (size_t i = 0; i < std::size(kConfigRegs); ++i) config.Add(RegRow{kConfigRegs[i], kConfigWords[words][i]});
-    HRESULT hr = SendBulkRows(*this, config);
+    HRESULT hr = SendBulkRows(cam_, config);
     if (hr < 0) return hr;
     uint16_t state = 0;
     for (uint16_t attempt = 0; attempt < kTrainings; ++attempt) {
-      if ((hr = bWriteReg(reg::kTrain, 1)) < 0) return hr;
+      if ((hr = cam_.bWriteReg(reg::kTrain, 1)) < 0) return hr;
       host::SleepMs(10);
       state = ReadState();
       if (state == kTraining || state == kTrained) {
         const bool trained = state == kTrained;
-        if ((hr = bWriteReg(reg::kWord1, kTrainingWord1)) < 0) return hr;
+        if ((hr = cam_.bWriteReg(reg::kWord1, kTrainingWord1)) < 0) return hr;
         host::SleepMs(2);
         if (!trained) state = ReadState();
-        if (state == kTrained) return (hr = bWriteReg(reg::kApply, 1)) < 0 ? hr : S_OK;
+        if (state == kTrained) return (hr = cam_.bWriteReg(reg::kApply, 1)) < 0 ? hr : S_OK;
       }
       if (attempt == 0 || attempt + 1 == kTrainings) continue;
-      if ((hr = bWriteReg(reg::kTrainReset, 1)) < 0) return hr;
+      if ((hr = cam_.bWriteReg(reg::kTrainReset, 1)) < 0) return hr;
       host::SleepMs(2);
-      if ((hr = bWriteReg(reg::kTrain, 1)) < 0) return hr;
+      if ((hr = cam_.bWriteReg(reg::kTrain, 1)) < 0) return hr;
     }
     LOG_ERROR("%s: train state timeout, %hu", "InitAdcTrainingState", state);
     return kChipTimeout;
   }
   uint16_t ReadState() {
     uint16_t state = 0;
-    return bReadReg(reg::kTrainState, &state) < 0 ? 0 : state;
+    return cam_.bReadReg(reg::kTrainState, &state) < 0 ? 0 : state;
   }
 
   // The ADC's bits for the format group: 11 after the conversion gain and
   // with global reset off, 12 with global reset and low noise as set; then
   // the resolution and the speed again.
-  HRESULT SetAdcBits(int bits) {
+  HRESULT SetAdcBits(int bits, const SensorState& s) {
     HRESULT hr;
+    const Column c = ColumnOf(s.pixelFormat);
     if (bits == 11) {
-      const RowList<3> rows(Pair(reg::kCgMode, Pl().GetCG()), Pair(reg::kLowNoise, 0), Pair(reg::kGlobalReset, 0));
-      if ((hr = SendBulkRows(*this, rows)) < 0 || (hr = InitAdcTrainingState()) < 0) return hr;
+      const RowList<3> rows(Pair(reg::kCgMode, s.conversionGain), Pair(reg::kLowNoise, 0), Pair(reg::kGlobalReset, 0));
+      if ((hr = SendBulkRows(cam_, rows)) < 0 || (hr = InitAdcTrainingState(c)) < 0) return hr;
     } else {
-      if ((hr = InitAdcTrainingState()) < 0) return hr;
-      const bool reset = !ElevenBit(Pl().pixelFormat) && Pl().globalReset;
-      if ((hr = bWriteReg(reg::kGlobalReset, reset ? 1 : 0)) < 0 || (hr = SetLowNoise(0)) < 0) return hr;
-      ExposeAgain();
+      if ((hr = InitAdcTrainingState(c)) < 0) return hr;
+      const bool reset = !ElevenBit(s.pixelFormat) && b_.Camera().GlobalResetOn();
+      if ((hr = cam_.bWriteReg(reg::kGlobalReset, reset ? 1 : 0)) < 0 ||
+          (hr = LowNoiseWords(s.pixelFormat, s.conversionGain)) < 0)
+        return hr;
+      b_.Camera().ExposureAgain();
     }
-    if ((hr = ApplyResolution()) < 0) return hr;
-    Pl().SetSpeed(Pl().speed, true);
-    return ExposeAgain();
+    if ((hr = ApplyResolution(s)) < 0) return hr;
+    b_.Camera().ApplySpeed();
+    return b_.Camera().ExposureAgain();
   }
 
-  HRESULT ApplyResolution() {
-    HRESULT hr = SetWindow(BinnedWidth(), BinnedHeight(), 0, 0);
-    if (hr < 0 || (hr = bWriteReg(reg::kReadout, Pl().resolution)) < 0) return hr;
-    return bWriteReg(reg::kReadoutSpare, 0);
+  HRESULT ApplyResolution(const SensorState& s) {
+    HRESULT hr = SetWindow(cam_.BinnedWidth(), cam_.BinnedHeight(), 0, 0, s.resolution);
+    if (hr < 0 || (hr = cam_.bWriteReg(reg::kReadout, static_cast<uint16_t>(s.resolution))) < 0) return hr;
+    return cam_.bWriteReg(reg::kReadoutSpare, 0);
   }
 
   // Off: the I/O unit first, the flush, then the board free-running with
   // its timing applied. On: the board armed (no frame released), the
   // flush, then the I/O unit.
   HRESULT ArmTrigger(uint8_t on) {
-    if (on) return hdrhl::Arm(*this);
-    const HRESULT hr = hdrhl::Release(*this);
+    if (on) return hdrhl::Arm(cam_);
+    const HRESULT hr = hdrhl::Release(cam_);
     if (hr < 0) return hr;
-    Pl().CallExpoProcTime();
+    b_.Camera().ExposeAgain();
     return S_OK;
   }
   // One frame a trigger with its timing applied.
   HRESULT ReleaseOne() {
-    const HRESULT hr = bWriteReg(reg::kRelease, 1);
-    return hr < 0 ? hr : bWriteReg(reg::kApply, 1);
+    const HRESULT hr = cam_.bWriteReg(reg::kRelease, 1);
+    return hr < 0 ? hr : cam_.bWriteReg(reg::kApply, 1);
   }
   // The software source on the I/O unit (the stored one kept), one frame a
   // trigger.
   HRESULT ReleaseForSoftware() {
-    const HRESULT hr = Io().WriteTriggerSource(kSoftwareSource);
+    const HRESULT hr = b_.Io().WriteTriggerSource(kSoftwareSource);
     return hr < 0 ? hr : ReleaseOne();
   }
   // The exposure of a trigger frame, then the pre-trigger.
-  HRESULT TriggerFrame() {
-    const HRESULT hr = SetExpoTime(GetActualExposureTime(100));
-    return hr < 0 ? hr : SendBulkRows(*this, kPreTrigger);
+  HRESULT TriggerFrame(Column c) {
+    const HRESULT hr = Exposure(ActualExposureOf(100, c), c);
+    return hr < 0 ? hr : SendBulkRows(cam_, kPreTrigger);
+  }
+  HRESULT BurstCounter(uint16_t frames) {
+    return hdrhl::SetBurstCounter(cam_, b_.Io(), frames, [this] { return b_.Camera().ExposureAgain(); });
   }
 
-  uint16_t extra_ = 16;  // I/O clocks added to the format's base line
+  SonyIoLineBoard& b_;
+  CSonyCmos& cam_;
+  BoardCooling cooling_;
+  uint32_t winW_ = 2048, winH_ = 2048;  // the window
+  uint16_t slots_ = 0;                  // the frame slots of the window's frames
+  uint16_t extra_ = 16;                 // I/O clocks added to the format's base line
 };
 
 }  // namespace
 
 ICam* NewAtr3cmos04190kmbCamera(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Atr3cmos04190kmb>>(path, std::move(cfg), model);
+  return NewSonyIoCamera(
+      KmbBoard(),
+      [](SonyIoLineBoard& b) { return std::unique_ptr<Sensor>(std::make_unique<Atr3cmos04190kmbSensor>(b)); }, path,
+      std::move(cfg), model);
 }
 
 }  // namespace vantrel

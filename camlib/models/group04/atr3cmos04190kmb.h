@@ -2,8 +2,9 @@
 // readout: its board's registers, the sensor's configuration words by
 // format group, the line extras by speed, format and resolution, the
 // fixed lists of its modes, the EEPROM's calibration block and its
-// catalogue entry. The camera (atr3cmos04190kmb.cpp) is a class of its
-// own. Description data only.
+// catalogue entry. The camera (atr3cmos04190kmb.cpp) is the generic camera
+// on the Sony I/O-line board with a sensor of its own. Description data
+// only.
 #pragma once
 
 #include <cstdint>

@@ -56,6 +56,9 @@ struct SensorState {
   bool highFullwell = false;
   // In a still switch's way in, the still's request flags (raw or not).
   int32_t stillRequest = 0;
+  // The pipeline's HDR factors K and B, for a sensor whose start-up and
+  // format switch write them again.
+  uint16_t hdrK = 0, hdrB = 0;
 };
 
 // The camera's readout speed applied again (its result), for a sensor
@@ -216,6 +219,15 @@ class Sensor {
   // answers; false where the sensor has none and the transport's run.
   virtual bool WriteHdrKb(Board&, uint32_t, uint32_t, HRESULT*) { return false; }
   virtual bool LineQuery(Board&, uint32_t*) { return false; }
+  // The HDR gains (high half the high gain) where the sensor's words take
+  // them (`hr` the result), the formats its board offers beyond the
+  // catalogue's, and the exposure the lines of a time program (`actual`);
+  // false where the sensor has none and the transport's answer. The
+  // pipeline asks the last two while it holds its settings, so they are
+  // handed no state: the sensor asks the camera for the little it reads.
+  virtual bool WriteHdrGain(Board&, uint32_t, HRESULT*) { return false; }
+  virtual bool DeviceList(ByteList*) { return false; }
+  virtual bool ActualExposure(uint32_t, uint32_t*) { return false; }
   // The sensor and its board into (1) or out of (0) trigger mode, for a
   // board whose trigger switch runs the sensor's.
   virtual HRESULT SetTrigger(Board&, uint8_t) { return E_NOTIMPL; }
