@@ -9,7 +9,9 @@
 // bulk record lists, its own register map, a 68-byte trailer on a 180 MHz
 // clock, the long-exposure trigger) and a sensor of its own, which sizes
 // the frame memory's slots from the window and writes every setting as the
-// board's lists.
+// board's lists. No sensor description holds it: no other model stands on
+// this board, and its modes, crop biases and slot sizes by resolution are
+// formulas of this sensor on it alone.
 #include "models/group01/e3cmos20000kpb.h"
 
 #include "host/clock.h"

@@ -3,7 +3,9 @@
 // write travels as one list between the on and off rows of the sensor's
 // hold register, so that its registers take effect together. A sensor gives
 // the hold register, the way its rows travel (bulk records or single I2C
-// writes) and its formulas; what they do alike is here.
+// writes) and its formulas; what they do alike is here. No description or
+// named rule holds it: a rule returns rows that travel as they stand, and
+// these sensors' rows travel only inside the hold register's on and off rows.
 #pragma once
 
 #include <cstddef>
