@@ -484,17 +484,11 @@ ICam* NewCooled1600IoCamera(const Cooled1600IoDesc& desc, const char16_t* path, 
                             const CamModel* model) {
   // The sensor reads its board's capability word: the board is made first
   // and handed to it.
-  auto board = std::make_shared<Cooled1600IoBoard*>(nullptr);
-  UsbCameraParts parts;
-  parts.board = [&desc, board](CUsb& usb) -> std::unique_ptr<AnyBoard> {
-    auto made = std::make_unique<Cooled1600IoBoard>(static_cast<CSonyCmos&>(usb), desc);
-    *board = made.get();
-    return made;
-  };
-  parts.sensor = [&desc, board]() -> std::unique_ptr<Sensor> {
-    return std::make_unique<Cooled1600IoSensor>(desc, **board);
-  };
-  return NewUsbCamera(path, std::move(cfg), model, parts);
+  return NewUsbCamera(
+      path, std::move(cfg), model,
+      BoardThenSensor(
+          [&desc](CUsb& usb) { return std::make_unique<Cooled1600IoBoard>(static_cast<CSonyCmos&>(usb), desc); },
+          [&desc](Cooled1600IoBoard& board) { return std::make_unique<Cooled1600IoSensor>(desc, board); }));
 }
 
 }  // namespace vantrel

@@ -38,14 +38,10 @@ class Sensor294aFirst : public firststeps::ListSensor, public FirstFrameSteps {
 template <class SensorT, class Desc>
 ICam* NewSensor294aFirstCamera(const Desc& desc, const SonyFirstBoardForm& form, const char16_t* path,
                                std::unique_ptr<Implcfg> cfg, const CamModel* model) {
-  auto made = std::make_shared<SonyFirstBoard*>(nullptr);
-  return NewUsbCamera(path, std::move(cfg), model,
-                      {[made, &desc, form](CUsb& usb) {
-                         std::unique_ptr<SonyFirstBoard> board = NewSonyFirstBoard(usb, desc.board, form);
-                         *made = board.get();
-                         return std::unique_ptr<Board>(std::move(board));
-                       },
-                       [made, &desc] { return std::make_unique<SensorT>(desc, **made); }});
+  return NewUsbCamera(
+      path, std::move(cfg), model,
+      BoardThenSensor([&desc, form](CUsb& usb) { return NewSonyFirstBoard(usb, desc.board, form); },
+                      [&desc](SonyFirstBoard& board) { return std::make_unique<SensorT>(desc, board); }));
 }
 
 }  // namespace vantrel

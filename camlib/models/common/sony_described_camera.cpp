@@ -15,14 +15,10 @@ ICam* NewSonyCamera(const SonySensor& sensor, const char16_t* path, std::unique_
   const SonyFirstBoardForm form = DescribedBoardForm(sensor);
   // The camera makes its board first, then the sensor that reads the
   // description the board runs.
-  auto board = std::make_shared<SonyFirstBoard*>(nullptr);
-  return NewUsbCamera(path, std::move(cfg), model,
-                      {[&sensor, form, board](CUsb& usb) {
-                         auto made = NewSonyFirstBoard(usb, sensor.board, form);
-                         *board = made.get();
-                         return made;
-                       },
-                       [&sensor, board] { return NewSonyDescribedSensor(sensor, **board); }});
+  return NewUsbCamera(
+      path, std::move(cfg), model,
+      BoardThenSensor([&sensor, form](CUsb& usb) { return NewSonyFirstBoard(usb, sensor.board, form); },
+                      [&sensor](SonyFirstBoard& board) { return NewSonyDescribedSensor(sensor, board); }));
 }
 
 }  // namespace vantrel

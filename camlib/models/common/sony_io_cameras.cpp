@@ -32,13 +32,7 @@ namespace {
 // services.
 template <typename MakeSensor>
 UsbCameraParts SonyIoParts(const SonyIoBoardDesc& board, MakeSensor&& sensor) {
-  auto made = std::make_shared<SonyIoLineBoard*>(nullptr);
-  return {[made, board](CUsb& usb) {
-            std::unique_ptr<SonyIoLineBoard> b = NewSonyIoBoard(usb, board);
-            *made = b.get();
-            return std::unique_ptr<Board>(std::move(b));
-          },
-          [made, sensor] { return sensor(**made); }};
+  return BoardThenSensor([board](CUsb& usb) { return NewSonyIoBoard(usb, board); }, sensor);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "base/implcfg.h"
 #include "models/board/board.h"
@@ -32,5 +33,22 @@ struct UsbCameraParts {
 
 ICam* NewUsbCamera(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model,
                    const UsbCameraParts& parts);
+
+// The parts of a camera whose sensor holds its board: `makeBoard(usb)` makes
+// the board (a std::unique_ptr to its kind), and `makeSensor(board)`, called
+// after it, the sensor on that board.
+template <class MakeBoard, class MakeSensor>
+UsbCameraParts BoardThenSensor(MakeBoard makeBoard, MakeSensor makeSensor) {
+  using Made = typename decltype(makeBoard(std::declval<CUsb&>()))::element_type;
+  auto made = std::make_shared<Made*>(nullptr);
+  UsbCameraParts parts;
+  parts.board = [made, makeBoard](CUsb& usb) -> std::unique_ptr<Board> {
+    auto board = makeBoard(usb);
+    *made = board.get();
+    return board;
+  };
+  parts.sensor = [made, makeSensor]() -> std::unique_ptr<Sensor> { return makeSensor(**made); };
+  return parts;
+}
 
 }  // namespace vantrel

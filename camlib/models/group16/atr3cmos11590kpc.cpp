@@ -16,11 +16,11 @@
 #include "models/board/first_board_extras.h"
 #include "models/boards/io_board.h"
 #include "models/common/cooled_4700.h"
-#include "models/common/first_board_camera.h"
 #include "models/common/sensor_294a_desc.h"
 #include "models/common/sensor_294a_first.h"
 #include "models/common/sensor_294a_lists.h"
 #include "models/common/sensor_294a_rules.h"
+#include "models/common/usb_camera.h"
 #include "models/core/sensor_rules.h"
 #include "models/sonycmos/sony_board.h"
 #include "models/sonycmos/sony_cmos.h"
@@ -363,7 +363,7 @@ ICam* NewAtr3cmos11590kpc(const char16_t* path, std::unique_ptr<Implcfg> cfg, co
   form.tec = &cooled4700::kTecFanOffE000;
   form.cooledRealtime = true;
   return NewUsbCamera(path, std::move(cfg), model,
-                      FirstBoardParts(
+                      BoardThenSensor(
                           [form](CUsb& usb) {
                             return NewCooled4700Board(usb, kBoard, form, {true, true});
                           },

@@ -17,7 +17,6 @@
 #include "host/clock.h"
 #include "models/board/first_board_extras.h"
 #include "models/common/cooled_9568_first_board.h"
-#include "models/common/first_board_camera.h"
 #include "models/common/sensor_6064.h"
 #include "models/common/sensor_6064_restart.h"
 #include "models/common/usb_camera.h"
@@ -287,7 +286,7 @@ ICam* NewAtr3cmos24500kpc(const char16_t* path, std::unique_ptr<Implcfg> cfg, co
   form.tec = &first9568board::kTec;
   form.memoryHold = reg::kFlushStrobe;
   return NewUsbCamera(path, std::move(cfg), model,
-                      FirstBoardParts([form](CUsb& usb) { return NewFirst9568Board(usb, kBoard, form); },
+                      BoardThenSensor([form](CUsb& usb) { return NewFirst9568Board(usb, kBoard, form); },
                                       [](SonyFirstBoard& board) { return std::make_unique<Sensor24500kpc>(board); }));
 }
 

@@ -22,7 +22,6 @@
 #include "models/board/first_board_extras.h"
 #include "models/boards/later9568_map.h"
 #include "models/common/cooled_9568_first_board.h"
-#include "models/common/first_board_camera.h"
 #include "models/common/sensor_9568.h"
 #include "models/common/usb_camera.h"
 #include "models/core/frame_memory.h"
@@ -479,7 +478,7 @@ ICam* NewCooled9568RevisionCamera(const Cooled9568RevisionDesc& desc, const char
   auto slots = std::make_shared<uint16_t>(0);
   return NewUsbCamera(
       path, std::move(cfg), model,
-      FirstBoardParts(
+      BoardThenSensor(
           [slots, &desc, form](CUsb& usb) {
             return desc.later ? NewLater9568Board(usb, kLaterBoard, form, desc.heaterLevel4, slots)
                               : NewFirst9568Board(usb, kFirstBoard, form, true);
