@@ -1,8 +1,10 @@
 // The I/O-line boards whose sensors run on a clock near 74 MHz: their
 // constants and IoBoard74Desc, what the boards do differently. A model on
-// one of these boards is an IoBoard74Desc and a catalogue entry; the family
-// camera (IoBoard74Camera, compiled once in models/common/io_board_74.cpp)
-// runs it. Description data and pure formulas only.
+// one of these boards is an IoBoard74Desc and a catalogue entry; the
+// generic camera runs it (models/common/io_board_74.cpp), with the Sony
+// I/O-line board and the board's steps of board/board74_board.h and the
+// sensor of models/common/board74_sensor.h. Description data and pure
+// formulas only.
 #pragma once
 
 #include <algorithm>
@@ -211,7 +213,7 @@ constexpr IoBoard74Desc Sensor1760Board(uint16_t chip, uint32_t periodMargin, co
   return d;
 }
 
-// The family camera running `board` (defined once, with the camera).
+// The generic camera running `board` (defined once, in models/common/io_board_74.cpp).
 ICam* NewIoBoard74Camera(const IoBoard74Desc& board, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                          const CamModel* model);
 

@@ -28,9 +28,9 @@
 
 namespace vantrel {
 
-// The camera of these boards, from their description: compiled once for the
-// models that are their description alone; a model with a sensor of its own
-// derives from IoBoard74<its description>.
+// The camera of these boards for the models with a sensor of their own,
+// which derive from IoBoard74<their description> (the models that are
+// their description alone run on the generic camera, io_board_74.cpp).
 class IoBoard74Camera : public SonyIoBoard<IoBoard74Camera>, public strobe::KeptDelays<IoBoard74Camera> {
   using Base = SonyIoBoard<IoBoard74Camera>;
   using Delays = strobe::KeptDelays<IoBoard74Camera>;

@@ -1,0 +1,116 @@
+#include "models/board/board74_board.h"
+
+#include "base/hresult.h"
+#include "device/cam.h"
+#include "device/caps.h"
+#include "host/clock.h"
+#include "models/core/sensor_rules.h"
+#include "models/sonycmos/sony_cmos.h"
+#include "usb/io_usb.h"
+
+namespace vantrel {
+namespace {
+
+constexpr uint8_t kSoftwareSource = 5;
+// The board's processor's two offset words (slot 64).
+constexpr uint16_t kIspOffsetWords[] = {0x0000, 0xFFFE};
+
+bool Mixed(const CUsb& cam) { return cam.triggerMode == 2 && cam.triggerParam != 0; }
+
+}  // namespace
+
+SonyIoBoardDesc Board74IoBoardOf(const IoBoard74Desc& d) {
+  SonyIoBoardDesc b;
+  b.io = d.sensor;
+  b.lists = d.pairLists ? IoListForm::kPairs : IoListForm::kRecords;
+  b.pulse = d.pulseAsWrites ? IoPulseForm::kEachWrite : IoPulseForm::kList;
+  b.hold = d.stopsStream ? IoHoldForm::kLegacy : IoHoldForm::kPause;
+  b.storedVersion = true;
+  b.clockMHz = board74::kIoClockMHz;
+  // The sequencer's exposure in the board's ticks after the fixed part.
+  b.sequencerBoardTicks = true;
+  b.sequencerOffsetUs = board74::kOffsetUs;
+  b.caps = {kIoBoardCaps | devcap::kLoopTrigger, 0, 0, d.capsFromBoard};
+  b.sensorTemperature = &board74::kTemperatureRegisters;
+  if (d.ispDemosaic) {
+    b.words = kIspOffsetWords;
+    b.wordCount = 2;
+  }
+  return b;
+}
+
+void Board74Steps::SwitchTrigger(uint8_t mode) {
+  CSonyCmos& cam = b_.Cam();
+  CameraSide& camera = b_.Camera();
+  const uint8_t previous = lastMode_;
+  lastMode_ = mode;
+  Hold(true);
+  host::SleepMs(10);
+  if (mode == 0) {
+    cam.DdrFlush();
+    Hold(false);
+    cam.bWriteReg(ioboard::kMixedTrigger, 0);
+    cam.bWriteReg(ioboard::kSequencer, 0);
+    camera.ResendExposure();
+    camera.SensorTrigger(0);
+    return;
+  }
+  if (mode == 1) {
+    if (previous == 0 || d_.switchOnEveryTrigger) camera.SensorTrigger(1);
+    b_.Io().SetTriggerSource(kSoftwareSource);
+  } else if (mode == 2) {
+    if (previous == 0 || d_.switchOnEveryTrigger) camera.SensorTrigger(1);
+    cam.bWriteReg(ioboard::kMixedTrigger, Mixed(cam) ? 1 : 0);
+  } else {
+    OtherTriggerMode();
+    return;
+  }
+  camera.ResendExposure();
+  cam.DdrFlush();
+  host::SleepMs(10);
+  Hold(false);
+}
+
+HRESULT Board74Steps::Trigger(uint16_t count) {
+  CSonyCmos& cam = b_.Cam();
+  CameraSide& camera = b_.Camera();
+  CIoUsb& io = b_.Io();
+  if (count == 0) {
+    FirstFailure first(Hold(true));
+    if (d_.rearmSettles) host::SleepMs(10);
+    first.Keep(camera.SensorTrigger(0));
+    if (d_.later) first.Keep(io.SetIoReg03(1));
+    host::SleepMs(d_.rearmMs);
+    first.Keep(camera.SensorTrigger(1));
+    if (!d_.later) host::SleepMs(1);
+    first.Keep(cam.DdrFlush());
+    first.Keep(Hold(false));
+    if (d_.rearmSettles) host::SleepMs(10);
+    return first.Result();
+  }
+  HRESULT hr = count == 0xFFFF ? cam.bWriteReg(ioboard::kTriggerCount, 0xFFFF) : io.SetIoReg03(count);
+  if (hr < 0) return hr;
+  if (io.triggerSource != kSoftwareSource && !Mixed(cam)) return S_OK;
+  hr = d_.pulseAsTable ? b_.Singles(ioboard::kPulseRows, 3) : b_.Send(ioboard::kPulseRows, 3);
+  return (d_.later && !d_.pulseFailureReported) || hr >= 0 ? S_OK : hr;
+}
+
+uint32_t Board74Steps::Caps() { return BoardCapsOf(b_.Cam(), b_.Desc().caps); }
+
+HRESULT Board74Steps::GetTemperature(int16_t* tenths) {
+  return b_.Cam().ReadSensorTemp(tenths, *b_.Desc().sensorTemperature);
+}
+
+HRESULT Board74Steps::SetTEC(int32_t on) { return b_.Cam().vantrel::Cam::SetTEC(on); }
+HRESULT Board74Steps::SetTECTarget(int32_t target) { return b_.Cam().vantrel::Cam::SetTECTarget(target); }
+HRESULT Board74Steps::SetFan(int32_t level) { return b_.Cam().vantrel::Cam::SetFan(level); }
+HRESULT Board74Steps::GetTecVoltage(uint32_t* voltage) { return b_.Cam().vantrel::Cam::GetTecVoltage(voltage); }
+HRESULT Board74Steps::SetSharpen(int32_t level) { return b_.Cam().vantrel::Cam::SetSharpen(level); }
+HRESULT Board74Steps::SetDenoise(int32_t strength) { return b_.Cam().vantrel::Cam::SetDenoise(strength); }
+
+HRESULT Board74Steps::Hold(bool hold) {
+  CSonyCmos& cam = b_.Cam();
+  return d_.stopsStream ? cam.bLegacyInit(hold ? 0 : 3) : cam.Pause(hold);
+}
+
+}  // namespace vantrel
