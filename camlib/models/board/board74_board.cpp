@@ -27,9 +27,6 @@ SonyIoBoardDesc Board74IoBoardOf(const IoBoard74Desc& d) {
   b.hold = d.stopsStream ? IoHoldForm::kLegacy : IoHoldForm::kPause;
   b.storedVersion = true;
   b.clockMHz = board74::kIoClockMHz;
-  // The sequencer's exposure in the board's ticks after the fixed part.
-  b.sequencerBoardTicks = true;
-  b.sequencerOffsetUs = board74::kOffsetUs;
   b.caps = {kIoBoardCaps | devcap::kLoopTrigger, 0, 0, d.capsFromBoard};
   b.sensorTemperature = &board74::kTemperatureRegisters;
   if (d.ispDemosaic) {

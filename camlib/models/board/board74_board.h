@@ -1,7 +1,7 @@
 // The I/O-line boards whose sensors run near 74 MHz (boards/board74.h) as
 // the generic camera's Sony I/O-line board runs them: what that board reads
 // of their description (lists, software pulse, chip check, bracket, window
-// rule, sequencer in the boards' 50 MHz ticks, the stored logic version, the
+// rule, the sequencer's mode and gain, the stored logic version, the
 // processor's offset words), and the steps these boards take their own way,
 // which their sensor hands the board (IoSensorSteps): the trigger switch
 // with the stream held that switches the sensor only coming from video

@@ -54,7 +54,7 @@ bool Board74Sensor::WriteExposure(Board&, uint32_t micros, const SensorState& s,
 
 HRESULT Board74Sensor::Exposure(uint32_t time, const SensorState& s) {
   using namespace board74;
-  const uint32_t offset = OffsetUs(time);
+  const uint32_t offset = OffsetUs(time, s);
   const uint32_t t = time > offset ? time - offset : 0;
   const uint32_t rate = s.preciseRate;
   const uint32_t ticks = Ticks(t);
@@ -240,6 +240,17 @@ bool Board74Sensor::WriteWindow(Board&, const RECT& rect, const SensorState& s, 
             static_cast<uint16_t>(y), s);
   ApplyBandwidth(s.bandwidth, true, s);
   *hr = S_OK;
+  return true;
+}
+
+bool Board74Sensor::SequencerExpoTime(Board&, uint32_t index, uint32_t time, const SensorState& s, HRESULT* hr) {
+  const uint32_t offset = OffsetUs(time, s);
+  const uint32_t ticks = board74::Ticks(time > offset ? time - offset : 0);
+  const SequencerRegs& r = b_.Desc().io.sequencer;
+  const RowList<3> rows(RegRow{ioboard::kSequencerIndex, static_cast<uint16_t>(index)},
+                        RegRow{r.timeHigh, static_cast<uint16_t>(ticks >> 16)},
+                        RegRow{r.timeLow, static_cast<uint16_t>(ticks & 0xFFFF)});
+  *hr = b_.Send(rows);
   return true;
 }
 

@@ -47,6 +47,9 @@ class Board74Sensor : public IoLineSensor {
   StillResolution StillTakes() const override { return StillResolution::kKept; }
   bool WriteStrobeDelay(Board&, uint8_t which, uint32_t micros, const SensorState& s, HRESULT* hr) override;
   bool WriteWindow(Board&, const RECT& rect, const SensorState& s, const SpeedAgain&, HRESULT* hr) override;
+  // A sequencer entry's exposure in the board's ticks after the fixed
+  // part, which follows the exposure's.
+  bool SequencerExpoTime(Board&, uint32_t index, uint32_t time, const SensorState& s, HRESULT* hr) override;
   HRESULT Stop(Board&) override;
   HRESULT SetTrigger(Board&, uint8_t on) override;
 
@@ -57,7 +60,7 @@ class Board74Sensor : public IoLineSensor {
   // row's packets).
   virtual bool UnitPackets(const SensorState&) { return d_.later && !d_.rowPackets; }
   // The exposure's fixed part for an exposure of `time`.
-  virtual uint32_t OffsetUs(uint32_t) { return board74::kOffsetUs; }
+  virtual uint32_t OffsetUs(uint32_t, const SensorState&) { return board74::kOffsetUs; }
   // The line the bandwidth's share is taken of, from the full-speed line.
   virtual uint32_t BandwidthBase(uint32_t fullSpeed) { return fullSpeed; }
   // Frame lines of the board's frame period in trigger mode.

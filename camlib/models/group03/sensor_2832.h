@@ -7,8 +7,8 @@
 // trigger mode first takes one short frame by software trigger. The cameras
 // differ in their chip identifier, in how much of the second start program
 // is known (the description's main program) and in the still switch. Data
-// only: the family camera (Sensor2832Camera, compiled once in
-// sensor_2832.cpp) runs the description.
+// only: the generic camera with the sensor of sensor_2832.cpp (compiled
+// once) runs the description.
 #pragma once
 
 #include <cstddef>
@@ -102,7 +102,7 @@ struct Sensor2832Desc {
   bool stillSwitchesReadout = false;
 };
 
-// The family camera running `desc` (defined once, with the camera).
+// The generic camera running `desc` (defined once, with the sensor).
 ICam* NewSensor2832Camera(const Sensor2832Desc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                           const CamModel* model);
 
