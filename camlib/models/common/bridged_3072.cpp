@@ -154,7 +154,7 @@ class Bridged3072Camera : public Board27Base<Bridged3072Camera, Bridged3072Desc>
   // The first failure ends it.
   HRESULT SetSensorTrigger(uint8_t on) override {
     using namespace board27;
-    if (!on) return GateTriggerSwitch(*this, ioboard::kGate, 0);
+    if (!on) return Board27GateSwitch(*this, ioboard::kGate, 0);
     HRESULT hr;
     if ((hr = bWriteReg(ioboard::kGate, kGateClosed)) < 0 || (hr = DdrFlush()) < 0) return hr;
     if (fpgaVersion <= kEarlyGateVersion &&
