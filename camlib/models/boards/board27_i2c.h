@@ -5,8 +5,9 @@
 // in the sensor. Boards from FPGA version `newBoardFrom` on add the frame
 // sequencer, the mixed trigger and the frame memory's slot table; older ones
 // time the trigger frame from the burst count and switch real time by
-// 0xB000. Board27I2cDesc holds the sensor's lists and numbers; the family
-// camera (models/common/board27_i2c_camera.cpp) runs it. Description data.
+// 0xB000. Board27I2cDesc holds the sensor's lists and numbers; the generic
+// camera's I/O-line board and its sensor (models/sensor/board27_i2c_sensor.h)
+// run it. Description data.
 #pragma once
 
 #include <cstdint>

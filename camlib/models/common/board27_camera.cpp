@@ -144,7 +144,7 @@ class Board27Camera : public Board27Base<Board27Camera, Board27Desc> {
   // The board into trigger mode (the gate shut, the memory flushed, the
   // gate's trigger form) or out of it (flushed, the gate open); the first
   // failure ends it.
-  HRESULT SetSensorTrigger(uint8_t on) override { return GateTriggerSwitch(*this, kGate, on); }
+  HRESULT SetSensorTrigger(uint8_t on) override { return Board27GateSwitch(*this, kGate, on); }
   void AfterTriggerSwitch(bool) override {}
 
   // The pulse as three single writes, ending at a failure that the

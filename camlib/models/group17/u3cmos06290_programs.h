@@ -13,9 +13,9 @@
 
 #include "device/sim_profile.h"
 #include "models/boards/sony_boards.h"
-#include "models/common/bridged_3072_desc.h"
 #include "models/core/sim_boards.h"
 #include "models/group17/board_forms.h"
+#include "models/sensor/bridged_3072_desc.h"
 
 namespace vantrel::group17::u3cmos06290 {
 

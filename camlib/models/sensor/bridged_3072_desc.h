@@ -7,8 +7,8 @@
 // sensor runs free and takes the trigger form in trigger mode. The full
 // frame's window counts its columns from the sensor's right edge; binned,
 // the sensor reads its whole area for the board to crop. What the models
-// around the sensor do differently is data here. Data only: the camera that
-// reads it (Bridged3072Camera) is compiled once in bridged_3072.cpp.
+// around the sensor do differently is data here. Data only: the sensor that
+// reads it is compiled once in bridged_3072_sensor.cpp.
 #pragma once
 
 #include <cstdint>
