@@ -87,6 +87,7 @@ class LongBoard : public LongReadoutBoard {
   HRESULT SetFan(int32_t level) override { return firstcooled::SetFan(usb_, level); }
   HRESULT GetTecVoltage(uint32_t* voltage) override { return usb_.CSonyCmos::GetTecVoltage(voltage); }
 
+  bool FlushFrameMemory(HRESULT* hr) override { return steps_ && steps_->Flush(hr); }
   bool ReadFrame(uint32_t expoMax, FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort,
                  int* got) override {
     return steps_ && steps_->ReadFrame(*this, expoMax, frame, width, height, abort, got);

@@ -41,11 +41,13 @@ struct LongReadoutBoardForm {
 class LongReadoutBoard;
 
 // A sensor's part of the board's stream: its own gate (false: the board's),
-// and its own frame read (false: the transport's, `expoMax` the longest
-// exposure for the read's time-out).
+// its own flush of the stream (false: the transport's) and its own frame
+// read (false: the transport's, `expoMax` the longest exposure for the
+// read's time-out).
 class LongReadoutSteps {
  public:
   virtual bool Gate(uint16_t, HRESULT*) { return false; }
+  virtual bool Flush(HRESULT*) { return false; }
   virtual bool ReadFrame(LongReadoutBoard&, uint32_t, FrontBuffer*, uint32_t, uint32_t, Event*, int*) { return false; }
 
  protected:
