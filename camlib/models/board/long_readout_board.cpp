@@ -10,6 +10,7 @@
 #include "models/board/first_cooled_services.h"
 #include "models/boards/io_board.h"
 #include "models/core/sensor_rules.h"
+#include "models/sonycmos/board_temperature.h"
 #include "models/sonycmos/powered_cooling.h"
 #include "models/sonycmos/sony_board.h"
 #include "models/sonycmos/sony_bridge.h"
@@ -29,7 +30,10 @@ constexpr float kNoReading = -2732.0f, kAbsoluteZero = -2730.0f;
 class LongBoard : public LongReadoutBoard {
  public:
   LongBoard(CUsb& usb, const LongReadoutBoardForm& form)
-      : LongReadoutBoard(usb), usb_(static_cast<CSonyCmos&>(usb)), form_(form) {}
+      : LongReadoutBoard(usb),
+        usb_(static_cast<CSonyCmos&>(usb)),
+        form_(form),
+        consts_(form.consts ? *form.consts : SonyBoardConsts()) {}
 
   HRESULT Open() override { return OpenWithChipCheck(usb_, form_.open); }
   const UsbModelConsts& Consts() const override { return consts_; }
@@ -68,6 +72,7 @@ class LongBoard : public LongReadoutBoard {
   // unlike the first revision's reading (firstcooled::Temperature), a
   // failing wake counts as no reading here.
   HRESULT GetTemperature(int16_t* tenths) override {
+    if (form_.familyThermometer) return ReadFamilyBoardTemperature(usb_, tenths);
     if (!tenths) return E_POINTER;
     float degrees = kNoReading;
     bool woken = true;
@@ -84,7 +89,13 @@ class LongBoard : public LongReadoutBoard {
   }
   HRESULT SetTEC(int32_t on) override { return poweredcooling::SetTec(usb_, on != 0, firstcooled::kTec); }
   HRESULT SetTECTarget(int32_t target) override { return firstcooled::SetTecTarget(usb_, target); }
-  HRESULT SetFan(int32_t level) override { return firstcooled::SetFan(usb_, level); }
+  HRESULT SetFan(int32_t level) override {
+    if (!form_.fanRun) return firstcooled::SetFan(usb_, level);
+    if (level != 0) return usb_.bWriteReg(form_.fanRun, 0);
+    usb_.powerSwitch = 0;
+    usb_.bWriteReg(form_.fanPower, 0);
+    return usb_.bWriteReg(form_.fanSupply, 0);
+  }
   HRESULT GetTecVoltage(uint32_t* voltage) override { return usb_.CSonyCmos::GetTecVoltage(voltage); }
 
   bool FlushFrameMemory(HRESULT* hr) override { return steps_ && steps_->Flush(hr); }
@@ -124,7 +135,7 @@ class LongBoard : public LongReadoutBoard {
  private:
   CSonyCmos& usb_;
   const LongReadoutBoardForm form_;
-  const UsbModelConsts consts_ = SonyBoardConsts();
+  const UsbModelConsts consts_;
   CameraSide* camera_ = nullptr;
   LongReadoutSteps* steps_ = nullptr;
 };

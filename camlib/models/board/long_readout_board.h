@@ -36,6 +36,16 @@ struct LongReadoutBoardForm {
   uint32_t gatePauseMs = 0;
   uint16_t realtimeRegister = 0;  // 0: the family's
   bool storedVersion = false;
+  // The frames' constants in place of the family's 4 unread bytes (null:
+  // those), for a board whose frames end in its trailer.
+  const UsbModelConsts* consts = nullptr;
+  // The family's thermometer on the board in place of the sensor's, for a
+  // fan-cooled board without the TEC block.
+  bool familyThermometer = false;
+  // A fan switched by registers of its own (0: the TEC block's fan):
+  // running clears `fanRun`; stopping forgets the power switch (so that
+  // latched reads skip their latch), then clears `fanPower` and `fanSupply`.
+  uint16_t fanRun = 0, fanPower = 0, fanSupply = 0;
 };
 
 class LongReadoutBoard;
