@@ -1,22 +1,24 @@
-// The camera of the first cooled 4632 x 3506 board (cooled_1200_first.h).
-// A class of its own: its lines are tens (twelves at full depth) of a
-// 588.929 MHz clock as on the first fan-cooled board, but it keeps lines and
-// frames in registers of its own, takes a window the other first board does
-// not, and has the cooled boards' TEC, target and temperature
-// (long_exposure_board.h, whose long readout it never enters). Gate, gain,
-// shutter rule, mode values and line table are the sensor's rules
-// (sensor_1200_rules.h).
+// The camera of the first cooled 4632 x 3506 board (cooled_1200_first.h):
+// the generic USB camera holding the long-exposure board
+// (board/long_readout_board.h, whose TEC, target and temperature it has and
+// whose long readout it never enters) and a sensor of its own: its lines are
+// tens (twelves at full depth) of a 588.929 MHz clock as on the first
+// fan-cooled board, but it keeps lines and frames in registers of its own and
+// takes a window the other first board does not. Gate, gain, shutter rule,
+// mode values and line table are the sensor's rules (sensor_1200_rules.h).
 #include "models/common/cooled_1200_first.h"
 
 #include <iterator>
+#include <memory>
 
-#include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/board/long_readout_board.h"
 #include "models/common/fan_1200_first.h"
-#include "models/common/long_exposure_board.h"
+#include "models/common/usb_camera.h"
+#include "models/sensor/long_readout_sensor.h"
 #include "models/sonycmos/sensor_1200_desc.h"
-#include "usb/impl_usb.h"
-#include "usb/pl_usb.h"
+#include "models/sonycmos/sony_cmos.h"
+#include "usb/reg_table.h"
 
 namespace vantrel {
 namespace {
@@ -31,158 +33,163 @@ constexpr uint32_t kFrameBin2 = 2051, kFrameBin3 = 1540, kFrameWide = 3710, kFra
 constexpr uint32_t kRunInMs = 600;
 
 // Chip 0x1200 in 0xFFFF, read at once and 30 ms after each miss, for 2 s.
-constexpr BoardChipCheck kOpen = {kChipRegister, kChipId, 0, 30, false, 0, false, false, 2000};
-constexpr SonyBoardSensor kBoard = {kOpen, 0, 4, kStartLine};
+constexpr LongReadoutBoardForm kBoard = {{kChipRegister, kChipId, 0, 30, false, 0, false, false, 2000}};
 
-class Cooled1200FirstCamera : public LongExposureBoard, public PlUsb<Cooled1200FirstCamera> {
+class Cooled1200FirstSensor : public LongReadoutSensor {
  public:
-  static constexpr UsbModelConsts kUsb = SonyBoardConsts();
+  Cooled1200FirstSensor(LongReadoutBoard& board, const Cooled1200FirstDesc& desc)
+      : LongReadoutSensor(board, kFull[0][0], kFull[0][1], kStartLine), desc_(desc) {}
 
-  Cooled1200FirstCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const Cooled1200FirstDesc& desc)
-      : LongExposureBoard(kBoard, model, cfg, path), PlUsb<Cooled1200FirstCamera>(model, cfg), desc_(desc) {
-    // The whole frame until the first start writes a window, so that an
-    // exposure set before it has the whole frame's length.
-    StoreWindow(kFull[0][0], kFull[0][1], 0, 0);
-  }
-
-  HRESULT OpenUSB() override { return OpenBoard(); }  // PlBase 1
-
-  HRESULT SetExpoTime(uint32_t micros) override {  // 13
-    const double c = FullDepth() ? 12 : 10;
+  bool WriteExposure(Board&, uint32_t micros, const SensorState& s, HRESULT* hr) override {
+    const double c = FullDepth(s) ? 12 : 10;
     const auto lines = static_cast<uint64_t>(micros * kLineClockMHz / (c * lineLength_) + 0.5);
-    const uint8_t res = Resolution();
+    const auto res = static_cast<uint8_t>(s.resolution);
     const uint32_t base = res == 1         ? kFrameBin2
                           : res == 2       ? kFrameBin3
-                          : HighBitDepth() ? kFrameWide
+                          : s.highBitDepth ? kFrameWide
                                            : winH_ + kFrameRowsExtra;
-    return WriteShutter(*this, lines, base, kFrameLowLater);
+    *hr = sensor1200::WriteShutter(Cam(), lines, base, kFrameLowLater);
+    return true;
   }
 
-  HRESULT SetExpoGain(uint16_t gain) override { return WriteGain(*this, gain, FullDepth() ? 3.0 : -9.0); }  // 14
+  bool WriteGain(Board&, uint16_t gain, const SensorState& s, HRESULT* hr) override {
+    *hr = sensor1200::WriteGain(Cam(), gain, FullDepth(s) ? 3.0 : -9.0);
+    return true;
+  }
 
-  using PlBase::SetSpeed;
-  HRESULT SetSpeed(uint16_t level) override {  // 16
-    lineLength_ = FirstBoardLine(*desc_.lines, Link(), level, Resolution(), HighBitDepth());
-    return bWriteReg(kLineLength, static_cast<uint16_t>(lineLength_));
+  bool WriteSpeed(Board& board, uint16_t level, const SensorState& s, HRESULT* hr) override {
+    lineLength_ = FirstBoardLine(*desc_.lines, s.usb3, level, static_cast<uint8_t>(s.resolution), s.highBitDepth);
+    *hr = board.Write(kLineLength, static_cast<uint16_t>(lineLength_));
+    return true;
   }
 
   // Results in between are not looked at: the legacy start's last step
   // ends the change whatever went before.
-  void SetHighBitDepth(bool high) override {  // 20
-    bLegacyInit(0);
-    bWriteReg(kHighBitDepth, high ? 1 : 0);
-    if (Resolution() == 0) {
-      bWriteReg(kSensorMode, high ? kModeFullWide : kModeFull8);
+  bool SwitchDepth(Board& board, const SensorState& s) override {
+    CSonyCmos& cam = Cam();
+    const bool high = s.askedHighBitDepth;
+    cam.bLegacyInit(0);
+    board.Write(kHighBitDepth, high ? 1 : 0);
+    if (s.resolution == 0) {
+      board.Write(kSensorMode, high ? kModeFullWide : kModeFull8);
       const uint16_t setUp[] = {kPauseRegister, desc_.depthPauseMs, kClamp, 0x1041, kBlackA, 0, kBlackB, 0};
-      bWriteSensor16Table(setUp, static_cast<uint16_t>(std::size(setUp)));
-      SetWindow(winW_, winH_, winX_, winY_);
-      Pl().CallExpoProcGain();
-      SetExpoTime(1000);
-      RunIn(false);
-      bFifoReset();
-      if (!triggerMode) Trigger(0xFFFF);
+      cam.bWriteSensor16Table(setUp, static_cast<uint16_t>(std::size(setUp)));
+      SetWindow(winW_, winH_, winX_, winY_, s);
+      Camera().GainAgain();
+      Camera().Expose(1000);
+      RunIn(board, false);
+      cam.bFifoReset();
+      if (!s.triggerMode) board.Trigger(0xFFFF);
     }
-    ReapplySpeed();
-    bLegacyInit(3);
+    Camera().ReapplySpeed();
+    cam.bLegacyInit(3);
+    return true;
   }
 
-  HRESULT Trigger(uint16_t n) override { return sensor1200::Gate(*this, n); }  // 23
+  bool Gate(uint16_t n, HRESULT* hr) override {
+    *hr = sensor1200::Gate(Cam(), n);
+    return true;
+  }
 
   // At 8 bits in the whole frame: 24-pixel columns, even rows, at least
   // 240 x 240; elsewhere the rounded rectangle as it is.
-  HRESULT NormalizeRoi(RECT* rect) override {  // 25
-    if (!rect) return E_POINTER;
+  bool NormalizeRoi(RECT* rect, const SensorState& s) override {
     static constexpr RoiRule kRule = {24, 2, 1u, kFull[0][0], kFull[0][1], 240, 240, false};
-    NormalizeRoiRule(rect, kRule, Resolution() == 0 && !HighBitDepth() ? 0 : 1, kFull[0][0], kFull[0][1]);
-    return S_OK;
+    NormalizeRoiRule(rect, kRule, s.resolution == 0 && !s.highBitDepth ? 0 : 1, kFull[0][0], kFull[0][1]);
+    return true;
   }
 
-  HRESULT SensorInit(uint32_t) override;  // ICam 194
+  bool Start(Board& board, uint32_t, const SensorState& s, HRESULT* result) override {
+    *result = StartUp(board, s);
+    return true;
+  }
 
-  // ICam 195: the gate closed (its result not looked at), the sensor in
-  // standby.
-  HRESULT Standby() override {
-    Trigger(0);
-    return bWriteSensor16(kStandby, 0);
+  // The gate closed (its result not looked at), the sensor in standby.
+  HRESULT Stop(Board& board) override {
+    board.Trigger(0);
+    return Cam().bWriteSensor16(kStandby, 0);
   }
 
  protected:
-  PlBase& Pl() override { return *this; }
-
   // The sensor reads only the window's rows at 8 bits in the whole frame;
   // the board crops the rest. Then the speed forced, whose result is
   // returned; the writes' results are not looked at.
-  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
+  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y, const SensorState& s) override {
     StoreWindow(w, h, x, y);
-    const uint8_t res = Resolution();
+    const auto res = static_cast<uint8_t>(s.resolution);
     if (res == 1 || res == 2) {
       const uint16_t crop[] = {
           kWinWidth, static_cast<uint16_t>(w / 6),      kWinHeight, h,
           kWinLeft,  static_cast<uint16_t>(x / 6 + 17), kWinTop,    static_cast<uint16_t>(y + (res == 1 ? 12 : 8))};
       WriteEach(crop);
     } else {
-      const bool wide = HighBitDepth();
+      const bool wide = s.highBitDepth;
       if (!wide) {
         const uint16_t rows[] = {
             kRowsA,   static_cast<uint16_t>(h + 28),     kRowsB,         static_cast<uint16_t>(h + 29),
             kRowsC,   static_cast<uint16_t>(h + 28),     kFirstRow,      static_cast<uint16_t>(y + 34),
             kLastRow, static_cast<uint16_t>(h + y + 49), kPauseRegister, 10};
-        bWriteSensor16Table(rows, static_cast<uint16_t>(std::size(rows)));
+        Cam().bWriteSensor16Table(rows, static_cast<uint16_t>(std::size(rows)));
       }
       const uint16_t crop[] = {
           kWinWidth, static_cast<uint16_t>(w / 8),      kWinHeight, h,
           kWinLeft,  static_cast<uint16_t>(x / 8 + 10), kWinTop,    static_cast<uint16_t>(wide ? y + 20 : 20)};
       WriteEach(crop);
     }
-    return ReapplySpeed();
+    return Camera().ReapplySpeed();
   }
 
  private:
-  bool FullDepth() { return Resolution() == 0 && HighBitDepth(); }
+  static bool FullDepth(const SensorState& s) { return s.resolution == 0 && s.highBitDepth; }
 
   // Each pair written whatever the one before returned.
   template <size_t N>
   void WriteEach(const uint16_t (&pairs)[N]) {
-    for (size_t i = 0; i + 1 < N; i += 2) bWriteReg(pairs[i], pairs[i + 1]);
+    for (size_t i = 0; i + 1 < N; i += 2) board_.Write(pairs[i], pairs[i + 1]);
   }
 
   // The gate opened for 600 ms, then closed; the first failure ends it
   // when `stops`.
-  HRESULT RunIn(bool stops) {
-    HRESULT hr = Trigger(0xFFFF);
+  static HRESULT RunIn(Board& board, bool stops) {
+    HRESULT hr = board.Trigger(0xFFFF);
     if (hr < 0 && stops) return hr;
     host::SleepMs(kRunInMs);
-    hr = Trigger(0);
+    hr = board.Trigger(0);
     return stops ? hr : S_OK;
+  }
+
+  HRESULT StartUp(Board& board, const SensorState& s) {
+    CSonyCmos& cam = Cam();
+    HRESULT hr = cam.bWriteSensor16Table(kWakeProgram, static_cast<uint16_t>(std::size(kWakeProgram)));
+    if (hr < 0) return hr;
+    const uint8_t res = s.resolution < 3 ? static_cast<uint8_t>(s.resolution) : 0;
+    const bool wide = s.highBitDepth;
+    board.Write(kBinMode, res);
+    board.Write(kSensorMode, ModeValue(res, wide));
+    host::SleepMs(50);
+    SetWindow(kFull[res][0], kFull[res][1], 0, 0, s);
+    if ((hr = cam.bWriteSensor16Table(kSetUp, static_cast<uint16_t>(std::size(kSetUp)))) < 0) return hr;
+    board.Write(kHighBitDepth, wide ? 1 : 0);
+    host::SleepMs(20);
+    Camera().Expose(1000);
+    // The colour camera's start stops at a failing write of its run-in.
+    if ((hr = RunIn(board, desc_.runInStops)) < 0) return hr;
+    if (!s.triggerMode && (hr = board.Trigger(0xFFFF)) < 0 && desc_.runInStops) return hr;
+    return S_OK;
   }
 
   const Cooled1200FirstDesc& desc_;
 };
 
-HRESULT Cooled1200FirstCamera::SensorInit(uint32_t) {  // ICam 194
-  HRESULT hr = bWriteSensor16Table(kWakeProgram, static_cast<uint16_t>(std::size(kWakeProgram)));
-  if (hr < 0) return hr;
-  const uint8_t res = Resolution() < 3 ? Resolution() : 0;
-  const bool wide = HighBitDepth();
-  bWriteReg(kBinMode, res);
-  bWriteReg(kSensorMode, ModeValue(res, wide));
-  host::SleepMs(50);
-  SetWindow(kFull[res][0], kFull[res][1], 0, 0);
-  if ((hr = bWriteSensor16Table(kSetUp, static_cast<uint16_t>(std::size(kSetUp)))) < 0) return hr;
-  bWriteReg(kHighBitDepth, wide ? 1 : 0);
-  host::SleepMs(20);
-  SetExpoTime(1000);
-  // The colour camera's start stops at a failing write of its run-in.
-  if ((hr = RunIn(desc_.runInStops)) < 0) return hr;
-  if (!triggerMode && (hr = Trigger(0xFFFF)) < 0 && desc_.runInStops) return hr;
-  return S_OK;
-}
-
 }  // namespace
 
 ICam* NewCooled1200FirstCamera(const Cooled1200FirstDesc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                                const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Cooled1200FirstCamera>>(path, std::move(cfg), model, desc);
+  return NewUsbCamera(path, std::move(cfg), model,
+                      BoardThenSensor([](CUsb& usb) { return NewLongReadoutBoard(usb, kBoard); },
+                                      [&desc](LongReadoutBoard& board) {
+                                        return std::make_unique<Cooled1200FirstSensor>(board, desc);
+                                      }));
 }
 
 }  // namespace vantrel

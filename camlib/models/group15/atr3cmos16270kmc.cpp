@@ -1,22 +1,25 @@
-// ATR3CMOS16270KMC's camera. A class of its own on the later board of the
+// ATR3CMOS16270KMC's camera: the generic USB camera holding the
+// long-readout board (board/long_readout_board.h: cooling, packet layout
+// and the trailer read) and a sensor of its own on the later board of the
 // 4640 x 3506 sensor: unlike the family camera of that board
 // (sensor_1200.cpp) it has no long-exposure readout, its crop takes the
 // window's rows without leading ones, and every gate value it sets follows
-// the sensor's one-frame program. What the boards of the sensor share (gain
-// code, shutter rule, line lengths, flush, packet layout, cooling and the
-// trailer read) comes from models/common.
+// the sensor's one-frame program. Gain code, shutter rule, line lengths and
+// flush are the sensor's rules (sensor_1200_rules.h).
 #include "models/group15/atr3cmos16270kmc.h"
 
 #include <iterator>
+#include <memory>
 
-#include "device/pl_base.h"
 #include "host/clock.h"
-#include "models/common/long_exposure_board.h"
+#include "models/board/long_readout_board.h"
+#include "models/common/usb_camera.h"
 #include "models/core/sensor_rules.h"
+#include "models/sensor/long_readout_sensor.h"
 #include "models/sonycmos/sensor_1200_desc.h"
 #include "models/sonycmos/sensor_1200_rules.h"
-#include "usb/impl_usb.h"
-#include "usb/pl_usb.h"
+#include "models/sonycmos/sony_bridge.h"
+#include "models/sonycmos/sony_cmos.h"
 #include "usb/reg_table.h"
 
 namespace vantrel::group15::atr3cmos16270kmc {
@@ -28,13 +31,14 @@ constexpr int32_t kStartLine = 6440;
 constexpr uint32_t kLineClockMHz = 54;
 // From this board version on the frame ends in the 68-byte trailer with
 // ticks of 118.8 MHz; below it in 20 bytes that carry nothing read.
-constexpr uint16_t kTrailerVersion = 0x300, kTrailer = 68;
+constexpr uint16_t kTrailerVersion = 0x300;
 constexpr double kTickMHz = 118.8;
 
 // The open: chip 0x1200 in 0xFFFF read at once and 30 ms after each miss
-// for up to 3 s, then the version word in 0xFEFF.
-constexpr BoardChipCheck kOpen = {kChipRegister, kChipId, 0, 30, false, kVersionRegister, false, false, 3000};
-constexpr SonyBoardSensor kBoard = {kOpen, 0, kTrailer, kStartLine};
+// for up to 3 s, then the version word in 0xFEFF; the real-time switch in
+// the later board's register.
+constexpr LongReadoutBoardForm kBoard = {
+    {kChipRegister, kChipId, 0, 30, false, kVersionRegister, false, false, 3000}, 0, kRealtimeLater, true};
 
 // The whole frame's rows of each mode and the frame lengths (VMAX) of the
 // binned modes and of the whole frame at high bit depth; at 8 bits the
@@ -53,139 +57,114 @@ constexpr uint16_t kHold[] = {kGate, 0, kPauseRegister, 50, kStreamGate, 0};
 constexpr uint16_t kFirstShot[] = {kShot, 1, kPauseRegister, 1, kShot, 0, kPauseRegister, 600};
 constexpr uint16_t kReadoutClockValue = 20;
 
-class Camera : public LongExposureBoard, public PlUsb<Camera> {
+class Atr3cmos16270kmcSensor : public LongReadoutSensor {
  public:
-  static constexpr UsbModelConsts kUsb = SonyBoardConsts();
+  explicit Atr3cmos16270kmcSensor(LongReadoutBoard& board)
+      : LongReadoutSensor(board, kFull[0][0], kFull[0][1], kStartLine) {}
 
-  Camera(const CamModel* model, Implcfg* cfg, const char16_t* path)
-      : LongExposureBoard(kBoard, model, cfg, path), PlUsb<Camera>(model, cfg) {
-    // The window is the whole frame until the first start writes one, so
-    // that an exposure set before it has the frame length of the whole
-    // frame rather than of a window of no rows.
-    StoreWindow(kFull[0][0], kFull[0][1], 0, 0);
-  }
-
-  HRESULT OpenUSB() override { return OpenBoard(); }  // PlBase 1
-
-  // The trailer by board version (PlBase 3).
-  int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {
-    return ReadTrailedFrame(frame, width, height, abort, fpgaVersion >= kTrailerVersion, kTickMHz);
+  // The trailer by board version.
+  bool ReadFrame(LongReadoutBoard& board, uint32_t expoMax, FrontBuffer* frame, uint32_t width, uint32_t height,
+                 Event* abort, int* got) override {
+    *got = board.ReadTrailedFrame(frame, width, height, expoMax, abort, Cam().fpgaVersion >= kTrailerVersion, kTickMHz);
+    return true;
   }
 
   // Lines of the speed's line length in 54 MHz clocks, the shutter rule on
   // the mode's frame length.
-  HRESULT SetExpoTime(uint32_t micros) override {  // 13
+  bool WriteExposure(Board&, uint32_t micros, const SensorState& s, HRESULT* hr) override {
     const uint64_t lines = LinesHalfUp(micros, kLineClockMHz, lineLength_);
-    return WriteShutter(*this, lines, FrameLength(), kFrameLowLater);
+    *hr = sensor1200::WriteShutter(Cam(), lines, FrameLength(s), kFrameLowLater);
+    return true;
   }
 
   // The whole frame at high bit depth reads the code 12 dB higher.
-  HRESULT SetExpoGain(uint16_t gain) override {  // 14
-    return WriteGain(*this, gain, Resolution() == 0 && HighBitDepth() ? 3.0 : -9.0);
+  bool WriteGain(Board&, uint16_t gain, const SensorState& s, HRESULT* hr) override {
+    *hr = sensor1200::WriteGain(Cam(), gain, s.resolution == 0 && s.highBitDepth ? 3.0 : -9.0);
+    return true;
   }
 
-  using PlBase::SetSpeed;
-  HRESULT SetSpeed(uint16_t level) override {  // 16
-    lineLength_ = LineLength(false, Link(), level, Mode(), HighBitDepth());
-    return bWriteReg(kLineLengthLater, static_cast<uint16_t>(lineLength_));
+  bool WriteSpeed(Board& board, uint16_t level, const SensorState& s, HRESULT* hr) override {
+    lineLength_ = LineLength(false, s.usb3, level, Mode(s), s.highBitDepth);
+    *hr = board.Write(kLineLengthLater, static_cast<uint16_t>(lineLength_));
+    return true;
   }
 
   // The stream and readout path stopped while the depth and the window are
   // programmed again; the whole frame's sensor mode and set-up first.
-  void SetHighBitDepth(bool high) override {  // 20
-    StopStream();
-    bWriteReg(kStreamGate, 0);
-    bWriteReg(kHighBitDepth, high ? 1 : 0);
-    if (Mode() == 0) {
-      bWriteReg(kSensorMode, high ? kModeFullWide : kModeFull8);
+  bool SwitchDepth(Board& board, const SensorState& s) override {
+    const bool high = s.askedHighBitDepth;
+    StopStream(board);
+    board.Write(kStreamGate, 0);
+    board.Write(kHighBitDepth, high ? 1 : 0);
+    if (Mode(s) == 0) {
+      board.Write(kSensorMode, high ? kModeFullWide : kModeFull8);
       SensorTable(kSetUpAfterWake);
-      SetWindow(winW_, winH_, winX_, winY_);
-      Pl().CallExpoProcGain();
-      bFifoReset();
+      SetWindow(winW_, winH_, winX_, winY_, s);
+      Camera().GainAgain();
+      Cam().bFifoReset();
     } else {
-      SetWindow(winW_, winH_, winX_, winY_);
+      SetWindow(winW_, winH_, winX_, winY_, s);
     }
-    bWriteReg(kStreamGate, 1);
-    if (!triggerMode) Trigger(0xFFFF);
+    board.Write(kStreamGate, 1);
+    if (!s.triggerMode) board.Trigger(0xFFFF);
+    return true;
   }
 
   // The gate closed, the sensor's one-frame program, 3 ms, the gate to n.
   // The gate is set to n even when the program failed, so that a failure
   // does not leave the stream stopped; the first failure is returned.
-  HRESULT Trigger(uint16_t n) override {  // 23
-    HRESULT hr = bWriteReg(kGate, 0);
-    if (hr < 0) return hr;
+  bool Gate(uint16_t n, HRESULT* result) override {
+    HRESULT hr = board_.Write(kGate, 0);
+    if (hr < 0) {
+      *result = hr;
+      return true;
+    }
     const HRESULT program = SensorTable(kSingleShot);
     host::SleepMs(3);
-    hr = bWriteReg(kGate, n);
-    return program < 0 ? program : hr;
+    hr = board_.Write(kGate, n);
+    *result = program < 0 ? program : hr;
+    return true;
+  }
+
+  bool Flush(HRESULT* hr) override {
+    *hr = FlushStream(Cam());
+    return true;
   }
 
   // The whole frame at 8 bits alone takes a window: 24-pixel columns, even
   // rows, at least 240 x 240.
-  HRESULT NormalizeRoi(RECT* rect) override {  // 25
-    if (!rect) return E_POINTER;
-    if (Mode() != 0 || HighBitDepth()) {
-      *rect = {0, 0, static_cast<int32_t>(RowWidth()), static_cast<int32_t>(RowHeight())};
-      return S_OK;
+  bool NormalizeRoi(RECT* rect, const SensorState& s) override {
+    if (Mode(s) != 0 || s.highBitDepth) {
+      *rect = {0, 0, static_cast<int32_t>(s.rowWidth), static_cast<int32_t>(s.rowHeight)};
+      return true;
     }
     static constexpr RoiRule kRule = {24, 2, 1u, kFull[0][0], kFull[0][1], 240, 240, false};
     NormalizeRoiRule(rect, kRule, 0, kFull[0][0], kFull[0][1]);
-    return S_OK;
+    return true;
   }
 
-  HRESULT DdrFlush() override { return FlushStream(*this); }  // 49
-
-  HRESULT SetRealtime(bool on) override {  // 50
-    realtime_ = on;
-    return bWriteReg(kRealtimeLater, on ? 1 : 0);
+  bool Start(Board& board, uint32_t, const SensorState& s, HRESULT* result) override {
+    *result = StartUp(board, s);
+    return true;
   }
 
-  HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
-
-  // ICam 194: the sensor programmed for the current mode and depth. Only
-  // the board's hold and the sensor's two lists end it on a failure.
-  HRESULT SensorInit(uint32_t) override {
-    const uint8_t mode = Mode();
-    const bool wide = HighBitDepth();
-    HRESULT hr = bWriteRegTable(kHold, static_cast<uint16_t>(std::size(kHold)));
-    if (hr < 0) return hr;
-    bWriteReg(kBinMode, mode);
-    bWriteReg(kSensorMode, ModeValue(mode, wide));
-    host::SleepMs(100);
-    SetWindow(kFull[mode][0], kFull[mode][1], 0, 0);
-    if ((hr = SensorTable(kSetUp)) < 0) return hr;
-    bWriteReg(kHighBitDepth, wide ? 1 : 0);
-    ReapplySpeed();
-    bWriteReg(kReadoutClock, kReadoutClockValue);
-    SetExpoTime(1000);
-    Trigger(0xFFFF);
-    if ((hr = SensorTable(kFirstShot)) < 0) return hr;
-    Trigger(0);
-    bWriteReg(kStreamGate, 1);
-    if (!triggerMode) Trigger(0xFFFF);
-    return S_OK;
-  }
-
-  // ICam 195: the gate closed, the sensor in standby.
-  HRESULT Standby() override {
-    Trigger(0);
-    return bWriteSensor16(kStandby, 0);
+  // The gate closed, the sensor in standby.
+  HRESULT Stop(Board& board) override {
+    board.Trigger(0);
+    return Cam().bWriteSensor16(kStandby, 0);
   }
 
  protected:
-  PlBase& Pl() override { return *this; }
-
   // The window stored, the stream stopped, the sensor's rows and the
   // board's crop of the mode, the speed and exposure again, the packets
   // with the readout path off; in video mode the gate open again. Results
   // are not reported.
-  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
+  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y, const SensorState& s) override {
     StoreWindow(w, h, x, y);
-    StopStream();
-    const bool wide = HighBitDepth();
-    bWriteReg(kHighBitDepth, wide ? 1 : 0);
-    const uint8_t mode = Mode();
+    StopStream(board_);
+    const bool wide = s.highBitDepth;
+    board_.Write(kHighBitDepth, wide ? 1 : 0);
+    const uint8_t mode = Mode(s);
     if (mode == 0 && !wide) {
       const uint16_t rows[] = {kRowsA,         static_cast<uint16_t>(h + 28),
                                kRowsB,         static_cast<uint16_t>(h + 29),
@@ -195,50 +174,77 @@ class Camera : public LongExposureBoard, public PlUsb<Camera> {
                                kRowsEnd,       static_cast<uint16_t>(h + 80),
                                kPauseRegister, 10};
       SensorTable(rows);
-      bWriteReg(kWinWidth, static_cast<uint16_t>(w / 4));
-      bWriteReg(kWinHeight, h);
-      bWriteReg(kWinLeft, static_cast<uint16_t>(x / 4 + 13));
-      bWriteReg(kWinTop, 20);
+      board_.Write(kWinWidth, static_cast<uint16_t>(w / 4));
+      board_.Write(kWinHeight, h);
+      board_.Write(kWinLeft, static_cast<uint16_t>(x / 4 + 13));
+      board_.Write(kWinTop, 20);
     } else {
-      bWriteRegTable(kCrops[mode], static_cast<uint16_t>(std::size(kCrops[0])));
+      Cam().bWriteRegTable(kCrops[mode], static_cast<uint16_t>(std::size(kCrops[0])));
     }
-    ReapplySpeed();
-    bWriteReg(kStreamGate, 0);
-    WritePacketLayout(w, h, false);
-    bWriteReg(kStreamGate, 1);
-    if (!triggerMode) bWriteReg(kGate, 0xFFFF);
+    Camera().ReapplySpeed();
+    board_.Write(kStreamGate, 0);
+    board_.WritePacketLayout(w, h, wide, false);
+    board_.Write(kStreamGate, 1);
+    if (!s.triggerMode) board_.Write(kGate, 0xFFFF);
     return S_OK;
   }
 
  private:
   // The readout mode: the resolution index (a larger one as the whole frame).
-  uint8_t Mode() { return Resolution() < 3 ? Resolution() : 0; }
+  static uint8_t Mode(const SensorState& s) { return s.resolution < 3 ? static_cast<uint8_t>(s.resolution) : 0; }
 
-  uint32_t FrameLength() {
-    const uint8_t mode = Mode();
+  uint32_t FrameLength(const SensorState& s) const {
+    const uint8_t mode = Mode(s);
     if (mode == 1) return kFrameBin2;
     if (mode == 2) return kFrameBin3;
-    return HighBitDepth() ? kFrameWide : winH_ + kFrameRowsExtra;
+    return s.highBitDepth ? kFrameWide : winH_ + kFrameRowsExtra;
+  }
+
+  // ICam 194: the sensor programmed for the current mode and depth. Only
+  // the board's hold and the sensor's two lists end it on a failure.
+  HRESULT StartUp(Board& board, const SensorState& s) {
+    const uint8_t mode = Mode(s);
+    const bool wide = s.highBitDepth;
+    HRESULT hr = Cam().bWriteRegTable(kHold, static_cast<uint16_t>(std::size(kHold)));
+    if (hr < 0) return hr;
+    board.Write(kBinMode, mode);
+    board.Write(kSensorMode, ModeValue(mode, wide));
+    host::SleepMs(100);
+    SetWindow(kFull[mode][0], kFull[mode][1], 0, 0, s);
+    if ((hr = SensorTable(kSetUp)) < 0) return hr;
+    board.Write(kHighBitDepth, wide ? 1 : 0);
+    Camera().ReapplySpeed();
+    board.Write(kReadoutClock, kReadoutClockValue);
+    Camera().Expose(1000);
+    board.Trigger(0xFFFF);
+    if ((hr = SensorTable(kFirstShot)) < 0) return hr;
+    board.Trigger(0);
+    board.Write(kStreamGate, 1);
+    if (!s.triggerMode) board.Trigger(0xFFFF);
+    return S_OK;
   }
 
   // The gate shut and the FIFO reset between pauses of 1 ms.
-  void StopStream() {
-    bWriteReg(kGate, 0);
+  void StopStream(Board& board) {
+    board.Write(kGate, 0);
     host::SleepMs(1);
-    bFifoReset();
+    Cam().bFifoReset();
     host::SleepMs(1);
   }
 
   template <size_t N>
   HRESULT SensorTable(const uint16_t (&pairs)[N]) {
-    return bWriteSensor16Table(pairs, static_cast<uint16_t>(N));
+    return Cam().bWriteSensor16Table(pairs, static_cast<uint16_t>(N));
   }
 };
 
 }  // namespace
 
 ICam* NewAtr3cmos16270kmc(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Camera>>(path, std::move(cfg), model);
+  return NewUsbCamera(
+      path, std::move(cfg), model,
+      BoardThenSensor([](CUsb& usb) { return NewLongReadoutBoard(usb, kBoard); },
+                      [](LongReadoutBoard& board) { return std::make_unique<Atr3cmos16270kmcSensor>(board); }));
 }
 
 }  // namespace vantrel::group15::atr3cmos16270kmc

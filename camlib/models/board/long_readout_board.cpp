@@ -1,0 +1,177 @@
+#include "models/board/long_readout_board.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "base/trace.h"
+#include "device/frame_trailer.h"
+#include "device/front_buffer.h"
+#include "host/clock.h"
+#include "models/board/first_cooled_services.h"
+#include "models/boards/io_board.h"
+#include "models/core/sensor_rules.h"
+#include "models/sonycmos/board_temperature.h"
+#include "models/sonycmos/powered_cooling.h"
+#include "models/sonycmos/sony_board.h"
+#include "models/sonycmos/sony_bridge.h"
+#include "models/sonycmos/sony_cmos.h"
+#include "usb/pl_usb.h"
+#include "usb/reg_table.h"
+
+namespace vantrel {
+namespace {
+
+// Catalogue bits 6, 58 and 59: a registration on a link faster than USB 2.0.
+constexpr uint64_t kLinkBits = 0x0C00000000000040ull;
+constexpr uint16_t kTemperature = firstcooled::reg::kTemperature;
+constexpr uint16_t kTrailer = 68, kShortTail = 20;
+constexpr float kNoReading = -2732.0f, kAbsoluteZero = -2730.0f;
+
+class LongBoard : public LongReadoutBoard {
+ public:
+  LongBoard(CUsb& usb, const LongReadoutBoardForm& form)
+      : LongReadoutBoard(usb),
+        usb_(static_cast<CSonyCmos&>(usb)),
+        form_(form),
+        consts_(form.consts ? *form.consts : SonyBoardConsts()) {}
+
+  HRESULT Open() override { return OpenWithChipCheck(usb_, form_.open); }
+  const UsbModelConsts& Consts() const override { return consts_; }
+  bool Usb3(uint64_t flags) const override { return (flags & kLinkBits) != 0; }
+
+  // The sensor's gate where it has one; else 0 first, then n only when
+  // that went (the board's pause between them).
+  HRESULT Trigger(uint16_t count) override {
+    HRESULT hr = S_OK;
+    if (steps_ && steps_->Gate(count, &hr)) return hr;
+    if ((hr = usb_.bWriteReg(ioboard::kGate, 0)) < 0) return hr;
+    if (form_.gatePauseMs) host::SleepMs(form_.gatePauseMs);
+    return usb_.bWriteReg(ioboard::kGate, count);
+  }
+  // The gate shut in trigger mode, open in video mode, then the FIFO reset
+  // between pauses; nothing is reported.
+  void SwitchTrigger(uint8_t mode) override {
+    Trigger(mode ? 0 : 0xFFFF);
+    host::SleepMs(20);
+    usb_.bFifoReset();
+    host::SleepMs(30);
+  }
+  HRESULT SetHighBitDepth(bool high) override { return usb_.bWriteReg(ioboard::kHighBitDepth, high ? 1 : 0); }
+  HRESULT SetRealtime(bool on) override {
+    return usb_.bWriteReg(form_.realtimeRegister ? form_.realtimeRegister : ioboard::kRealtime, on ? 1 : 0);
+  }
+  // Without a rule of the sensor's own: the family's even rectangle.
+  void NormalizeRoi(RECT* rect, uint64_t flags) override { NormalizeRoiEven(rect, flags); }
+  HRESULT GetFpgaVersion(uint16_t* version) override {
+    if (form_.storedVersion) return GetStoredFpgaVersion(usb_, version);
+    if (!version) return E_POINTER;
+    return usb_.bReadReg(ioboard::kFpgaVersion, version);
+  }
+
+  // While the TEC is unpowered the converter is woken by two writes first;
+  // unlike the first revision's reading (firstcooled::Temperature), a
+  // failing wake counts as no reading here.
+  HRESULT GetTemperature(int16_t* tenths) override {
+    if (form_.familyThermometer) return ReadFamilyBoardTemperature(usb_, tenths);
+    if (!tenths) return E_POINTER;
+    float degrees = kNoReading;
+    bool woken = true;
+    if (usb_.powerSwitch == 0) {
+      static constexpr uint16_t kWake[] = {kTemperature, 0, kPauseRegister, 1, kTemperature, 0, kPauseRegister, 1};
+      woken = usb_.bWriteRegTable(kWake, static_cast<uint16_t>(std::size(kWake))) >= 0;
+    }
+    uint16_t word = 0;
+    if (woken && usb_.bReadReg(kTemperature, &word) >= 0)
+      degrees = static_cast<float>(static_cast<int16_t>(word)) * 0.1f;
+    if (degrees <= kAbsoluteZero) return E_FAIL;
+    *tenths = static_cast<int16_t>(degrees * 10.0f);
+    return S_OK;
+  }
+  HRESULT SetTEC(int32_t on) override { return poweredcooling::SetTec(usb_, on != 0, firstcooled::kTec); }
+  HRESULT SetTECTarget(int32_t target) override { return firstcooled::SetTecTarget(usb_, target); }
+  HRESULT SetFan(int32_t level) override {
+    if (!form_.fanRun) return firstcooled::SetFan(usb_, level);
+    if (level != 0) return usb_.bWriteReg(form_.fanRun, 0);
+    usb_.powerSwitch = 0;
+    usb_.bWriteReg(form_.fanPower, 0);
+    return usb_.bWriteReg(form_.fanSupply, 0);
+  }
+  HRESULT GetTecVoltage(uint32_t* voltage) override { return usb_.CSonyCmos::GetTecVoltage(voltage); }
+
+  bool FlushFrameMemory(HRESULT* hr) override { return steps_ && steps_->Flush(hr); }
+  bool ReadFrame(uint32_t expoMax, FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort,
+                 int* got) override {
+    return steps_ && steps_->ReadFrame(*this, expoMax, frame, width, height, abort, got);
+  }
+
+  void Attach(CameraSide& camera) override { camera_ = &camera; }
+  CSonyCmos& Cam() override { return usb_; }
+  CameraSide& Camera() override { return *camera_; }
+  void TakeSteps(LongReadoutSteps& steps) override { steps_ = &steps; }
+
+  HRESULT WritePacketLayout(uint32_t w, uint32_t rows, bool wide, bool highFirst) override {
+    const uint32_t rest = (w >> (wide ? 2 : 3)) & 0x3F, full = w >> (wide ? 8 : 9);
+    const uint32_t packets = (full + (rest ? 1 : 0)) * rows;
+    usb_.bWriteReg(ioboard::kPacketTail, static_cast<uint16_t>(rest << 8 | full));
+    if (highFirst) {
+      usb_.bWriteReg(ioboard::kPacketsHigh, static_cast<uint16_t>(packets >> 16));
+      return usb_.bWriteReg(ioboard::kPackets, static_cast<uint16_t>(packets & 0xFFFF));
+    }
+    usb_.bWriteReg(ioboard::kPackets, static_cast<uint16_t>(packets & 0xFFFF));
+    return usb_.bWriteReg(ioboard::kPacketsHigh, static_cast<uint16_t>(packets >> 16));
+  }
+
+  int GrabInto(FrontBuffer* frame, uint32_t bytes, uint16_t tail, uint32_t expoMax, Event* abort) override {
+    frame->trailerBytes = tail;
+    const uint32_t total = bytes + tail;
+    const size_t room = frame->size - std::min<size_t>(frame->size, static_cast<size_t>(frame->data - frame->buffer));
+    if (total > room) {
+      LOG_ERROR("%s: framesize = %u, room = %zu", "ReadFrame", total, room);
+      return -1;
+    }
+    return usb_.UsbGrabFrame(frame->data, abort, total, UsbFrameTimeoutMs(usb_, expoMax), 0, nullptr);
+  }
+
+ private:
+  CSonyCmos& usb_;
+  const LongReadoutBoardForm form_;
+  const UsbModelConsts consts_;
+  CameraSide* camera_ = nullptr;
+  LongReadoutSteps* steps_ = nullptr;
+};
+
+}  // namespace
+
+int LongReadoutBoard::ReadTrailedFrame(FrontBuffer* frame, uint32_t width, uint32_t height, uint32_t expoMax,
+                                       Event* abort, bool trailer, double tickMHz) {
+  if (!FrameOk(frame)) return -1;
+  uint32_t w = width, h = height;
+  FrameWindow(*frame, &w, &h);
+  uint32_t bytes = w * h;
+  if (SampleBits(frame->pixelFormat) > 8) bytes *= 2;
+  const uint16_t tail = trailer ? kTrailer : kShortTail;
+  const int result = GrabInto(frame, bytes, tail, expoMax, abort);
+  if (result != 1) return result;
+  if (trailer) ParseTrailer(frame->data + bytes + tail, kTrailer, tickMHz, frame->info);
+  return 1;
+}
+
+bool LongReadoutBoard::FrameOk(const FrontBuffer* frame) {
+  return frame && frame->data && frame->buffer && frame->data >= frame->buffer;
+}
+
+void LongReadoutBoard::FrameWindow(const FrontBuffer& frame, uint32_t* w, uint32_t* h) {
+  if (!frame.auxRoiActive) return;
+  *w = static_cast<uint32_t>(frame.auxRect.right - frame.auxRect.left);
+  *h = static_cast<uint32_t>(frame.auxRect.bottom - frame.auxRect.top);
+}
+
+void LongReadoutBoard::SkipLeadingRows(FrontBuffer* frame, uint32_t rows, uint32_t rowBytes) {
+  frame->data += size_t{rows} * rowBytes;
+}
+
+std::unique_ptr<LongReadoutBoard> NewLongReadoutBoard(CUsb& usb, const LongReadoutBoardForm& form) {
+  return std::make_unique<LongBoard>(usb, form);
+}
+
+}  // namespace vantrel

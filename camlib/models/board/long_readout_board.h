@@ -1,0 +1,144 @@
+// The cooled large-format boards with a long-exposure readout: a single
+// frame triggered past 5 s switches the sensor to a slow readout that lasts
+// until the next short trigger, a trigger-mode change or a window or depth
+// change, and the frame read runs the readout's footer step while the flag
+// says so. The board opens with its chip check, gates the stream (0x0A00),
+// keeps its cooler target and temperature in registers 0x2600 and 0x6000
+// with the first cooled revision's TEC and fan (first_cooled_services.h),
+// lays a window's rows out as the board's packets and reads frames with
+// their 68-byte trailer or a short tail. Its sensor sits behind the board's
+// bridge on the camera's Sony CMOS transport; where the sensor gates the
+// stream or shapes the frame read itself it hands the board its steps.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+
+#include "models/board/plain_channel_board.h"
+#include "models/boards/io_board.h"
+#include "usb/cusb.h"
+
+namespace vantrel {
+
+class CSonyCmos;
+struct FrontBuffer;
+
+// Effective exposures above this are served only by a single-frame trigger
+// into the long readout.
+constexpr uint32_t kLongReadoutAboveUs = 5000000;
+
+// What a board of this kind differs in: the open's chip check, the pause
+// between the gate's two writes, the real-time switch's register and
+// whether the logic version is the one the open read.
+struct LongReadoutBoardForm {
+  BoardChipCheck open{};
+  uint32_t gatePauseMs = 0;
+  uint16_t realtimeRegister = 0;  // 0: the family's
+  bool storedVersion = false;
+  // The frames' constants in place of the family's 4 unread bytes (null:
+  // those), for a board whose frames end in its trailer.
+  const UsbModelConsts* consts = nullptr;
+  // The family's thermometer on the board in place of the sensor's, for a
+  // fan-cooled board without the TEC block.
+  bool familyThermometer = false;
+  // A fan switched by registers of its own (0: the TEC block's fan):
+  // running clears `fanRun`; stopping forgets the power switch (so that
+  // latched reads skip their latch), then clears `fanPower` and `fanSupply`.
+  uint16_t fanRun = 0, fanPower = 0, fanSupply = 0;
+};
+
+class LongReadoutBoard;
+
+// A sensor's part of the board's stream: its own gate (false: the board's),
+// its own flush of the stream (false: the transport's) and its own frame
+// read (false: the transport's, `expoMax` the longest exposure for the
+// read's time-out).
+class LongReadoutSteps {
+ public:
+  virtual bool Gate(uint16_t, HRESULT*) { return false; }
+  virtual bool Flush(HRESULT*) { return false; }
+  virtual bool ReadFrame(LongReadoutBoard&, uint32_t, FrontBuffer*, uint32_t, uint32_t, Event*, int*) { return false; }
+
+ protected:
+  ~LongReadoutSteps() = default;
+};
+
+class LongReadoutBoard : public PlainChannelBoard {
+ public:
+  // What the sensor reaches beside the rows: the camera's transport (the
+  // bridge's sensor registers) and the camera's own steps inside a sequence.
+  virtual CSonyCmos& Cam() = 0;
+  virtual CameraSide& Camera() = 0;
+  // The sensor whose gate and frame read the board takes from then on.
+  virtual void TakeSteps(LongReadoutSteps& steps) = 0;
+
+  bool LongExposure() const { return longExposure_.load(std::memory_order_acquire); }
+  void SetLongExposure(bool on) { longExposure_.store(on, std::memory_order_release); }
+  // The flag itself, for a frame read that looks at it once its frame is in.
+  const std::atomic<bool>& LongExposureFlag() const { return longExposure_; }
+
+  // A row of w pixels and `rows` rows in the board's packets: 512-pixel
+  // packets (256 for `wide` samples) and the rest in 8-byte units; the tail
+  // word first, then the packet count's words, low then high unless
+  // `highFirst`. The last write's result.
+  virtual HRESULT WritePacketLayout(uint32_t w, uint32_t rows, bool wide, bool highFirst) = 0;
+  // `bytes` of image and `tail` bytes after it read into the frame (its
+  // tail recorded), waiting for an exposure of `expoMax`; -1 when they do
+  // not fit behind its start, else the transport's result.
+  virtual int GrabInto(FrontBuffer* frame, uint32_t bytes, uint16_t tail, uint32_t expoMax, Event* abort) = 0;
+  // A frame of the window read with its tail: the 68-byte trailer, its
+  // frame number and ticks of `tickMHz` taken, when `trailer`, else 20
+  // bytes that carry neither. 1 for a frame read.
+  int ReadTrailedFrame(FrontBuffer* frame, uint32_t width, uint32_t height, uint32_t expoMax, Event* abort,
+                       bool trailer, double tickMHz);
+
+  // A frame record the read can fill.
+  static bool FrameOk(const FrontBuffer* frame);
+  // The window the device sends: the device's rectangle when the record
+  // holds a partial one, else `w` x `h` as given.
+  static void FrameWindow(const FrontBuffer& frame, uint32_t* w, uint32_t* h);
+  // Moves the frame's image start forward past `rows` leading rows of
+  // `rowBytes` each.
+  static void SkipLeadingRows(FrontBuffer* frame, uint32_t rows, uint32_t rowBytes);
+
+  // The trigger of n frames (0 stop, 0xFFFF video) of the boards whose
+  // long readout one frame starts, for an exposure of `t`, on `steps`'
+  // lists: for 0 and video `steps.StopPart(n)` (video then runs); above
+  // 5 s one frame `steps.StartLong()`, and a count other than 0 and 0xFFFF
+  // is refused with E_INVALIDARG (one frame is all the long readout serves,
+  // so taking it would release nothing); else the long readout ended first
+  // when on (`steps.EndLong()`), then `steps.ReArm(n)`. The first failure
+  // ends it, the flag then as it was.
+  template <class Steps>
+  HRESULT LongReadoutTrigger(uint16_t n, uint32_t t, Steps& steps) {
+    HRESULT hr = S_OK;
+    if (n == 0 || n == 0xFFFF) {
+      if ((hr = steps.StopPart(n)) < 0) return hr;
+      SetLongExposure(false);
+    }
+    if (t > kLongReadoutAboveUs) {
+      if (n != 1) return n != 0 && n != 0xFFFF ? E_INVALIDARG : S_OK;
+      if ((hr = steps.StartLong()) < 0) return hr;
+      SetLongExposure(true);
+      return S_OK;
+    }
+    if (LongExposure() && (hr = steps.EndLong()) < 0) return hr;
+    if ((hr = steps.ReArm(n)) < 0) return hr;
+    SetLongExposure(false);
+    return S_OK;
+  }
+
+ protected:
+  using PlainChannelBoard::PlainChannelBoard;
+
+ private:
+  // Written by the trigger and window operations on the caller's thread,
+  // read by the frame read on the grab thread.
+  std::atomic<bool> longExposure_{false};
+};
+
+// The board over `usb`, the generic camera's Sony CMOS transport.
+std::unique_ptr<LongReadoutBoard> NewLongReadoutBoard(CUsb& usb, const LongReadoutBoardForm& form);
+
+}  // namespace vantrel

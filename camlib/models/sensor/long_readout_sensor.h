@@ -1,0 +1,55 @@
+// What the sensors of the long-exposure boards (board/long_readout_board.h)
+// keep alike: they write every row on the board themselves and run their
+// start as one sequence, hand the board their gate and frame read, and keep
+// the window of their last window write (the whole frame until the start
+// writes one, so that an exposure or a depth change before it has a defined
+// window). A window of all zeros is the resolution's whole frame.
+#pragma once
+
+#include <cstdint>
+
+#include "models/board/long_readout_board.h"
+#include "models/core/sensor_rules.h"
+#include "models/sensor/own_list_sensor.h"
+
+namespace vantrel {
+
+class LongReadoutSensor : public OwnListSensor, public LongReadoutSteps {
+ public:
+  // The window to the sensor's writer; its result is not looked at.
+  bool WriteWindow(Board&, const RECT& rect, const SensorState& s, const SpeedAgain&, HRESULT* hr) override {
+    const RECT r = WholeWindowIfZero(rect, s.rowWidth, s.rowHeight);
+    SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
+              static_cast<uint16_t>(r.left), static_cast<uint16_t>(r.top), s);
+    *hr = S_OK;
+    return true;
+  }
+
+ protected:
+  LongReadoutSensor(LongReadoutBoard& board, uint16_t width, uint16_t height, int32_t line)
+      : board_(board), lineLength_(line) {
+    board.TakeSteps(*this);
+    StoreWindow(width, height, 0, 0);
+  }
+  ~LongReadoutSensor() override = default;
+
+  // The sensor's window and the board's crop of it.
+  virtual HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y, const SensorState& s) = 0;
+
+  void StoreWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
+    winW_ = w;
+    winH_ = h;
+    winX_ = x;
+    winY_ = y;
+  }
+  CSonyCmos& Cam() { return board_.Cam(); }
+  CameraSide& Camera() { return board_.Camera(); }
+  // The time the next frame is exposed for: the pipeline's effective time.
+  uint32_t EffectiveExposure() { return board_.Camera().ExposureTime(); }
+
+  LongReadoutBoard& board_;
+  int32_t lineLength_;
+  uint16_t winW_ = 0, winH_ = 0, winX_ = 0, winY_ = 0;
+};
+
+}  // namespace vantrel
