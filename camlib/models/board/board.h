@@ -174,6 +174,9 @@ class Board {
   virtual bool SetMotorPos(uint32_t, int32_t, HRESULT*) { return false; }
   // The board's word list (slot 64), false where the transport's answers.
   virtual bool GetWordList(WordList*) { return false; }
+  // The bit range kept in a board's register (`hr` the result), false
+  // where the board keeps none and the transport's answers.
+  virtual bool SetBitRange(uint32_t, HRESULT*) { return false; }
 };
 
 }  // namespace vantrel

@@ -2,8 +2,8 @@
 // pixels (chip 0x585A, bulk target 0x0134) on the I/O-line board whose
 // sensor, lines, frame rates and I/O timing all run on one 24 MHz clock:
 // its crop origins, its analogue set as far as it is known and the board's
-// revision. The family camera (Board3840At24Camera, compiled once in
-// board_3840_24.cpp) runs it. Description data only.
+// revision. The generic USB camera with the board and sensor of
+// board_3840_24.cpp runs it. Description data only.
 #pragma once
 
 #include <cstdint>

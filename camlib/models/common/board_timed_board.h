@@ -110,6 +110,22 @@ class BoardTimedSensor : public BandwidthLineSensor {
     if (board.WriteSensor(sonyreg::kStandby, 0) >= 0) host::SleepMs(20);
   }
 
+  // The sample width switched with the stream paused and the frame memory
+  // held, the FIFO reset first; `line` sets the line time for the new
+  // width before the memory is let go.
+  template <typename Line>
+  static void SwitchDepthFlushed(CSonyCmos& usb, bool high, Line&& line) {
+    usb.Pause(true);
+    usb.bWriteReg(bulkreg::kFlushStrobe, 1);
+    host::SleepMs(1);
+    usb.bFifoReset();
+    host::SleepMs(1);
+    usb.bWriteReg(bulkreg::kHighBitDepth, high ? 1 : 0);
+    line();
+    usb.bWriteReg(bulkreg::kFlushStrobe, 0);
+    usb.Pause(false);
+  }
+
   const SonyBulkSensor& sensor_;
   const boardio::Clocks& clocks_;
   uint32_t line_;

@@ -83,15 +83,7 @@ class IoCgDescribedSensor final : public BoardTimedSensor {
       boardio::SwitchSampleWidth(usb, high, line, boardio::kFrameCounter, d.counterFreedBeforeDepth);
       return true;
     }
-    usb.Pause(true);
-    usb.bWriteReg(bulkreg::kFlushStrobe, 1);
-    host::SleepMs(1);
-    usb.bFifoReset();
-    host::SleepMs(1);
-    usb.bWriteReg(bulkreg::kHighBitDepth, high ? 1 : 0);
-    line();
-    usb.bWriteReg(bulkreg::kFlushStrobe, 0);
-    usb.Pause(false);
+    SwitchDepthFlushed(usb, high, line);
     return true;
   }
 

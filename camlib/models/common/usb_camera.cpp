@@ -302,6 +302,12 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
     uint32_t actual = 0;
     return sensor_.ActualExposure(time, &actual) ? actual : CSonyCmos::GetActualExposureTime(time);
   }
+  // The board's bit range where its register keeps it; the transport's
+  // where it has none.
+  HRESULT SetBitRange(uint32_t value) override {  // 104
+    HRESULT hr = S_OK;
+    return board_.SetBitRange(value, &hr) ? hr : CSonyCmos::SetBitRange(value);
+  }
 
   // The cooled boards' own slots where the sensor's board keeps them; the
   // transport's (or the pipeline's) where it has none.
