@@ -2,8 +2,9 @@
 // sensor register written through the board's bridge: its board's and
 // sensor's registers, the start-up and mode lists (the mode lists known
 // only in part), the window and line tables by resolution and its catalogue
-// entry. The camera (atr3cmos24500kpa.cpp) is a class of its own.
-// Description data only.
+// entry. The camera (atr3cmos24500kpa.cpp) is the generic USB camera
+// holding the board (board/cooled_6064_board.h) and its sensor. Description
+// data only.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +13,7 @@
 #include "base/implcfg.h"
 #include "device/catalogue.h"
 #include "device/sim_profile.h"
-#include "models/boards/board27_map.h"
+#include "models/boards/cooled6064_bulk_map.h"
 #include "models/boards/io_board.h"
 #include "models/core/sensor_rules.h"
 #include "models/core/sim_boards.h"
@@ -36,24 +37,8 @@ constexpr uint32_t kFrameLines = 56;           // the frame's lines beyond the w
 constexpr uint32_t kLongExposureUs = 1000000;  // longer trigger exposures are timed by the board
 constexpr uint32_t kFrameMemoryBytes = 512000000, kFrameOverheadBytes = 4096;
 
-namespace reg {
-using board27::kGate;  // 0: no frames, 0xFFFF free running, n: n frames
-constexpr uint16_t kSampleWidth = sonyboard::kHighBitDepth;
-constexpr uint16_t kReadout = board27::kReadoutMode;  // the resolution's binning mode
-using board27::kCropWidth, board27::kCropHeight, board27::kCropLeft, board27::kCropTop;
-using board27::kFrameHigh, board27::kFrameLow;
-using board27::kLineLength;
-constexpr uint16_t kStandby = 0x1000;  // sensor 0x0000 = 0x01 through the bridge
-constexpr uint16_t kPacing = 0x1A00;
-constexpr uint16_t kFullReadout = 0x1F02;  // 2 at the unbinned resolution
-constexpr uint16_t kBoardTiming = 0x1F03;
-constexpr uint16_t kFrameClocks[3] = {0x1F05, 0x1F06, 0x1F07};  // bits 32-47, 16-31, 0-15
-constexpr uint16_t kSensorClock = 0x1F08;
-constexpr uint16_t kLongClocks[3] = {0x1F0A, 0x1F0B, 0x1F0C};
-constexpr uint16_t kLowNoiseClock = 0x1FDF;  // 1: the line clock halved
-constexpr uint16_t kLight = cooledreg::kLight;
-constexpr uint16_t kStream = ioboard::kStream;
-}  // namespace reg
+// The board's registers, named in its description.
+namespace reg = cooled6064bulk;
 
 // The sensor's registers, reached through the bridge.
 namespace sensor {
