@@ -5,8 +5,10 @@
 // itself. The sensor's window is 4 columns and 8 rows larger than the
 // image and the board crops it; its line length (in pixel clocks) travels
 // in the sensor's own register and an exposure too long for 65,535 lines
-// stretches it. The family camera (compiled once in record_isp_camera.cpp)
-// reads the description. Description data only.
+// stretches it. The board's registers are named in
+// boards/record_isp_map.h; the camera (record_isp_camera.cpp, the generic
+// USB camera with the board and its sensor) reads the description.
+// Description data only.
 #pragma once
 
 #include <cstddef>
@@ -14,9 +16,9 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "models/core/bulk_record.h"
 #include "models/core/model_entry.h"
 #include "models/core/sensor_rules.h"
-#include "models/sonycmos/sony_bulk_sensor.h"
 
 namespace vantrel {
 
@@ -46,13 +48,6 @@ constexpr uint16_t kBlackGateOpen = 0x0000, kBlackGateClosed = 0x0008;
 }  // namespace sensor
 // The line and frame lengths by the names the camera's profile reads.
 using sensor::kFrameLength, sensor::kLineLength;
-// Board registers, the bulk-list boards': the sample width, the readout
-// mode, the crop (width in units of 4 columns, height, and two enables),
-// the board's start.
-constexpr uint16_t kSampleWidth = bulkreg::kHighBitDepth, kReadout = bulkreg::kReadout;
-constexpr uint16_t kCropWidth = bulkreg::kCropWidth, kCropHeight = bulkreg::kCropHeight, kCropLeft = bulkreg::kCropLeft,
-                   kCropTop = bulkreg::kCropTop;
-constexpr uint16_t kBoardStart = bulkreg::kStream;
 
 // A record list of the description.
 struct RecordList {

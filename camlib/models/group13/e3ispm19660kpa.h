@@ -10,6 +10,7 @@
 
 #include "models/common/record_isp_camera.h"
 #include "models/group13/model_names.h"
+#include "models/sonycmos/sony_bulk_sensor.h"
 
 namespace vantrel::group13::e3ispm19660kpa {
 
