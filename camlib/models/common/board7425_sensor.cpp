@@ -8,6 +8,7 @@
 #include "base/trace.h"
 #include "host/clock.h"
 #include "models/core/long_frame_rule.h"
+#include "models/core/sensor_rules.h"
 #include "models/sonycmos/sony_cmos.h"
 #include "usb/io_usb.h"
 
@@ -74,6 +75,15 @@ void Board7425Sensor::FrameAndShutter(uint32_t lines, uint32_t shortest, uint32_
   const FrameShutter fs = ApplyLongFrameRule(lines, frame, LongFrame(shortest, board74::kLongestFrame));
   shutter_ = fs.shutter;
   frame_ = fs.frameLength;
+}
+
+HRESULT Board7425Sensor::WriteWindowOf(const RECT& rect, bool fromLeft, const SensorState& s) {
+  const RECT r = WholeWindowIfZero(rect, s.rowWidth, s.rowHeight);
+  const int32_t x = fromLeft ? r.left : static_cast<int32_t>(s.rowWidth) - r.right;
+  SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top), static_cast<uint16_t>(x),
+            static_cast<uint16_t>(r.top), s);
+  ApplyBandwidth(s.bandwidth, true, s);
+  return S_OK;
 }
 
 RowList<21> Board7425Sensor::ExposureRows7425(uint32_t ticks, uint32_t offset, uint16_t readoutHigh, uint32_t rate) {

@@ -13,6 +13,7 @@
 
 #include "models/boards/board7425.h"
 #include "models/common/board74_sensor.h"
+#include "models/sonycmos/sony_cmos.h"
 
 namespace vantrel {
 
@@ -56,6 +57,47 @@ class Board7425Sensor : public Board74Sensor {
   // (0.1 frames a second) and the shutter.
   RowList<21> ExposureRows7425(uint32_t ticks, uint32_t offset, uint16_t readoutHigh, uint32_t rate);
 
+  // The region `rect` (all zero: the mode's whole frame) as the window, its
+  // columns counted from the left edge when `fromLeft`, else from the right
+  // (where the sensor crops them); then the line length, reaching the
+  // precise rate again.
+  HRESULT WriteWindowOf(const RECT& rect, bool fromLeft, const SensorState& s);
+
+  // A still's switch, told as it begins (the resolution still the
+  // preview's): whether it enters the still, and the exposure the camera
+  // had.
+  void BeginStill(bool entering, const SensorState& s) {
+    stillEntering_ = entering;
+    stillFrom_ = static_cast<uint8_t>(s.resolution);
+    stillExposure_ = b_.Camera().ExposureTime();
+  }
+  // Then, in the resolution switched to: on the way in the exposure scaled
+  // by the pixels each resolution's bins add (`binFactor(resolution)`), so
+  // the still keeps the preview's brightness; the mode switched (SwitchMode)
+  // with the exposure sent for the new mode's line and `resume` (the sensor
+  // out of standby).
+  template <typename BinFactor, typename Resume>
+  HRESULT SwitchStill(const SensorState& s, BinFactor&& binFactor, Resume&& resume) {
+    uint32_t t = stillExposure_;
+    if (stillEntering_)
+      t = static_cast<uint32_t>(uint64_t{t} * binFactor(stillFrom_) / binFactor(static_cast<uint8_t>(s.resolution)));
+    return SwitchMode(s, [&] {
+      b_.Camera().Expose(t);
+      resume();
+    });
+  }
+  // The switch into the mode of `s`: the sensor in standby while the mode's
+  // list, window and line length are sent, then `resume`; the frame memory
+  // flushed last, its result the switch's.
+  template <typename Resume>
+  HRESULT SwitchMode(const SensorState& s, Resume&& resume) {
+    b_.StandbySensor(10);
+    SendMode(s);
+    ApplyBandwidth(s.bandwidth, false, s);
+    resume();
+    return cam_.DdrFlush();
+  }
+
   static uint16_t High(uint32_t v) { return static_cast<uint16_t>(v >> 16); }
   static uint16_t Low(uint32_t v) { return static_cast<uint16_t>(v & 0xFFFF); }
 
@@ -64,6 +106,11 @@ class Board7425Sensor : public Board74Sensor {
   // every exposure, which the host's thread and the grab thread may send
   // at once (the camera takes no lock of its own).
   std::atomic<uint32_t> readout_{0};
+
+ private:
+  bool stillEntering_ = false;
+  uint8_t stillFrom_ = 0;
+  uint32_t stillExposure_ = 0;
 };
 
 }  // namespace vantrel
