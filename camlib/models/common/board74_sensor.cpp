@@ -245,13 +245,16 @@ bool Board74Sensor::WriteWindow(Board&, const RECT& rect, const SensorState& s, 
 
 bool Board74Sensor::SequencerExpoTime(Board&, uint32_t index, uint32_t time, const SensorState& s, HRESULT* hr) {
   const uint32_t offset = OffsetUs(time, s);
-  const uint32_t ticks = board74::Ticks(time > offset ? time - offset : 0);
+  *hr = SequencerEntry(index, board74::Ticks(time > offset ? time - offset : 0));
+  return true;
+}
+
+HRESULT Board74Sensor::SequencerEntry(uint32_t index, uint32_t ticks) {
   const SequencerRegs& r = b_.Desc().io.sequencer;
   const RowList<3> rows(RegRow{ioboard::kSequencerIndex, static_cast<uint16_t>(index)},
                         RegRow{r.timeHigh, static_cast<uint16_t>(ticks >> 16)},
                         RegRow{r.timeLow, static_cast<uint16_t>(ticks & 0xFFFF)});
-  *hr = b_.Send(rows);
-  return true;
+  return b_.Send(rows);
 }
 
 HRESULT Board74Sensor::Stop(Board&) { return b_.StandbySensor(10); }

@@ -94,6 +94,9 @@ class Board74Sensor : public IoLineSensor {
   template <size_t N>
   void AddStrobeRows(RowList<N>& rows, const SensorState& s);
   HRESULT WriteStrobeDelays(const SensorState& s);
+  // A sequencer entry's exposure of `ticks`, as one list in the board's
+  // form.
+  HRESULT SequencerEntry(uint32_t index, uint32_t ticks);
   void SetModeRegs(const SensorState& s);
   void SetDdrFrame(uint16_t w, uint16_t h, const SensorState& s);
   // The exposure's rows and the strobe's: one list, or on the later

@@ -1,6 +1,6 @@
-// The camera of MTR3CMOS12290KMB's design (mtr3cmos12290kmb_design.h),
-// compiled once, running a model's description. It is a class of its own on
-// the 74.25 MHz board's family camera because its three readout modes crop
+// The sensor of MTR3CMOS12290KMB's design (mtr3cmos12290kmb_design.h) on
+// the generic camera, compiled once, running a model's description. It is a
+// sensor of its own on the 74.25 MHz boards' sensor because its three readout modes crop
 // by rules of their own (the 4 x 4 mode read as 2 x 2 of twice the window,
 // its board offsets written after the list, the skipped modes cropped by
 // the board alone), its exposure counts from a sensor delay of 4 or 8 lines
@@ -9,10 +9,17 @@
 // (trigger, sequencer, frame memory, precise rate, start-up) is the board's.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
-#include "models/common/io_board_7425.h"
+#include "models/board/board74_board.h"
+#include "models/board/sony_io_board.h"
+#include "models/common/board7425_sensor.h"
 #include "models/common/mtr3cmos12290kmb_design.h"
 #include "models/common/sensor_541a.h"
+#include "models/common/usb_camera.h"
+#include "models/core/sensor_rules.h"
+#include "models/sonycmos/sony_bridge.h"
+#include "models/sonycmos/sony_cmos.h"
 
 namespace vantrel {
 namespace iodesign {
@@ -29,10 +36,17 @@ constexpr RegRow kStartList[] = {Sen(sensor541a::sensor::kStandby, 0x00),
 
 constexpr uint16_t kIspWords[] = {0xFFFF, 0xFFFF};
 
-class IoDesignCamera : public IoBoard7425Camera {
+// The sensor's thermometer in place of the board's.
+class DesignSteps final : public Board74Steps {
  public:
-  IoDesignCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const IoDesignDesc& desc)
-      : IoBoard7425Camera(model, cfg, path, *desc.board, startUp_),
+  using Board74Steps::Board74Steps;
+  HRESULT GetTemperature(int16_t* temperature) override { return sensor541a::ReadThermometer(b_.Cam(), temperature); }
+};
+
+class IoDesignSensor final : public Board7425Sensor {
+ public:
+  IoDesignSensor(const IoDesignDesc& desc, SonyIoLineBoard& board)
+      : Board7425Sensor(*desc.board, startUp_, board, std::make_unique<DesignSteps>(board, *desc.board)),
         d_(desc),
         startUp_{10,
                  {desc.programs[0], desc.programs[1], desc.programs[2]},
@@ -41,8 +55,8 @@ class IoDesignCamera : public IoBoard7425Camera {
                  !desc.startUpFlushIgnored,
                  true,
                  desc.triggerSwitchUnchecked} {
-    this->shutter_ = 10;
-    this->readout_ = desc.firstReadout ? desc.firstReadout : desc.board->fullWidth + desc.margin;
+    shutter_ = 10;
+    readout_ = desc.firstReadout ? desc.firstReadout : desc.board->fullWidth + desc.margin;
   }
 
   // The exposure counts from a fixed offset (3 us; in trigger mode the
@@ -50,99 +64,109 @@ class IoDesignCamera : public IoBoard7425Camera {
   // the margin at full resolution (the width, as the board takes it).
   // Where the rate goes only up to the highest, that is taken before this
   // exposure's readout (in trigger mode the previous one's bounds it).
-  HRESULT SetExpoTime(uint32_t time) override {  // 13
-    const bool reduced = Mode() != 0;
-    const uint32_t precise = this->Pl().preciseRate;
-    const uint32_t rate = d_.rateUpToHighest ? std::min(precise, this->GetMaxFrameRate()) : precise;
-    this->readout_ = reduced ? d_.reducedLines : this->width_ + d_.margin;
-    const uint32_t offset = Offset(time);
+  bool WriteExposure(vantrel::Board&, uint32_t time, const SensorState& s, HRESULT* hr) override {
+    const bool reduced = Mode(s) != 0;
+    const uint32_t precise = s.preciseRate;
+    uint32_t highest = 0;
+    if (d_.rateUpToHighest) MaxFrameRate(s, &highest);
+    const uint32_t rate = d_.rateUpToHighest ? std::min(precise, highest) : precise;
+    readout_ = reduced ? d_.reducedLines : width_ + d_.margin;
+    const uint32_t offset = Offset(time, s);
     const uint32_t t = time - offset;
-    this->FrameAndShutter(board74::ExposureLines(t, this->line_, kClockMHz), d_.shortestShutter[reduced], rate);
+    FrameAndShutter(board74::ExposureLines(t, line_, kClockMHz), d_.shortestShutter[reduced], rate, s);
     RowList<21> rows =
-        this->ExposureRows(board74::Ticks(t), board74::Ticks(offset) & 0xFFFF, ioboard::kFramePeriodHigh, rate);
-    if (d_.strobeInExposure) this->AddStrobeRows(rows);
-    return SendBulkRows(*this, rows);
+        ExposureRows7425(board74::Ticks(t), board74::Ticks(offset) & 0xFFFF, ioboard::kFramePeriodHigh, rate);
+    if (d_.strobeInExposure) AddStrobeRows(rows, s);
+    *hr = SendBulkRows(cam_, rows);
+    return true;
   }
 
-  // 31 (the new setting stored): the reduced mode's readout code (and in
-  // the 4 x 4 mode the board's summing), then the region again.
-  HRESULT SetBinSkipMode(int32_t) override {
-    const uint8_t mode = Mode();
-    const RegRow code = Sen(sensor::kReadoutCode, Code());
+  // The new setting stored: the reduced mode's readout code (and in the
+  // 4 x 4 mode the board's summing), then the region again.
+  bool BinSkip(vantrel::Board&, int32_t, const SensorState& s, const SpeedAgain&, HRESULT* hr) override {
+    const uint8_t mode = Mode(s);
+    const RegRow code = Sen(sensor::kReadoutCode, Code(s));
     if (mode == 1 && d_.binSkipCodeOnly) {
-      SendBulkRows(*this, RowList<1>(code));
+      SendBulkRows(cam_, RowList<1>(code));
     } else if (mode == 1) {
-      SendBulkRows(*this, RowList<2>(RegRow{reg::kSmallestMode, 0}, code));
+      SendBulkRows(cam_, RowList<2>(RegRow{reg::kSmallestMode, 0}, code));
     } else if (mode == 2) {
-      SendBulkRows(*this, RowList<3>(code, RegRow{reg::kSmallestMode, 1}, RegRow{reg::kSmallestGate, Gate()}));
+      SendBulkRows(cam_, RowList<3>(code, RegRow{reg::kSmallestMode, 1}, RegRow{reg::kSmallestGate, Gate(s)}));
     }
-    this->RewriteRoi();
-    return S_OK;
+    cam_.RewriteRoi();
+    *hr = S_OK;
+    return true;
   }
 
-  // 64: the board's colour processing reports its two words.
-  WordList GetWordList() override {
-    if (!d_.ispDemosaic) return IoBoard7425Camera::GetWordList();
-    return d_.ispWords ? WordList{d_.ispWords, d_.ispWordCount} : WordList{kIspWords, 2};
+  // The rectangle (all zero: the whole mode); the sensor counts its columns
+  // from the right edge except where the board crops a skipped mode.
+  bool WriteWindow(vantrel::Board&, const RECT& rect, const SensorState& s, const SpeedAgain&, HRESULT* hr) override {
+    *hr = WriteWindowOf(rect, Skipped(s) || d_.fullWidthRead, s);
+    return true;
   }
 
-  // 38: the sensor's thermometer.
-  HRESULT GetTemperature(int16_t* temperature) override { return sensor541a::ReadThermometer(*this, temperature); }
-
-  // 156: the rectangle (all zero: the whole mode); the sensor counts its
-  // columns from the right edge except where the board crops a skipped mode.
-  HRESULT WriteRoi(const RECT* rect) override { return this->WriteWindowOf(rect, Skipped() || d_.fullWidthRead); }
-
-  // ICam 196: into a still's mode the exposure is scaled by the pixels the
-  // modes add, so the still keeps the preview's brightness.
-  HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t raw) override {
+  // Into a still's mode the exposure is scaled by the pixels the modes add,
+  // so the still keeps the preview's brightness; with the board's colour
+  // processing the exposure goes again as it stands and the processor is
+  // passed by for a raw still.
+  bool StillBegins(vantrel::Board&, bool entering, const SensorState& s) override {
+    BeginStill(entering, s);
+    rawStill_ = entering && s.stillRequest != 0;
+    return true;
+  }
+  StillResolution StillTakes() const override { return StillResolution::kStillThenPreview; }
+  HRESULT StillSteps(vantrel::Board&, const SensorState& s) override {
     if (d_.ispDemosaic) {
-      return this->SwitchMode(this->stillReturn_.Target(this->Resolution(), res, entering), [&] {
-        this->Pl().CallExpoProcBoth();
-        sensor541a::RunAfterModeChange(*this);
-        this->IspEn(!(entering && raw));
+      return SwitchMode(s, [&] {
+        b_.Camera().ResendExposure();
+        sensor541a::RunAfterModeChange(cam_);
+        cam_.IspEn(!rawStill_);
       });
     }
-    const bool skip = this->Pl().skip != 0;
-    return this->SwitchStill(
-        res, entering, [skip](uint8_t r) { return BinFactor(ModeOf(r), skip); },
-        [this] { sensor541a::RunAfterModeChange(*this); });
+    const bool skip = s.skip != 0;
+    return SwitchStill(
+        s, [skip](uint8_t r) { return BinFactor(ModeOf(r), skip); }, [this] { sensor541a::RunAfterModeChange(cam_); });
+  }
+
+  HRESULT SetTrigger(vantrel::Board&, uint8_t on) override {
+    return SendBulkRows(cam_, sensor541a::TriggerSwitchRows(on));
+  }
+
+  bool SequencerExpoTime(vantrel::Board&, uint32_t index, uint32_t time, const SensorState& s, HRESULT* hr) override {
+    *hr = SequencerEntry(index, board74::Ticks(time - Offset(time, s)));
+    return true;
   }
 
  protected:
-  HRESULT SetSensorTrigger(uint8_t on) override { return SendBulkRows(*this, sensor541a::TriggerSwitchRows(on)); }
-
-  uint32_t SequencerTicks(uint32_t time) override { return board74::Ticks(time - Offset(time)); }
-
   // The readout mode's list (its result not looked at), then the mode's
   // whole window.
-  void SendMode() override {
-    const uint8_t mode = Mode();
-    RowList<kModeListRows> list(Sen(sensor::kReadoutCode, Code()));
+  void SendMode(const SensorState& s) override {
+    const uint8_t mode = Mode(s);
+    RowList<kModeListRows> list(Sen(sensor::kReadoutCode, Code(s)));
     for (uint8_t i = 0; i < d_.modeRowCount; ++i) {
       const ModeRow& m = d_.modeRows[i];
       if (mode == 0 && m.reducedOnly) continue;
       list.Add(Sen(m.reg, mode == 2 && m.smallest >= 0 ? static_cast<uint8_t>(m.smallest) : mode ? m.reduced : m.full));
     }
-    if (mode && d_.reducedHeightReg) list.Add(RegRow{d_.reducedHeightReg, static_cast<uint16_t>(this->RowHeight())});
+    if (mode && d_.reducedHeightReg) list.Add(RegRow{d_.reducedHeightReg, static_cast<uint16_t>(s.rowHeight)});
     list.Add(RegRow{reg::kReadoutMode, mode == 2 ? uint16_t{3} : mode ? d_.reducedReadoutMode : uint16_t{0}});
     list.Add(RegRow{reg::kSmallestMode, mode == 2 ? uint16_t{1} : uint16_t{0}});
-    list.Add(RegRow{reg::kSmallestGate, mode == 2 ? Gate() : uint16_t{0}});
-    SendBulkRows(*this, list);
-    SetWindow(static_cast<uint16_t>(this->RowWidth()), static_cast<uint16_t>(this->RowHeight()), 0, 0);
+    list.Add(RegRow{reg::kSmallestGate, mode == 2 ? Gate(s) : uint16_t{0}});
+    SendBulkRows(cam_, list);
+    SetWindow(static_cast<uint16_t>(s.rowWidth), static_cast<uint16_t>(s.rowHeight), 0, 0, s);
   }
 
   // Where the sensor crops it reads the window of WindowColumns() x
   // WindowRows() (in the 4 x 4 mode from twice the offsets); at full
   // resolution the board's offsets go in the same list, binned after it;
   // skipping, the board alone crops.
-  void SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
-    this->width_ = w;
-    this->height_ = h;
-    const uint8_t mode = Mode();
+  void SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y, const SensorState& s) override {
+    width_ = w;
+    height_ = h;
+    const uint8_t mode = Mode(s);
     const RegRow width{reg::kCropWidth, static_cast<uint16_t>(w >> 2)}, height{reg::kCropHeight, h};
     const CropOffsets& c = d_.crop;
-    if (Skipped()) {
+    if (Skipped(s)) {
       const uint32_t k = mode == 2 && d_.reducedOnBoard ? d_.smallestBoardScale : 1;
       const RegRow left{reg::kCropLeft, static_cast<uint16_t>((k * x >> 2) + c.skippedLeft[mode - 1])};
       const RegRow top{reg::kCropTop, static_cast<uint16_t>((y + c.skippedTop[mode - 1]) * k + (LaterBoard() ? 2 : 0))};
@@ -152,7 +176,7 @@ class IoDesignCamera : public IoBoard7425Camera {
       if (d_.cropOffSingly) {
         for (const uint16_t r : {sensor::kCrop, sensor::kCropB}) {
           const RegRow off = Sen(r, 0x00);
-          this->bWriteReg(off.reg, off.value);
+          cam_.bWriteReg(off.reg, off.value);
         }
       } else {
         crop.Add(Sen(sensor::kCrop, 0x00));
@@ -163,11 +187,11 @@ class IoDesignCamera : public IoBoard7425Camera {
       if (d_.reducedOnBoard || d_.reducedOffsetsInList) {
         crop.Add(left);
         crop.Add(top);
-        SendBulkRows(*this, crop);
+        SendBulkRows(cam_, crop);
       } else {
-        SendBulkRows(*this, crop);
-        this->bWriteReg(left.reg, left.value);
-        this->bWriteReg(top.reg, top.value);
+        SendBulkRows(cam_, crop);
+        cam_.bWriteReg(left.reg, left.value);
+        cam_.bWriteReg(top.reg, top.value);
       }
     } else {
       // Reading the whole width, the sensor's window starts at column 0 and
@@ -186,39 +210,39 @@ class IoDesignCamera : public IoBoard7425Camera {
       if (mode == 0) {
         rows.Add(RegRow{reg::kCropLeft, static_cast<uint16_t>(c.fullLeft + (whole ? x >> 2 : 0))});
         rows.Add(RegRow{reg::kCropTop, c.fullTop});
-        SendBulkRows(*this, rows);
+        SendBulkRows(cam_, rows);
       } else if (d_.reducedOffsetsInList) {
         rows.Add(RegRow{reg::kCropLeft, c.binnedLeft[mode - 1]});
         rows.Add(RegRow{reg::kCropTop, c.binnedTop[mode - 1]});
-        SendBulkRows(*this, rows);
+        SendBulkRows(cam_, rows);
       } else {
-        SendBulkRows(*this, rows);
-        this->bWriteReg(reg::kCropLeft, c.binnedLeft[mode - 1]);
-        this->bWriteReg(reg::kCropTop, c.binnedTop[mode - 1]);
+        SendBulkRows(cam_, rows);
+        cam_.bWriteReg(reg::kCropLeft, c.binnedLeft[mode - 1]);
+        cam_.bWriteReg(reg::kCropTop, c.binnedTop[mode - 1]);
       }
     }
-    this->SetDdrFrame(w, h);
-    Bandwidth(this->Pl().bandwidth, false);
-    this->DdrFlush();
+    SetDdrFrame(w, h, s);
+    ApplyBandwidth(s.bandwidth, false, s);
+    cam_.DdrFlush();
   }
 
   // The shortest frame for the mode and window, the frame memory, then the
   // line length at `percent` of the mode's full-speed line, held; with
   // `apply` the precise rate is reached again.
-  HRESULT Bandwidth(uint32_t percent, bool apply) override {
-    const uint8_t mode = Mode();
-    const bool reduced = mode != 0, high = this->HighBitDepth();
+  HRESULT ApplyBandwidth(uint32_t percent, bool apply, const SensorState& s) override {
+    const uint8_t mode = Mode(s);
+    const bool reduced = mode != 0, high = s.highBitDepth;
     const uint32_t margin = mode == 0 ? (d_.fullFrameMargin ? d_.fullFrameMargin : d_.margin)
                                       : (d_.reducedMargin ? d_.reducedMargin : d_.margin);
-    const bool skippedFrame = d_.reducedFrameBySkip ? mode != 0 && this->Pl().skip : Skipped();
-    this->minFrame_ = skippedFrame ? (d_.skippedFrame ? d_.skippedFrame : d_.reducedLines)
-                                   : (mode == 2 ? 2 * this->height_ : this->height_) + margin;
-    this->SetDdrFrame(this->width_, this->height_);
+    const bool skippedFrame = d_.reducedFrameBySkip ? mode != 0 && s.skip : Skipped(s);
+    minFrame_ = skippedFrame ? (d_.skippedFrame ? d_.skippedFrame : d_.reducedLines)
+                             : (mode == 2 ? 2 * height_ : height_) + margin;
+    SetDdrFrame(static_cast<uint16_t>(width_), static_cast<uint16_t>(height_), s);
     const IoBoard74Desc& b = *d_.board;
-    this->baseLine_ = this->Link() ? b.linkLine[high][reduced] : b.slowLine[reduced] * (high ? 2u : 1u);
-    const uint32_t line = this->line_ = this->LineAtBandwidth(this->baseLine_, percent);
-    RowList<13> rows(this->Bracket(true), Sen(board74::sensor::kLineLength, line & 0xFF),
-                     Sen(board74::sensor::kLineLength + 1, (line >> 8) & 0xFF), this->Bracket(false));
+    baseLine_ = b_.Link() ? b.linkLine[high][reduced] : b.slowLine[reduced] * (high ? 2u : 1u);
+    const uint32_t line = line_ = LineAtBandwidth(baseLine_, percent);
+    RowList<13> rows(b_.Bracket(true), Sen(board74::sensor::kLineLength, line & 0xFF),
+                     Sen(board74::sensor::kLineLength + 1, (line >> 8) & 0xFF), b_.Bracket(false));
     if (const LineTiming* t = d_.lineTiming) {
       const uint16_t v = LineTimingValue(*t, reduced, line);
       for (const uint16_t r : t->registers) {
@@ -227,39 +251,42 @@ class IoDesignCamera : public IoBoard7425Camera {
         rows.Add(Sen(static_cast<uint16_t>(r + 3), v >> 8));
       }
     }
-    const HRESULT hr = SendBulkRows(*this, rows);
+    const HRESULT hr = SendBulkRows(cam_, rows);
     if (hr < 0) return hr;
-    if (apply) this->Pl().SetPrecise(this->Pl().preciseRate);
+    if (apply) b_.Camera().ApplyPreciseRate();
     return S_OK;
   }
 
-  bool UnitPackets() override {
-    const bool units = d_.unitPacketsOnlyFrom && this->fpgaVersion >= d_.unitPacketsOnlyFrom;
-    return units || LaterBoard() || IoBoard7425Camera::UnitPackets();
+  bool UnitPackets(const SensorState& s) override {
+    const bool units = d_.unitPacketsOnlyFrom && cam_.fpgaVersion >= d_.unitPacketsOnlyFrom;
+    return units || LaterBoard() || Board7425Sensor::UnitPackets(s);
   }
 
  private:
   static constexpr size_t kModeListRows = 32;
 
-  bool LaterBoard() const { return d_.unitPacketsFrom && this->fpgaVersion >= d_.unitPacketsFrom; }
+  bool LaterBoard() const { return d_.unitPacketsFrom && cam_.fpgaVersion >= d_.unitPacketsFrom; }
 
   static uint8_t ModeOf(uint32_t res) { return static_cast<uint8_t>(std::min<uint32_t>(res, 2)); }
-  uint8_t Mode() { return ModeOf(this->Resolution()); }
-  bool Skipped() { return Mode() != 0 && (d_.reducedOnBoard || this->Pl().skip); }
-  uint8_t Code() { return Mode() == 0 ? d_.codes.full : Skipped() ? d_.codes.skipped : d_.codes.binned; }
+  static uint8_t Mode(const SensorState& s) { return ModeOf(s.resolution); }
+  bool Skipped(const SensorState& s) const { return Mode(s) != 0 && (d_.reducedOnBoard || s.skip); }
+  uint8_t Code(const SensorState& s) const {
+    return Mode(s) == 0 ? d_.codes.full : Skipped(s) ? d_.codes.skipped : d_.codes.binned;
+  }
   // Where the board alone crops the 4 x 4 mode it sums it too.
-  uint16_t Gate() { return Skipped() && !d_.reducedOnBoard ? uint16_t{0} : d_.smallestGate; }
+  uint16_t Gate(const SensorState& s) const { return Skipped(s) && !d_.reducedOnBoard ? uint16_t{0} : d_.smallestGate; }
 
   // The exposure's offset, below the exposure: 3 us, or in trigger mode the
   // sensor's delay of some lines (more in the reduced modes) and a fixed part.
-  uint32_t Offset(uint32_t time) {
-    const uint32_t lines = d_.delayLines[Mode() ? 1 : 0];
+  uint32_t Offset(uint32_t time, const SensorState& s) const {
+    const uint32_t lines = d_.delayLines[Mode(s) ? 1 : 0];
     return board7425::Below(
-        this->triggerMode ? static_cast<uint32_t>(std::trunc(this->line_ * lines / kClockMHz + d_.offsetUs)) : 3, time);
+        s.triggerMode ? static_cast<uint32_t>(std::trunc(line_ * lines / kClockMHz + d_.offsetUs)) : 3, time);
   }
 
   const IoDesignDesc& d_;
   board7425::StartUp startUp_;
+  bool rawStill_ = false;  // the still under way passes the board's processor by
 };
 
 }  // namespace
@@ -267,7 +294,17 @@ class IoDesignCamera : public IoBoard7425Camera {
 
 ICam* NewIoDesignCamera(const IoDesignDesc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                         const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<iodesign::IoDesignCamera>>(path, std::move(cfg), model, desc);
+  // The board's colour processing reports its two words.
+  SonyIoBoardDesc board = Board74IoBoardOf(*desc.board);
+  if (desc.ispDemosaic) {
+    board.words = desc.ispWords ? desc.ispWords : iodesign::kIspWords;
+    board.wordCount = desc.ispWords ? desc.ispWordCount : 2;
+  }
+  const UsbCameraParts parts = BoardThenSensor([board](CUsb& usb) { return NewSonyIoBoard(usb, board); },
+                                               [&desc](SonyIoLineBoard& b) -> std::unique_ptr<Sensor> {
+                                                 return std::make_unique<iodesign::IoDesignSensor>(desc, b);
+                                               });
+  return NewUsbCamera(path, std::move(cfg), model, parts);
 }
 
 }  // namespace vantrel

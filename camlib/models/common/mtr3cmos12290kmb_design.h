@@ -5,8 +5,8 @@
 // period from the precise rate, three readout modes (full, 2 x 2 and 4 x 4,
 // each binned or skipped), software triggers with a burst count and a
 // sequencer. A model of this design is an IoDesignDesc and a catalogue
-// entry; its camera (IoDesignCamera, mtr3cmos12290kmb_design.cpp) is
-// compiled once. Description data and pure rules only.
+// entry; the generic camera runs it with the design's sensor
+// (mtr3cmos12290kmb_design.cpp), compiled once. Description data and pure rules only.
 #pragma once
 
 #include <cstdint>
@@ -290,7 +290,7 @@ constexpr SonyIoSensor Sensor(uint16_t chip = kChipId) {
 
 using iodesign::IoDesignDesc;
 
-// The design's camera running `desc` (defined once, with the camera).
+// The generic camera running `desc` (defined once, with the design's sensor).
 ICam* NewIoDesignCamera(const IoDesignDesc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                         const CamModel* model);
 

@@ -1,18 +1,25 @@
-// The camera of the monochrome 2448 x 2048 sensor (chip 0x541A) on the
-// 74.25 MHz I/O-line board, compiled once, running a model's description
-// (sensor_541a_2448_desc.h). It is a class of its own on the board's family
-// camera because the sensor's window has rules of its own: the crop's rows
-// rounded to eight beyond a margin that depends on the mode, the skipped
-// mode cropped by the board alone in one list, and the board's crop
+// The sensor of the monochrome 2448 x 2048 sensor (chip 0x541A) on the
+// 74.25 MHz I/O-line board, on the generic camera, compiled once, running a
+// model's description (sensor_541a_2448_desc.h). It is a sensor of its own
+// on the board's sensor because its window has rules of its own: the crop's
+// rows rounded to eight beyond a margin that depends on the mode, the
+// skipped mode cropped by the board alone in one list, and the board's crop
 // offsets fixed by mode; and its line length carries no timing pairs. The
 // rest (trigger, sequencer, frame memory, precise rate) is the board's.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
+#include "models/board/board74_board.h"
+#include "models/board/sony_io_board.h"
 #include "models/boards/board27_map.h"
-#include "models/common/io_board_7425.h"
+#include "models/common/board7425_sensor.h"
 #include "models/common/sensor_541a.h"
 #include "models/common/sensor_541a_2448_desc.h"
+#include "models/common/usb_camera.h"
+#include "models/core/sensor_rules.h"
+#include "models/sonycmos/sony_bridge.h"
+#include "models/sonycmos/sony_cmos.h"
 
 namespace vantrel {
 namespace sensor541a2448 {
@@ -77,124 +84,142 @@ constexpr IoBoard74Desc kBoard = [] {
 }();
 // clang-format on
 
-class Sensor541a2448Camera : public IoBoard7425Camera {
+// The sensor's thermometer in place of the board's.
+class Steps541a final : public Board74Steps {
  public:
-  Sensor541a2448Camera(const CamModel* model, Implcfg* cfg, const char16_t* path, const Sensor541a2448Desc& desc)
-      : IoBoard7425Camera(model, cfg, path, kBoard, startUp_),
+  using Board74Steps::Board74Steps;
+  HRESULT GetTemperature(int16_t* temperature) override { return sensor541a::ReadThermometer(b_.Cam(), temperature); }
+};
+
+class Sensor541a2448 final : public Board7425Sensor {
+ public:
+  Sensor541a2448(const Sensor541a2448Desc& desc, SonyIoLineBoard& board)
+      : Board7425Sensor(kBoard, startUp_, board, std::make_unique<Steps541a>(board, kBoard)),
         startUp_{10, {desc.programs[0], desc.programs[1], desc.programs[2]}, Rows(kStartList), 0, true} {
-    this->shutter_ = 10;
-    this->readout_ = kFullHeight + 120;
+    shutter_ = 10;
+    readout_ = kFullHeight + 120;
   }
 
   // The exposure counts from a fixed offset (3 us; in trigger mode the
   // sensor's delay of 4 or 8 clocks a line plus 2.53 us), kept below it.
-  HRESULT SetExpoTime(uint32_t time) override {  // 13
-    const bool reduced = Mode() != 0;
-    this->readout_ = reduced ? 1190 : this->width_ + 120;
-    const uint32_t offset = Offset(time);
+  bool WriteExposure(Board&, uint32_t time, const SensorState& s, HRESULT* hr) override {
+    const bool reduced = Mode(s) != 0;
+    readout_ = reduced ? 1190 : width_ + 120;
+    const uint32_t offset = Offset(time, s);
     const uint32_t t = time - offset;
-    this->FrameAndShutter(board74::ExposureLines(t, this->line_, kClockMHz), reduced ? 48 : 28);
-    return SendBulkRows(
-        *this, this->ExposureRows(board74::Ticks(t), board74::Ticks(offset) & 0xFFFF, ioboard::kFramePeriodHigh));
+    FrameAndShutter(board74::ExposureLines(t, line_, kClockMHz), reduced ? 48 : 28, s);
+    *hr = SendBulkRows(cam_, ExposureRows7425(board74::Ticks(t), board74::Ticks(offset) & 0xFFFF,
+                                              ioboard::kFramePeriodHigh, s.preciseRate));
+    return true;
   }
 
-  // 31 (the new setting stored): in the reduced mode the readout code, then
-  // the region again.
-  HRESULT SetBinSkipMode(int32_t) override {
-    if (Mode() == 1) SendBulkRows(*this, RowList<2>(RegRow{reg::kSkipMode, 0}, Sen(sensor::kReadoutCode, Code())));
-    this->RewriteRoi();
-    return S_OK;
+  // The new setting stored: in the reduced mode the readout code, then the
+  // region again.
+  bool BinSkip(Board&, int32_t, const SensorState& s, const SpeedAgain&, HRESULT* hr) override {
+    if (Mode(s) == 1) SendBulkRows(cam_, RowList<2>(RegRow{reg::kSkipMode, 0}, Sen(sensor::kReadoutCode, Code(s))));
+    cam_.RewriteRoi();
+    *hr = S_OK;
+    return true;
   }
 
-  // 38: the sensor's thermometer.
-  HRESULT GetTemperature(int16_t* temperature) override { return sensor541a::ReadThermometer(*this, temperature); }
+  // The rectangle (all zero: the whole mode); the sensor counts its columns
+  // from the right edge except where the board crops the skipped mode.
+  bool WriteWindow(Board&, const RECT& rect, const SensorState& s, const SpeedAgain&, HRESULT* hr) override {
+    *hr = WriteWindowOf(rect, Skipped(s), s);
+    return true;
+  }
 
-  // 156: the rectangle (all zero: the whole mode); the sensor counts its
-  // columns from the right edge except where the board crops the skipped
-  // mode.
-  HRESULT WriteRoi(const RECT* rect) override { return this->WriteWindowOf(rect, Skipped()); }
+  // The exposure scaled into the still's mode where the binned mode adds
+  // four pixels into one, so the still keeps the preview's brightness; on
+  // the way back the camera's own.
+  bool StillBegins(Board&, bool entering, const SensorState& s) override {
+    BeginStill(entering, s);
+    return true;
+  }
+  StillResolution StillTakes() const override { return StillResolution::kStillThenPreview; }
+  HRESULT StillSteps(Board&, const SensorState& s) override {
+    return SwitchStill(
+        s, [&s](uint8_t r) { return BinFactor(std::min<uint8_t>(r, 1), s); },
+        [this] { sensor541a::RunAfterModeChange(cam_); });
+  }
 
-  // ICam 196: the exposure scaled into the still's mode where the binned
-  // mode adds four pixels into one, so the still keeps the preview's
-  // brightness; on the way back the camera's own.
-  HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {
-    return this->SwitchStill(
-        res, entering, [this](uint8_t r) { return BinFactor(std::min<uint8_t>(r, 1)); },
-        [this] { sensor541a::RunAfterModeChange(*this); });
+  HRESULT SetTrigger(Board&, uint8_t on) override { return SendBulkRows(cam_, sensor541a::TriggerSwitchRows(on)); }
+
+  bool SequencerExpoTime(Board&, uint32_t index, uint32_t time, const SensorState& s, HRESULT* hr) override {
+    *hr = SequencerEntry(index, board74::Ticks(time - Offset(time, s)));
+    return true;
   }
 
  protected:
-  HRESULT SetSensorTrigger(uint8_t on) override { return SendBulkRows(*this, sensor541a::TriggerSwitchRows(on)); }
-
-  uint32_t SequencerTicks(uint32_t time) override { return board74::Ticks(time - Offset(time)); }
-
   // The readout mode's list (its result not looked at), then the mode's
   // whole window.
-  void SendMode() override {
-    const uint8_t mode = Mode();
-    RowList<15> list(Sen(sensor::kReadoutCode, Code()));
+  void SendMode(const SensorState& s) override {
+    const uint8_t mode = Mode(s);
+    RowList<15> list(Sen(sensor::kReadoutCode, Code(s)));
     for (const ModeRow& m : kModeRows) list.Add(Sen(m.reg, mode ? m.reduced : m.full));
     list.Add(RegRow{reg::kReadoutMode, mode});
     list.Add(RegRow{reg::kSkipMode, 0});
     list.Add(RegRow{reg::kSkipGate, 0});
-    SendBulkRows(*this, list);
-    SetWindow(static_cast<uint16_t>(this->RowWidth()), static_cast<uint16_t>(this->RowHeight()), 0, 0);
+    SendBulkRows(cam_, list);
+    SetWindow(static_cast<uint16_t>(s.rowWidth), static_cast<uint16_t>(s.rowHeight), 0, 0, s);
   }
 
   // Where the sensor crops, it reads 16 columns more and the rows rounded
   // to eight beyond a margin of 47 (27 binned); skipping, the board crops.
-  void SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
-    this->width_ = w;
-    this->height_ = h;
+  void SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y, const SensorState& s) override {
+    width_ = w;
+    height_ = h;
     const RegRow width{reg::kCropWidth, static_cast<uint16_t>(w / 4)}, height{reg::kCropHeight, h};
-    if (Skipped()) {
-      SendBulkRows(*this, RowList<6>(Sen(sensor::kCrop, 0x00), Sen(sensor::kCropB, 0x00), width, height,
-                                     RegRow{reg::kCropLeft, static_cast<uint16_t>(x / 4 + 2)},
-                                     RegRow{reg::kCropTop, static_cast<uint16_t>(y + 34)}));
+    if (Skipped(s)) {
+      SendBulkRows(cam_, RowList<6>(Sen(sensor::kCrop, 0x00), Sen(sensor::kCropB, 0x00), width, height,
+                                    RegRow{reg::kCropLeft, static_cast<uint16_t>(x / 4 + 2)},
+                                    RegRow{reg::kCropTop, static_cast<uint16_t>(y + 34)}));
     } else {
-      const bool binned = Mode() != 0;
+      const bool binned = Mode(s) != 0;
       const uint32_t cw = w + 16u, ch = (h + (binned ? 27u : 47u)) & 0xFFF8;
       SendBulkRows(
-          *this, RowList<13>(Sen(sensor::kCrop, 0x03), Sen(sensor::kWindowLeft, x & 0xFF),
-                             Sen(sensor::kWindowLeft + 1, (x >> 8) & 0x1F), Sen(sensor::kWindowTop, y & 0xFF),
-                             Sen(sensor::kWindowTop + 1, (y >> 8) & 0x1F), Sen(sensor::kWindowWidth, cw & 0xFF),
-                             Sen(sensor::kWindowWidth + 1, (cw >> 8) & 0x1F), Sen(sensor::kWindowHeight, ch & 0xFF),
-                             Sen(sensor::kWindowHeight + 1, (ch >> 8) & 0x1F), width, height, RegRow{reg::kCropLeft, 2},
-                             RegRow{reg::kCropTop, binned ? uint16_t{34} : uint16_t{68}}));
+          cam_, RowList<13>(Sen(sensor::kCrop, 0x03), Sen(sensor::kWindowLeft, x & 0xFF),
+                            Sen(sensor::kWindowLeft + 1, (x >> 8) & 0x1F), Sen(sensor::kWindowTop, y & 0xFF),
+                            Sen(sensor::kWindowTop + 1, (y >> 8) & 0x1F), Sen(sensor::kWindowWidth, cw & 0xFF),
+                            Sen(sensor::kWindowWidth + 1, (cw >> 8) & 0x1F), Sen(sensor::kWindowHeight, ch & 0xFF),
+                            Sen(sensor::kWindowHeight + 1, (ch >> 8) & 0x1F), width, height, RegRow{reg::kCropLeft, 2},
+                            RegRow{reg::kCropTop, binned ? uint16_t{34} : uint16_t{68}}));
     }
-    this->SetDdrFrame(w, h);
-    Bandwidth(this->Pl().bandwidth, false);
-    this->DdrFlush();
+    SetDdrFrame(w, h, s);
+    ApplyBandwidth(s.bandwidth, false, s);
+    cam_.DdrFlush();
   }
 
   // The line length at `percent` of the mode's full-speed line (its 8-bit
   // value doubled at high bit depth on USB 2.0), written held; with `apply`
   // the precise rate is reached again.
-  HRESULT Bandwidth(uint32_t percent, bool apply) override {
-    const bool reduced = Mode() != 0, high = this->HighBitDepth();
-    this->minFrame_ = Skipped() ? 1184 : this->height_ + 160;
-    this->SetDdrFrame(this->width_, this->height_);
-    this->baseLine_ = this->Link() ? kBoard.linkLine[high][reduced] : kBoard.slowLine[reduced] * (high ? 2u : 1u);
-    const uint32_t line = this->line_ = this->LineAtBandwidth(this->baseLine_, percent);
-    const RowList<4> rows(this->Bracket(true), Sen(sensor::kLineLength, line & 0xFF),
-                          Sen(sensor::kLineLength + 1, (line >> 8) & 0xFF), this->Bracket(false));
-    const HRESULT hr = SendBulkRows(*this, rows);
+  HRESULT ApplyBandwidth(uint32_t percent, bool apply, const SensorState& s) override {
+    const bool reduced = Mode(s) != 0, high = s.highBitDepth;
+    minFrame_ = Skipped(s) ? 1184 : height_ + 160;
+    SetDdrFrame(static_cast<uint16_t>(width_), static_cast<uint16_t>(height_), s);
+    baseLine_ = b_.Link() ? kBoard.linkLine[high][reduced] : kBoard.slowLine[reduced] * (high ? 2u : 1u);
+    const uint32_t line = line_ = LineAtBandwidth(baseLine_, percent);
+    const RowList<4> rows(b_.Bracket(true), Sen(sensor::kLineLength, line & 0xFF),
+                          Sen(sensor::kLineLength + 1, (line >> 8) & 0xFF), b_.Bracket(false));
+    const HRESULT hr = SendBulkRows(cam_, rows);
     if (hr < 0) return hr;
-    if (apply) this->Pl().SetPrecise(this->Pl().preciseRate);
+    if (apply) b_.Camera().ApplyPreciseRate();
     return S_OK;
   }
 
  private:
-  uint8_t Mode() { return std::min<uint8_t>(this->Resolution(), 1); }
-  bool Skipped() { return Mode() == 1 && this->Pl().skip; }
-  uint8_t Code() { return Mode() == 0 ? kFullCode : Skipped() ? kSkippedCode : kBinnedCode; }
-  uint32_t BinFactor(uint8_t mode) { return mode == 1 && !this->Pl().skip ? 4 : 1; }
+  static uint8_t Mode(const SensorState& s) { return static_cast<uint8_t>(std::min<uint32_t>(s.resolution, 1)); }
+  static bool Skipped(const SensorState& s) { return Mode(s) == 1 && s.skip; }
+  static uint8_t Code(const SensorState& s) {
+    return Mode(s) == 0 ? kFullCode : Skipped(s) ? kSkippedCode : kBinnedCode;
+  }
+  static uint32_t BinFactor(uint8_t mode, const SensorState& s) { return mode == 1 && !s.skip ? 4 : 1; }
 
   // The exposure's offset, below the exposure.
-  uint32_t Offset(uint32_t time) {
-    const double lines = Mode() ? 8 : 4;
-    return board7425::Below(
-        this->triggerMode ? static_cast<uint32_t>(std::trunc(this->line_ * (lines / kClockMHz) + 2.53)) : 3, time);
+  uint32_t Offset(uint32_t time, const SensorState& s) const {
+    const double lines = Mode(s) ? 8 : 4;
+    return board7425::Below(s.triggerMode ? static_cast<uint32_t>(std::trunc(line_ * (lines / kClockMHz) + 2.53)) : 3,
+                            time);
   }
 
   board7425::StartUp startUp_;
@@ -205,8 +230,11 @@ class Sensor541a2448Camera : public IoBoard7425Camera {
 
 ICam* NewSensor541a2448Camera(const Sensor541a2448Desc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                               const CamModel* model) {
-  using sensor541a2448::Sensor541a2448Camera;
-  return MakeUsbCamera<ImplUsb<Sensor541a2448Camera>>(path, std::move(cfg), model, desc);
+  using sensor541a2448::Sensor541a2448;
+  const UsbCameraParts parts = BoardThenSensor(
+      [](CUsb& usb) { return NewSonyIoBoard(usb, Board74IoBoardOf(sensor541a2448::kBoard)); },
+      [&desc](SonyIoLineBoard& b) -> std::unique_ptr<Sensor> { return std::make_unique<Sensor541a2448>(desc, b); });
+  return NewUsbCamera(path, std::move(cfg), model, parts);
 }
 
 }  // namespace vantrel

@@ -1,7 +1,7 @@
 // The description of a model on the monochrome 2448 x 2048 sensor (chip
 // 0x541A) clocked at 74.25 MHz on the I/O-line board with frame memory:
-// the sensor's fixed start-up programs. The camera that reads it
-// (Sensor541a2448Camera, sensor_541a_2448.cpp) is compiled once.
+// the sensor's fixed start-up programs. The sensor that reads it
+// (sensor_541a_2448.cpp, on the generic camera) is compiled once.
 // Description data only.
 #pragma once
 
@@ -31,7 +31,7 @@ struct Sensor541a2448Desc {
 
 using sensor541a2448::Sensor541a2448Desc;
 
-// The family camera running `desc` (defined once, with the camera).
+// The generic camera running `desc` (defined once, with the sensor).
 ICam* NewSensor541a2448Camera(const Sensor541a2448Desc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                               const CamModel* model);
 

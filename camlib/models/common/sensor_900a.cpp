@@ -1,6 +1,6 @@
-// The camera of the 2048 x 1536 sensor of chip 0x900A on the 74.25 MHz
-// I/O-line boards, from its description (Sensor900ADesc): compiled once for
-// the models that are their description alone. The exposure counts from a
+// The sensor of the 2048 x 1536 sensor of chip 0x900A on the 74.25 MHz
+// I/O-line boards, from its description (Sensor900ADesc), on the generic
+// camera: compiled once for the models that are their description alone. The exposure counts from a
 // fixed offset (2 us; in trigger mode the sensor's own delay after a
 // trigger, which grows with the line time), the strobe delays go to the
 // board as the host set them and again with every exposure, the sensor
@@ -9,35 +9,57 @@
 // through the board.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
-#include "device/pl_base.h"
-#include "models/common/io_board_7425.h"
+#include "models/board/board74_board.h"
+#include "models/board/sony_io_board.h"
+#include "models/boards/bulk_list_board.h"
+#include "models/common/board7425_sensor.h"
 #include "models/common/sensor_900a_desc.h"
-#include "models/sonycmos/sony_bulk_sensor.h"
-#include "usb/impl_usb.h"
+#include "models/common/usb_camera.h"
+#include "models/core/sensor_rules.h"
+#include "models/sonycmos/sony_bridge.h"
+#include "models/sonycmos/sony_cmos.h"
 
 namespace vantrel {
 namespace {
 
 using board7425::Below;
-constexpr auto Sensor = board7425::SensorRow;
+constexpr auto SensorReg = board7425::SensorRow;
 
 constexpr uint32_t kFixedOffsetUs = 2;                  // the exposure's fixed part outside trigger mode
 constexpr uint32_t kTriggerStartLines[2] = {13, 17};    // the sensor's delay after a trigger, by readout
 constexpr double kTriggerStartUs = 1.55;                // ... and its fixed part
 constexpr uint16_t kDelay0 = 0xEC1C, kDelay1 = 0xEC20;  // the strobe delays' pairs, high word first
-constexpr RegRow kThermometerLatch = Sensor(0x0796, 0x01);
+constexpr RegRow kThermometerLatch = SensorReg(0x0796, 0x01);
 constexpr uint16_t kThermometer = 0x1454;  // the board's copy of the latched count
 constexpr uint16_t kBlackLow = 0x07B4, kBlackHigh = 0x07B5;
 constexpr uint16_t kCropSwitch = 0x0304;  // 3: the sensor crops, 0: it sends the whole frame
 constexpr uint16_t kWindow = 0x0320;      // x, y, width, height: low byte then high bits
 
-// A class, not a model: the family camera that runs every Sensor900ADesc
-// description.
-class Sensor900ACamera : public IoBoard7425Camera {
+// The sensor's thermometer, latched and its count read from the board.
+class Steps900A final : public Board74Steps {
  public:
-  Sensor900ACamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const Sensor900ADesc& sensor)
-      : IoBoard7425Camera(model, cfg, path, sensor.board, sensor.start), d_(sensor) {
+  using Board74Steps::Board74Steps;
+  HRESULT GetTemperature(int16_t* temperature) override {
+    if (!temperature) return E_POINTER;
+    CSonyCmos& cam = b_.Cam();
+    HRESULT hr = cam.bWriteReg(kThermometerLatch.reg, kThermometerLatch.value);
+    if (hr < 0) return hr;
+    uint16_t raw = 0;
+    if ((hr = cam.bReadReg(kThermometer, &raw)) < 0) return hr;
+    const double tenths = std::trunc(raw / 0.12439 - 500);
+    *temperature = static_cast<int16_t>(std::clamp(tenths, -32768.0, 32767.0));
+    return S_OK;
+  }
+};
+
+// The sensor that runs every Sensor900ADesc description.
+class Sensor900A final : public Board7425Sensor {
+ public:
+  Sensor900A(const Sensor900ADesc& sensor, SonyIoLineBoard& board)
+      : Board7425Sensor(sensor.board, sensor.start, board, std::make_unique<Steps900A>(board, sensor.board)),
+        d_(sensor) {
     // Before the first exposure: the binned shortest shutter, the full
     // window's shortest frame.
     shutter_ = sensor.board.longShutter[1];
@@ -45,119 +67,114 @@ class Sensor900ACamera : public IoBoard7425Camera {
   }
 
   // The frame follows the precise rate, or the exposure when that is longer.
-  HRESULT SetExpoTime(uint32_t time) override {  // 13
-    const bool binned = Binned();
-    readout_ = binned ? board_.periodBinned : width_ + board_.periodMargin;
-    const uint32_t offset = Below(triggerMode ? TriggerDelay(binned) : kFixedOffsetUs, time);
+  bool WriteExposure(Board&, uint32_t time, const SensorState& s, HRESULT* out) override {
+    const IoBoard74Desc& b = d_.board;
+    const bool binned = Binned(s);
+    readout_ = binned ? b.periodBinned : width_ + b.periodMargin;
+    const uint32_t offset = Below(s.triggerMode ? TriggerDelay(binned) : kFixedOffsetUs, time);
     const uint32_t t = time - offset;
-    FrameAndShutter(board74::ExposureLines(t, line_, board7425::kClockMHz), board_.longShutter[binned]);
-    const RowList<21> rows = ExposureRows(board74::Ticks(t), board74::Ticks(offset), ioboard::kFramePeriodHighLater);
-    SendBulkRows(*this, rows);
-    const HRESULT hr = WriteDelay(kDelay0, delayUs_[0]);
-    return hr < 0 ? hr : WriteDelay(kDelay1, delayUs_[1]);
+    FrameAndShutter(board74::ExposureLines(t, line_, board7425::kClockMHz), b.longShutter[binned], s);
+    const RowList<21> rows =
+        ExposureRows7425(board74::Ticks(t), board74::Ticks(offset), ioboard::kFramePeriodHighLater, s.preciseRate);
+    SendBulkRows(cam_, rows);
+    const HRESULT hr = WritePair(kDelay0, delayUs_[0]);
+    *out = hr < 0 ? hr : WritePair(kDelay1, delayUs_[1]);
+    return true;
   }
 
-  HRESULT SetBlackLevel(uint16_t level) override {  // 37
-    if (!d_.blackLevel) return CSonyCmos::SetBlackLevel(level);
-    return SendBulkRows(*this, BlackLevelRows(level));
+  bool WriteBlackLevel(Board&, uint16_t level, const SensorState&, HRESULT* hr) override {
+    if (!d_.blackLevel) return false;
+    *hr = SendBulkRows(cam_, BlackLevelRows(level));
+    return true;
   }
 
-  // 38: the sensor's thermometer latched, its count read from the board.
-  HRESULT GetTemperature(int16_t* temperature) override {
-    if (!temperature) return E_POINTER;
-    HRESULT hr = bWriteReg(kThermometerLatch.reg, kThermometerLatch.value);
-    if (hr < 0) return hr;
-    uint16_t raw = 0;
-    if ((hr = bReadReg(kThermometer, &raw)) < 0) return hr;
-    const double tenths = std::trunc(raw / 0.12439 - 500);
-    *temperature = static_cast<int16_t>(std::clamp(tenths, -32768.0, 32767.0));
-    return S_OK;
-  }
-
-  HRESULT WriteRoi(const RECT* rect) override {  // 156
+  bool WriteWindow(Board& board, const RECT& rect, const SensorState& s, const SpeedAgain& speed,
+                   HRESULT* hr) override {
     if (d_.refusesEmptyWindow) {
-      const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, RowWidth(), RowHeight());
-      if (r.right <= r.left || r.bottom <= r.top) return E_INVALIDARG;
+      const RECT r = WholeWindowIfZero(rect, s.rowWidth, s.rowHeight);
+      if (r.right <= r.left || r.bottom <= r.top) {
+        *hr = E_INVALIDARG;
+        return true;
+      }
     }
-    return IoBoard7425Camera::WriteRoi(rect);
+    return Board7425Sensor::WriteWindow(board, rect, s, speed, hr);
   }
 
   // The strobe's delays, written as the host sets them and kept, so that
   // every exposure write, which sends both pairs again, keeps them.
-  HRESULT SetStrobeDelay0(uint32_t us) {
-    delayUs_[0] = us;
-    return WriteDelay(kDelay0, us);
-  }
-  HRESULT SetStrobeDelay1(uint32_t us) {
-    delayUs_[1] = us;
-    return WriteDelay(kDelay1, us);
-  }
-
-  HRESULT SensorInit(uint32_t resolution) override {  // ICam 194
-    const HRESULT hr = IoBoard7425Camera::SensorInit(resolution);
-    if (hr < 0 || !d_.lateIspDemosaic) return hr;
-    return IspSetup(4, d_.lateIspDemosaic);
-  }
-
- protected:
-  // The black level where the sensor takes it from us, then the readout
-  // mode's rows and the board's binning, then the mode's whole window.
-  void SendMode() override {
-    if (d_.blackLevel) SendBulkRows(*this, BlackLevelRows(Pl().blackLevel));
-    const bool binned = Binned();
-    RowList<kMostModeRows + 1> mode;
-    for (uint16_t i = 0; i < d_.modeCount && i < kMostModeRows; ++i) {
-      const ModeRow900A& r = d_.modeRows[i];
-      mode.Add(Sensor(r.reg, binned ? r.binned : r.full));
-    }
-    mode.Add(RegRow{ioboard::kBinning, binned ? uint16_t{1} : uint16_t{0}});
-    SendBulkRows(*this, mode);
-    SetWindow(static_cast<uint16_t>(RowWidth()), static_cast<uint16_t>(RowHeight()), 0, 0);
-  }
-
-  HRESULT SetSensorTrigger(uint8_t on) override {
-    const RowList<9> rows(Sensor(0x0200, 0x01), Sensor(0x0210, 0x01), Bracket(true), Sensor(0x0600, on ? 0x0A : 0x00),
-                          Bracket(false), Sensor(0x0200, 0x00), RegRow{ioboard::kSensorTrigger, on}, vantrel::Pause(10),
-                          Sensor(0x0210, 0x00));
-    return SendBulkRows(*this, rows);
+  bool WriteStrobeDelay(Board&, uint8_t which, uint32_t us, const SensorState&, HRESULT* hr) override {
+    delayUs_[which ? 1 : 0] = us;
+    *hr = WritePair(which ? kDelay1 : kDelay0, us);
+    return true;
   }
 
   // The sequencer's exposures count from the trigger-mode offset in every
   // mode, at the full-resolution readout.
-  uint32_t SequencerTicks(uint32_t time) override {
-    readout_ = width_ + board_.periodMargin;
-    return board74::Ticks(time - Below(TriggerDelay(Binned()), time));
+  bool SequencerExpoTime(Board&, uint32_t index, uint32_t time, const SensorState& s, HRESULT* hr) override {
+    readout_ = width_ + d_.board.periodMargin;
+    *hr = SequencerEntry(index, board74::Ticks(time - Below(TriggerDelay(Binned(s)), time)));
+    return true;
+  }
+
+  HRESULT SetTrigger(Board&, uint8_t on) override {
+    const RowList<9> rows(SensorReg(0x0200, 0x01), SensorReg(0x0210, 0x01), b_.Bracket(true),
+                          SensorReg(0x0600, on ? 0x0A : 0x00), b_.Bracket(false), SensorReg(0x0200, 0x00),
+                          RegRow{ioboard::kSensorTrigger, on}, vantrel::Pause(10), SensorReg(0x0210, 0x00));
+    return SendBulkRows(cam_, rows);
+  }
+
+ protected:
+  HRESULT StartUp(const SensorState& s) override {
+    const HRESULT hr = Board7425Sensor::StartUp(s);
+    if (hr < 0 || !d_.lateIspDemosaic) return hr;
+    return cam_.IspSetup(4, d_.lateIspDemosaic);
+  }
+
+  // The black level where the sensor takes it from us, then the readout
+  // mode's rows and the board's binning, then the mode's whole window.
+  void SendMode(const SensorState& s) override {
+    if (d_.blackLevel) SendBulkRows(cam_, BlackLevelRows(s.blackLevel));
+    const bool binned = Binned(s);
+    RowList<kMostModeRows + 1> mode;
+    for (uint16_t i = 0; i < d_.modeCount && i < kMostModeRows; ++i) {
+      const ModeRow900A& r = d_.modeRows[i];
+      mode.Add(SensorReg(r.reg, binned ? r.binned : r.full));
+    }
+    mode.Add(RegRow{ioboard::kBinning, binned ? uint16_t{1} : uint16_t{0}});
+    SendBulkRows(cam_, mode);
+    SetWindow(static_cast<uint16_t>(s.rowWidth), static_cast<uint16_t>(s.rowHeight), 0, 0, s);
   }
 
   // At full resolution the sensor crops (32 columns and 16 rows beyond the
   // window); binned, the board crops what the sensor sends.
-  void SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
+  void SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y, const SensorState& s) override {
+    const IoBoard74Desc& b = d_.board;
     width_ = w;
     height_ = h;
-    if (Binned()) {
-      const RowList<5> rows(Sensor(kCropSwitch, 0x00), RegRow{bulkreg::kCropWidth, static_cast<uint16_t>(w / 4)},
-                            RegRow{bulkreg::kCropHeight, h},
-                            RegRow{bulkreg::kCropLeft, static_cast<uint16_t>(x / 4 + board_.binnedCropLeft)},
-                            RegRow{bulkreg::kCropTop, static_cast<uint16_t>(y + board_.binnedCropTop)});
-      SendBulkRows(*this, rows);
+    if (Binned(s)) {
+      const RowList<5> rows(SensorReg(kCropSwitch, 0x00), RegRow{bulkboard::kCropWidth, static_cast<uint16_t>(w / 4)},
+                            RegRow{bulkboard::kCropHeight, h},
+                            RegRow{bulkboard::kCropLeft, static_cast<uint16_t>(x / 4 + b.binnedCropLeft)},
+                            RegRow{bulkboard::kCropTop, static_cast<uint16_t>(y + b.binnedCropTop)});
+      SendBulkRows(cam_, rows);
     } else {
       const uint32_t v[4] = {x, y, w + 32u, h + 16u};
       const uint8_t highBits[4] = {0x1F, 0x0F, 0x1F, 0x0F};
-      RowList<15> rows(Bracket(true), Sensor(kCropSwitch, 0x03));
+      RowList<15> rows(b_.Bracket(true), SensorReg(kCropSwitch, 0x03));
       for (unsigned i = 0; i < 4; ++i) {
-        rows.Add(Sensor(static_cast<uint16_t>(kWindow + 2 * i), v[i] & 0xFF));
-        rows.Add(Sensor(static_cast<uint16_t>(kWindow + 2 * i + 1), (v[i] >> 8) & highBits[i]));
+        rows.Add(SensorReg(static_cast<uint16_t>(kWindow + 2 * i), v[i] & 0xFF));
+        rows.Add(SensorReg(static_cast<uint16_t>(kWindow + 2 * i + 1), (v[i] >> 8) & highBits[i]));
       }
-      rows.Add(Bracket(false));
-      rows.Add(RegRow{bulkreg::kCropWidth, static_cast<uint16_t>(w / 4)});
-      rows.Add(RegRow{bulkreg::kCropHeight, h});
-      rows.Add(RegRow{bulkreg::kCropLeft, board_.fullCropLeft});
-      rows.Add(RegRow{bulkreg::kCropTop, board_.fullCropTop});
-      SendBulkRows(*this, rows);
+      rows.Add(b_.Bracket(false));
+      rows.Add(RegRow{bulkboard::kCropWidth, static_cast<uint16_t>(w / 4)});
+      rows.Add(RegRow{bulkboard::kCropHeight, h});
+      rows.Add(RegRow{bulkboard::kCropLeft, b.fullCropLeft});
+      rows.Add(RegRow{bulkboard::kCropTop, b.fullCropTop});
+      SendBulkRows(cam_, rows);
     }
-    SetDdrFrame(w, h);
-    Bandwidth(Pl().bandwidth, false);
-    DdrFlush();
+    SetDdrFrame(w, h, s);
+    ApplyBandwidth(s.bandwidth, false, s);
+    cam_.DdrFlush();
   }
 
  private:
@@ -169,13 +186,13 @@ class Sensor900ACamera : public IoBoard7425Camera {
     return static_cast<uint32_t>(
         std::trunc(line_ * (kTriggerStartLines[binned] / board7425::kClockMHz) + kTriggerStartUs));
   }
-  HRESULT WriteDelay(uint16_t high, uint32_t us) {
+  HRESULT WritePair(uint16_t high, uint32_t us) {
     const uint32_t ticks = board74::Ticks(us);
-    const HRESULT hr = bWriteReg(high, High(ticks));
-    return hr < 0 ? hr : bWriteReg(static_cast<uint16_t>(high + 1), Low(ticks));
+    const HRESULT hr = cam_.bWriteReg(high, High(ticks));
+    return hr < 0 ? hr : cam_.bWriteReg(static_cast<uint16_t>(high + 1), Low(ticks));
   }
   static RowList<2> BlackLevelRows(uint16_t level) {
-    return RowList<2>(Sensor(kBlackLow, level & 0xFF), Sensor(kBlackHigh, (level >> 8) & 0xFF));
+    return RowList<2>(SensorReg(kBlackLow, level & 0xFF), SensorReg(kBlackHigh, (level >> 8) & 0xFF));
   }
 
   const Sensor900ADesc& d_;
@@ -186,7 +203,10 @@ class Sensor900ACamera : public IoBoard7425Camera {
 
 ICam* NewSensor900ACamera(const Sensor900ADesc& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                           const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Sensor900ACamera>>(path, std::move(cfg), model, sensor);
+  const UsbCameraParts parts = BoardThenSensor(
+      [&sensor](CUsb& usb) { return NewSonyIoBoard(usb, Board74IoBoardOf(sensor.board)); },
+      [&sensor](SonyIoLineBoard& b) -> std::unique_ptr<Sensor> { return std::make_unique<Sensor900A>(sensor, b); });
+  return NewUsbCamera(path, std::move(cfg), model, parts);
 }
 
 }  // namespace vantrel

@@ -1,8 +1,8 @@
 // The description side of the 2048 x 1536 Sony sensor of chip 0x900A on the
 // 74.25 MHz I/O-line boards (MTR3CMOS03150KMA, MTR3CMOS03150KPB): the board
 // description and start-up the camera runs, the readout mode's sensor rows
-// and what the boards around it do differently. Data only: the camera that
-// reads it is Sensor900ACamera, compiled once in sensor_900a.cpp.
+// and what the boards around it do differently. Data only: the sensor that
+// reads it (sensor_900a.cpp, compiled once) runs on the generic camera.
 #pragma once
 
 #include <cstdint>
@@ -71,7 +71,7 @@ constexpr IoBoard74Desc Board900A(Crop900A binnedCrop, Crop900A fullCrop) {
   return board7425::Board(b);
 }
 
-// The family camera running `sensor` (defined once, with the camera).
+// The generic camera running `sensor` (defined once, with the sensor).
 ICam* NewSensor900ACamera(const Sensor900ADesc& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                           const CamModel* model);
 
