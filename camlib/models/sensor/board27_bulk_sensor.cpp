@@ -56,9 +56,6 @@ class Board27BulkSensor final : public Board27Sensor<Board27Desc> {
     return true;
   }
 
-  // After a new sample width, the frame memory flushed.
-  void AfterWidth(Board&, const SensorState&) override { cam_.DdrFlush(); }
-
   // 0xFFFF and 0 as the board takes them; any other count is a burst,
   // released when software triggers are accepted by the pulse as three
   // single writes, ending at a failure that the trigger does not report.
@@ -112,6 +109,9 @@ class Board27BulkSensor final : public Board27Sensor<Board27Desc> {
   HRESULT SetTrigger(Board&, uint8_t on) override { return Board27GateSwitch(cam_, kGate, on); }
 
  protected:
+  // After a new sample width, the frame memory flushed.
+  void AfterWidth(Board&, const SensorState&) override { cam_.DdrFlush(); }
+
   HRESULT StartUp(const SensorState& s) override {
     HRESULT hr = cam_.bWriteReg(ioboard::kHighBitDepth, s.highBitDepth ? 1 : 0);
     if (hr < 0) return hr;

@@ -63,13 +63,6 @@ class Board27I2cSensor final : public Board27Sensor<Board27I2cDesc> {
     return true;
   }
 
-  // After a new sample width, the stored window again.
-  void AfterWidth(Board& board, const SensorState& s) override {
-    const RECT stored{cam_.roiDevice[0], cam_.roiDevice[1], cam_.roiDevice[2], cam_.roiDevice[3]};
-    HRESULT hr = S_OK;
-    WriteWindow(board, stored, s, {}, &hr);
-  }
-
   // The stream held 10 ms by the legacy initialisation around the switch;
   // old boards have neither the mixed flag nor the sequencer. Codes are
   // dropped.
@@ -151,6 +144,13 @@ class Board27I2cSensor final : public Board27Sensor<Board27I2cDesc> {
   HRESULT SetTrigger(Board&, uint8_t on) override { return Board27GateSwitch(cam_, ioboard::kGate, on); }
 
  protected:
+  // After a new sample width, the stored window again.
+  void AfterWidth(Board& board, const SensorState& s) override {
+    const RECT stored{cam_.roiDevice[0], cam_.roiDevice[1], cam_.roiDevice[2], cam_.roiDevice[3]};
+    HRESULT hr = S_OK;
+    WriteWindow(board, stored, s, {}, &hr);
+  }
+
   HRESULT StartUp(const SensorState& s) override {
     HRESULT hr = cam_.bWriteReg(ioboard::kHighBitDepth, s.highBitDepth ? 1 : 0);
     if (hr < 0) return hr;

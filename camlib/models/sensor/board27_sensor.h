@@ -3,7 +3,8 @@
 // window state, the exposure's timing at the precise rate, the frame-rate
 // limits, the window's rectangle (at full resolution the sensor's columns
 // count from its right edge) and rows, the line at a bandwidth, a
-// sequencer entry and the 12-bit black level behind the bridge. `Desc` is
+// sequencer entry, the 12-bit black level behind the bridge and the
+// sample-width switch (the start-up again at full resolution). `Desc` is
 // the board's description (Board27Desc, Board27I2cDesc, Bridged3072Desc); a
 // sensor adds how its rows are written, its window, frame memory and
 // start-up.
