@@ -322,7 +322,15 @@ const bool kAdded = AddCases({
          Join<Row>({{I(0), P(10)}, kTriggerOff, {B(0xEC30, 0), B(0xEC50, 0)}, kExposure2ms}),
          Match::Leading},
         {"external", {TriggerMode(2)}, Join<Row>({{I(0), P(10)}, kTriggerOn, {B(0xEC30, 0)}, kFlush, {I(3), P(10)}})}},
-       Reader::Lists}}},
+       Reader::Lists},
+      // Old boards have neither the mixed flag nor the sequencer: video
+      // only takes the board out of trigger mode.
+      {kMono,
+       kStarted,
+       {{"old board, video", {TriggerMode(0)}, Join<Row>({{I(0), P(10)}, kTriggerOff, kFlush, {I(3), P(10)}})},
+        {"old board, external", {TriggerMode(2)}, Join<Row>({{I(0), P(10)}, kTriggerOn, kFlush, {I(3), P(10)}})}},
+       Reader::Lists,
+       kOldBoard}}},
     {kSuite,
      "Trigger",
      {{kMono,

@@ -305,6 +305,8 @@ const bool kAdded = AddCases({
      {{kUsb3,
        Join<Step>({kStarted, {TriggerMode(1)}}),
        {{"3", {Trigger(3)}, {B(0xEC03, 3), B(0xEC0A, 0), B(0xEC0A, 1), B(0xEC0A, 0)}},
+        // A refused pulse ends it, and the trigger does not report it.
+        {"a refused pulse", {FailWrites(0xEC0A, 1), Returns(S_OK, Trigger(3))}, {B(0xEC03, 3)}},
         {"cancel", {Trigger(0xFFFF)}, kOutOfTrigger},
         {"re-arm",
          {Trigger(0)},

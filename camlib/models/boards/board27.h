@@ -4,8 +4,8 @@
 // The board holds the frame length, times the trigger frame from it and
 // keeps a shutter copy; the sensor takes only its shutter lines, gain, black
 // level and window. Board27Desc holds the sensor's lists and the numbers
-// that differ by sensor; the family camera (Board27Camera, compiled once in
-// models/common/board27_camera.cpp) runs it. Description data only.
+// that differ by sensor; the generic camera's I/O-line board and its sensor
+// (models/sensor/board27_bulk_sensor.h) run it. Description data only.
 #pragma once
 
 #include <cstdint>

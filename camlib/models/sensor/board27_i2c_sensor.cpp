@@ -63,21 +63,6 @@ class Board27I2cSensor final : public Board27Sensor<Board27I2cDesc> {
     return true;
   }
 
-  // At full resolution the whole start-up runs again for the new width;
-  // binned only the board's width switch. Then the stored window and the
-  // bandwidth with the precise rate again.
-  bool SwitchDepth(Board& board, const SensorState& s) override {  // 20
-    if (!Binned(s))
-      StartUp(s);
-    else
-      cam_.bWriteReg(ioboard::kHighBitDepth, s.highBitDepth ? 1 : 0);
-    const RECT stored{cam_.roiDevice[0], cam_.roiDevice[1], cam_.roiDevice[2], cam_.roiDevice[3]};
-    HRESULT hr = S_OK;
-    WriteWindow(board, stored, s, {}, &hr);
-    Bandwidth(board, s.bandwidth, true, s, &hr);
-    return true;
-  }
-
   // The stream held 10 ms by the legacy initialisation around the switch;
   // old boards have neither the mixed flag nor the sequencer. Codes are
   // dropped.
@@ -159,6 +144,13 @@ class Board27I2cSensor final : public Board27Sensor<Board27I2cDesc> {
   HRESULT SetTrigger(Board&, uint8_t on) override { return Board27GateSwitch(cam_, ioboard::kGate, on); }
 
  protected:
+  // After a new sample width, the stored window again.
+  void AfterWidth(Board& board, const SensorState& s) override {
+    const RECT stored{cam_.roiDevice[0], cam_.roiDevice[1], cam_.roiDevice[2], cam_.roiDevice[3]};
+    HRESULT hr = S_OK;
+    WriteWindow(board, stored, s, {}, &hr);
+  }
+
   HRESULT StartUp(const SensorState& s) override {
     HRESULT hr = cam_.bWriteReg(ioboard::kHighBitDepth, s.highBitDepth ? 1 : 0);
     if (hr < 0) return hr;

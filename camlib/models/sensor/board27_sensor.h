@@ -3,7 +3,8 @@
 // window state, the exposure's timing at the precise rate, the frame-rate
 // limits, the window's rectangle (at full resolution the sensor's columns
 // count from its right edge) and rows, the line at a bandwidth, a
-// sequencer entry and the 12-bit black level behind the bridge. `Desc` is
+// sequencer entry, the 12-bit black level behind the bridge and the
+// sample-width switch (the start-up again at full resolution). `Desc` is
 // the board's description (Board27Desc, Board27I2cDesc, Bridged3072Desc); a
 // sensor adds how its rows are written, its window, frame memory and
 // start-up.
@@ -40,6 +41,20 @@ class Board27Sensor : public IoLineSensor {
     return true;
   }
 
+  // At full resolution the whole start-up runs again for the new width;
+  // binned only the board's width switch. Then what the sensor does after
+  // a new width, and the bandwidth with the precise rate again.
+  bool SwitchDepth(Board& board, const SensorState& s) override {  // 20
+    if (!Binned(s))
+      StartUp(s);
+    else
+      cam_.bWriteReg(ioboard::kHighBitDepth, s.highBitDepth ? 1 : 0);
+    AfterWidth(board, s);
+    HRESULT hr = S_OK;
+    Bandwidth(board, s.bandwidth, true, s, &hr);
+    return true;
+  }
+
   // 156: the rectangle (all zero: the whole frame); at full resolution the
   // sensor's columns count from the right edge. Then the bandwidth with
   // the precise rate again.
@@ -65,6 +80,8 @@ class Board27Sensor : public IoLineSensor {
   // board's crop, then the frame memory of it.
   virtual void SetWindow(uint32_t w, uint32_t h, uint32_t x, uint32_t y, const SensorState& s) = 0;
   virtual HRESULT SetDdrFrame(uint32_t w, uint32_t h, const SensorState& s) = 0;
+
+  virtual void AfterWidth(Board&, const SensorState&) {}
 
   static bool Binned(const SensorState& s) { return s.resolution == 1; }
   const Readout27& Readout(const SensorState& s) const { return Binned(s) ? d_.binned : d_.full; }

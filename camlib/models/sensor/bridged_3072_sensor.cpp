@@ -65,18 +65,6 @@ class Bridged3072Sensor final : public Board27Sensor<Bridged3072Desc> {
     return true;
   }
 
-  // At full resolution the whole start-up runs again for the new width;
-  // binned only the board's width switch. Then the bandwidth.
-  bool SwitchDepth(Board& board, const SensorState& s) override {  // 20
-    if (!Binned(s))
-      StartUp(s);
-    else
-      cam_.bWriteReg(ioboard::kHighBitDepth, s.highBitDepth ? 1 : 0);
-    HRESULT hr = S_OK;
-    Bandwidth(board, s.bandwidth, true, s, &hr);
-    return true;
-  }
-
   // The sensor's black level where the description names it the camera's;
   // the family's default otherwise.
   bool WriteBlackLevel(Board&, uint16_t level, const SensorState& s, HRESULT* hr) override {  // 37
