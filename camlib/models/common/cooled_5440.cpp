@@ -509,7 +509,7 @@ class Cooled5440TableCamera : public LongExposureCamera<Cooled5440TableBoard, Co
 ICam* NewCooled5440Camera(const Cooled5440Desc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                           const CamModel* model) {
   if (desc.tableBoard) return MakeUsbCamera<ImplUsb<Cooled5440TableCamera>>(path, std::move(cfg), model, desc);
-  if (desc.second) return MakeLongExposureCamera<Cooled5440SecondBoard>(desc, path, std::move(cfg), model);
+  if (desc.second) return NewCooled5440SecondCamera(desc, path, std::move(cfg), model);
   return MakeLongExposureCamera<Cooled5440Board>(desc, path, std::move(cfg), model);
 }
 
