@@ -94,6 +94,8 @@ class LongBoard : public LongReadoutBoard {
   HRESULT SetTEC(int32_t on) override { return poweredcooling::SetTec(usb_, on != 0, firstcooled::kTec); }
   HRESULT SetTECTarget(int32_t target) override { return firstcooled::SetTecTarget(usb_, target); }
   HRESULT SetFan(int32_t level) override {
+    if (form_.fanLevelRegister) return usb_.bWriteReg(form_.fanLevelRegister, static_cast<uint16_t>(level));
+    if (form_.fanAtOnce) return firstcooled::SwitchFan(usb_, level);
     if (!form_.fanRun) return firstcooled::SetFan(usb_, level);
     if (level != 0) return usb_.bWriteReg(form_.fanRun, 0);
     usb_.powerSwitch = 0;

@@ -47,6 +47,10 @@ struct LongReadoutBoardForm {
   // running clears `fanRun`; stopping forgets the power switch (so that
   // latched reads skip their latch), then clears `fanPower` and `fanSupply`.
   uint16_t fanRun = 0, fanPower = 0, fanSupply = 0;
+  // A fan run at the level itself in a register of its own (0: none), or
+  // the TEC block's fan switched at once rather than 20 ms on.
+  uint16_t fanLevelRegister = 0;
+  bool fanAtOnce = false;
   // The logic version's register where it is not the family's (0: the
   // family's), read at each call unless `storedVersion`.
   uint16_t versionRegister = 0;
