@@ -41,6 +41,10 @@ class LongBoard : public LongReadoutBoard {
   HRESULT Open() override { return OpenWithChipCheck(usb_, form_.open); }
   const UsbModelConsts& Consts() const override { return consts_; }
   bool Usb3(uint64_t flags) const override { return (flags & kLinkBits) != 0; }
+  uint32_t Caps(uint32_t transportCaps) override {
+    const bool extra = form_.capsFromVersion && usb_.fpgaVersion >= form_.capsVersion;
+    return extra ? transportCaps | form_.capsFromVersion : transportCaps;
+  }
 
   // The sensor's gate where it has one; else 0 first, then n only when
   // that went (the board's pause between them).
@@ -94,7 +98,10 @@ class LongBoard : public LongReadoutBoard {
   HRESULT SetTEC(int32_t on) override { return poweredcooling::SetTec(usb_, on != 0, firstcooled::kTec); }
   HRESULT SetTECTarget(int32_t target) override { return firstcooled::SetTecTarget(usb_, target); }
   HRESULT SetFan(int32_t level) override {
-    if (form_.fanLevelRegister) return usb_.bWriteReg(form_.fanLevelRegister, static_cast<uint16_t>(level));
+    if (form_.fanLevelRegister) {
+      const auto word = static_cast<uint16_t>(level);
+      return usb_.bWriteReg(form_.fanLevelRegister, form_.fanSwitched ? (word != 0 ? 1 : 0) : word);
+    }
     if (form_.fanAtOnce) return firstcooled::SwitchFan(usb_, level);
     if (!form_.fanRun) return firstcooled::SetFan(usb_, level);
     if (level != 0) return usb_.bWriteReg(form_.fanRun, 0);

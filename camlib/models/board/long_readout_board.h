@@ -48,9 +48,15 @@ struct LongReadoutBoardForm {
   // latched reads skip their latch), then clears `fanPower` and `fanSupply`.
   uint16_t fanRun = 0, fanPower = 0, fanSupply = 0;
   // A fan run at the level itself in a register of its own (0: none), or
-  // the TEC block's fan switched at once rather than 20 ms on.
+  // only switched there (1 for a level whose low 16 bits are not 0), or the
+  // TEC block's fan switched at once rather than 20 ms on.
   uint16_t fanLevelRegister = 0;
+  bool fanSwitched = false;
   bool fanAtOnce = false;
+  // Capability bits the board adds to the transport's from a logic version
+  // on (0: none).
+  uint32_t capsFromVersion = 0;
+  uint16_t capsVersion = 0;
   // The logic version's register where it is not the family's (0: the
   // family's), read at each call unless `storedVersion`.
   uint16_t versionRegister = 0;
