@@ -8,12 +8,15 @@
 #include "device/front_buffer.h"
 #include "host/clock.h"
 #include "models/board/first_cooled_services.h"
+#include "models/boards/cooled_bulk_map.h"
 #include "models/boards/io_board.h"
 #include "models/core/sensor_rules.h"
+#include "models/sonycmos/board_cooling.h"
 #include "models/sonycmos/board_temperature.h"
 #include "models/sonycmos/powered_cooling.h"
 #include "models/sonycmos/sony_board.h"
 #include "models/sonycmos/sony_bridge.h"
+#include "models/sonycmos/sony_bulk.h"
 #include "models/sonycmos/sony_cmos.h"
 #include "usb/pl_usb.h"
 #include "usb/reg_table.h"
@@ -38,6 +41,10 @@ class LongBoard : public LongReadoutBoard {
   HRESULT Open() override { return OpenWithChipCheck(usb_, form_.open); }
   const UsbModelConsts& Consts() const override { return consts_; }
   bool Usb3(uint64_t flags) const override { return (flags & kLinkBits) != 0; }
+  uint32_t Caps(uint32_t transportCaps) override {
+    const bool extra = form_.capsFromVersion && usb_.fpgaVersion >= form_.capsVersion;
+    return extra ? transportCaps | form_.capsFromVersion : transportCaps;
+  }
 
   // The sensor's gate where it has one; else 0 first, then n only when
   // that went (the board's pause between them).
@@ -58,6 +65,7 @@ class LongBoard : public LongReadoutBoard {
   }
   HRESULT SetHighBitDepth(bool high) override { return usb_.bWriteReg(ioboard::kHighBitDepth, high ? 1 : 0); }
   HRESULT SetRealtime(bool on) override {
+    realtime_ = on;
     return usb_.bWriteReg(form_.realtimeRegister ? form_.realtimeRegister : ioboard::kRealtime, on ? 1 : 0);
   }
   // Without a rule of the sensor's own: the family's even rectangle.
@@ -65,7 +73,7 @@ class LongBoard : public LongReadoutBoard {
   HRESULT GetFpgaVersion(uint16_t* version) override {
     if (form_.storedVersion) return GetStoredFpgaVersion(usb_, version);
     if (!version) return E_POINTER;
-    return usb_.bReadReg(ioboard::kFpgaVersion, version);
+    return usb_.bReadReg(form_.versionRegister ? form_.versionRegister : ioboard::kFpgaVersion, version);
   }
 
   // While the TEC is unpowered the converter is woken by two writes first;
@@ -90,6 +98,11 @@ class LongBoard : public LongReadoutBoard {
   HRESULT SetTEC(int32_t on) override { return poweredcooling::SetTec(usb_, on != 0, firstcooled::kTec); }
   HRESULT SetTECTarget(int32_t target) override { return firstcooled::SetTecTarget(usb_, target); }
   HRESULT SetFan(int32_t level) override {
+    if (form_.fanLevelRegister) {
+      const auto word = static_cast<uint16_t>(level);
+      return usb_.bWriteReg(form_.fanLevelRegister, form_.fanSwitched ? (word != 0 ? 1 : 0) : word);
+    }
+    if (form_.fanAtOnce) return firstcooled::SwitchFan(usb_, level);
     if (!form_.fanRun) return firstcooled::SetFan(usb_, level);
     if (level != 0) return usb_.bWriteReg(form_.fanRun, 0);
     usb_.powerSwitch = 0;
@@ -132,12 +145,50 @@ class LongBoard : public LongReadoutBoard {
     return usb_.UsbGrabFrame(frame->data, abort, total, UsbFrameTimeoutMs(usb_, expoMax), 0, nullptr);
   }
 
- private:
+ protected:
   CSonyCmos& usb_;
   const LongReadoutBoardForm form_;
+
+ private:
   const UsbModelConsts consts_;
   CameraSide* camera_ = nullptr;
   LongReadoutSteps* steps_ = nullptr;
+};
+
+// The later cooled boards: their cooling, lights and real-time switch.
+class LaterCooledBoard final : public LongBoard {
+ public:
+  using LongBoard::LongBoard;
+
+  uint32_t Caps(uint32_t transportCaps) override { return form_.caps ? BoardCapsOf(usb_, *form_.caps) : transportCaps; }
+  HRESULT SetRealtime(bool on) override {
+    realtime_ = on;
+    return usb_.bWriteReg(ioboard::kSlots, on ? 0 : slots_);
+  }
+  HRESULT GetTemperature(int16_t* tenths) override { return cooling_.Temperature(usb_, tenths); }
+  HRESULT SetTEC(int32_t on) override { return cooling_.SetTec(usb_, on != 0); }
+  HRESULT SetTECTarget(int32_t target) override { return cooling_.SetTecTarget(usb_, target); }
+  HRESULT SetFan(int32_t level) override { return cooling_.SetFan(usb_, level); }
+  HRESULT GetTecVoltage(uint32_t* voltage) override {
+    if (!voltage) return E_POINTER;
+    *voltage = usb_.bReadRegLatched(cooledreg::kTecVoltage);
+    return S_OK;
+  }
+  bool SetHeat(uint16_t level, HRESULT* hr) override {
+    *hr = cooling_.SetHeat(usb_, level);
+    return true;
+  }
+  bool SetLight(uint16_t, uint16_t state, HRESULT* hr) override {
+    *hr = WriteStatusLight(usb_, state);
+    return true;
+  }
+  bool SetTailLight(int32_t on, HRESULT* hr) override {
+    *hr = WriteStatusLight(usb_, static_cast<uint16_t>(on));
+    return true;
+  }
+
+ private:
+  BoardCooling cooling_{BoardCooling::Writes::kSingle, true};
 };
 
 }  // namespace
@@ -171,6 +222,7 @@ void LongReadoutBoard::SkipLeadingRows(FrontBuffer* frame, uint32_t rows, uint32
 }
 
 std::unique_ptr<LongReadoutBoard> NewLongReadoutBoard(CUsb& usb, const LongReadoutBoardForm& form) {
+  if (form.laterCooling) return std::make_unique<LaterCooledBoard>(usb, form);
   return std::make_unique<LongBoard>(usb, form);
 }
 

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "device/caps.h"
 #include "models/board/plain_channel_board.h"
 #include "models/boards/io_board.h"
 #include "usb/cusb.h"
@@ -46,6 +47,26 @@ struct LongReadoutBoardForm {
   // running clears `fanRun`; stopping forgets the power switch (so that
   // latched reads skip their latch), then clears `fanPower` and `fanSupply`.
   uint16_t fanRun = 0, fanPower = 0, fanSupply = 0;
+  // A fan run at the level itself in a register of its own (0: none), or
+  // only switched there (1 for a level whose low 16 bits are not 0), or the
+  // TEC block's fan switched at once rather than 20 ms on.
+  uint16_t fanLevelRegister = 0;
+  bool fanSwitched = false;
+  bool fanAtOnce = false;
+  // Capability bits the board adds to the transport's from a logic version
+  // on (0: none).
+  uint32_t capsFromVersion = 0;
+  uint16_t capsVersion = 0;
+  // The logic version's register where it is not the family's (0: the
+  // family's), read at each call unless `storedVersion`.
+  uint16_t versionRegister = 0;
+  // The later cooled boards' services (sonycmos/board_cooling.h) in place
+  // of the first revision's: their TEC, target, fan, heater and
+  // thermometer, the status and tail lights, the TEC's voltage read latched,
+  // the real-time switch on the frame memory's slots and the capability
+  // rule `caps`.
+  bool laterCooling = false;
+  const devcap::CapsRule* caps = nullptr;
 };
 
 class LongReadoutBoard;
@@ -77,6 +98,12 @@ class LongReadoutBoard : public PlainChannelBoard {
   void SetLongExposure(bool on) { longExposure_.store(on, std::memory_order_release); }
   // The flag itself, for a frame read that looks at it once its frame is in.
   const std::atomic<bool>& LongExposureFlag() const { return longExposure_; }
+
+  // The frame memory's slot count the sensor last sized, for a board whose
+  // real-time switch writes it, and the real-time setting last switched
+  // (a frame memory the sensor sizes follows it).
+  void SlotsAre(uint16_t slots) { slots_ = slots; }
+  bool Realtime() const { return realtime_; }
 
   // A row of w pixels and `rows` rows in the board's packets: 512-pixel
   // packets (256 for `wide` samples) and the rest in 8-byte units; the tail
@@ -131,6 +158,9 @@ class LongReadoutBoard : public PlainChannelBoard {
 
  protected:
   using PlainChannelBoard::PlainChannelBoard;
+
+  uint16_t slots_ = 0;
+  bool realtime_ = false;
 
  private:
   // Written by the trigger and window operations on the caller's thread,

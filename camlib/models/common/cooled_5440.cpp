@@ -2,16 +2,16 @@
 
 #include <array>
 #include <iterator>
+#include <memory>
 
-#include "device/frame_trailer.h"
-#include "device/front_buffer.h"
-#include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/boards/long_readout_map.h"
 #include "models/common/cooled_5440_second.h"
-#include "models/common/first_cooled_board.h"
-#include "models/common/long_exposure_camera.h"
 #include "models/common/sensor_5440.h"
+#include "models/common/usb_camera.h"
+#include "models/core/register_program.h"
+#include "models/sonycmos/sony_bridge.h"
+#include "models/sonycmos/sony_cmos.h"
 #include "usb/reg_table.h"
 
 namespace vantrel {
@@ -36,10 +36,9 @@ constexpr uint16_t SV(uint16_t a, uint8_t v) { return static_cast<uint16_t>((a &
 #define SENSOR(a, v) SR(a), SV(a, v)
 
 constexpr uint16_t kStartLine = 2320;
-constexpr uint16_t kTrailer = 68;
 
-constexpr BoardChipCheck kOpen = {kChipRegister, kChipId, 100, 30, false, kVersionRegister, false, false, 2000};
-constexpr SonyBoardSensor kBoard = {kOpen, 0, kTrailer, kStartLine};
+constexpr LongReadoutBoardForm kBoard = {
+    {kChipRegister, kChipId, 100, 30, false, kVersionRegister, false, false, 2000}, 0, longreadout::kRealtime, true};
 
 constexpr uint16_t kRows[4][2] = {{5440, 3648}, {4096, 2160}, {2736, 1824}, {1824, 1216}};
 
@@ -141,7 +140,7 @@ HRESULT List(CUsb& cam, const uint16_t (&pairs)[N]) {
   return cam.bWriteRegTable(pairs, static_cast<uint16_t>(N));
 }
 
-HRESULT Sensor(CUsb& cam, uint16_t a, uint8_t v) { return cam.bWriteReg(SR(a), SV(a, v)); }
+HRESULT SensorByte(CUsb& cam, uint16_t a, uint8_t v) { return cam.bWriteReg(SR(a), SV(a, v)); }
 
 // In full resolution 32 + the window's share of line `c`, at least 720
 // (7200 on USB 2.0); the table's line in the other modes.
@@ -181,7 +180,7 @@ uint32_t ColourLineLength(uint16_t level, uint8_t res, bool fast, bool wide, uin
 
 HRESULT WriteBlackLevel(CUsb& cam, bool wide, uint16_t level) {
   const uint16_t b = wide ? static_cast<uint16_t>(level >> 2) : static_cast<uint16_t>(level << 2);
-  return Sensor(cam, 0x45, static_cast<uint8_t>(b & 0xFF));
+  return SensorByte(cam, 0x45, static_cast<uint8_t>(b & 0xFF));
 }
 
 void SwitchTriggerMode(CSonyCmos& cam) {
@@ -193,50 +192,50 @@ void SwitchTriggerMode(CSonyCmos& cam) {
 
 }  // namespace cooled5440
 
-Cooled5440Board::Cooled5440Board(const Cooled5440Desc&, const CamModel* model, Implcfg* cfg, const char16_t* path)
-    : Cooled5440Board(kBoard, model, cfg, path) {}
+const LongReadoutBoardForm& Cooled5440BoardForm() { return kBoard; }
 
-Cooled5440Board::Cooled5440Board(const SonyBoardSensor& board, const CamModel* model, Implcfg* cfg,
-                                 const char16_t* path)
-    : LongExposureBoard(board, model, cfg, path) {
-  // Full size until the start writes one: the speed reads the width.
-  StoreWindow(kRows[0][0], kRows[0][1], 0, 0);
-}
+Cooled5440Sensor::Cooled5440Sensor(LongReadoutBoard& board)
+    : LongReadoutSensor(board, kRows[0][0], kRows[0][1], kStartLine) {}
 
-cooled5440::Frame Cooled5440Board::ExposureFrame(uint32_t micros) {
+cooled5440::Frame Cooled5440Sensor::ExposureFrame(uint32_t micros, const SensorState& s) const {
   uint32_t n = cooled5440::ExposureLines(micros, lineLength_, 48);
-  const uint8_t res = Resolution();
+  const auto res = static_cast<uint8_t>(s.resolution);
   if (res >= 3 && n < 8) n = 8;
   return cooled5440::FrameOf(n, res == 0 ? frameBase_ + 80u : res == 1 ? 2240u : res == 2 ? 3713u : 3744u);
 }
 
-HRESULT Cooled5440Board::SetExpoTime(uint32_t micros) {  // 13
-  const cooled5440::Frame f = ExposureFrame(micros);
+bool Cooled5440Sensor::WriteExposure(class Board&, uint32_t micros, const SensorState& s, HRESULT* hr) {  // 13
+  const cooled5440::Frame f = ExposureFrame(micros, s);
   const uint16_t pairs[] = {SR(0x0B),   SV(0x0B, static_cast<uint8_t>(f.shutter & 0xFF)),
                             SR(0x0C),   SV(0x0C, static_cast<uint8_t>((f.shutter >> 8) & 0xFF)),
                             kFrameHigh, static_cast<uint16_t>(f.length >> 16),
                             kFrameLow,  static_cast<uint16_t>(f.length & 0xFFFF)};
-  return bWriteRegBulk(sizeof pairs, pairs);
+  *hr = Cam().bWriteRegBulk(sizeof pairs, pairs);
+  return true;
 }
 
-HRESULT Cooled5440Board::SetExpoGain(uint16_t gain) {  // 14
+bool Cooled5440Sensor::WriteGain(class Board&, uint16_t gain, const SensorState&, HRESULT* hr) {  // 14
   const uint32_t g = gain ? gain : 1;
   const auto code = static_cast<uint16_t>((2048 - static_cast<int32_t>(204800 / g)) & 0x7FF);
   const uint16_t pairs[] = {SR(0x09), SV(0x09, static_cast<uint8_t>(code & 0xFF)), SR(0x0A),
                             SV(0x0A, static_cast<uint8_t>((code >> 8) & 0x07))};
-  return bWriteRegBulk(sizeof pairs, pairs);
+  *hr = Cam().bWriteRegBulk(sizeof pairs, pairs);
+  return true;
 }
 
-HRESULT Cooled5440Board::SetSpeed(uint16_t level) {  // 16
-  const uint32_t line = cooled5440::LineLength(level, Resolution(), Link(), HighBitDepth(), winW_);
+bool Cooled5440Sensor::WriteSpeed(class Board& board, uint16_t level, const SensorState& s, HRESULT* hr) {  // 16
+  const uint32_t line =
+      cooled5440::LineLength(level, static_cast<uint8_t>(s.resolution), s.usb3, s.highBitDepth, winW_);
   lineLength_ = static_cast<int32_t>(line);
-  return bWriteReg(kLineLength, static_cast<uint16_t>(line & 0xFFFF));
+  *hr = board.Write(kLineLength, static_cast<uint16_t>(line & 0xFFFF));
+  return true;
 }
 
-void Cooled5440Board::WriteModeTable() {
-  const uint8_t res = Resolution();
-  const bool wide = HighBitDepth();
+void Cooled5440Sensor::WriteModeTable(const SensorState& s) {
+  const auto res = static_cast<uint8_t>(s.resolution);
+  const bool wide = s.highBitDepth;
   const uint16_t depth = wide ? 1 : 0;
+  CSonyCmos& cam = Cam();
   if (res == 0) {
     const uint16_t table[] = {SR(0x03),      SV(0x03, 0),
                               SR(0x04),      SV(0x04, 0),
@@ -245,31 +244,35 @@ void Cooled5440Board::WriteModeTable() {
                               SR(0x07),      SV(0x07, 0x50),
                               kMode,         0,
                               kHighBitDepth, depth};
-    bWriteRegTable(table, static_cast<uint16_t>(std::size(table)));
+    cam.bWriteRegTable(table, static_cast<uint16_t>(std::size(table)));
   } else if (res <= 3) {
     const uint8_t* v = sensor5440::kBinnedReadouts[res - 1];
     const uint16_t table[] = {SR(0x03), SV(0x03, v[0]), SR(0x04), SV(0x04, v[1]), SR(0x05), SV(0x05, v[2]),
                               SR(0x06), SV(0x06, v[3]), SR(0x07), SV(0x07, v[4]), kMode,    res};
-    bWriteRegTable(table, static_cast<uint16_t>(std::size(table)));
-    bWriteReg(kHighBitDepth, depth);
+    cam.bWriteRegTable(table, static_cast<uint16_t>(std::size(table)));
+    board_.Write(kHighBitDepth, depth);
   }
-  SetWindow(static_cast<uint16_t>(RowWidth()), static_cast<uint16_t>(RowHeight()), 0, 0);
-  ReapplySpeed();
+  SetWindow(static_cast<uint16_t>(s.rowWidth), static_cast<uint16_t>(s.rowHeight), 0, 0, s);
+  Camera().ReapplySpeed();
 }
 
-HRESULT Cooled5440Board::SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
-  StopForWindow(w, h, x, y);
-  WriteCrop(w, h, x, y);
-  ReapplySpeed();
-  bWriteReg(kFlush, 0);
-  WritePacketLayout(w, h, false);
-  bWriteReg(kFlush, 1);
-  if (!triggerMode) Trigger(0xFFFF);
+HRESULT Cooled5440Sensor::SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y, const SensorState& s) {
+  StoreWindow(w, h, x, y);
+  board_.Trigger(0);
+  host::SleepMs(1);
+  Cam().bFifoReset();
+  host::SleepMs(1);
+  WriteCrop(w, h, x, y, s);
+  Camera().ReapplySpeed();
+  board_.Write(kFlush, 0);
+  board_.WritePacketLayout(w, h, s.highBitDepth, false);
+  board_.Write(kFlush, 1);
+  if (!s.triggerMode) board_.Trigger(0xFFFF);
   return S_OK;
 }
 
-void Cooled5440Board::WriteCrop(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
-  const uint8_t res = Resolution();
+void Cooled5440Sensor::WriteCrop(uint16_t w, uint16_t h, uint16_t x, uint16_t y, const SensorState& s) {
+  const auto res = static_cast<uint8_t>(s.resolution);
   if (res == 0) {
     const uint16_t c = static_cast<uint16_t>((3648 - h) / 2);
     const uint16_t table[] = {SR(0x6F),   SV(0x6F, static_cast<uint8_t>(y & 0xFF)),
@@ -280,110 +283,117 @@ void Cooled5440Board::WriteCrop(uint16_t w, uint16_t h, uint16_t x, uint16_t y) 
                               kWinHeight, h,
                               kWinLeft,   static_cast<uint16_t>((x >> 2) + 30),
                               kWinTop,    41};
-    bWriteRegTable(table, static_cast<uint16_t>(std::size(table)));
+    Cam().bWriteRegTable(table, static_cast<uint16_t>(std::size(table)));
     frameBase_ = h;
   } else if (res <= 3) {
     const uint16_t* o = kCropOffsets[res - 1];
-    bWriteReg(kWinWidth, static_cast<uint16_t>(w >> 2));
-    bWriteReg(kWinHeight, h);
-    bWriteReg(kWinLeft, static_cast<uint16_t>((x >> 2) + o[0]));
-    bWriteReg(kWinTop, static_cast<uint16_t>(y + o[1]));
+    board_.Write(kWinWidth, static_cast<uint16_t>(w >> 2));
+    board_.Write(kWinHeight, h);
+    board_.Write(kWinLeft, static_cast<uint16_t>((x >> 2) + o[0]));
+    board_.Write(kWinTop, static_cast<uint16_t>(y + o[1]));
   }
 }
 
-void Cooled5440Board::SetHighBitDepth(bool high) {  // 20
-  if (Resolution() == 0) {
-    const bool wide = HighBitDepth();
-    Sensor(*this, 0x05, wide ? 0x03 : 0x01);
-    Sensor(*this, 0x06, wide ? 0x30 : 0x20);
-    Sensor(*this, 0x07, 0x50);
+bool Cooled5440Sensor::SwitchDepth(class Board& board, const SensorState& s) {  // 20
+  if (s.resolution == 0) {
+    const bool wide = s.highBitDepth;
+    SensorByte(Cam(), 0x05, wide ? 0x03 : 0x01);
+    SensorByte(Cam(), 0x06, wide ? 0x30 : 0x20);
+    SensorByte(Cam(), 0x07, 0x50);
   }
-  bWriteReg(kHighBitDepth, high ? 1 : 0);
-  SetWindow(winW_, winH_, winX_, winY_);
+  board.Write(kHighBitDepth, s.askedHighBitDepth ? 1 : 0);
+  SetWindow(winW_, winH_, winX_, winY_, s);
+  return true;
 }
 
-void Cooled5440Board::SetTriggerMode() { cooled5440::SwitchTriggerMode(*this); }  // 22
-
-HRESULT Cooled5440Board::StopPart(uint16_t n) {
+HRESULT Cooled5440Sensor::StopPart(uint16_t n) {
+  CSonyCmos& cam = Cam();
   HRESULT hr = S_OK;
-  if ((hr = List(*this, kT1)) < 0 || (hr = bFifoReset()) < 0 || (hr = List(*this, kT2)) < 0) return hr;
-  return n == 0xFFFF ? bWriteReg(kGate, 0xFFFF) : S_OK;
+  if ((hr = List(cam, kT1)) < 0 || (hr = cam.bFifoReset()) < 0 || (hr = List(cam, kT2)) < 0) return hr;
+  return n == 0xFFFF ? board_.Write(kGate, 0xFFFF) : S_OK;
 }
 
-HRESULT Cooled5440Board::StartLong() {
+HRESULT Cooled5440Sensor::StartLong() {
+  CSonyCmos& cam = Cam();
   HRESULT hr = S_OK;
-  if ((hr = List(*this, kT3)) < 0 || (hr = bFifoReset()) < 0) return hr;
-  return List(*this, kT4);
+  if ((hr = List(cam, kT3)) < 0 || (hr = cam.bFifoReset()) < 0) return hr;
+  return List(cam, kT4);
 }
 
-HRESULT Cooled5440Board::EndLong() { return List(*this, kT5); }
+HRESULT Cooled5440Sensor::EndLong() { return List(Cam(), kT5); }
 
-HRESULT Cooled5440Board::ReArm(uint16_t n) {
-  HRESULT hr = bWriteReg(kGate, 0);
+HRESULT Cooled5440Sensor::ReArm(uint16_t n) {
+  HRESULT hr = board_.Write(kGate, 0);
   if (hr < 0) return hr;
   host::SleepMs(1);
-  if ((hr = bFifoReset()) < 0 || (hr = List(*this, kT2)) < 0) return hr;
-  return bWriteReg(kGate, n);
+  if ((hr = Cam().bFifoReset()) < 0 || (hr = List(Cam(), kT2)) < 0) return hr;
+  return board_.Write(kGate, n);
 }
 
-HRESULT Cooled5440Board::Trigger(uint16_t n) { return LongReadoutTrigger(n, *this); }  // 23
+bool Cooled5440Sensor::Gate(uint16_t n, HRESULT* hr) {  // 23
+  *hr = board_.LongReadoutTrigger(n, EffectiveExposure(), *this);
+  return true;
+}
 
 // Aligned to 8 columns and 4 rows; the full resolution alone holds a
 // window of at least 240 x 240.
-HRESULT Cooled5440Board::NormalizeRoi(RECT* rect) {  // 25
-  if (!rect) return E_POINTER;
+bool Cooled5440Sensor::NormalizeRoi(RECT* rect, const SensorState& s) {  // 25
   static constexpr RoiRule kRule = {8, 4, 1u, kRows[0][0], kRows[0][1], 240, 240, false};
-  NormalizeRoiRule(rect, kRule, Resolution(), RowWidth(), RowHeight());
-  return S_OK;
+  NormalizeRoiRule(rect, kRule, static_cast<uint8_t>(s.resolution), s.rowWidth, s.rowHeight);
+  return true;
 }
 
-// The transport's fan switch, not the first cooled revision's sequence: 0
-// powers the cooling down.
-// The Sony family's fan: 0 powers the cooling down (the stop relies on it).
-HRESULT Cooled5440Board::SetFan(int32_t level) { return firstcooled::SetFan(*this, level); }  // 35
-
-HRESULT Cooled5440Board::SetBlackLevel(uint16_t level) {  // 37
-  return cooled5440::WriteBlackLevel(*this, HighBitDepth(), level);
+bool Cooled5440Sensor::WriteBlackLevel(class Board&, uint16_t level, const SensorState& s, HRESULT* hr) {  // 37
+  *hr = cooled5440::WriteBlackLevel(Cam(), s.highBitDepth, level);
+  return true;
 }
 
-HRESULT Cooled5440Board::DdrFlush() {  // 49
-  HRESULT hr = SendWrite(0x0B, 0, kFlush, true);
-  if (hr < 0) return hr;
-  host::SleepMs(1);
-  if ((hr = bFifoReset()) < 0) return hr;
-  host::SleepMs(30);
-  if ((hr = bWriteReg(kFlush, 1)) < 0) return hr;
-  host::SleepMs(1);
-  return S_OK;
+bool Cooled5440Sensor::Flush(HRESULT* result) {  // 49
+  CSonyCmos& cam = Cam();
+  HRESULT hr = cam.SendWrite(0x0B, 0, kFlush, true);
+  if (hr >= 0) {
+    host::SleepMs(1);
+    if ((hr = cam.bFifoReset()) >= 0) {
+      host::SleepMs(30);
+      if ((hr = board_.Write(kFlush, 1)) >= 0) {
+        host::SleepMs(1);
+        hr = S_OK;
+      }
+    }
+  }
+  *result = hr;
+  return true;
 }
 
-HRESULT Cooled5440Board::SetRealtime(bool on) {  // 50
-  realtime_ = on;
-  return SetRealtimeEA00(*this, on);
+// From this version the boards end a frame in the trailer (frame number
+// and ticks of 118.8 MHz), older ones in 20 bytes of their own.
+bool Cooled5440Sensor::ReadFrame(LongReadoutBoard& board, uint32_t expoMax, FrontBuffer* frame, uint32_t width,
+                                 uint32_t height, Event* abort, int* got) {
+  static constexpr uint16_t kTrailerVersion = 0x300;
+  static constexpr double kTickMHz = 118.8;
+  *got = board.ReadTrailedFrame(frame, width, height, expoMax, abort, Cam().fpgaVersion >= kTrailerVersion, kTickMHz);
+  return true;
 }
 
-HRESULT Cooled5440Board::GetFpgaVersion(uint16_t* version) {  // 146
-  if (!version) return E_POINTER;
-  *version = fpgaVersion;
-  return S_OK;
+bool Cooled5440Sensor::Start(class Board& board, uint32_t, const SensorState& s, HRESULT* result) {
+  CSonyCmos& cam = Cam();
+  HRESULT hr = List(cam, kS1);
+  if (hr >= 0) {
+    board.Write(kHighBitDepth, s.highBitDepth ? 1 : 0);
+    SensorByte(cam, 0x02, 0x00);
+    SensorByte(cam, 0x08, 0x00);
+    SensorByte(cam, 0x1A, 0x00);
+    WriteModeTable(s);
+    if ((hr = List(cam, kS2)) >= 0 && (s.triggerMode || (hr = board.Trigger(0xFFFF)) >= 0))
+      hr = board.Write(kStartDone, 1);
+  }
+  *result = hr;
+  return true;
 }
 
-HRESULT Cooled5440Board::StartUp() {
-  HRESULT hr = List(*this, kS1);
-  if (hr < 0) return hr;
-  bWriteReg(kHighBitDepth, HighBitDepth() ? 1 : 0);
-  Sensor(*this, 0x02, 0x00);
-  Sensor(*this, 0x08, 0x00);
-  Sensor(*this, 0x1A, 0x00);
-  WriteModeTable();
-  if ((hr = List(*this, kS2)) < 0) return hr;
-  if (!triggerMode && (hr = Trigger(0xFFFF)) < 0) return hr;
-  return bWriteReg(kStartDone, 1);
-}
-
-HRESULT Cooled5440Board::StandbySequence() {
-  Trigger(0);
-  return SetFan(0);
+HRESULT Cooled5440Sensor::Stop(class Board& board) {
+  board.Trigger(0);
+  return board.SetFan(0);
 }
 
 namespace {
@@ -391,8 +401,15 @@ namespace {
 // ATR3CMOS19850KMD's and ATR3CMOS19850KPD's first board: the line's body
 // (window, trigger with the long readout, depth, cooling, flush) with the
 // settings and programs of these two cameras. Its open asks for no version.
-constexpr BoardChipCheck kTableOpen = {kChipRegister, kChipId, 100, 30, false, 0, false, false, 2000};
-constexpr SonyBoardSensor kTableBoard = {kTableOpen, 0, 20, kStartLine};
+// Its fan is the Sony family's switch (0 powers the cooling down), its
+// version read from the board at each ask.
+constexpr LongReadoutBoardForm kTableBoard = [] {
+  LongReadoutBoardForm f;
+  f.open = {kChipRegister, kChipId, 100, 30, false, 0, false, false, 2000};
+  f.realtimeRegister = longreadout::kRealtime;
+  f.fanAtOnce = true;
+  return f;
+}();
 
 // The sensor's wake and set-up; ATR3CMOS19850KMD's carries 0x0545 = 0x01
 // and goes on with the output on (0x02) and the levels and window rows
@@ -417,100 +434,108 @@ static_assert(kMonoSetup.size() == 43, "ATR3CMOS19850KMD's set-up has 43 rows");
 constexpr RegRow kColourLevels[] = {Page(0, sensor5440::kOutput, 0), Page(0, sensor5440::kExposureTrigger, 0),
                                     Page(0, sensor5440::kLevel1A, 0), Page(0, sensor5440::kBlackLevel, 0)};
 
-class Cooled5440TableBoard : public Cooled5440Board {
+class Cooled5440TableSensor : public Cooled5440Sensor {
  public:
+  Cooled5440TableSensor(LongReadoutBoard& board, const Cooled5440Desc& desc) : Cooled5440Sensor(board), desc_(desc) {}
+
   // The shutter and frame length as one table of four rows.
-  HRESULT SetExpoTime(uint32_t micros) override {  // 13
-    const cooled5440::Frame f = ExposureFrame(micros);
+  bool WriteExposure(class Board&, uint32_t micros, const SensorState& s, HRESULT* hr) override {  // 13
+    const cooled5440::Frame f = ExposureFrame(micros, s);
     const uint16_t table[] = {SR(0x0B),   SV(0x0B, static_cast<uint8_t>(f.shutter & 0xFF)),
                               SR(0x0C),   SV(0x0C, static_cast<uint8_t>((f.shutter >> 8) & 0xFF)),
                               kFrameHigh, static_cast<uint16_t>(f.length >> 16),
                               kFrameLow,  static_cast<uint16_t>(f.length & 0xFFFF)};
-    return List(*this, table);
+    *hr = List(Cam(), table);
+    return true;
   }
   // The code's two writes; the second's result is the gain's.
-  HRESULT SetExpoGain(uint16_t gain) override {  // 14
+  bool WriteGain(class Board&, uint16_t gain, const SensorState&, HRESULT* hr) override {  // 14
     const uint32_t g = gain ? gain : 1;
     const auto code = static_cast<uint16_t>((2048 - static_cast<int32_t>(204800 / g)) & 0x7FF);
-    Sensor(*this, sensor5440::kGainLow, static_cast<uint8_t>(code & 0xFF));
-    return Sensor(*this, sensor5440::kGainHigh, static_cast<uint8_t>((code >> 8) & 0x07));
+    SensorByte(Cam(), sensor5440::kGainLow, static_cast<uint8_t>(code & 0xFF));
+    *hr = SensorByte(Cam(), sensor5440::kGainHigh, static_cast<uint8_t>((code >> 8) & 0x07));
+    return true;
   }
-  HRESULT SetSpeed(uint16_t level) override {  // 16
-    if (!desc_.colour) return Cooled5440Board::SetSpeed(level);
-    const uint32_t line = cooled5440::ColourLineLength(level, Resolution(), Link(), HighBitDepth(), winW_);
+  bool WriteSpeed(class Board& board, uint16_t level, const SensorState& s, HRESULT* hr) override {  // 16
+    if (!desc_.colour) return Cooled5440Sensor::WriteSpeed(board, level, s, hr);
+    const uint32_t line =
+        cooled5440::ColourLineLength(level, static_cast<uint8_t>(s.resolution), s.usb3, s.highBitDepth, winW_);
     lineLength_ = static_cast<int32_t>(line);
-    return bWriteReg(kLineLength, static_cast<uint16_t>(line & 0xFFFF));
+    *hr = board.Write(kLineLength, static_cast<uint16_t>(line & 0xFFFF));
+    return true;
   }
-  // The Sony family's fan switch: 0 powers the cooling down.
-  HRESULT SetFan(int32_t level) override { return firstcooled::SwitchFan(*this, level); }  // 35
   // The family's: these boards have no black level of their own.
-  HRESULT SetBlackLevel(uint16_t level) override { return CSonyCmos::SetBlackLevel(level); }  // 37
-  // Read from the board at each ask.
-  HRESULT GetFpgaVersion(uint16_t* version) override {  // 146
-    return SonyBoardBase::GetFpgaVersion(version);
-  }
-
- protected:
-  Cooled5440TableBoard(const Cooled5440Desc& desc, const CamModel* model, Implcfg* cfg, const char16_t* path)
-      : Cooled5440Board(kTableBoard, model, cfg, path), desc_(desc) {}
+  bool WriteBlackLevel(class Board&, uint16_t, const SensorState&, HRESULT*) override { return false; }  // 37
 
   // The camera's set-up table (the colour camera's rows after it in a
   // table of their own, whose failure ends the start; the monochrome
   // camera's sample width is not looked at), the mode, the restart, the
   // free run outside trigger mode.
-  HRESULT StartUp() {
-    const uint16_t wide = HighBitDepth() ? 1 : 0;
-    HRESULT hr = S_OK;
-    if (!desc_.colour) {
-      if ((hr = Run(Program(ProgramTarget::kBoard, ProgramEnd::kStops, Rows(kMonoSetup)))) < 0) return hr;
-      bWriteReg(kHighBitDepth, wide);
-    } else {
-      if ((hr = Run(Program(ProgramTarget::kBoard, ProgramEnd::kStops, Rows(sensor5440::kWakeAndSetup)))) < 0)
-        return hr;
-      if ((hr = bWriteReg(kHighBitDepth, wide)) < 0 ||
-          (hr = Run(Program(ProgramTarget::kBoard, ProgramEnd::kStops, kColourLevels))) < 0)
-        return hr;
-    }
-    WriteModeTable();
-    if ((hr = Run(Program(ProgramTarget::kBoard, ProgramEnd::kStops, sensor5440::kRestartRows))) < 0) return hr;
-    return triggerMode ? S_OK : Trigger(0xFFFF);
+  bool Start(class Board& board, uint32_t, const SensorState& s, HRESULT* result) override {
+    *result = StartUp(board, s);
+    return true;
   }
   // The 20 bytes after each frame are read with it and carry nothing.
-  int ReadLongFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) {
-    return ReadTrailedFrame(frame, width, height, abort, false, 1.0);
+  bool ReadFrame(LongReadoutBoard& board, uint32_t expoMax, FrontBuffer* frame, uint32_t width, uint32_t height,
+                 Event* abort, int* got) override {
+    *got = board.ReadTrailedFrame(frame, width, height, expoMax, abort, false, 1.0);
+    return true;
   }
   // A still at another resolution while streaming: the gate closed, the
   // flush (its failure ends the flush only), the mode's program and
   // window, the gate open, whose result is the switch's.
-  HRESULT StillResolution(uint32_t res, int32_t entering) {
-    Pl().resolution = StillTarget(res, entering);
-    bWriteReg(kGate, 0);
-    DdrFlush();
-    WriteModeTable();
-    return bWriteReg(kGate, 0xFFFF);
+  bool StillBegins(class Board&, bool, const SensorState&) override { return true; }
+  HRESULT StillSteps(class Board& board, const SensorState& s) override {
+    board.Write(kGate, 0);
+    HRESULT flushed = S_OK;
+    Flush(&flushed);
+    WriteModeTable(s);
+    return board.Write(kGate, 0xFFFF);
   }
 
  private:
-  const Cooled5440Desc& desc_;
-};
-
-// The camera with the table board's still switch in the model
-// contract's hook.
-class Cooled5440TableCamera : public LongExposureCamera<Cooled5440TableBoard, Cooled5440Desc> {
- public:
-  using LongExposureCamera::LongExposureCamera;
-  HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {  // ICam 196
-    return StillResolution(res, entering);
+  HRESULT StartUp(class Board& board, const SensorState& s) {
+    const uint16_t wide = s.highBitDepth ? 1 : 0;
+    HRESULT hr = S_OK;
+    if (!desc_.colour) {
+      if ((hr = Run(Program(ProgramTarget::kBoard, ProgramEnd::kStops, Rows(kMonoSetup)))) < 0) return hr;
+      board.Write(kHighBitDepth, wide);
+    } else {
+      if ((hr = Run(Program(ProgramTarget::kBoard, ProgramEnd::kStops, Rows(sensor5440::kWakeAndSetup)))) < 0)
+        return hr;
+      if ((hr = board.Write(kHighBitDepth, wide)) < 0 ||
+          (hr = Run(Program(ProgramTarget::kBoard, ProgramEnd::kStops, kColourLevels))) < 0)
+        return hr;
+    }
+    WriteModeTable(s);
+    if ((hr = Run(Program(ProgramTarget::kBoard, ProgramEnd::kStops, sensor5440::kRestartRows))) < 0) return hr;
+    return s.triggerMode ? S_OK : board.Trigger(0xFFFF);
   }
+  // Rows to the board, sensor rows over its I2C master; the program's end.
+  HRESULT Run(const RegProgram& p) {
+    return RunProgramWith(p, [this](ProgramTarget target, uint16_t r, uint16_t value) {
+      return target == ProgramTarget::kBoard ? board_.Write(r, value) : Cam().bWriteSonyI2C(r, value);
+    });
+  }
+
+  const Cooled5440Desc& desc_;
 };
 
 }  // namespace
 
 ICam* NewCooled5440Camera(const Cooled5440Desc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                           const CamModel* model) {
-  if (desc.tableBoard) return MakeUsbCamera<ImplUsb<Cooled5440TableCamera>>(path, std::move(cfg), model, desc);
-  if (desc.second) return MakeLongExposureCamera<Cooled5440SecondBoard>(desc, path, std::move(cfg), model);
-  return MakeLongExposureCamera<Cooled5440Board>(desc, path, std::move(cfg), model);
+  if (desc.second) return NewCooled5440SecondCamera(desc, path, std::move(cfg), model);
+  if (desc.tableBoard)
+    return NewUsbCamera(path, std::move(cfg), model,
+                        BoardThenSensor([](CUsb& usb) { return NewLongReadoutBoard(usb, kTableBoard); },
+                                        [&desc](LongReadoutBoard& board) {
+                                          return std::make_unique<Cooled5440TableSensor>(board, desc);
+                                        }));
+  return NewUsbCamera(
+      path, std::move(cfg), model,
+      BoardThenSensor([](CUsb& usb) { return NewLongReadoutBoard(usb, kBoard); },
+                      [](LongReadoutBoard& board) { return std::make_unique<Cooled5440Sensor>(board); }));
 }
 
 }  // namespace vantrel

@@ -1,14 +1,16 @@
 // The first board generation of the cooled 5440 x 3648 line
-// (cooled_5440_desc.h): exposure, gain, speed, window, depth, trigger with
-// the long-exposure readout, black level, frame memory flush and the frame
-// read. The window, trigger and black level are public: boards of other
-// lines with this sensor program call them.
+// (cooled_5440_desc.h): the sensor of the long-readout board
+// (board/long_readout_board.h) with its exposure, gain, speed, window,
+// depth, trigger with the long-exposure readout, black level, frame memory
+// flush and the frame read. The sensor is public: a board of another line
+// with this sensor program runs it with its own settings.
 #pragma once
 
 #include <cstdint>
 
+#include "models/board/long_readout_board.h"
 #include "models/common/cooled_5440_desc.h"
-#include "models/common/long_exposure_board.h"
+#include "models/sensor/long_readout_sensor.h"
 
 namespace vantrel {
 
@@ -44,60 +46,48 @@ void SwitchTriggerMode(CSonyCmos& cam);
 
 }  // namespace cooled5440
 
-class Cooled5440Board : public LongExposureBoard {
+class Cooled5440Sensor : public LongReadoutSensor {
  public:
-  HRESULT SetExpoTime(uint32_t micros) override;       // 13
-  HRESULT SetExpoGain(uint16_t gain) override;         // 14
-  HRESULT SetSpeed(uint16_t level) override;           // 16
-  void SetHighBitDepth(bool high) override;            // 20
-  void SetTriggerMode() override;                      // 22
-  HRESULT Trigger(uint16_t count) override;            // 23
-  HRESULT NormalizeRoi(RECT* rect) override;           // 25
-  HRESULT SetFan(int32_t level) override;              // 35
-  HRESULT SetBlackLevel(uint16_t level) override;      // 37
-  HRESULT DdrFlush() override;                         // 49
-  HRESULT SetRealtime(bool on) override;               // 50
-  HRESULT GetFpgaVersion(uint16_t* version) override;  // 146
+  explicit Cooled5440Sensor(LongReadoutBoard& board);
 
-  // The window of w x h pixels at x, y: the sensor's rows (full resolution)
-  // or the board's crop, the speed again and the board's packets, the
-  // stream restarted outside trigger mode. No result.
-  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override;
-
- protected:
-  Cooled5440Board(const Cooled5440Desc& desc, const CamModel* model, Implcfg* cfg, const char16_t* path);
-  // A board of the line with its own open (`board`).
-  Cooled5440Board(const SonyBoardSensor& board, const CamModel* model, Implcfg* cfg, const char16_t* path);
-
-  // The shutter and frame length of `micros` at the current line and mode.
-  cooled5440::Frame ExposureFrame(uint32_t micros);
-
-  // The window's registers on the stopped stream: in full resolution the
-  // sensor's rows with the board's crop (its height the frame base), else
-  // the crop of the readout mode.
-  virtual void WriteCrop(uint16_t w, uint16_t h, uint16_t x, uint16_t y);
-  void WriteModeTable();
+  bool WriteExposure(class Board&, uint32_t micros, const SensorState& s, HRESULT* hr) override;
+  bool WriteGain(class Board&, uint16_t gain, const SensorState& s, HRESULT* hr) override;
+  bool WriteSpeed(class Board& board, uint16_t level, const SensorState& s, HRESULT* hr) override;
+  bool SwitchDepth(class Board& board, const SensorState& s) override;
+  bool Gate(uint16_t n, HRESULT* hr) override;
+  bool NormalizeRoi(RECT* rect, const SensorState& s) override;
+  bool WriteBlackLevel(class Board&, uint16_t level, const SensorState& s, HRESULT* hr) override;
+  bool Flush(HRESULT* hr) override;
+  bool ReadFrame(LongReadoutBoard& board, uint32_t expoMax, FrontBuffer* frame, uint32_t width, uint32_t height,
+                 Event* abort, int* got) override;
+  bool Start(class Board& board, uint32_t, const SensorState& s, HRESULT* hr) override;
+  HRESULT Stop(class Board& board) override;
 
   // The trigger's lists (LongReadoutTrigger).
-  friend class LongExposureBoard;
   HRESULT StopPart(uint16_t n);
   HRESULT StartLong();
   HRESULT EndLong();
   HRESULT ReArm(uint16_t n);
 
+ protected:
+  // The window of w x h pixels at x, y: the sensor's rows (full resolution)
+  // or the board's crop, the speed again and the board's packets, the
+  // stream restarted outside trigger mode. No result.
+  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y, const SensorState& s) override;
+
+  // The shutter and frame length of `micros` at the current line and mode.
+  cooled5440::Frame ExposureFrame(uint32_t micros, const SensorState& s) const;
+  // The window's registers on the stopped stream: in full resolution the
+  // sensor's rows with the board's crop (its height the frame base), else
+  // the crop of the readout mode.
+  virtual void WriteCrop(uint16_t w, uint16_t h, uint16_t x, uint16_t y, const SensorState& s);
+  void WriteModeTable(const SensorState& s);
+
   uint16_t frameBase_ = 3728;  // the window height last written at full resolution, + 80 the frame
-
-  HRESULT StartUp();
-  HRESULT StandbySequence();
-  int ReadLongFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) {
-    return ReadTrailedFrame(frame, width, height, abort, fpgaVersion >= kTrailerVersion, kTickMHz);
-  }
-
- private:
-  // Boards from this version end a frame in the trailer (frame number and
-  // ticks of 118.8 MHz), older ones in 20 bytes of their own.
-  static constexpr uint16_t kTrailerVersion = 0x300;
-  static constexpr double kTickMHz = 118.8;
 };
+
+// The board of the line's first generation: chip 0x230B with the version
+// word read at the open, its real-time switch at 0xEA00.
+const LongReadoutBoardForm& Cooled5440BoardForm();
 
 }  // namespace vantrel

@@ -1,15 +1,19 @@
 #include "models/common/cooled_5440_second.h"
 
 #include <iterator>
+#include <memory>
 #include <vector>
 
 #include "device/caps.h"
-#include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/board/long_readout_board.h"
 #include "models/boards/board27_map.h"
 #include "models/common/cooled_5440.h"
 #include "models/common/sensor_5440.h"
+#include "models/common/usb_camera.h"
+#include "models/sensor/long_readout_sensor.h"
 #include "models/sonycmos/sony_bulk.h"
+#include "models/sonycmos/sony_cmos.h"
 #include "usb/reg_table.h"
 
 namespace vantrel {
@@ -26,12 +30,24 @@ constexpr uint16_t kFlush = ioboard::kFlushStrobe;        // 1, then 0 around a 
 constexpr uint16_t kLongRun = 0x1F03, kLongArm = 0x1F09;  // the long readout's run and arm
 constexpr uint16_t kStartDone = ioboard::kStream;         // sent as a request of its own
 constexpr uint16_t kVideoMark = 0xFFFF;                   // the video stop's last record, a board write
-constexpr uint16_t kSlots = ioboard::kSlots;              // the frame memory's slots, 0 in real time
-constexpr uint16_t kTecVoltage = cooledreg::kTecVoltage;  // read latched
 constexpr uint16_t kStartLine = 2320;
 
-constexpr BoardChipCheck kOpen = {kChipRegister, kChipId, 100, 30, false, kVersionRegister, false, false, 2000};
-constexpr SonyBoardSensor kBoard = {kOpen, 0, 68, kStartLine};
+// The later cooled boards' bits: reload and HDR factors, the tail light
+// from version word 0x420.
+constexpr devcap::CapsRule kCaps = {devcap::kReload | devcap::kHdrKb, devcap::kTailLight, 0x420};
+
+// The open: chip 0x183A in 0xFF00, then the version word in 0xFE00, which
+// the boards that read it anew read there.
+constexpr LongReadoutBoardForm BoardForm(bool readsVersion) {
+  LongReadoutBoardForm f;
+  f.open = {kChipRegister, kChipId, 100, 30, false, kVersionRegister, false, false, 2000};
+  f.storedVersion = !readsVersion;
+  f.versionRegister = kVersionRegister;
+  f.laterCooling = true;
+  f.caps = &kCaps;
+  return f;
+}
+constexpr LongReadoutBoardForm kBoards[2] = {BoardForm(false), BoardForm(true)};
 
 // The whole frame until the start writes a window.
 constexpr uint16_t kFullWidth = 5440, kFullHeight = 3648;
@@ -71,117 +87,171 @@ HRESULT Send(CSonyCmos& cam, const BulkRecord (&records)[N]) {
   return SendBulk(cam, records, N);
 }
 
-}  // namespace
+class Cooled5440SecondSensor : public LongReadoutSensor {
+ public:
+  Cooled5440SecondSensor(LongReadoutBoard& board, const Cooled5440Desc& desc)
+      : LongReadoutSensor(board, kFullWidth, kFullHeight, kStartLine), desc_(desc) {}
 
-Cooled5440SecondBoard::Cooled5440SecondBoard(const Cooled5440Desc& desc, const CamModel* model, Implcfg* cfg,
-                                             const char16_t* path)
-    : LongExposureBoard(kBoard, model, cfg, path), desc_(desc), cooling_(BoardCooling::Writes::kSingle, true) {
-  // Full size until the start writes one: the speed reads the window.
-  StoreWindow(kFullWidth, kFullHeight, 0, 0);
-}
+  bool WriteExposure(class Board&, uint32_t micros, const SensorState& s, HRESULT* hr) override {
+    uint32_t n = cooled5440::ExposureLines(micros, lineLength_, 49);
+    const auto res = static_cast<uint8_t>(s.resolution);
+    if (res == 1 && n < 8) n = 8;
+    const cooled5440::Frame f = cooled5440::FrameOf(n, res == 0   ? uint32_t{winH_} + 80
+                                                       : res == 1 ? 2240u
+                                                       : res == 2 ? 3713u
+                                                                  : 3744u);
+    BulkList list(kBoardTarget);
+    list.Bridge(sensor5440::kShutterLow, f.shutter & 0xFF)
+        .Bridge(sensor5440::kShutterHigh, (f.shutter >> 8) & 0xFF)
+        .B(kFrameHigh, f.length >> 16)
+        .B(kFrameLow, f.length & 0xFFFF);
+    *hr = SendBulk(Cam(), list);
+    return true;
+  }
 
-// The later cooled boards' bits: reload and HDR factors, the tail light
-// from version word 0x420.
-uint32_t Cooled5440SecondBoard::GetCaps() {  // 3
-  return BoardCapsOf(*this, {devcap::kReload | devcap::kHdrKb, devcap::kTailLight, 0x420});
-}
+  bool WriteGain(class Board&, uint16_t gain, const SensorState&, HRESULT* hr) override {
+    const uint16_t code = ReciprocalGainCode(gain);
+    BulkList list(kBoardTarget);
+    list.Bridge(sensor5440::kGainLow, code & 0xFF).Bridge(sensor5440::kGainHigh, (code >> 8) & 0x07);
+    *hr = SendBulk(Cam(), list);
+    return true;
+  }
 
-HRESULT Cooled5440SecondBoard::SetExpoTime(uint32_t micros) {  // 13
-  uint32_t n = cooled5440::ExposureLines(micros, lineLength_, 49);
-  const uint8_t res = Resolution();
-  if (res == 1 && n < 8) n = 8;
-  const cooled5440::Frame f = cooled5440::FrameOf(n, res == 0   ? uint32_t{winH_} + 80
-                                                     : res == 1 ? 2240u
-                                                     : res == 2 ? 3713u
-                                                                : 3744u);
-  BulkList list(kBoardTarget);
-  list.Bridge(sensor5440::kShutterLow, f.shutter & 0xFF)
-      .Bridge(sensor5440::kShutterHigh, (f.shutter >> 8) & 0xFF)
-      .B(kFrameHigh, f.length >> 16)
-      .B(kFrameLow, f.length & 0xFFFF);
-  return SendBulk(*this, list);
-}
+  bool WriteSpeed(class Board& board, uint16_t level, const SensorState& s, HRESULT* hr) override {
+    board_.SlotsAre(SendDdrFrame(Cam(), winW_, winH_, s.highBitDepth, board_.Realtime()));
+    const uint32_t line =
+        cooled5440::LineLength(level, static_cast<uint8_t>(s.resolution), s.usb3, s.highBitDepth, winW_);
+    lineLength_ = static_cast<int32_t>(line);
+    *hr = board.Write(kLineLength, static_cast<uint16_t>(line & 0xFFFF));
+    return true;
+  }
 
-HRESULT Cooled5440SecondBoard::SetExpoGain(uint16_t gain) {  // 14
-  const uint16_t code = ReciprocalGainCode(gain);
-  BulkList list(kBoardTarget);
-  list.Bridge(sensor5440::kGainLow, code & 0xFF).Bridge(sensor5440::kGainHigh, (code >> 8) & 0x07);
-  return SendBulk(*this, list);
-}
+  bool SwitchDepth(class Board& board, const SensorState& s) override {
+    board.Write(kFlush, 1);
+    host::SleepMs(1);
+    Cam().bFifoReset();
+    host::SleepMs(1);
+    const bool wide = s.highBitDepth;
+    if (desc_.depthRedrawsWindow) {
+      board.Write(kHighBitDepth, wide ? 1 : 0);
+      Camera().ReapplySpeed();
+      board.Write(kFlush, 0);
+      Redraw(winW_, winH_, winX_, winY_, s);
+      return true;
+    }
+    if (s.resolution == 0) {
+      BulkList list(kBoardTarget);
+      list.Bridge(0x05, wide ? 0x03 : 0x01).Bridge(0x06, wide ? 0x30 : 0x20).Bridge(0x07, 0x50);
+      SendBulk(Cam(), list);
+    }
+    board.Write(kHighBitDepth, s.askedHighBitDepth ? 1 : 0);
+    board.Write(kFlush, 0);
+    return true;
+  }
 
-HRESULT Cooled5440SecondBoard::SetSpeed(uint16_t level) {  // 16
-  slots_ = SendDdrFrame(*this, winW_, winH_, HighBitDepth(), realtime_);
-  const uint32_t line = cooled5440::LineLength(level, Resolution(), Link(), HighBitDepth(), winW_);
-  lineLength_ = static_cast<int32_t>(line);
-  return bWriteReg(kLineLength, static_cast<uint16_t>(line & 0xFFFF));
-}
+  bool Gate(uint16_t n, HRESULT* hr) override {
+    *hr = board_.LongReadoutTrigger(n, EffectiveExposure(), *this);
+    return true;
+  }
 
-void Cooled5440SecondBoard::WriteModeTable() {
-  const uint8_t res = Resolution();
+  // Every edge to 16 pixels; in every mode an empty rectangle is the row's
+  // whole frame and a window at least 256 x 32.
+  bool NormalizeRoi(RECT* rect, const SensorState& s) override {
+    static constexpr RoiRule kRule = {16, 16, kAllResolutions, 0, 0, 256, 32, false};
+    NormalizeRoiRule(rect, kRule, static_cast<uint8_t>(s.resolution), s.rowWidth, s.rowHeight);
+    return true;
+  }
+
+  bool WriteBlackLevel(class Board&, uint16_t level, const SensorState& s, HRESULT* hr) override {
+    *hr = cooled5440::WriteBlackLevel(Cam(), s.highBitDepth, level);
+    return true;
+  }
+
+  // A window changed outside the start: video runs again at once, since no
+  // start follows to open the stream; in trigger mode it waits for the
+  // next trigger.
+  bool WriteWindow(class Board&, const RECT& rect, const SensorState& s, const SpeedAgain&, HRESULT* hr) override {
+    const RECT r = WholeWindowIfZero(rect, s.rowWidth, s.rowHeight);
+    Redraw(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
+           static_cast<uint16_t>(r.left), static_cast<uint16_t>(r.top), s);
+    *hr = S_OK;
+    return true;
+  }
+
+  bool ReadFrame(LongReadoutBoard& board, uint32_t expoMax, FrontBuffer* frame, uint32_t width, uint32_t height,
+                 Event* abort, int* got) override {
+    *got = board.ReadTrailedFrame(frame, width, height, expoMax, abort, true, kTickMHz);
+    return true;
+  }
+
+  bool Start(class Board& board, uint32_t, const SensorState& s, HRESULT* result) override {
+    *result = StartUp(board, s);
+    return true;
+  }
+  HRESULT Stop(class Board& board) override { return board.Write(kGate, 0); }
+
+  // The trigger's lists (LongReadoutTrigger).
+  HRESULT StopPart(uint16_t n);
+  HRESULT StartLong();
+  HRESULT EndLong();
+  HRESULT ReArm(uint16_t n);
+
+ protected:
+  // The board's crop of w x h at x, y (biased by readout mode) on a stopped
+  // stream, then the speed with its frame memory again. The stream stays
+  // stopped until the next trigger or start (the mode program's window is
+  // followed by the start's own). No result.
+  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y, const SensorState& s) override;
+
+ private:
+  static constexpr double kTickMHz = 180.0;
+
+  HRESULT StartUp(class Board& board, const SensorState& s);
+  void WriteModeTable(const SensorState& s);
+  void Redraw(uint16_t w, uint16_t h, uint16_t x, uint16_t y, const SensorState& s) {
+    SetWindow(w, h, x, y, s);
+    if (!s.triggerMode) board_.Trigger(0xFFFF);
+  }
+  // The flush toggle between pauses of 1 ms; the first failure.
+  HRESULT Toggle();
+
+  const Cooled5440Desc& desc_;
+};
+
+void Cooled5440SecondSensor::WriteModeTable(const SensorState& s) {
+  const auto res = static_cast<uint8_t>(s.resolution);
   // Modes past the table read as the full resolution's program.
   const uint8_t* v = res >= 1 && res <= 3 ? sensor5440::kBinnedReadouts[res - 1] : sensor5440::kFullReadout;
   BulkList list(kBoardTarget);
   for (uint8_t i = 0; i < 5; ++i) list.Bridge(0x03 + i, v[i]);
-  list.B(kMode, res <= 3 ? kBoardModes[res] : 0).B(kHighBitDepth, HighBitDepth() ? 1 : 0);
-  SendBulk(*this, list);
-  SetWindow(static_cast<uint16_t>(RowWidth()), static_cast<uint16_t>(RowHeight()), 0, 0);
+  list.B(kMode, res <= 3 ? kBoardModes[res] : 0).B(kHighBitDepth, s.highBitDepth ? 1 : 0);
+  SendBulk(Cam(), list);
+  SetWindow(static_cast<uint16_t>(s.rowWidth), static_cast<uint16_t>(s.rowHeight), 0, 0, s);
 }
 
-HRESULT Cooled5440SecondBoard::SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
-  StopForWindow(w, h, x, y);
-  const uint8_t res = Resolution();
+HRESULT Cooled5440SecondSensor::SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y, const SensorState& s) {
+  StoreWindow(w, h, x, y);
+  board_.Trigger(0);
+  host::SleepMs(1);
+  Cam().bFifoReset();
+  host::SleepMs(1);
+  const auto res = static_cast<uint8_t>(s.resolution);
   if (res <= 3) {
     const uint16_t* bias = kCropBias[res];
     BulkList list(kBoardTarget);
     list.B(kWinWidth, w >> 2).B(kWinHeight, h).B(kWinLeft, (x + bias[0]) >> 2).B(kWinTop, y + bias[1]);
-    SendBulk(*this, list);
+    SendBulk(Cam(), list);
   }
-  ReapplySpeed();
+  Camera().ReapplySpeed();
   return S_OK;
 }
 
-void Cooled5440SecondBoard::Redraw(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
-  SetWindow(w, h, x, y);
-  if (!triggerMode) Trigger(0xFFFF);
-}
-
-HRESULT Cooled5440SecondBoard::WriteRoi(const RECT* rect) {  // 156
-  const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, RowWidth(), RowHeight());
-  Redraw(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
-         static_cast<uint16_t>(r.left), static_cast<uint16_t>(r.top));
-  return S_OK;
-}
-
-void Cooled5440SecondBoard::SetHighBitDepth(bool high) {  // 20
-  bWriteReg(kFlush, 1);
-  host::SleepMs(1);
-  bFifoReset();
-  host::SleepMs(1);
-  const bool wide = HighBitDepth();
-  if (desc_.depthRedrawsWindow) {
-    bWriteReg(kHighBitDepth, wide ? 1 : 0);
-    ReapplySpeed();
-    bWriteReg(kFlush, 0);
-    Redraw(winW_, winH_, winX_, winY_);
-    return;
-  }
-  if (Resolution() == 0) {
-    BulkList list(kBoardTarget);
-    list.Bridge(0x05, wide ? 0x03 : 0x01).Bridge(0x06, wide ? 0x30 : 0x20).Bridge(0x07, 0x50);
-    SendBulk(*this, list);
-  }
-  bWriteReg(kHighBitDepth, high ? 1 : 0);
-  bWriteReg(kFlush, 0);
-}
-
-void Cooled5440SecondBoard::SetTriggerMode() { cooled5440::SwitchTriggerMode(*this); }  // 22
-
-HRESULT Cooled5440SecondBoard::Toggle() {
+HRESULT Cooled5440SecondSensor::Toggle() {
   static constexpr uint16_t kToggle[] = {kPauseRegister, 1, kFlush, 1, kPauseRegister, 1, kFlush, 0, kPauseRegister, 1};
-  return bWriteRegTable(kToggle, static_cast<uint16_t>(std::size(kToggle)));
+  return Cam().bWriteRegTable(kToggle, static_cast<uint16_t>(std::size(kToggle)));
 }
 
-HRESULT Cooled5440SecondBoard::StopPart(uint16_t n) {
+HRESULT Cooled5440SecondSensor::StopPart(uint16_t n) {
   BulkList stop(kBoardTarget);
   stop.B(kLongRun, 0).Bridge(0x08, 0x00).Bridge(0x00, 0x00).B(kGate, 0);
   if (n == 0)
@@ -189,93 +259,56 @@ HRESULT Cooled5440SecondBoard::StopPart(uint16_t n) {
   else
     stop.B(kVideoMark, 1);
   HRESULT hr = S_OK;
-  if ((hr = SendBulk(*this, stop)) < 0 || (hr = bFifoReset()) < 0 || (hr = Toggle()) < 0) return hr;
-  return n == 0xFFFF ? bWriteReg(kGate, 0xFFFF) : S_OK;
+  if ((hr = SendBulk(Cam(), stop)) < 0 || (hr = Cam().bFifoReset()) < 0 || (hr = Toggle()) < 0) return hr;
+  return n == 0xFFFF ? board_.Write(kGate, 0xFFFF) : S_OK;
 }
 
-HRESULT Cooled5440SecondBoard::StartLong() {
+HRESULT Cooled5440SecondSensor::StartLong() {
   HRESULT hr = S_OK;
-  if ((hr = Send(*this, kArm)) < 0 || (hr = bFifoReset()) < 0) return hr;
-  return Send(*this, kRun);
+  if ((hr = Send(Cam(), kArm)) < 0 || (hr = Cam().bFifoReset()) < 0) return hr;
+  return Send(Cam(), kRun);
 }
 
-HRESULT Cooled5440SecondBoard::EndLong() {
+HRESULT Cooled5440SecondSensor::EndLong() {
   const BulkRecord off[] = {Board(kLongRun, 0), BridgeRecord(0x08, 0x00), BridgeRecord(0x00, 0x00)};
   const uint16_t pairs[] = {off[0].reg, off[0].value, off[1].reg, off[1].value, off[2].reg, off[2].value};
-  return bWriteRegTable(pairs, static_cast<uint16_t>(std::size(pairs)));
+  return Cam().bWriteRegTable(pairs, static_cast<uint16_t>(std::size(pairs)));
 }
 
-HRESULT Cooled5440SecondBoard::ReArm(uint16_t n) {
-  HRESULT hr = bWriteReg(kGate, 0);
+HRESULT Cooled5440SecondSensor::ReArm(uint16_t n) {
+  HRESULT hr = board_.Write(kGate, 0);
   if (hr < 0) return hr;
   host::SleepMs(1);
-  if ((hr = bFifoReset()) < 0 || (hr = Toggle()) < 0) return hr;
-  return bWriteReg(kGate, n);
+  if ((hr = Cam().bFifoReset()) < 0 || (hr = Toggle()) < 0) return hr;
+  return board_.Write(kGate, n);
 }
 
-HRESULT Cooled5440SecondBoard::Trigger(uint16_t n) { return LongReadoutTrigger(n, *this); }  // 23
-
-// Every edge to 16 pixels; in every mode an empty rectangle is the row's
-// whole frame and a window at least 256 x 32.
-HRESULT Cooled5440SecondBoard::NormalizeRoi(RECT* rect) {  // 25
-  if (!rect) return E_POINTER;
-  static constexpr RoiRule kRule = {16, 16, kAllResolutions, 0, 0, 256, 32, false};
-  NormalizeRoiRule(rect, kRule, Resolution(), RowWidth(), RowHeight());
-  return S_OK;
-}
-
-HRESULT Cooled5440SecondBoard::SetLEDState(uint16_t, uint16_t state, uint16_t) {  // 26
-  return WriteStatusLight(*this, state);
-}
-
-HRESULT Cooled5440SecondBoard::SetHeat(uint16_t level) { return cooling_.SetHeat(*this, level); }   // 32
-HRESULT Cooled5440SecondBoard::SetTEC(int32_t on) { return cooling_.SetTec(*this, on != 0); }       // 33
-HRESULT Cooled5440SecondBoard::SetTECTarget(int32_t t) { return cooling_.SetTecTarget(*this, t); }  // 34
-HRESULT Cooled5440SecondBoard::SetFan(int32_t level) { return cooling_.SetFan(*this, level); }      // 35
-
-HRESULT Cooled5440SecondBoard::SetBlackLevel(uint16_t level) {  // 37
-  return cooled5440::WriteBlackLevel(*this, HighBitDepth(), level);
-}
-
-HRESULT Cooled5440SecondBoard::GetTemperature(int16_t* tenths) { return cooling_.Temperature(*this, tenths); }  // 38
-
-HRESULT Cooled5440SecondBoard::SetRealtime(bool on) {  // 50
-  realtime_ = on;
-  return bWriteReg(kSlots, on ? 0 : slots_);
-}
-
-HRESULT Cooled5440SecondBoard::GetTecVoltage(uint32_t* voltage) {  // 83
-  if (!voltage) return E_POINTER;
-  *voltage = bReadRegLatched(kTecVoltage);
-  return S_OK;
-}
-
-HRESULT Cooled5440SecondBoard::SetTailLight(int32_t on) {  // 121
-  return WriteStatusLight(*this, static_cast<uint16_t>(on));
-}
-
-HRESULT Cooled5440SecondBoard::GetFpgaVersion(uint16_t* version) {  // 146
-  if (!desc_.readsVersion) return GetStoredFpgaVersion(*this, version);
-  if (!version) return E_POINTER;
-  return bReadReg(kVersionRegister, version);
-}
-
-HRESULT Cooled5440SecondBoard::StartUp() {
+HRESULT Cooled5440SecondSensor::StartUp(class Board& board, const SensorState& s) {
   std::vector<BulkRecord> start = {Board(kGate, 0)};
   for (const RegRow& r : sensor5440::kSetup) start.push_back(Board(r.reg, r.value));
   start.push_back(kOutputOn);
-  start.push_back(Board(kHighBitDepth, HighBitDepth() ? 1 : 0));
+  start.push_back(Board(kHighBitDepth, s.highBitDepth ? 1 : 0));
   start.insert(start.end(), std::begin(kLevels), std::end(kLevels));
   start.insert(start.end(), std::begin(kRestart), std::end(kRestart));
-  HRESULT hr = SendBulk(*this, start.data(), start.size());
+  HRESULT hr = SendBulk(Cam(), start.data(), start.size());
   if (hr < 0) return hr;
-  WriteModeTable();
-  if ((hr = SendWrite(0x0B, 1, kStartDone, true)) < 0) return hr;
-  if ((hr = bWriteReg(kLongArm, 1)) < 0) return hr;
-  if (!triggerMode && (hr = Trigger(0xFFFF)) < 0) return hr;
+  WriteModeTable(s);
+  if ((hr = Cam().SendWrite(0x0B, 1, kStartDone, true)) < 0) return hr;
+  if ((hr = board.Write(kLongArm, 1)) < 0) return hr;
+  if (!s.triggerMode && (hr = board.Trigger(0xFFFF)) < 0) return hr;
   return S_OK;
 }
 
-HRESULT Cooled5440SecondBoard::StandbySequence() { return bWriteReg(kGate, 0); }
+}  // namespace
+
+ICam* NewCooled5440SecondCamera(const Cooled5440Desc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                                const CamModel* model) {
+  const LongReadoutBoardForm& form = kBoards[desc.readsVersion ? 1 : 0];
+  return NewUsbCamera(path, std::move(cfg), model,
+                      BoardThenSensor([&form](CUsb& usb) { return NewLongReadoutBoard(usb, form); },
+                                      [&desc](LongReadoutBoard& board) {
+                                        return std::make_unique<Cooled5440SecondSensor>(board, desc);
+                                      }));
+}
 
 }  // namespace vantrel

@@ -1,16 +1,23 @@
-#include "models/common/sensor_1200.h"
+// The cooled large-format line of the 4640 x 3506 sensor (chip 0x1200) on
+// its two board generations (sensor_1200_desc.h): the generic USB camera
+// holding the long-readout board (board/long_readout_board.h) and this
+// line's sensor: exposure, gain, speed, window, depth, the trigger with the
+// long-exposure readout, the still switch and the frame read with the
+// readout's footer.
+#include "models/sonycmos/sensor_1200_desc.h"
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 
-#include "base/trace.h"
-#include "device/frame_trailer.h"
-#include "device/front_buffer.h"
-#include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/board/long_readout_board.h"
 #include "models/common/footer_frame.h"
-#include "models/common/long_exposure_camera.h"
+#include "models/common/usb_camera.h"
+#include "models/sensor/long_readout_sensor.h"
 #include "models/sonycmos/sensor_1200_rules.h"
+#include "models/sonycmos/sony_bridge.h"
+#include "models/sonycmos/sony_cmos.h"
 #include "usb/reg_table.h"
 
 namespace vantrel {
@@ -32,18 +39,38 @@ constexpr double kTickMHz = 118.8;
 // later generation then reads its version word.
 constexpr BoardChipCheck kOpenFirst = {kChipRegister, kChipId, 0, 30, false, 0, false, false, 3000};
 constexpr BoardChipCheck kOpenLater = {kChipRegister, kChipId, 0, 30, false, kVersionRegister, false, false, 3000};
-constexpr SonyBoardSensor kBoardFirst = {kOpenFirst, 0, kFirstTail, kStartLine};
-constexpr SonyBoardSensor kBoardLater = {kOpenLater, 0, kTrailer, kStartLine};
 // The later board whose trigger counts frames opens without the version
-// word and always sends the 20 bytes; so does the third revision, which may
-// read the version word.
-constexpr SonyBoardSensor kBoardLaterCounted = {kOpenFirst, 0, kShortTail, kStartLine};
-constexpr SonyBoardSensor kBoardThirdVersion = {kOpenLater, 0, kShortTail, kStartLine};
+// word; the third revision may read it.
+constexpr const BoardChipCheck& OpenOf(const Sensor1200Desc& desc) {
+  if (!desc.later) return kOpenFirst;
+  if (desc.thirdRevision) return desc.versionAtOpen ? kOpenLater : kOpenFirst;
+  return desc.countedTriggers ? kOpenFirst : kOpenLater;
+}
 
-constexpr const SonyBoardSensor& BoardOf(const Sensor1200Desc& desc) {
-  if (!desc.later) return kBoardFirst;
-  if (desc.thirdRevision) return desc.versionAtOpen ? kBoardThirdVersion : kBoardLaterCounted;
-  return desc.countedTriggers ? kBoardLaterCounted : kBoardLater;
+// The later generation whose single frame is the sensor's one-frame
+// program (its trigger reset, capability bit and stored version word).
+constexpr bool SingleFrames(const Sensor1200Desc& d) { return d.later && !d.countedTriggers; }
+// Those of them beyond the third revision: the capability bit, the
+// full-depth gain without offset, the trigger reset, the stored version
+// word, the 68-byte trailer and the start-done flag.
+constexpr bool SingleFrameExtras(const Sensor1200Desc& d) { return SingleFrames(d) && !d.thirdRevision; }
+
+// The board of a description: its open, the later generation's real-time
+// switch, the version word the open stored where the version query returns
+// it, the fan-cooled boards' fan register, and the later boards' bit 0 of
+// the capabilities from the trailer's version on.
+LongReadoutBoardForm BoardFormOf(const Sensor1200Desc& d) {
+  LongReadoutBoardForm f;
+  f.open = OpenOf(d);
+  if (d.later) f.realtimeRegister = kRealtimeLater;
+  f.storedVersion = SingleFrameExtras(d) || (d.thirdRevision && d.versionAtOpen);
+  if (d.fan != Fan1200::kCooler) f.fanLevelRegister = kFan;
+  f.fanSwitched = d.fan == Fan1200::kSwitch;
+  if (SingleFrameExtras(d)) {
+    f.capsFromVersion = 0x1;
+    f.capsVersion = kTrailerVersion;
+  }
+  return f;
 }
 
 // The resolution rows' sizes.
@@ -60,45 +87,196 @@ HRESULT BoardList(CUsb& cam, const uint16_t (&pairs)[N]) {
   return cam.bWriteRegTable(pairs, static_cast<uint16_t>(N));
 }
 
-}  // namespace
+class Sensor1200Sensor : public LongReadoutSensor {
+ public:
+  Sensor1200Sensor(LongReadoutBoard& board, const Sensor1200Desc& desc)
+      : LongReadoutSensor(board, kRows[0][0], kRows[0][1], kStartLine), desc_(desc) {}
 
-Sensor1200Board::Sensor1200Board(const Sensor1200Desc& desc, const CamModel* model, Implcfg* cfg, const char16_t* path)
-    : LongExposureBoard(BoardOf(desc), model, cfg, path), desc_(desc) {
-  StoreWindow(kRows[0][0], kRows[0][1], 0, 0);
-}
+  bool WriteExposure(class Board&, uint32_t micros, const SensorState& s, HRESULT* hr) override {  // 13
+    uint64_t lines = 0;
+    if (Later())
+      lines = LinesHalfUp(micros, kLaterLineClock, lineLength_);
+    else if (lineLength_ > 0)
+      lines = static_cast<uint64_t>(micros * kFirstLineClock / lineLength_ + 0.5);
+    const uint8_t res = Res(s);
+    const uint32_t base = res == 1 ? 2051 : res == 2 ? 1540 : s.highBitDepth ? 3710 : winH_ + (Later() ? 303u : 101u);
+    *hr = sensor1200::WriteShutter(Cam(), lines, base, Later() ? kFrameLowLater : kFrameLowFirst);
+    return true;
+  }
 
-uint16_t Sensor1200Board::LineRegister() const { return Later() ? kLineLengthLater : kLineLengthFirst; }
+  bool WriteGain(class Board&, uint16_t gain, const SensorState& s, HRESULT* hr) override {  // 14
+    const double offset = Res(s) == 0 && s.highBitDepth ? (SingleFrameExtras(desc_) ? 0.0 : 3.0) : -9.0;
+    *hr = sensor1200::WriteGain(Cam(), gain, offset);
+    return true;
+  }
 
-uint32_t Sensor1200Board::GetCaps() {  // 3
-  const uint32_t caps = CSonyCmos::GetCaps();
-  return SingleFrameExtras() && fpgaVersion >= kTrailerVersion ? caps | 0x1 : caps;
-}
+  bool WriteSpeed(class Board& board, uint16_t level, const SensorState& s, HRESULT* hr) override {  // 16
+    lineLength_ = desc_.lines ? LaterLine(*desc_.lines, s.usb3, level, Res(s), s.highBitDepth)
+                              : LineLength(SingleFrames(desc_), s.usb3, level, Res(s), s.highBitDepth);
+    *hr = board.Write(LineRegister(), static_cast<uint16_t>(lineLength_));
+    return true;
+  }
 
-HRESULT Sensor1200Board::SetExpoTime(uint32_t micros) {  // 13
-  uint64_t lines = 0;
-  if (Later())
-    lines = LinesHalfUp(micros, kLaterLineClock, lineLength_);
-  else if (lineLength_ > 0)
-    lines = static_cast<uint64_t>(micros * kFirstLineClock / lineLength_ + 0.5);
-  const uint8_t res = Resolution();
-  const uint32_t base = res == 1 ? 2051 : res == 2 ? 1540 : HighBitDepth() ? 3710 : winH_ + (Later() ? 303u : 101u);
-  return WriteShutter(*this, lines, base, Later() ? kFrameLowLater : kFrameLowFirst);
-}
+  bool SwitchDepth(class Board&, const SensorState& s) override {  // 20
+    DepthSwitch(s.askedHighBitDepth, s);
+    return true;
+  }
 
-HRESULT Sensor1200Board::SetExpoGain(uint16_t gain) {  // 14
-  return WriteGain(*this, gain, Resolution() == 0 && HighBitDepth() ? (SingleFrameExtras() ? 0.0 : 3.0) : -9.0);
-}
+  // The trigger reads the camera's state, so the sensor switches its mode
+  // too: the gate shut in trigger mode, open in video mode, then the FIFO
+  // reset between pauses; nothing is reported.
+  bool SwitchTriggerMode(class Board&, const SensorState& s) override {  // 22
+    Trigger(s.triggerMode ? 0 : 0xFFFF, s);
+    host::SleepMs(20);
+    Cam().bFifoReset();
+    host::SleepMs(30);
+    return true;
+  }
+  bool WriteTrigger(class Board&, uint16_t n, const SensorState& s, HRESULT* hr) override {  // 23
+    *hr = Trigger(n, s);
+    return true;
+  }
 
-HRESULT Sensor1200Board::SetSpeed(uint16_t level) {  // 16
-  lineLength_ = desc_.lines ? LaterLine(*desc_.lines, Link(), level, Resolution(), HighBitDepth())
-                            : LineLength(SingleFrames(), Link(), level, Resolution(), HighBitDepth());
-  return bWriteReg(LineRegister(), static_cast<uint16_t>(lineLength_));
-}
+  // The full resolution at 8 bits alone takes a window: 24-pixel columns,
+  // even rows, at least 240 x 240.
+  bool NormalizeRoi(RECT* rect, const SensorState& s) override {  // 25
+    if (Res(s) != 0 || s.highBitDepth) {
+      *rect = {0, 0, static_cast<int32_t>(s.rowWidth), static_cast<int32_t>(s.rowHeight)};
+      return true;
+    }
+    static constexpr RoiRule kRule = {24, 2, 1u, kRows[0][0], kRows[0][1], 240, 240, false};
+    if (!desc_.holdRightEdge) {
+      NormalizeRoiRule(rect, kRule, 0, kRows[0][0], kRows[0][1]);
+      return true;
+    }
+    // 4640 is no multiple of 24: a right edge rounded up past the frame
+    // would ask the board for columns it does not have, so the rounded
+    // window keeps its width and moves left instead.
+    constexpr int32_t kColumns = 24, kWidth = kRows[0][0];
+    RECT r = *rect;
+    r.left -= r.left % kColumns;
+    if (r.right % kColumns) r.right = (r.right / kColumns + 1) * kColumns;
+    if (r.right > kWidth) {
+      r.left = std::max<int32_t>(0, r.left - (r.right - kWidth));
+      r.right = kWidth;
+    }
+    RoiRule rule = kRule;
+    rule.alignX = 1;
+    NormalizeRoiRule(&r, rule, 0, kRows[0][0], kRows[0][1]);
+    *rect = r;
+    return true;
+  }
 
-HRESULT Sensor1200Board::WriteWindowRows(uint16_t w, uint16_t h, uint16_t x, uint16_t y, bool longReadout,
-                                         uint32_t* rows) {
-  const uint8_t res = Resolution();
-  const bool wide = HighBitDepth();
+  // Without a black level of the board's the family's runs.
+  bool WriteBlackLevel(class Board&, uint16_t level, const SensorState& s, HRESULT* hr) override {  // 37
+    if (!desc_.blackLevel) return false;
+    *hr = sensor1200::WriteBlackLevel(Cam(), level, Res(s), s.highBitDepth);
+    return true;
+  }
+
+  // The later generation's flush; the transport's on the first.
+  bool Flush(HRESULT* hr) override {  // 49
+    if (!Later()) return false;
+    *hr = FlushStream(Cam());
+    return true;
+  }
+
+  bool WriteTriggerReset(class Board& board, const SensorState& s, HRESULT* result) override {  // 57
+    if (!SingleFrameExtras(desc_)) return false;
+    const HRESULT hr = board.Write(kTriggerResetLater, 0);
+    *result = !s.triggerMode || hr < 0 ? hr : board.Write(kTriggerResetLater, 1);
+    return true;
+  }
+
+  bool Start(class Board&, uint32_t, const SensorState& s, HRESULT* hr) override {  // ICam 194
+    *hr = StartUp(s);
+    return true;
+  }
+
+  // The first fan-cooled generation switches its fan off and closes the
+  // gate; the next start switches the fan on again from the stored level.
+  bool StopWith(class Board&, const SensorState& s, HRESULT* hr) override {  // ICam 195
+    if (!Later() && desc_.fan != Fan1200::kCooler) {
+      *hr = StopWithFan(Cam());
+      return true;
+    }
+    Trigger(0, s);
+    *hr = Cam().bWriteSensor16(kStandby, 0);
+    return true;
+  }
+  HRESULT Stop(class Board&) override { return S_OK; }
+
+  // The camera object names the still resolution on the way back too: the
+  // preview's is remembered on the way in. A failing flush skips the rest
+  // of the flush alone. Without a still switch the resolution stays.
+  bool StillBegins(class Board&, bool, const SensorState&) override { return true; }
+  StillResolution StillTakes() const override {
+    return desc_.stillSwitch ? StillResolution::kStillThenPreview : StillResolution::kKept;
+  }
+  HRESULT StillSteps(class Board& board, const SensorState& s) override {  // ICam 196
+    if (!desc_.stillSwitch) return S_OK;
+    board.Write(kGate, 0);
+    FlushStream(Cam());
+    WriteModeTable(Res(s) < 3 ? Res(s) : 0, s.highBitDepth, s);
+    Camera().GainAgain();
+    return board.Write(kGate, 0xFFFF);
+  }
+
+  // The frame read with the footer step of the long readout. It runs on the
+  // grab thread: it asks the camera for the resolution and the sample width
+  // as they stand.
+  bool ReadFrame(LongReadoutBoard& board, uint32_t expoMax, FrontBuffer* frame, uint32_t width, uint32_t height,
+                 Event* abort, int* got) override {
+    uint32_t rowWidth = 0, rowHeight = 0;
+    FooterRead read;
+    read.resolution = static_cast<uint8_t>(Camera().CurrentResolution(&rowWidth, &rowHeight));
+    read.highBitDepth = Camera().HighBitDepth();
+    read.armedNow = &board.LongExposureFlag();
+    read.expoMax = expoMax;
+    read.tail = !Later()                                                           ? kFirstTail
+                : !SingleFrameExtras(desc_) || Cam().fpgaVersion < kTrailerVersion ? kShortTail
+                                                                                   : kTrailer;
+    read.tickMHz = kTickMHz;
+    *got = ReadFooterFrame(Cam(), Later() ? kFooterInRegister : kFooterInFrame, read, frame, width, height, abort);
+    return true;
+  }
+
+ protected:
+  // The window of w x h pixels at x, y: the sensor's rows and the board's
+  // crop of the current resolution, the normal readout, the speed again.
+  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y, const SensorState& s) override;
+
+ private:
+  static uint8_t Res(const SensorState& s) { return static_cast<uint8_t>(s.resolution); }
+  bool Later() const { return desc_.later; }
+  uint16_t LineRegister() const { return Later() ? kLineLengthLater : kLineLengthFirst; }
+
+  HRESULT Trigger(uint16_t n, const SensorState& s);
+  void DepthSwitch(bool high, const SensorState& s);
+  HRESULT StartUp(const SensorState& s);
+  HRESULT SetLongExpoWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y, const SensorState& s);
+  // The window's rows and crop; the first failure, E the rows the board sends.
+  HRESULT WriteWindowRows(uint16_t w, uint16_t h, uint16_t x, uint16_t y, bool longReadout, uint32_t* rows,
+                          const SensorState& s);
+  // The long readout programmed for `frames` (the acquisition count) frames
+  // of `micros`; the first failure, else the re-arm's result.
+  HRESULT RestartSensor(uint16_t frames, uint32_t micros, const SensorState& s);
+  HRESULT LeaveLongReadout(const SensorState& s);
+  HRESULT EnterLongReadout(uint32_t micros, const SensorState& s);
+  HRESULT StopList();
+  // The resolution's modes, 100 ms, its whole window.
+  void WriteModeTable(uint8_t res, bool wide, const SensorState& s);
+  HRESULT WriteFan(uint16_t level);
+  HRESULT WritePackets(uint32_t w, uint32_t rows, bool wide);
+
+  const Sensor1200Desc& desc_;
+};
+
+HRESULT Sensor1200Sensor::WriteWindowRows(uint16_t w, uint16_t h, uint16_t x, uint16_t y, bool longReadout,
+                                          uint32_t* rows, const SensorState& s) {
+  const uint8_t res = Res(s);
+  const bool wide = s.highBitDepth;
+  CSonyCmos& cam = Cam();
   // The long readout's first row sits one above the normal one's on the
   // later generation; the crop's top follows the readout.
   const uint16_t rowShift = Later() && !longReadout ? 1 : 0;
@@ -115,12 +293,12 @@ HRESULT Sensor1200Board::WriteWindowRows(uint16_t w, uint16_t h, uint16_t x, uin
                                0xFFFF,    10};
     // The later generation ends the rows at the window's height + 80.
     if (Later()) {
-      HRESULT hr = bWriteSensor16Table(window, 14);
+      HRESULT hr = cam.bWriteSensor16Table(window, 14);
       if (hr < 0) return hr;
     } else {
       const uint16_t first[] = {window[0], window[1], window[2], window[3], window[4], window[5],
                                 window[6], window[7], window[8], window[9], 0xFFFF,    10};
-      HRESULT hr = bWriteSensor16Table(first, 12);
+      HRESULT hr = cam.bWriteSensor16Table(first, 12);
       if (hr < 0) return hr;
     }
     const uint16_t crop[] = {kWinWidth,  static_cast<uint16_t>(Later() ? w >> 2 : w >> 3),
@@ -128,7 +306,7 @@ HRESULT Sensor1200Board::WriteWindowRows(uint16_t w, uint16_t h, uint16_t x, uin
                              kWinLeft,   static_cast<uint16_t>(Later() ? (x >> 2) + 13 : (x >> 3) + 10),
                              kWinTop,    top};
     *rows = h + kLeadingRows;
-    return bWriteRegTable(crop, static_cast<uint16_t>(std::size(crop)));
+    return cam.bWriteRegTable(crop, static_cast<uint16_t>(std::size(crop)));
   }
   if (res > 2) return S_OK;
   // The fixed crops: {width, rows, left} by [generation][full wide, 1, 2].
@@ -137,391 +315,283 @@ HRESULT Sensor1200Board::WriteWindowRows(uint16_t w, uint16_t h, uint16_t x, uin
   const uint16_t* c = kCrops[Later()][res];
   const uint16_t crop[] = {kWinWidth, c[0], kWinHeight, c[1], kWinLeft, c[2], kWinTop, top};
   *rows = c[1];
-  return bWriteRegTable(crop, static_cast<uint16_t>(std::size(crop)));
+  return cam.bWriteRegTable(crop, static_cast<uint16_t>(std::size(crop)));
 }
 
-HRESULT Sensor1200Board::SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
+HRESULT Sensor1200Sensor::SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y, const SensorState& s) {
   StoreWindow(w, h, x, y);
   uint32_t rows = 0;
   if (!Later()) {
-    bWriteReg(kHighBitDepth, HighBitDepth() ? 1 : 0);
-    WriteWindowRows(w, h, x, y, false, &rows);
-    SetLongExposure(false);
-    return ReapplySpeed();
+    board_.Write(kHighBitDepth, s.highBitDepth ? 1 : 0);
+    WriteWindowRows(w, h, x, y, false, &rows, s);
+    board_.SetLongExposure(false);
+    return Camera().ReapplySpeed();
   }
-  bWriteReg(kGate, 0);
+  board_.Write(kGate, 0);
   host::SleepMs(1);
-  bFifoReset();
+  Cam().bFifoReset();
   host::SleepMs(1);
-  bWriteReg(kHighBitDepth, HighBitDepth() ? 1 : 0);
-  WriteWindowRows(w, h, x, y, false, &rows);
-  SetLongExposure(false);
-  ReapplySpeed();
-  bWriteReg(kStreamGate, 0);
-  WritePackets(w, rows);
-  const HRESULT hr = bWriteReg(kStreamGate, 1);
-  if (!triggerMode) return bWriteReg(kGate, 0xFFFF);
+  board_.Write(kHighBitDepth, s.highBitDepth ? 1 : 0);
+  WriteWindowRows(w, h, x, y, false, &rows, s);
+  board_.SetLongExposure(false);
+  Camera().ReapplySpeed();
+  board_.Write(kStreamGate, 0);
+  WritePackets(w, rows, s.highBitDepth);
+  const HRESULT hr = board_.Write(kStreamGate, 1);
+  if (!s.triggerMode) return board_.Write(kGate, 0xFFFF);
   return hr;
 }
 
-HRESULT Sensor1200Board::SetLongExpoWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
+HRESULT Sensor1200Sensor::SetLongExpoWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y, const SensorState& s) {
   StoreWindow(w, h, x, y);
   uint32_t rows = 0;
-  HRESULT hr = bWriteReg(kHighBitDepth, HighBitDepth() ? 1 : 0);
+  HRESULT hr = board_.Write(kHighBitDepth, s.highBitDepth ? 1 : 0);
   if (hr < 0) return hr;
-  hr = WriteWindowRows(w, h, x, y, true, &rows);
+  hr = WriteWindowRows(w, h, x, y, true, &rows, s);
   // The first generation's third resolution goes on after a failing crop.
-  if (hr < 0 && (Later() || Resolution() != 2 || !desc_.longWindowGoesOn)) return hr;
-  SetLongExposure(true);
-  if ((hr = ReapplySpeed()) < 0) return hr;
+  if (hr < 0 && (Later() || Res(s) != 2 || !desc_.longWindowGoesOn)) return hr;
+  board_.SetLongExposure(true);
+  if ((hr = Camera().ReapplySpeed()) < 0) return hr;
   if (!Later()) return S_OK;
-  if ((hr = bWriteReg(kStreamGate, 0)) < 0) return hr;
-  if ((hr = WritePackets(w, rows)) < 0) return hr;
-  return bWriteReg(kStreamGate, 1);
+  if ((hr = board_.Write(kStreamGate, 0)) < 0) return hr;
+  if ((hr = WritePackets(w, rows, s.highBitDepth)) < 0) return hr;
+  return board_.Write(kStreamGate, 1);
 }
 
-HRESULT Sensor1200Board::RestartSensor(uint16_t frames, uint32_t micros) {
-  SetExpoTime(1000);
-  const uint8_t res = Resolution();
-  const bool wide = HighBitDepth();
+HRESULT Sensor1200Sensor::RestartSensor(uint16_t frames, uint32_t micros, const SensorState& s) {
+  CSonyCmos& cam = Cam();
+  Camera().Expose(1000);
+  const uint8_t res = Res(s);
+  const bool wide = s.highBitDepth;
   const uint16_t slow = res == 0 ? (wide ? 1320 : 660) : res == 1 && wide ? 720 : 600;
-  HRESULT hr = bWriteReg(LineRegister(), slow);
-  if (hr < 0 || (hr = bWriteReg(kLongReadout, 0)) < 0 || (hr = bWriteReg(kReadoutEnable, 0)) < 0 ||
-      (hr = bWriteSensor16(kShot, 1)) < 0)
+  HRESULT hr = board_.Write(LineRegister(), slow);
+  if (hr < 0 || (hr = board_.Write(kLongReadout, 0)) < 0 || (hr = board_.Write(kReadoutEnable, 0)) < 0 ||
+      (hr = cam.bWriteSensor16(kShot, 1)) < 0)
     return hr;
   static constexpr uint16_t kRunFirst[] = {kGate, 0, kGate, 1, kPauseRegister, 150};
   static constexpr uint16_t kRunLater[] = {kGate, 0, kGate, 1, kPauseRegister, 150, kGate, 0};
-  if ((hr = Later() ? BoardList(*this, kRunLater) : BoardList(*this, kRunFirst)) < 0) return hr;
-  SetExpoTime(micros);
-  ReapplySpeed();
+  if ((hr = Later() ? BoardList(cam, kRunLater) : BoardList(cam, kRunFirst)) < 0) return hr;
+  Camera().Expose(micros);
+  Camera().ReapplySpeed();
   if (Later()) {
-    if ((hr = bWriteReg(kReadoutEnable, 1)) < 0 || (hr = bWriteReg(kLongReadout, 1)) < 0 ||
-        (hr = SensorList(*this, kLongRowsLater)) < 0)
+    if ((hr = board_.Write(kReadoutEnable, 1)) < 0 || (hr = board_.Write(kLongReadout, 1)) < 0 ||
+        (hr = SensorList(cam, kLongRowsLater)) < 0)
       return hr;
   } else {
     static constexpr uint16_t kEnable[] = {kGate, 0, kReadoutEnable, 1, kLongReadout, 1};
-    if ((hr = BoardList(*this, kEnable)) < 0 || (hr = SensorList(*this, kLongRowsFirst)) < 0) return hr;
+    if ((hr = BoardList(cam, kEnable)) < 0 || (hr = SensorList(cam, kLongRowsFirst)) < 0) return hr;
   }
-  if ((hr = bWriteReg(kGate, 0)) < 0 || (hr = bWriteSensor16(kReadoutStart, 0x11)) < 0 ||
-      (hr = bWriteReg(kGate, frames)) < 0)
+  if ((hr = board_.Write(kGate, 0)) < 0 || (hr = cam.bWriteSensor16(kReadoutStart, 0x11)) < 0 ||
+      (hr = board_.Write(kGate, frames)) < 0)
     return hr;
-  return SensorList(*this, kReArm);
+  return SensorList(cam, kReArm);
 }
 
-HRESULT Sensor1200Board::StopList() {
+HRESULT Sensor1200Sensor::StopList() {
   static constexpr uint16_t kStop[] = {kGate,       0,           kLongReadout,   0, kReadoutEnable, 1,
                                        kSensorMode, kModeSwitch, kPauseRegister, 3};
-  return BoardList(*this, kStop);
+  return BoardList(Cam(), kStop);
 }
 
-HRESULT Sensor1200Board::LeaveLongReadout() {
-  HRESULT hr = bWriteReg(kSensorMode, kModeSwitch);
+HRESULT Sensor1200Sensor::LeaveLongReadout(const SensorState& s) {
+  HRESULT hr = board_.Write(kSensorMode, kModeSwitch);
   if (hr < 0) return hr;
   host::SleepMs(3);
-  Pl().CallExpoProcGain();
-  Pl().ApplyBlackLevel();
-  if ((hr = bWriteReg(kLongReadout, 0)) < 0) return hr;
-  if (Later() && (hr = bWriteReg(kReadoutEnable, 1)) < 0) return hr;
-  SetWindow(winW_, winH_, winX_, winY_);
+  Camera().GainAgain();
+  Camera().BlackLevelAgain();
+  if ((hr = board_.Write(kLongReadout, 0)) < 0) return hr;
+  if (Later() && (hr = board_.Write(kReadoutEnable, 1)) < 0) return hr;
+  SetWindow(winW_, winH_, winX_, winY_, s);
   return S_OK;
 }
 
-HRESULT Sensor1200Board::EnterLongReadout(uint32_t micros) {
+HRESULT Sensor1200Sensor::EnterLongReadout(uint32_t micros, const SensorState& s) {
   HRESULT hr = S_OK;
-  if (!LongExposure() && (hr = SetLongExpoWindow(winW_, winH_, winX_, winY_)) < 0) return hr;
-  if ((hr = bWriteReg(kSensorMode, kModeSwitch)) < 0) return hr;
+  if (!board_.LongExposure() && (hr = SetLongExpoWindow(winW_, winH_, winX_, winY_, s)) < 0) return hr;
+  if ((hr = board_.Write(kSensorMode, kModeSwitch)) < 0) return hr;
   host::SleepMs(3);
-  Pl().CallExpoProcGain();
-  Pl().ApplyBlackLevel();
-  if ((hr = RestartSensor(1, micros)) < 0) return hr;
-  SetLongExposure(true);
+  Camera().GainAgain();
+  Camera().BlackLevelAgain();
+  if ((hr = RestartSensor(1, micros, s)) < 0) return hr;
+  board_.SetLongExposure(true);
   return S_OK;
 }
 
-HRESULT Sensor1200Board::Trigger(uint16_t n) {  // 23
+HRESULT Sensor1200Sensor::Trigger(uint16_t n, const SensorState& s) {  // 23
   const uint32_t t = EffectiveExposure();
   HRESULT hr = S_OK;
   if (n == 0 || n == 0xFFFF) {
     if ((hr = StopList()) < 0) return hr;
-    Pl().CallExpoProcGain();
-    Pl().ApplyBlackLevel();
-    SetWindow(winW_, winH_, winX_, winY_);
-    if (n == 0xFFFF && (hr = bWriteReg(kGate, 0xFFFF)) < 0) return hr;
-    SetLongExposure(false);
-    if (SingleFrames()) return S_OK;
+    Camera().GainAgain();
+    Camera().BlackLevelAgain();
+    SetWindow(winW_, winH_, winX_, winY_, s);
+    if (n == 0xFFFF && (hr = board_.Write(kGate, 0xFFFF)) < 0) return hr;
+    board_.SetLongExposure(false);
+    if (SingleFrames(desc_)) return S_OK;
   }
-  if (t > kLongExposureAboveUs) {
-    if (n == 1) return EnterLongReadout(t);
+  if (t > kLongReadoutAboveUs) {
+    if (n == 1) return EnterLongReadout(t, s);
     return desc_.refuseLongCounts && n != 0 && n != 0xFFFF ? E_INVALIDARG : S_OK;
   }
-  if (SingleFrames() && n != 1) return S_OK;
-  if (LongExposure() && (hr = LeaveLongReadout()) < 0) return hr;
-  if (SingleFrames()) {
-    if ((hr = bWriteReg(kGate, 0)) < 0 || (hr = SensorList(*this, kSingleShot)) < 0 || (hr = bWriteReg(kGate, 1)) < 0)
+  if (SingleFrames(desc_) && n != 1) return S_OK;
+  if (board_.LongExposure() && (hr = LeaveLongReadout(s)) < 0) return hr;
+  if (SingleFrames(desc_)) {
+    if ((hr = board_.Write(kGate, 0)) < 0 || (hr = SensorList(Cam(), kSingleShot)) < 0 ||
+        (hr = board_.Write(kGate, 1)) < 0)
       return hr;
-  } else if ((hr = sensor1200::Gate(*this, n)) < 0) {
+  } else if ((hr = sensor1200::Gate(Cam(), n)) < 0) {
     return hr;
   }
-  SetLongExposure(false);
+  board_.SetLongExposure(false);
   return S_OK;
 }
 
-// The full resolution at 8 bits alone takes a window: 24-pixel columns,
-// even rows, at least 240 x 240.
-HRESULT Sensor1200Board::NormalizeRoi(RECT* rect) {  // 25
-  if (!rect) return E_POINTER;
-  if (Resolution() != 0 || HighBitDepth()) {
-    *rect = {0, 0, static_cast<int32_t>(RowWidth()), static_cast<int32_t>(RowHeight())};
-    return S_OK;
-  }
-  static constexpr RoiRule kRule = {24, 2, 1u, kRows[0][0], kRows[0][1], 240, 240, false};
-  if (!desc_.holdRightEdge) {
-    NormalizeRoiRule(rect, kRule, 0, kRows[0][0], kRows[0][1]);
-    return S_OK;
-  }
-  // 4640 is no multiple of 24: a right edge rounded up past the frame would
-  // ask the board for columns it does not have, so the rounded window keeps
-  // its width and moves left instead.
-  constexpr int32_t kColumns = 24, kWidth = kRows[0][0];
-  RECT r = *rect;
-  r.left -= r.left % kColumns;
-  if (r.right % kColumns) r.right = (r.right / kColumns + 1) * kColumns;
-  if (r.right > kWidth) {
-    r.left = std::max<int32_t>(0, r.left - (r.right - kWidth));
-    r.right = kWidth;
-  }
-  RoiRule rule = kRule;
-  rule.alignX = 1;
-  NormalizeRoiRule(&r, rule, 0, kRows[0][0], kRows[0][1]);
-  *rect = r;
-  return S_OK;
-}
-
-void Sensor1200Board::SetHighBitDepth(bool high) {  // 20
+void Sensor1200Sensor::DepthSwitch(bool high, const SensorState& s) {  // 20
   const uint16_t b = high ? 1 : 0;
-  const bool full = Resolution() == 0;
+  const bool full = Res(s) == 0;
+  CSonyCmos& cam = Cam();
   if (!Later()) {
-    bLegacyInit(0);
+    cam.bLegacyInit(0);
     if (full) {
-      SetLongExposure(false);
-      SendWrite(0x0D, 0, kLongReadout, false);
+      board_.SetLongExposure(false);
+      cam.SendWrite(0x0D, 0, kLongReadout, false);
       const uint16_t mode = b ? kModeFullWide : kModeFull8;
       const uint16_t wake[] = {kReadoutEnable, 1,   kPowerUpA,   1,    kPauseRegister, 50, desc_.depthWake, 1,
                                kPauseRegister, 200, kSensorMode, mode, kPauseRegister, 100};
       if (desc_.modeInWake) {
-        BoardList(*this, wake);
-        SensorList(*this, kSetUp);
+        BoardList(cam, wake);
+        SensorList(cam, kSetUp);
       } else {
-        bWriteRegTable(wake, 10);
-        bWriteReg(kSensorMode, mode);
-        SensorList(*this, kSetUpAfterWake);
+        cam.bWriteRegTable(wake, 10);
+        board_.Write(kSensorMode, mode);
+        SensorList(cam, kSetUpAfterWake);
       }
-      SetWindow(winW_, winH_, winX_, winY_);
-      Pl().CallExpoProcGain();
-      SetExpoTime(1000);
-      Trigger(0xFFFF);
+      SetWindow(winW_, winH_, winX_, winY_, s);
+      Camera().GainAgain();
+      Camera().Expose(1000);
+      Trigger(0xFFFF, s);
       host::SleepMs(600);
-      Trigger(0);
-      bFifoReset();
-      if (!triggerMode) Trigger(0xFFFF);
+      Trigger(0, s);
+      cam.bFifoReset();
+      if (!s.triggerMode) Trigger(0xFFFF, s);
     }
-    bWriteReg(kHighBitDepth, b);
-    ReapplySpeed();
-    bLegacyInit(3);
+    board_.Write(kHighBitDepth, b);
+    Camera().ReapplySpeed();
+    cam.bLegacyInit(3);
     return;
   }
-  bWriteReg(kGate, 0);
+  board_.Write(kGate, 0);
   host::SleepMs(1);
-  bFifoReset();
+  cam.bFifoReset();
   host::SleepMs(1);
-  bWriteReg(kStreamGate, 0);
-  bWriteReg(kHighBitDepth, b);
-  SetLongExposure(false);
+  board_.Write(kStreamGate, 0);
+  board_.Write(kHighBitDepth, b);
+  board_.SetLongExposure(false);
   if (!full) {
-    SetWindow(winW_, winH_, winX_, winY_);
-    bWriteReg(kStreamGate, 1);
-    if (!triggerMode) Trigger(0xFFFF);
+    SetWindow(winW_, winH_, winX_, winY_, s);
+    board_.Write(kStreamGate, 1);
+    if (!s.triggerMode) Trigger(0xFFFF, s);
     return;
   }
-  bWriteReg(kLongReadout, 0);
-  bWriteReg(kReadoutEnable, 1);
-  bWriteReg(kSensorMode, b ? kModeFullWide : kModeFull8);
-  SensorList(*this, kSetUpAfterWake);
-  SetWindow(winW_, winH_, winX_, winY_);
-  Pl().CallExpoProcGain();
-  bFifoReset();
-  bWriteReg(kStreamGate, 1);
-  if (!triggerMode) bWriteReg(kGate, 0xFFFF);
+  board_.Write(kLongReadout, 0);
+  board_.Write(kReadoutEnable, 1);
+  board_.Write(kSensorMode, b ? kModeFullWide : kModeFull8);
+  SensorList(cam, kSetUpAfterWake);
+  SetWindow(winW_, winH_, winX_, winY_, s);
+  Camera().GainAgain();
+  cam.bFifoReset();
+  board_.Write(kStreamGate, 1);
+  if (!s.triggerMode) board_.Write(kGate, 0xFFFF);
 }
 
-HRESULT Sensor1200Board::SetFan(int32_t level) {  // 35
-  if (desc_.fan == Fan1200::kCooler) return LongExposureBoard::SetFan(level);
-  return WriteFan(static_cast<uint16_t>(level));
-}
-
-HRESULT Sensor1200Board::WriteFan(uint16_t level) {
-  return desc_.fan == Fan1200::kSwitch ? SwitchFan(*this, level) : bWriteReg(kFan, level);
+HRESULT Sensor1200Sensor::WriteFan(uint16_t level) {
+  return desc_.fan == Fan1200::kSwitch ? SwitchFan(Cam(), level) : board_.Write(kFan, level);
 }
 
 // The board counts a frame in blocks of each row or, on frame-memory boards,
 // in bytes of the whole frame with its 64 (32 at high bit depth) bytes of
 // tail: 512-byte blocks and 8-byte units, or 256 and 4 at high bit depth.
-HRESULT Sensor1200Board::WritePackets(uint32_t w, uint32_t rows) {
-  if (!desc_.framePackets) return WritePacketLayout(w, rows, false);
-  const bool wide = HighBitDepth();
+HRESULT Sensor1200Sensor::WritePackets(uint32_t w, uint32_t rows, bool wide) {
+  if (!desc_.framePackets) return board_.WritePacketLayout(w, rows, wide, false);
   const uint32_t block = wide ? 256 : 512, unit = wide ? 4 : 8;
   const uint32_t bytes = w * rows + (wide ? 32 : 64);
-  bWriteReg(kPacketTail, static_cast<uint16_t>(bytes % block / unit));
-  bWriteReg(kPackets, static_cast<uint16_t>(bytes / block & 0xFFFF));
-  return bWriteReg(kPacketsHigh, static_cast<uint16_t>(bytes / block >> 16));
+  board_.Write(kPacketTail, static_cast<uint16_t>(bytes % block / unit));
+  board_.Write(kPackets, static_cast<uint16_t>(bytes / block & 0xFFFF));
+  return board_.Write(kPacketsHigh, static_cast<uint16_t>(bytes / block >> 16));
 }
 
-HRESULT Sensor1200Board::SetBlackLevel(uint16_t level) {  // 37
-  if (!desc_.blackLevel) return CSonyCmos::SetBlackLevel(level);
-  return WriteBlackLevel(*this, level, Resolution(), HighBitDepth());
-}
-
-HRESULT Sensor1200Board::DdrFlush() {  // 49
-  if (!Later()) return CSonyCmos::DdrFlush();
-  return FlushStream(*this);
-}
-
-HRESULT Sensor1200Board::SetRealtime(bool on) {  // 50
-  if (!Later()) return SonyBoardBase::SetRealtime(on);
-  realtime_ = on;
-  return bWriteReg(kRealtimeLater, on ? 1 : 0);
-}
-
-HRESULT Sensor1200Board::ResetTrigger() {  // 57
-  if (!SingleFrameExtras()) return CSonyCmos::ResetTrigger();
-  const HRESULT hr = bWriteReg(kTriggerResetLater, 0);
-  if (!triggerMode || hr < 0) return hr;
-  return bWriteReg(kTriggerResetLater, 1);
-}
-
-HRESULT Sensor1200Board::GetFpgaVersion(uint16_t* version) {  // 146
-  if (!SingleFrameExtras() && !(desc_.thirdRevision && desc_.versionAtOpen))
-    return SonyBoardBase::GetFpgaVersion(version);
-  if (!version) return E_POINTER;
-  *version = fpgaVersion;
-  return S_OK;
-}
-
-HRESULT Sensor1200Board::StartUp() {
-  const uint8_t res = Resolution() < 3 ? Resolution() : 0;
-  const bool wide = HighBitDepth();
+HRESULT Sensor1200Sensor::StartUp(const SensorState& s) {
+  const uint8_t res = Res(s) < 3 ? Res(s) : 0;
+  const bool wide = s.highBitDepth;
+  CSonyCmos& cam = Cam();
   const auto modes = [&] {
-    bWriteReg(kBinMode, res);
-    bWriteReg(kSensorMode, ModeValue(res, wide));
+    board_.Write(kBinMode, res);
+    board_.Write(kSensorMode, ModeValue(res, wide));
   };
   HRESULT hr = S_OK;
   if (!Later()) {
     host::SleepMs(100);
     modes();
     host::SleepMs(100);
-    SetWindow(kRows[res][0], kRows[res][1], 0, 0);
+    SetWindow(kRows[res][0], kRows[res][1], 0, 0, s);
     host::SleepMs(100);
-    if ((hr = SensorList(*this, kSetUp)) < 0) return hr;
-    bWriteReg(kHighBitDepth, wide ? 1 : 0);
+    if ((hr = SensorList(cam, kSetUp)) < 0) return hr;
+    board_.Write(kHighBitDepth, wide ? 1 : 0);
     host::SleepMs(20);
-    ReapplySpeed();
-    bWriteReg(kTriggerArm, 1);
-    bWriteReg(kLongReadout, 0);
-    SendWrite(0x0D, 20, kReadoutClock, false);
+    Camera().ReapplySpeed();
+    board_.Write(kTriggerArm, 1);
+    board_.Write(kLongReadout, 0);
+    cam.SendWrite(0x0D, 20, kReadoutClock, false);
     host::SleepMs(20);
-    SetExpoTime(1000);
+    Camera().Expose(1000);
     const bool stops = desc_.startStops;
-    if ((hr = Trigger(0xFFFF)) < 0 && stops) return hr;
+    if ((hr = Trigger(0xFFFF, s)) < 0 && stops) return hr;
     host::SleepMs(600);
-    if ((hr = Trigger(0)) < 0 && stops) return hr;
-    if (!triggerMode && (hr = Trigger(0xFFFF)) < 0 && stops) return hr;
-    return desc_.fanEndsStart ? WriteFan(Pl().fan) : S_OK;
+    if ((hr = Trigger(0, s)) < 0 && stops) return hr;
+    if (!s.triggerMode && (hr = Trigger(0xFFFF, s)) < 0 && stops) return hr;
+    return desc_.fanEndsStart ? WriteFan(Camera().Fan()) : S_OK;
   }
   static constexpr uint16_t kHold[] = {kGate, 0, kPauseRegister, 50, kStreamGate, 0};
-  if ((hr = BoardList(*this, kHold)) < 0) return hr;
-  WriteModeTable(res, wide);
-  if ((hr = SensorList(*this, kSetUp)) < 0) return hr;
-  bWriteReg(kHighBitDepth, wide ? 1 : 0);
-  ReapplySpeed();
+  if ((hr = BoardList(cam, kHold)) < 0) return hr;
+  WriteModeTable(res, wide, s);
+  if ((hr = SensorList(cam, kSetUp)) < 0) return hr;
+  board_.Write(kHighBitDepth, wide ? 1 : 0);
+  Camera().ReapplySpeed();
   static constexpr uint16_t kArm[] = {kTriggerArm, 0, kLongReadout, 0, kReadoutClock, 20, kPauseRegister, 20};
   if (desc_.countedTriggers || (desc_.thirdRevision && !desc_.startStops)) {
-    bWriteReg(kTriggerArm, 0);
-    bWriteReg(kLongReadout, 0);
-    bWriteReg(kReadoutClock, 20);
-  } else if ((hr = BoardList(*this, kArm)) < 0) {
+    board_.Write(kTriggerArm, 0);
+    board_.Write(kLongReadout, 0);
+    board_.Write(kReadoutClock, 20);
+  } else if ((hr = BoardList(cam, kArm)) < 0) {
     return hr;
   }
-  SetExpoTime(1000);
+  Camera().Expose(1000);
   const bool stops = desc_.startStops;
-  if ((hr = Trigger(0xFFFF)) < 0 && stops) return hr;
+  if ((hr = Trigger(0xFFFF, s)) < 0 && stops) return hr;
   host::SleepMs(600);
-  if ((hr = Trigger(0)) < 0 && stops) return hr;
-  bWriteReg(kStreamGate, 1);
-  if (!triggerMode && (hr = Trigger(0xFFFF)) < 0 && stops) return hr;
-  if (desc_.fanEndsStart) return WriteFan(Pl().fan);
-  return desc_.thirdRevision ? S_OK : bWriteReg(kStartDone, 1);
+  if ((hr = Trigger(0, s)) < 0 && stops) return hr;
+  board_.Write(kStreamGate, 1);
+  if (!s.triggerMode && (hr = Trigger(0xFFFF, s)) < 0 && stops) return hr;
+  if (desc_.fanEndsStart) return WriteFan(Camera().Fan());
+  return desc_.thirdRevision ? S_OK : board_.Write(kStartDone, 1);
 }
 
-void Sensor1200Board::WriteModeTable(uint8_t res, bool wide) {
-  bWriteReg(kBinMode, res);
-  bWriteReg(kSensorMode, ModeValue(res, wide));
+void Sensor1200Sensor::WriteModeTable(uint8_t res, bool wide, const SensorState& s) {
+  board_.Write(kBinMode, res);
+  board_.Write(kSensorMode, ModeValue(res, wide));
   host::SleepMs(100);
-  SetWindow(kRows[res][0], kRows[res][1], 0, 0);
+  SetWindow(kRows[res][0], kRows[res][1], 0, 0, s);
 }
-
-// The camera object names the still resolution on the way back too: the
-// preview's is remembered on the way in. A failing flush skips the rest of
-// the flush alone.
-HRESULT Sensor1200Board::StillResolution(uint32_t res, int32_t entering) {
-  const uint8_t target = StillTarget(res, entering);
-  Pl().resolution = target;
-  bWriteReg(kGate, 0);
-  FlushStream(*this);
-  WriteModeTable(target < 3 ? target : 0, HighBitDepth());
-  Pl().CallExpoProcGain();
-  return bWriteReg(kGate, 0xFFFF);
-}
-
-HRESULT Sensor1200Board::StandbySequence() {
-  // The first fan-cooled generation switches its fan off and closes the
-  // gate; the next start switches the fan on again from the stored level.
-  if (!Later() && desc_.fan != Fan1200::kCooler) return StopWithFan(*this);
-  Trigger(0);
-  return bWriteSensor16(kStandby, 0);
-}
-
-int Sensor1200Board::ReadLongFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) {
-  FooterRead read;
-  read.resolution = Resolution();
-  read.highBitDepth = HighBitDepth();
-  read.armedNow = &LongExposureFlag();
-  read.expoMax = Pl().expoMax;
-  read.tail = !Later() ? kFirstTail : !SingleFrameExtras() || fpgaVersion < kTrailerVersion ? kShortTail : kTrailer;
-  read.tickMHz = kTickMHz;
-  return ReadFooterFrame(*this, Later() ? kFooterInRegister : kFooterInFrame, read, frame, width, height, abort);
-}
-
-namespace {
-
-// The family camera with the still switch of the boards that have one in
-// the model contract's hook.
-class Sensor1200Camera : public LongExposureCamera<Sensor1200Board, Sensor1200Desc> {
- public:
-  Sensor1200Camera(const CamModel* model, Implcfg* cfg, const char16_t* path, const Sensor1200Desc& desc)
-      : LongExposureCamera(model, cfg, path, desc), stillSwitch_(desc.stillSwitch) {}
-  HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {  // ICam 196
-    return stillSwitch_ ? StillResolution(res, entering) : S_OK;
-  }
-
- private:
-  const bool stillSwitch_;
-};
 
 }  // namespace
 
 ICam* NewSensor1200Camera(const Sensor1200Desc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                           const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Sensor1200Camera>>(path, std::move(cfg), model, desc);
+  const LongReadoutBoardForm form = BoardFormOf(desc);
+  return NewUsbCamera(
+      path, std::move(cfg), model,
+      BoardThenSensor([form](CUsb& usb) { return NewLongReadoutBoard(usb, form); },
+                      [&desc](LongReadoutBoard& board) { return std::make_unique<Sensor1200Sensor>(board, desc); }));
 }
 
 }  // namespace vantrel

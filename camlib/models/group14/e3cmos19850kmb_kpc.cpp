@@ -1,23 +1,23 @@
-// A class of its own on the cooled line's first board generation
-// (Cooled5440Board: mode table, window with its stop, restart pulse and
-// packets, depth switch, trigger lists of the long readout, black level):
-// this board has a fan where the cooled one has its cooler and thermometer,
-// sends its settings as single writes instead of pair lists, opens on chip
-// 0x183C with 20 bytes after each frame, and ends its start with the fan;
-// the mono camera's shutter, line lengths and window at high depth differ
-// from the cooled line's. Those are overrides of the board, not fields a
-// description could name.
+// The generic USB camera holding the long-readout board and a sensor of its
+// own on the cooled line's first board generation (Cooled5440Sensor: mode
+// table, window with its stop, restart pulse and packets, depth switch,
+// trigger lists of the long readout, black level): this board has a fan at
+// a level where the cooled one has its cooler and the family's thermometer,
+// both named by its board's form; the sensor sends its settings as single
+// writes instead of pair lists, opens on chip 0x183C with 20 bytes after
+// each frame, and ends its start with the fan; the mono camera's shutter,
+// line lengths and window at high depth differ from the cooled line's.
+// Those are overrides of the sensor, not fields a description could name.
 #include "models/group14/e3cmos19850kmb_kpc.h"
 
-#include "device/pl_base.h"
+#include <memory>
+
 #include "models/common/cooled_5440.h"
-#include "models/common/fan_level.h"
 #include "models/common/sensor_5440.h"
 #include "models/common/sensor_5440_bridge.h"
-#include "models/sonycmos/board_temperature.h"
+#include "models/common/usb_camera.h"
 #include "models/sonycmos/sony_bridge.h"
-#include "usb/impl_usb.h"
-#include "usb/pl_usb.h"
+#include "models/sonycmos/sony_cmos.h"
 
 namespace vantrel::group14 {
 namespace {
@@ -29,8 +29,17 @@ using namespace sensor5440;  // NOLINT: the sensor's registers and rows
 constexpr const DeviceIo& kIo = DeviceIoFor(0x11EC);
 static_assert(SameDeviceIo(DeviceIoFor(0x11E6), kIo), "the colour camera opens and reads as the mono one");
 
-// The cooled line's description the board is built from (first generation).
-constexpr Cooled5440Desc kLine = {};
+constexpr UsbModelConsts kConsts = UsbConstsOf(kIo);
+// The open and frames of its device form, its fan at a level, the family's
+// thermometer; the family's real-time switch and version word.
+constexpr LongReadoutBoardForm kBoard = [] {
+  LongReadoutBoardForm f;
+  f.open = kIo.open;
+  f.consts = &kConsts;
+  f.familyThermometer = true;
+  f.fanLevelRegister = kFan;
+  return f;
+}();
 
 // The mono camera's exposure: 41 clocks a microsecond less the readout's
 // fixed clocks (full resolution, 4096 crop, binned), over the line.
@@ -51,20 +60,12 @@ constexpr uint16_t kMonoCropLines[2] = {400, 800};
 // rectangle and holds a window of at least 240 x 32 (240 x 160 in colour).
 constexpr RoiRule RoiOf(bool colour) { return {8, 4, 1u, 5440, 3648, 240, colour ? 160 : 32, false}; }
 
-class Fan5440ThirdCamera : public Cooled5440Board, public PlUsb<Fan5440ThirdCamera> {
+class Fan5440ThirdSensor : public Cooled5440Sensor {
  public:
-  static constexpr UsbModelConsts kUsb = UsbConstsOf(kIo);
+  Fan5440ThirdSensor(LongReadoutBoard& board, const Fan5440Third& desc) : Cooled5440Sensor(board), desc_(desc) {}
 
-  Fan5440ThirdCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const Fan5440Third& desc)
-      : Cooled5440Board(kLine, model, cfg, path), PlUsb<Fan5440ThirdCamera>(model, cfg), desc_(desc) {}
-
-  HRESULT OpenUSB() override { return OpenDevice(*this, *desc_.io); }                          // PlBase 1
-  int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {  // PlBase 3
-    return group14::ReadFrame(*this, *this, *desc_.io, nullptr, frame, width, height, abort);
-  }
-
-  HRESULT SetExpoTime(uint32_t micros) override {  // 13
-    const uint8_t res = Resolution();
+  bool WriteExposure(class Board&, uint32_t micros, const SensorState& s, HRESULT* hr) override {  // 13
+    const auto res = static_cast<uint8_t>(s.resolution);
     uint32_t lines = 0;
     if (desc_.colour) {
       lines = LinesHalfUp(micros, kColourClockMHz, lineLength_);
@@ -76,51 +77,51 @@ class Fan5440ThirdCamera : public Cooled5440Board, public PlUsb<Fan5440ThirdCame
     const uint32_t base = res == 0 ? uint32_t{frameBase_} + (desc_.colour ? kColourFrameMargin : kMonoFrameMargin)
                                    : kFrameBases[res < 4 ? res - 1 : 2];
     const cooled5440::Frame f = cooled5440::FrameOf(lines, base);
-    return WriteBridgedExposure(*this, f.shutter, f.length);
+    *hr = WriteBridgedExposure(Cam(), f.shutter, f.length);
+    return true;
   }
 
-  HRESULT SetExpoGain(uint16_t gain) override { return WriteBridgedGain(*this, gain); }  // 14
+  bool WriteGain(class Board&, uint16_t gain, const SensorState&, HRESULT* hr) override {  // 14
+    *hr = WriteBridgedGain(Cam(), gain);
+    return true;
+  }
 
-  using PlBase::SetSpeed;
-  HRESULT SetSpeed(uint16_t level) override {  // 16
-    if (desc_.colour) return Cooled5440Board::SetSpeed(level);
-    const uint8_t res = Resolution();
-    const bool fast = Link(), wide = HighBitDepth();
+  bool WriteSpeed(class Board& board, uint16_t level, const SensorState& s, HRESULT* hr) override {  // 16
+    if (desc_.colour) return Cooled5440Sensor::WriteSpeed(board, level, s, hr);
+    const auto res = static_cast<uint8_t>(s.resolution);
+    const bool fast = s.usb3, wide = s.highBitDepth;
     uint32_t line = cooled5440::TableLine(level, res, fast, wide);
     if (res == 0 && (level == 2 || level == 3)) line = kMonoFullLines[level - 2][fast][wide];
     if (res == 1 && level == 3 && fast) line = kMonoCropLines[wide];
     lineLength_ = static_cast<int32_t>(line);
-    return bWriteReg(kLineLength, static_cast<uint16_t>(line & 0xFFFF));
+    *hr = board.Write(kLineLength, static_cast<uint16_t>(line & 0xFFFF));
+    return true;
   }
 
-  HRESULT NormalizeRoi(RECT* rect) override {  // 25
-    if (!rect) return E_POINTER;
-    NormalizeRoiRule(rect, RoiOf(desc_.colour), Resolution(), RowWidth(), RowHeight());
-    return S_OK;
+  bool NormalizeRoi(RECT* rect, const SensorState& s) override {  // 25
+    NormalizeRoiRule(rect, RoiOf(desc_.colour), static_cast<uint8_t>(s.resolution), s.rowWidth, s.rowHeight);
+    return true;
   }
 
-  HRESULT SetFan(int32_t level) override { return WriteFanLevel(*this, level); }                          // 35
-  HRESULT GetTemperature(int16_t* tenths) override { return ReadFamilyBoardTemperature(*this, tenths); }  // 38
-  HRESULT DdrFlush() override { return CUsb::DdrFlush(); }                                                // 49
-  HRESULT SetRealtime(bool on) override { return SonyBoardBase::SetRealtime(on); }                        // 50
-  HRESULT GetFpgaVersion(uint16_t* version) override { return SonyBoardBase::GetFpgaVersion(version); }   // 146
+  // The transport's flush and frame read of its device form.
+  bool Flush(HRESULT*) override { return false; }  // 49
+  bool ReadFrame(LongReadoutBoard&, uint32_t, FrontBuffer*, uint32_t, uint32_t, Event*, int*) override { return false; }
 
-  HRESULT SensorInit(uint32_t) override {  // ICam 194
-    return StartWithFan(*this, HighBitDepth(), Pl().fan, [this] { WriteModeTable(); });
+  bool Start(class Board&, uint32_t, const SensorState& s, HRESULT* hr) override {  // ICam 194
+    *hr = StartWithFan(Cam(), s.highBitDepth, Camera().Fan(), [this, &s] { WriteModeTable(s); });
+    return true;
   }
-  HRESULT Standby() override { return StopFanFirst(*this); }  // ICam 195
+  HRESULT Stop(class Board&) override { return StopFanFirst(Cam()); }  // ICam 195
 
  protected:
-  PlBase& Pl() override { return *this; }
-
   // The colour camera's full resolution at high depth: the board's crop
   // alone, its top the window's.
-  void WriteCrop(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
-    if (!desc_.colour || Resolution() != 0 || !HighBitDepth()) return Cooled5440Board::WriteCrop(w, h, x, y);
-    bWriteReg(kCropWidth, static_cast<uint16_t>(w >> 2));
-    bWriteReg(kCropHeight, h);
-    bWriteReg(kCropLeft, static_cast<uint16_t>((x >> 2) + 30));
-    bWriteReg(kCropTop, static_cast<uint16_t>(y + 41));
+  void WriteCrop(uint16_t w, uint16_t h, uint16_t x, uint16_t y, const SensorState& s) override {
+    if (!desc_.colour || s.resolution != 0 || !s.highBitDepth) return Cooled5440Sensor::WriteCrop(w, h, x, y, s);
+    board_.Write(kCropWidth, static_cast<uint16_t>(w >> 2));
+    board_.Write(kCropHeight, h);
+    board_.Write(kCropLeft, static_cast<uint16_t>((x >> 2) + 30));
+    board_.Write(kCropTop, static_cast<uint16_t>(y + 41));
     frameBase_ = h;
   }
 
@@ -132,7 +133,12 @@ class Fan5440ThirdCamera : public Cooled5440Board, public PlUsb<Fan5440ThirdCame
 
 ICam* NewFan5440ThirdCamera(const Fan5440Third& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                             const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Fan5440ThirdCamera>>(path, std::move(cfg), model, desc);
+  LongReadoutBoardForm form = kBoard;
+  form.open = desc.io->open;
+  return NewUsbCamera(
+      path, std::move(cfg), model,
+      BoardThenSensor([form](CUsb& usb) { return NewLongReadoutBoard(usb, form); },
+                      [&desc](LongReadoutBoard& board) { return std::make_unique<Fan5440ThirdSensor>(board, desc); }));
 }
 
 }  // namespace vantrel::group14
