@@ -76,6 +76,9 @@ class CameraSide {
   // factors and global reset follow the format outside any state it is
   // handed.
   virtual uint8_t CurrentPixelFormat() { return 0; }
+  // The pipeline's HDR threshold written again, for a sensor whose start-up
+  // sets it up after its K and B (its result).
+  virtual HRESULT HdrThresholdAgain() { return E_NOTIMPL; }
 
  protected:
   ~CameraSide() = default;

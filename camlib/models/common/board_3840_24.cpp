@@ -244,11 +244,7 @@ class Board3840At24Sensor final : public BoardTimedSensor {
   }
 
   // The sensor in standby, 20 ms.
-  HRESULT Stop(AnyBoard& board) override {
-    const HRESULT hr = Timed(board).WriteSensor(sen::kStandby, 1);
-    host::SleepMs(20);
-    return hr;
-  }
+  HRESULT Stop(AnyBoard& board) override { return StandbyStop(board); }
 
   // The still's resolution on the way in, the preview's on the way out:
   // its readout with the sensor in standby. The later revision takes its

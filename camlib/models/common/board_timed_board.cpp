@@ -43,6 +43,12 @@ bool BoardTimedSensor::SequencerExpoTime(class Board& board, uint32_t index, uin
 
 HRESULT BoardTimedSensor::Stop(class Board& board) { return Timed(board).Stop(); }
 
+HRESULT BoardTimedSensor::StandbyStop(class Board& board) {
+  const HRESULT hr = Timed(board).WriteSensor(sonyreg::kStandby, 1);
+  host::SleepMs(20);
+  return hr;
+}
+
 HRESULT BoardTimedSensor::ApplyBandwidth(class Board& board, uint32_t minFrame, uint32_t baseLine, uint32_t percent,
                                          bool apply, const SensorState& s) {
   BoardTimedBulkBoard& b = Timed(board);

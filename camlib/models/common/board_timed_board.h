@@ -110,6 +110,9 @@ class BoardTimedSensor : public BandwidthLineSensor {
     if (board.WriteSensor(sonyreg::kStandby, 0) >= 0) host::SleepMs(20);
   }
 
+  // The sensor in standby (Sony pair 0x3000 = 1), 20 ms: the stop of the
+  // sensors whose board keeps running.
+  static HRESULT StandbyStop(class Board& board);
   // The sample width switched with the stream paused and the frame memory
   // held, the FIFO reset first; `line` sets the line time for the new
   // width before the memory is let go.

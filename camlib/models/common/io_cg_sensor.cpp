@@ -142,11 +142,7 @@ class IoCgDescribedSensor final : public BoardTimedSensor {
     return true;
   }
 
-  HRESULT Stop(AnyBoard& board) override {
-    const HRESULT hr = Timed(board).WriteSensor(cgreg::kStandby, 1);
-    host::SleepMs(20);
-    return hr;
-  }
+  HRESULT Stop(AnyBoard& board) override { return StandbyStop(board); }
 
   // The still's resolution on the way in, the preview's on the way out
   // (the camera object names the still resolution both times): its

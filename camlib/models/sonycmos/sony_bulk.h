@@ -269,24 +269,6 @@ class SonyBulkBoardBase : public CSonyCmos {
   bool highByteNumbers_ = false;
 };
 
-// A model on `Base` (SonyBulkBoardBase or a sensor's bodies derived from
-// it) joined to its pipeline side.
-template <class CModel, class Base = SonyBulkBoardBase>
-class SonyBulkBoard : public Base, public PlUsb<CModel> {
- public:
-  HRESULT Standby() override { return this->StopBoard(); }
-
- protected:
-  SonyBulkBoard(const SonyBulkSensor& sensor, const CamModel* model, Implcfg* cfg, const char16_t* path)
-      : Base(sensor, model, cfg, path), PlUsb<CModel>(model, cfg) {}
-  // A Base that reads a description of its own besides.
-  template <typename Description>
-  SonyBulkBoard(const Description& desc, const SonyBulkSensor& sensor, const CamModel* model, Implcfg* cfg,
-                const char16_t* path)
-      : Base(desc, sensor, model, cfg, path), PlUsb<CModel>(model, cfg) {}
-  PlBase& Pl() override { return *this; }
-};
-
 // The chip poll, 68-byte trailer and on-board processor of these cameras.
 constexpr UsbModelConsts SonyBulkConsts(uint16_t chipId, double tickMHz) {
   UsbModelConsts c;
