@@ -30,15 +30,6 @@ constexpr poweredcooling::TecBlock kTec = {
     cooled::kPower,  cooled::kFanOn, cooled::kTecSetUp, cooled::kTecLimit, cooled::kTecLimitValue,
     cooled::kTecOff, true,           cooled::kFanOff};
 
-// The frame's trailer (68 bytes) counts the sensor's 74.25 MHz.
-constexpr UsbModelConsts FrameConsts() {
-  UsbModelConsts c;
-  c.trailerBytes = 68;
-  c.tickMHz = 74.25;
-  c.ispStages = ispstage::kWb | ispstage::kMatrix;
-  return c;
-}
-
 class FirstCooled : public SwirFirstCooledBoard {
  public:
   FirstCooled(CUsb& usb, const BoardChipCheck& open)
@@ -168,7 +159,7 @@ class FirstCooled : public SwirFirstCooledBoard {
  private:
   CSonyCmos& usb_;
   const BoardChipCheck& open_;
-  const UsbModelConsts consts_ = FrameConsts();
+  const UsbModelConsts consts_ = SwirCooledFrameConsts();
   CameraSide* camera_ = nullptr;
   uint16_t slots_ = 0;
 };

@@ -18,6 +18,16 @@ namespace vantrel {
 
 class CSonyCmos;
 
+// The frame's trailer (68 bytes) counts the sensor's 74.25 MHz, as on the
+// sensor's other cooled boards.
+constexpr UsbModelConsts SwirCooledFrameConsts() {
+  UsbModelConsts c;
+  c.trailerBytes = 68;
+  c.tickMHz = 74.25;
+  c.ispStages = ispstage::kWb | ispstage::kMatrix;
+  return c;
+}
+
 class SwirFirstCooledBoard : public PlainChannelBoard {
  public:
   // What the sensor reaches beside the rows: the camera's transport (the

@@ -1,70 +1,50 @@
 // ATR3SWIR01310KMD's first revision (atr3swir01310kmd.h): the cooled 1280 x
 // 1024 short-wave-infrared Sony sensor behind the board's bridge, without
-// I/O lines. A class of its own: its logic comes in two generations told
-// apart by the firmware word (below 0x0300 the board counts exposure lines
-// of 50 MHz and gates frames at 0x0A00; from 0x0300 on it runs its own
-// exposure and frame timers and a trigger unit at 0xEC00), its line table
-// is by level, link, generation and resolution, and its frame memory is
-// laid out from the window at every speed change; none of the cooled
-// board's descriptions holds these. Its TEC, denoise, temperature and
-// region rules are the cooled board's (swir_cooled_services.h).
+// I/O lines: the generic USB camera holding the first-revision cooled board
+// (board/swir_first_revision_board.h) and this sensor. A sensor of its own:
+// its line table is by level, link, generation and resolution, its exposure
+// and line rows differ by the board's generation (the later one's timers
+// beside them), its trigger switch programs the sensor with the trigger
+// unit on the later logic, and its frame memory is laid out from the window
+// at every speed change; no described rule holds these. Its denoise,
+// temperature and region rules are the cooled board's
+// (swir_cooled_services.h).
 #include "models/group19/atr3swir01310kmd.h"
 
 #include <cmath>
 #include <iterator>
+#include <memory>
 
 #include "base/hresult.h"
-#include "device/pl_base.h"
 #include "host/clock.h"
-#include "models/boards/swir_sony_board.h"
+#include "models/board/swir_first_revision_board.h"
+#include "models/boards/swir_first_revision_map.h"
 #include "models/common/swir_cooled_services.h"
 #include "models/common/swir_sony_cooled.h"
+#include "models/common/usb_camera.h"
 #include "models/core/register_program.h"
 #include "models/core/sensor_rules.h"
-#include "models/sonycmos/powered_cooling.h"
+#include "models/sensor/own_list_sensor.h"
 #include "models/sonycmos/sony_bridge.h"
-#include "usb/impl_usb.h"
+#include "models/sonycmos/sony_cmos.h"
 
 namespace vantrel {
 namespace {
 
 using namespace group19::atr3swir01310kmd;
 
-constexpr uint64_t kLinkBits = modelflag::kUsb3 | 0x0C00000000000000ull;
 // The open: chip 0x990A in 0xFFFF, 100 ms before each read and after a
 // miss, then the version byte and the firmware word from 0xFEFF.
 constexpr BoardChipCheck kOpen = {0xFFFF, 0x990A, 100, 100, true, 0xFEFF, false, true};
-// The firmware from which the board times exposures itself.
-constexpr uint16_t kTimedBoard = 0x0300;
 // The older logic's line count and the sensor's clock.
 constexpr double kCountMHz = 50.0, kSensorMHz = 74.25;
 constexpr uint32_t kWidth = 1280, kHeight = 1024;
 // Lines of a frame beyond the window, of a binned frame, beyond an exposure.
 constexpr uint32_t kFrameExtra = 46, kBinnedFrame = 1070, kShutterMin = 15, kShortLimit = 31;
 constexpr uint32_t kLongestFrame = 0xFFFFFFFFu;
-constexpr uint32_t kMemoryBytes = 512000000u, kFrameOverhead = 4104, kPacketOverhead = 64;
 constexpr uint8_t kSoftwareSource = 5;
 
-// Board registers.
-namespace reg {
-constexpr uint16_t kWide = swirsony::kSampleWidth, kGate = ioboard::kGate, kBinned = swirsony::cooled::kBinned,
-                   kLine = swirsony::cooled::kLine;
-constexpr uint16_t kFrameHigh = swirsony::cooled::kFrameHigh, kFrameLow = swirsony::cooled::kFrameLow,
-                   kShortFrame = 0x7E00, kFlushStrobe = ioboard::kFlushStrobe;
-constexpr uint16_t kSlots = ioboard::kSlots, kSlotBytesLow = ioboard::kSlotBytesLow,
-                   kSlotBytesHigh = ioboard::kSlotBytesHigh;
-constexpr uint16_t kMemoryLow = ioboard::kMemoryBytesLow, kMemoryHigh = ioboard::kMemoryBytesHigh;
-constexpr uint16_t kPacketTail = ioboard::kPacketTail, kPackets = ioboard::kPackets,
-                   kPacketsHigh = ioboard::kPacketsHigh;
-constexpr uint16_t kCropWidth = ioboard::kCropWidth, kCropHeight = ioboard::kCropHeight, kCropLeft = ioboard::kCropLeft,
-                   kCropTop = ioboard::kCropTop;
-constexpr uint16_t kTriggerOn = ioboard::kSensorTrigger, kSource = 0xEC01, kBurst = ioboard::kTriggerCount,
-                   kPulse = ioboard::kSoftwarePulse;
-constexpr uint16_t kExpoHigh = ioboard::kExposureHigh, kExpoLow = ioboard::kExposureLow,
-                   kFixed = ioboard::kExposureOffset, kReadHigh = ioboard::kFramePeriodHigh,
-                   kReadLow = ioboard::kFramePeriodLow;
-constexpr uint16_t kStarted = ioboard::kStream;
-}  // namespace reg
+namespace reg = swirsony::firstrevision;
 
 // Sensor registers (through the bridge).
 namespace sensor {
@@ -101,26 +81,16 @@ constexpr LineRow kTimedLines[3] = {{2064, 3880, 11144, 2800}, {1032, 1940, 5572
 
 uint32_t Lines(double v) { return v >= 4294967296.0 || !(v > 0) ? 0 : static_cast<uint32_t>(v); }
 
-class Atr3swir01310kmd : public CSonyCmos, public PlUsb<Atr3swir01310kmd> {
+// Temperatures as the cooled cameras of the sensor read them.
+HRESULT ReadTemperature(CUsb& cam, int16_t* tenths) {
+  return swircooled::ReadTemperature(cam, reg::kTemperatureLow, reg::kTemperatureHigh, tenths);
+}
+
+class Atr3swir01310kmdSensor : public OwnListSensor {
  public:
-  static constexpr UsbModelConsts kUsb = [] {
-    UsbModelConsts c;
-    c.trailerBytes = 68;
-    c.tickMHz = kSensorMHz;
-    c.ispStages = ispstage::kWb | ispstage::kMatrix;
-    return c;
-  }();
-
-  Atr3swir01310kmd(const CamModel* model, Implcfg* cfg, const char16_t* path)
-      : CSonyCmos(nullptr, 1, model, cfg, path, 4, 0), PlUsb<Atr3swir01310kmd>(model, cfg) {}
-
-  HRESULT OpenUSB() override { return OpenWithChipCheck(*this, kOpen); }  // PlBase 1
-
-  // 0x10000 with catalogue bit 56, 0x20000 from the version byte 56 on.
-  uint32_t GetCaps() override { return BoardCapsOf(*this, {0x128, 0, 0, true}); }  // 3
-
-  HRESULT SetExpoTime(uint32_t t) override {  // 13
-    const bool timed = Timed();
+  bool WriteExposure(Board& board, uint32_t t, const SensorState& st, HRESULT* hr) override {
+    SwirFirstRevisionBoard& b = Of(board);
+    const bool timed = b.Timed();
     const uint32_t l = timed ? Lines(std::trunc((double(t) - 8) * kSensorMHz / line_ + 0.5))
                              : Lines(std::trunc(double(t) * kCountMHz / (line_ + 4) + 0.5));
     uint32_t v = winH_ + kFrameExtra, s = kShutterMin;
@@ -136,259 +106,201 @@ class Atr3swir01310kmd : public CSonyCmos, public PlUsb<Atr3swir01310kmd> {
     if (!timed) {
       const RowList<8> rows(Sen(sen::kHold, 1), SenWide(sen::kShutter, s), Pair(reg::kFrameHigh, v >> 16),
                             Pair(reg::kFrameLow, v & 0xFFFF), Sen(sen::kHold, 0), Pair(reg::kShortFrame, shortFrame));
-      return SendPairRows(*this, rows);
+      *hr = SendPairRows(b.Cam(), rows);
+      return true;
     }
-    const bool antiShutter = Pl().CurrentSettings().AntiShutterEffect;
     const uint32_t e = Lines(std::trunc((double(t) - 8) * kCountMHz));
-    const uint32_t m = Pl().resolution == 0 ? winH_ + kFrameExtra : kBinnedFrame;
+    const uint32_t m = st.resolution == 0 ? winH_ + kFrameExtra : kBinnedFrame;
     const uint32_t k = Lines(std::trunc(line_ * kCountMHz * m / kSensorMHz));
     const RowList<15> rows(Sen(sen::kHold, 1), SenWide(sen::kShutter, s), SenWide(sen::kFrame, v), Sen(sen::kHold, 0),
-                           Pair(reg::kShortFrame, antiShutter ? shortFrame : 0), Pair(reg::kExpoHigh, e >> 16),
+                           Pair(reg::kShortFrame, st.antiShutter ? shortFrame : 0), Pair(reg::kExpoHigh, e >> 16),
                            Pair(reg::kExpoLow, e & 0xFFFF), Pair(reg::kFixed, 400), Pair(reg::kReadHigh, k >> 16),
                            Pair(reg::kReadLow, k & 0xFFFF));
-    return SendPairRows(*this, rows);
+    *hr = SendPairRows(b.Cam(), rows);
+    return true;
   }
 
   // Tenths of a decibel in nine bits.
-  HRESULT SetExpoGain(uint16_t gain) override {  // 14
+  bool WriteGain(Board& board, uint16_t gain, const SensorState&, HRESULT* hr) override {
     const uint16_t c = GainCode(gain, kGainSteps01dB);
     const RowList<4> rows(Sen(sen::kHold, 1), Sen(sen::kGain, static_cast<uint8_t>(c & 0xFF)),
                           Sen(sen::kGain + 1, static_cast<uint8_t>((c >> 8) & 1)), Sen(sen::kHold, 0));
-    return SendPairRows(*this, rows);
+    *hr = SendPairRows(Of(board).Cam(), rows);
+    return true;
   }
 
-  using PlBase::SetSpeed;
-  HRESULT SetSpeed(uint16_t level) override {  // 16
-    SetDdrFrame(winW_, winH_);
-    const LineRow& row = (Timed() ? kTimedLines : kCountedLines)[level < 2 ? level : 2];
-    const bool high = Pl().IsHighBitDepth();
+  bool WriteSpeed(Board& board, uint16_t level, const SensorState& s, HRESULT* hr) override {
+    SwirFirstRevisionBoard& b = Of(board);
+    b.SetFrameMemory(winW_, winH_, s.highBitDepth);
+    const LineRow& row = (b.Timed() ? kTimedLines : kCountedLines)[level < 2 ? level : 2];
     uint32_t line;
-    if (FastLink())
-      line = high ? row.fastWide : row.fastNarrow;
+    if (s.usb3)
+      line = s.highBitDepth ? row.fastWide : row.fastNarrow;
     else
-      line = (Pl().resolution == 0 ? row.slowFull : row.slowBinned) * (high ? 2u : 1u);
+      line = (s.resolution == 0 ? row.slowFull : row.slowBinned) * (s.highBitDepth ? 2u : 1u);
     line_ = line;
-    bWriteReg(reg::kLine, static_cast<uint16_t>(line));
-    if (!Timed()) return S_OK;
+    board.Write(reg::kLine, static_cast<uint16_t>(line));
+    *hr = S_OK;
+    if (!b.Timed()) return true;
     const RowList<4> rows(Sen(sen::kHold, 1), SenWide(sen::kLine, line, 2), Sen(sen::kHold, 0));
-    const HRESULT hr = SendPairRows(*this, rows);
-    return hr < 0 ? hr : S_OK;
+    const HRESULT sent = SendPairRows(b.Cam(), rows);
+    if (sent < 0) *hr = sent;
+    return true;
   }
 
   // The bit-depth set with the frame memory held, then the line again.
-  void SetHighBitDepth(bool high) override {  // 20
+  bool SwitchDepth(Board& board, const SensorState& s) override {
+    const bool high = s.askedHighBitDepth;
     RowList<9> rows(Pair(reg::kFlushStrobe, 1), Sen(sen::kStandby, 1));
     for (const DepthRow& d : kDepthSet) rows.Add(Sen(d.reg, high ? d.wide : d.narrow));
     rows.Add(Pair(reg::kWide, high ? 1 : 0));
     rows.Add(Sen(sen::kStandby, 0));
-    WriteTable(rows.data(), rows.size());
-    Pl().SetSpeed(Pl().speed, true);
+    Of(board).WriteSingly(rows.data(), rows.size());
+    Of(board).Camera().ReapplySpeed();
     host::SleepMs(1);
-    bWriteReg(reg::kFlushStrobe, 0);
+    board.Write(reg::kFlushStrobe, 0);
+    return true;
   }
 
-  // The stream stopped around the switch; the timed board's sensor and
-  // trigger unit switched in one list, then primed with one two-frame
-  // pulse of a 50 us exposure from the software source.
-  void SetTriggerMode() override {  // 22
-    const uint8_t t = triggerMode != 0 ? 1 : 0;
-    bLegacyInit(0);
+  // The stream stopped around the switch; the later logic's sensor and
+  // trigger unit switched in one list, then primed with one two-frame pulse
+  // of a 50 us exposure from the software source. The earlier logic's is
+  // the board's.
+  bool SwitchTriggerMode(Board& board, const SensorState& s) override {
+    SwirFirstRevisionBoard& b = Of(board);
+    if (!b.Timed()) {
+      board.SwitchTrigger(s.triggerMode);
+      return true;
+    }
+    const uint8_t t = s.triggerMode != 0 ? 1 : 0;
+    CSonyCmos& cam = b.Cam();
+    cam.bLegacyInit(0);
     host::SleepMs(10);
-    if (!Timed()) {
-      Trigger(t ? 0 : 0xFFFF);
-    } else {
-      const RowList<6> rows(Sen(sen::kSetting, 1), Sen(sen::kStandby, 1), Sen(sen::kTrigger, t),
-                            Sen(sen::kTriggerTiming, t ? 0x13 : 0x11), Sen(sen::kStandby, 0), Pair(reg::kTriggerOn, t));
-      SendPairRows(*this, rows);
-      host::SleepMs(10);
-      const RegRow end = Sen(sen::kSetting, 0);
-      bWriteReg(end.reg, end.value);
-      bWriteReg(reg::kSource, kSoftwareSource);
-      SetExpoTime(50);
-      static constexpr RegRow kPrime[] = {
-          {reg::kBurst, 2}, {reg::kPulse, 0}, {reg::kPulse, 1}, {reg::kPulse, 0}, {reg::kBurst, 1}};
-      WriteTable(kPrime, static_cast<uint16_t>(std::size(kPrime)));
-      Pl().CallExpoProcBoth();
-    }
-    DdrFlush();
+    const RowList<6> rows(Sen(sen::kSetting, 1), Sen(sen::kStandby, 1), Sen(sen::kTrigger, t),
+                          Sen(sen::kTriggerTiming, t ? 0x13 : 0x11), Sen(sen::kStandby, 0), Pair(reg::kTriggerOn, t));
+    SendPairRows(cam, rows);
     host::SleepMs(10);
-    bLegacyInit(3);
+    const RegRow end = Sen(sen::kSetting, 0);
+    board.Write(end.reg, end.value);
+    board.Write(reg::kSource, kSoftwareSource);
+    b.Camera().Expose(50);
+    static constexpr RegRow kPrime[] = {
+        {reg::kBurst, 2}, {reg::kPulse, 0}, {reg::kPulse, 1}, {reg::kPulse, 0}, {reg::kBurst, 1}};
+    b.WriteSingly(kPrime, static_cast<uint16_t>(std::size(kPrime)));
+    b.Camera().ResendExposure();
+    cam.DdrFlush();
+    host::SleepMs(10);
+    cam.bLegacyInit(3);
+    return true;
   }
 
-  // 0xFFFF runs free, 0 re-arms with the stream stopped, any other count
-  // releases that many frames. A re-arm always starts the stream again (a
-  // stream left stopped by one refused write would deliver nothing more)
-  // and returns its first failure.
-  HRESULT Trigger(uint16_t n) override {  // 23
-    HRESULT hr;
-    if (n == 0xFFFF) {
-      if (!Timed()) return bWriteReg(reg::kGate, 0xFFFF);
-      static constexpr RegRow kFree[] = {Sen(sen::kSetting, 1),          Sen(sen::kStandby, 1), Sen(sen::kTrigger, 0),
-                                         Sen(sen::kTriggerTiming, 0x11), Sen(sen::kStandby, 0), vantrel::Pause(5),
-                                         Sen(sen::kSetting, 0),          {reg::kTriggerOn, 0}};
-      return WriteTable(kFree, static_cast<uint16_t>(std::size(kFree)));
-    }
-    if (n == 0) {
-      FirstFailure first(bLegacyInit(0));
-      host::SleepMs(10);
-      if (first.Result() >= 0) {
-        if (Timed()) {
-          static constexpr RegRow kRearm[] = {{reg::kTriggerOn, 0}, vantrel::Pause(10), {reg::kTriggerOn, 1}};
-          first.Keep(WriteTable(kRearm, static_cast<uint16_t>(std::size(kRearm))));
-        } else {
-          first.Keep(bWriteReg(reg::kGate, 0));
-        }
-        if (first.Result() >= 0) first.Keep(DdrFlush());
-      }
-      first.Keep(bLegacyInit(3));
-      host::SleepMs(10);
-      return first.Result();
-    }
-    if (!Timed()) return (hr = bWriteReg(reg::kGate, 0)) < 0 ? hr : bWriteReg(reg::kGate, n);
-    if ((hr = bWriteReg(reg::kBurst, n)) < 0) return hr;
-    const RowList<3> pulse(Pair(reg::kPulse, 0), Pair(reg::kPulse, 1), Pair(reg::kPulse, 0));
-    return SendPairRows(*this, pulse);
+  // The later logic runs freely with its sensor out of trigger mode; every
+  // other count is the board's.
+  bool WriteTrigger(Board& board, uint16_t n, const SensorState&, HRESULT* hr) override {
+    if (n != 0xFFFF || !Of(board).Timed()) return false;
+    *hr = FreeRun(board);
+    return true;
   }
 
-  HRESULT NormalizeRoi(RECT* rect) override {  // 25
-    if (!rect) return E_POINTER;
-    swircooled::NormalizeRect(*rect, 8, static_cast<int32_t>(RowWidth()), static_cast<int32_t>(RowHeight()), 128, 32);
-    return S_OK;
+  bool NormalizeRoi(RECT* rect, const SensorState& s) override {
+    swircooled::NormalizeRect(*rect, 8, static_cast<int32_t>(RowWidth(s)), static_cast<int32_t>(RowHeight(s)), 128, 32);
+    return true;
   }
 
-  HRESULT SetTEC(int32_t on) override {  // 33
-    return poweredcooling::SetTec(*this, on != 0, swircooled::TecBlock(true));
-  }
-  // 20 ms, then the target's tenths through a single-precision degree.
-  HRESULT SetTECTarget(int32_t target) override {  // 34
-    host::SleepMs(20);
-    return bWriteReg(swirsony::cooled::kTecTarget, poweredcooling::TargetWord(target));
-  }
-  // 20 ms, then on: the fan runs; off: the block powered down.
-  HRESULT SetFan(int32_t level) override {  // 35
-    host::SleepMs(20);
-    if (!level) return poweredcooling::PowerDown(*this, swircooled::TecBlock(false));
-    return bWriteReg(swirsony::cooled::kFanOn, 0);
-  }
-  HRESULT GetTemperature(int16_t* tenths) override {  // 38
-    return swircooled::ReadTemperature(*this, 0x1A90, 0x1A91, tenths);
+  bool WriteDenoise(Board& board, int32_t strength, HRESULT* hr) override {
+    *hr = swircooled::SendDenoise(Of(board).Cam(), strength);
+    return true;
   }
 
-  HRESULT DdrFlush() override { return CUsb::DdrFlush(); }  // 49
-  HRESULT SetRealtime(bool on) override {                   // 50
-    realtime_ = on;
-    return bWriteReg(reg::kSlots, on ? 0 : slots_);
+  // The next exposure carries the anti-shutter into the short-frame flag.
+  bool WriteAntiShutter(Board& board, int32_t, const SensorState&, HRESULT* hr) override {
+    Of(board).Camera().ResendExposure();
+    *hr = S_OK;
+    return true;
   }
-
-  HRESULT SetSharpen(int32_t level) override {  // 55
-    const auto v = static_cast<uint16_t>(static_cast<uint16_t>(level) / 3);
-    const HRESULT hr = bWriteReg(swirsony::cooled::kSharpen, v);
-    return hr < 0 ? hr : bWriteReg(swirsony::cooled::kSharpenSecond, v);
-  }
-  HRESULT SetDenoise(int32_t strength) override { return swircooled::SendDenoise(*this, strength); }  // 56
-  // The next exposure carries the anti-shutter into 0x7E00.
-  HRESULT SetAntiShutter(int32_t) override {  // 59
-    Pl().CallExpoProcBoth();
-    return S_OK;
-  }
-  HRESULT GetTecVoltage(uint32_t* voltage) override {  // 83
-    return poweredcooling::ReadTecVoltage(*this, voltage, swirsony::cooled::kTecVoltage);
-  }
-  HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
 
   // All zero: the whole resolution; an empty rectangle is refused rather
   // than wrapped into a window wider than the sensor.
-  HRESULT WriteRoi(const RECT* rect) override {  // 156
-    const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, RowWidth(), RowHeight());
-    if (r.right <= r.left || r.bottom <= r.top) return E_INVALIDARG;
-    return SetWindow(static_cast<uint32_t>(r.right - r.left), static_cast<uint32_t>(r.bottom - r.top),
-                     static_cast<uint32_t>(r.left), static_cast<uint32_t>(r.top));
+  bool WriteWindow(Board& board, const RECT& rect, const SensorState& s, const SpeedAgain& speed,
+                   HRESULT* hr) override {
+    const RECT r = WholeWindowIfZero(rect, RowWidth(s), RowHeight(s));
+    if (r.right <= r.left || r.bottom <= r.top) {
+      *hr = E_INVALIDARG;
+      return true;
+    }
+    *hr = SetWindow(board, s, static_cast<uint32_t>(r.right - r.left), static_cast<uint32_t>(r.bottom - r.top),
+                    static_cast<uint32_t>(r.left), static_cast<uint32_t>(r.top), speed);
+    return true;
   }
 
-  // ICam 194: the sensor programmed from standby; the single writes, the
-  // binning and the window are not checked.
-  HRESULT SensorInit(uint32_t) override {
-    HRESULT hr;
-    const bool high = Pl().IsHighBitDepth();
-    bWriteReg(reg::kWide, high ? 1 : 0);
-    const RegRow standby = Sen(sen::kStandby, 1);
-    bWriteReg(standby.reg, standby.value);
-    static constexpr RegRow kClocks[] = {swircooled::kPrelude[0], swircooled::kPrelude[1], swircooled::kPrelude[2],
-                                         swircooled::kPrelude[3], vantrel::Pause(10)};
-    if ((hr = WriteTable(kClocks, static_cast<uint16_t>(std::size(kClocks)))) < 0 ||
-        (hr = WriteTable(kProgram, static_cast<uint16_t>(std::size(kProgram)))) < 0)
-      return hr;
-    const bool binned = Pl().resolution == 1;
-    const RowList<2> readout(Sen(sen::kRegionMask, binned ? 0x00 : 0x03), Sen(sen::kReadoutBin, binned ? 0x11 : 0x00));
-    for (const RegRow& r : readout) bWriteReg(r.reg, r.value);
-    bWriteReg(reg::kBinned, binned ? 1 : 0);
-    SetWindow(RowWidth(), RowHeight(), 0, 0);
-    RowList<6> depth;
-    for (const DepthRow& d : kDepthSet) depth.Add(Sen(d.reg, high ? d.wide : d.narrow));
-    depth.Add(Sen(kDepthTiming, Timed() ? kTimingTimed : kTimingCounted));
-    if ((hr = WriteTable(depth.data(), depth.size())) < 0 ||
-        (hr = WriteTable(kClosing, static_cast<uint16_t>(std::size(kClosing)))) < 0 || (hr = DdrFlush()) < 0)
-      return hr;
-    if (triggerMode == 0) Trigger(0xFFFF);
-    return S_OK;
+  // The sensor programmed from standby; the single writes, the binning and
+  // the window are not checked.
+  bool Start(Board& board, uint32_t, const SensorState& s, HRESULT* hr) override {
+    *hr = StartUp(board, s);
+    return true;
   }
 
-  // ICam 195: the gate shut, 20 ms, the cooler's block powered down.
-  HRESULT Standby() override {
-    bWriteReg(reg::kGate, 0);
+  // The gate shut, 20 ms, the cooler's block powered down.
+  HRESULT Stop(Board& board) override {
+    board.Write(reg::kGate, 0);
     host::SleepMs(20);
-    poweredcooling::PowerDown(*this, swircooled::TecBlock(false));
+    Of(board).PowerDown();
     return S_OK;
   }
 
  private:
-  PlBase& Pl() { return *this; }
-  bool Timed() const { return fpgaVersion >= kTimedBoard; }
-  bool FastLink() const { return Cam::model && (Cam::model->flag & kLinkBits) != 0; }
-  uint32_t RowWidth() {
-    const ResolutionRow* row = ResolutionRowOf(Cam::model, Pl().resolution);
-    return row ? row->width : kWidth;
-  }
-  uint32_t RowHeight() {
-    const ResolutionRow* row = ResolutionRowOf(Cam::model, Pl().resolution);
-    return row ? row->height : kHeight;
-  }
-  // Single board writes (pauses kept) ending at the first failure.
-  HRESULT WriteTable(const RegRow* rows, uint16_t count) {
-    return RunProgramWith({ProgramTarget::kBoard, ProgramEnd::kStops, rows, count},
-                          [this](ProgramTarget, uint16_t r, uint16_t value) { return bWriteReg(r, value); });
+  static SwirFirstRevisionBoard& Of(Board& board) { return static_cast<SwirFirstRevisionBoard&>(board); }
+  static uint32_t RowWidth(const SensorState& s) { return s.rowWidth ? s.rowWidth : kWidth; }
+  static uint32_t RowHeight(const SensorState& s) { return s.rowHeight ? s.rowHeight : kHeight; }
+
+  static HRESULT FreeRun(Board& board) {
+    if (!Of(board).Timed()) return board.Trigger(0xFFFF);
+    static constexpr RegRow kFree[] = {Sen(sen::kSetting, 1),          Sen(sen::kStandby, 1), Sen(sen::kTrigger, 0),
+                                       Sen(sen::kTriggerTiming, 0x11), Sen(sen::kStandby, 0), vantrel::Pause(5),
+                                       Sen(sen::kSetting, 0),          {reg::kTriggerOn, 0}};
+    return Of(board).WriteSingly(kFree, static_cast<uint16_t>(std::size(kFree)));
   }
 
-  // The frame memory for w x h frames and the frame's transfer layout; only
-  // the last write's result counts.
-  HRESULT SetDdrFrame(uint32_t w, uint32_t h) {
-    const uint32_t p = w * h * (Pl().IsHighBitDepth() ? 2 : 1);
-    const uint32_t f = p + kFrameOverhead;
-    slots_ = static_cast<uint16_t>(kMemoryBytes / f - 1);
-    const uint32_t total = uint32_t{slots_} * f;
-    const RegRow memory[] = {{reg::kSlots, static_cast<uint16_t>(realtime_ ? 0 : slots_)},
-                             {reg::kSlotBytesLow, static_cast<uint16_t>(f & 0xFFF8)},
-                             {reg::kSlotBytesHigh, static_cast<uint16_t>(f >> 16)},
-                             {reg::kMemoryLow, static_cast<uint16_t>(total)},
-                             {reg::kMemoryHigh, static_cast<uint16_t>(total >> 16)}};
-    WriteTable(memory, static_cast<uint16_t>(std::size(memory)));
-    const uint32_t t = p + kPacketOverhead;
-    bWriteReg(reg::kPacketTail, static_cast<uint16_t>((t >> 3) & 0x3F));
-    bWriteReg(reg::kPackets, static_cast<uint16_t>(t >> 9));
-    return bWriteReg(reg::kPacketsHigh, static_cast<uint16_t>(t >> 25));
+  HRESULT StartUp(Board& board, const SensorState& s) {
+    SwirFirstRevisionBoard& b = Of(board);
+    HRESULT hr;
+    const bool high = s.highBitDepth;
+    board.Write(reg::kWide, high ? 1 : 0);
+    const RegRow standby = Sen(sen::kStandby, 1);
+    board.Write(standby.reg, standby.value);
+    static constexpr RegRow kClocks[] = {swircooled::kPrelude[0], swircooled::kPrelude[1], swircooled::kPrelude[2],
+                                         swircooled::kPrelude[3], vantrel::Pause(10)};
+    if ((hr = b.WriteSingly(kClocks, static_cast<uint16_t>(std::size(kClocks)))) < 0 ||
+        (hr = b.WriteSingly(kProgram, static_cast<uint16_t>(std::size(kProgram)))) < 0)
+      return hr;
+    const bool binned = s.resolution == 1;
+    const RowList<2> readout(Sen(sen::kRegionMask, binned ? 0x00 : 0x03), Sen(sen::kReadoutBin, binned ? 0x11 : 0x00));
+    for (const RegRow& r : readout) board.Write(r.reg, r.value);
+    board.Write(reg::kBinned, binned ? 1 : 0);
+    CameraSide& camera = b.Camera();
+    SetWindow(board, s, RowWidth(s), RowHeight(s), 0, 0, [&camera] { return camera.ReapplySpeed(); });
+    RowList<6> depth;
+    for (const DepthRow& d : kDepthSet) depth.Add(Sen(d.reg, high ? d.wide : d.narrow));
+    depth.Add(Sen(kDepthTiming, b.Timed() ? kTimingTimed : kTimingCounted));
+    if ((hr = b.WriteSingly(depth.data(), depth.size())) < 0 ||
+        (hr = b.WriteSingly(kClosing, static_cast<uint16_t>(std::size(kClosing)))) < 0 || (hr = b.Cam().DdrFlush()) < 0)
+      return hr;
+    if (s.triggerMode == 0) FreeRun(board);
+    return S_OK;
   }
 
   // The window: binned the board's crop alone, else the sensor's rows and
   // the board's crop in one table; then the speed again and the flush,
   // whose result is the window's.
-  HRESULT SetWindow(uint32_t w, uint32_t h, uint32_t x, uint32_t y) {
+  HRESULT SetWindow(Board& board, const SensorState& s, uint32_t w, uint32_t h, uint32_t x, uint32_t y,
+                    const SpeedAgain& speed) {
     winW_ = w;
     winH_ = h;
-    if (Pl().resolution == 1) {
-      bWriteReg(reg::kCropWidth, static_cast<uint16_t>(w >> 2));
-      bWriteReg(reg::kCropHeight, static_cast<uint16_t>(h));
-      bWriteReg(reg::kCropLeft, static_cast<uint16_t>((x >> 2) + 14));
-      bWriteReg(reg::kCropTop, static_cast<uint16_t>(y + 18));
+    if (s.resolution == 1) {
+      board.Write(reg::kCropWidth, static_cast<uint16_t>(w >> 2));
+      board.Write(reg::kCropHeight, static_cast<uint16_t>(h));
+      board.Write(reg::kCropLeft, static_cast<uint16_t>((x >> 2) + 14));
+      board.Write(reg::kCropTop, static_cast<uint16_t>(y + 18));
     } else {
       const RegRow rows[] = {Sen(sen::kWindow, 0x00),
                              Sen(sen::kWindow + 1, 0x00),
@@ -402,22 +314,25 @@ class Atr3swir01310kmd : public CSonyCmos, public PlUsb<Atr3swir01310kmd> {
                              {reg::kCropHeight, static_cast<uint16_t>(h)},
                              {reg::kCropLeft, static_cast<uint16_t>((x >> 2) + 24)},
                              {reg::kCropTop, 22}};
-      WriteTable(rows, static_cast<uint16_t>(std::size(rows)));
+      Of(board).WriteSingly(rows, static_cast<uint16_t>(std::size(rows)));
     }
-    Pl().SetSpeed(Pl().speed, true);
-    return DdrFlush();
+    speed();
+    return Of(board).Cam().DdrFlush();
   }
 
   uint32_t line_ = 656;
   uint32_t winW_ = kWidth, winH_ = kHeight;
-  uint16_t slots_ = 0;
-  bool realtime_ = false;
 };
 
 }  // namespace
 
 ICam* NewAtr3swir01310kmdCamera(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Atr3swir01310kmd>>(path, std::move(cfg), model);
+  SwirFirstRevisionForm form;
+  form.open = kOpen;
+  form.temperature = ReadTemperature;
+  return NewUsbCamera(path, std::move(cfg), model,
+                      {[form](CUsb& usb) { return NewSwirFirstRevisionBoard(usb, form); },
+                       [] { return std::make_unique<Atr3swir01310kmdSensor>(); }});
 }
 
 }  // namespace vantrel
