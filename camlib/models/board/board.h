@@ -174,6 +174,10 @@ class Board {
   virtual bool SetMotorPos(uint32_t, int32_t, HRESULT*) { return false; }
   // The board's word list (slot 64), false where the transport's answers.
   virtual bool GetWordList(WordList*) { return false; }
+  // A host option (slot 137) and a timed trigger's date (slot 138) where
+  // the board answers them (`hr` the result); false for the transport's.
+  virtual bool Option(uint32_t, int32_t, HRESULT*) { return false; }
+  virtual bool SetTimedTrigger(uint32_t, const DateTime*, HRESULT*) { return false; }
 };
 
 }  // namespace vantrel

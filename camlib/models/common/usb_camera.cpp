@@ -370,6 +370,15 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
   void OnDefectData(const uint8_t* data, uint32_t length) override {  // PlBase 8
     if (!sensor_.DefectData(board_, data, length)) PlUsb::OnDefectData(data, length);
   }
+  // The board's options and timed triggers; the transport's where it has none.
+  HRESULT OptionHook(uint32_t option, int32_t value) override {  // 137
+    HRESULT hr = S_OK;
+    return board_.Option(option, value, &hr) ? hr : CSonyCmos::OptionHook(option, value);
+  }
+  HRESULT SetTimedTrigger(uint32_t index, const DateTime* date) override {  // 138
+    HRESULT hr = S_OK;
+    return board_.SetTimedTrigger(index, date, &hr) ? hr : CSonyCmos::SetTimedTrigger(index, date);
+  }
 
   // The board's own I/O controls; the I/O part's for every other.
   bool ModelIoControl(uint32_t line, uint32_t code, int32_t value, int32_t* out, HRESULT* hr) {
