@@ -178,6 +178,11 @@ class Board {
   // the board answers them (`hr` the result); false for the transport's.
   virtual bool Option(uint32_t, int32_t, HRESULT*) { return false; }
   virtual bool SetTimedTrigger(uint32_t, const DateTime*, HRESULT*) { return false; }
+  // For a board whose frames come in a form of its own: a block of the
+  // grab (`kept` whether the frame goes on, slot 148) and the formats it
+  // does not offer (slot 109); false for the transport's.
+  virtual bool GrabPacket(GrabPlan&, uint32_t, void*, bool*) { return false; }
+  virtual bool PixelFormats(uint32_t, ByteList*) { return false; }
 };
 
 }  // namespace vantrel
