@@ -180,6 +180,15 @@ class Board {
   // The bit range kept in a board's register (`hr` the result), false
   // where the board keeps none and the transport's answers.
   virtual bool SetBitRange(uint32_t, HRESULT*) { return false; }
+  // A host option (slot 137) and a timed trigger's date (slot 138) where
+  // the board answers them (`hr` the result); false for the transport's.
+  virtual bool Option(uint32_t, int32_t, HRESULT*) { return false; }
+  virtual bool SetTimedTrigger(uint32_t, const DateTime*, HRESULT*) { return false; }
+  // For a board whose frames come in a form of its own: a block of the
+  // grab (`kept` whether the frame goes on, slot 148) and the formats it
+  // does not offer (slot 109); false for the transport's.
+  virtual bool GrabPacket(GrabPlan&, uint32_t, void*, bool*) { return false; }
+  virtual bool PixelFormats(uint32_t, ByteList*) { return false; }
 };
 
 }  // namespace vantrel

@@ -376,6 +376,25 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
   void OnDefectData(const uint8_t* data, uint32_t length) override {  // PlBase 8
     if (!sensor_.DefectData(board_, data, length)) PlUsb::OnDefectData(data, length);
   }
+  // The board's options and timed triggers; the transport's where it has none.
+  HRESULT OptionHook(uint32_t option, int32_t value) override {  // 137
+    HRESULT hr = S_OK;
+    return board_.Option(option, value, &hr) ? hr : CSonyCmos::OptionHook(option, value);
+  }
+  HRESULT SetTimedTrigger(uint32_t index, const DateTime* date) override {  // 138
+    HRESULT hr = S_OK;
+    return board_.SetTimedTrigger(index, date, &hr) ? hr : CSonyCmos::SetTimedTrigger(index, date);
+  }
+  // A board's own frame form: its grab's blocks and the formats it leaves
+  // out; the transport's where it has none.
+  bool OnGrabPacket(GrabPlan& plan, uint32_t slot, void* context) override {  // 148
+    bool kept = false;
+    return board_.GrabPacket(plan, slot, context, &kept) ? kept : CSonyCmos::OnGrabPacket(plan, slot, context);
+  }
+  ByteList GetPixelFormats(uint32_t res) override {  // 109
+    ByteList formats{};
+    return board_.PixelFormats(res, &formats) ? formats : CSonyCmos::GetPixelFormats(res);
+  }
 
   // The board's own I/O controls; the I/O part's for every other.
   bool ModelIoControl(uint32_t line, uint32_t code, int32_t value, int32_t* out, HRESULT* hr) {

@@ -6,7 +6,8 @@
 // while free run is on, at a period of 50 MHz clocks; the exposure is
 // given to the board and to each of the six channels. Its frames come as
 // half-row units (half_row_frame.h). The camera (atr3cmos557060kma.cpp) is
-// a class of its own. Description data only.
+// the generic USB camera holding the board (board/half_row_board.h) and its
+// sensor. Description data only.
 #pragma once
 
 #include <cstdint>
@@ -16,7 +17,7 @@
 #include "base/implcfg.h"
 #include "device/catalogue.h"
 #include "device/sim_profile.h"
-#include "models/boards/board27_map.h"
+#include "models/boards/half_row_map.h"
 #include "models/boards/io_board.h"
 #include "models/core/sim_boards.h"
 #include "models/group04/model_names.h"
@@ -28,7 +29,6 @@ ICam* NewAtr3cmos557060kmaCamera(const char16_t* path, std::unique_ptr<Implcfg> 
 namespace group04::atr3cmos557060kma {
 
 constexpr uint32_t kWidth = 27200, kHeight = 20480;
-constexpr double kIoMHz = 50.0;     // the I/O unit's clock
 constexpr double kTickMHz = 100.0;  // the trailer's tick counter
 constexpr uint16_t kChipId = 0xB01A;
 
@@ -36,22 +36,8 @@ constexpr uint16_t kChipId = 0xB01A;
 // firmware word from 0xFE00.
 inline constexpr BoardChipCheck kOpen = {0xFF00, kChipId, 100, 0, false, 0xFE00, false, true};
 
-namespace reg {
-constexpr uint16_t kSampleBits = sonyboard::kHighBitDepth;  // 1: samples wider than 8 bits
-constexpr uint16_t kResolution = board27::kReadoutMode;
-constexpr uint16_t kWindowHeight = board27::kCropHeight, kWindowTop = board27::kCropTop;  // rows only
-// The controller's window: address, then bits 16-31 and 0-15 of a write;
-// a read's address, then its bits 16-31 and 0-15.
-constexpr uint16_t kCtrlAddress = 0x1001, kCtrlHigh = 0x1002, kCtrlLow = 0x1003;
-constexpr uint16_t kCtrlReadAddress = 0x1004, kCtrlReadHigh = 0x1101, kCtrlReadLow = 0x1102;
-constexpr uint16_t kFrameClock = 0x1F14;                       // clocks of a microsecond, thousandfold
-constexpr uint16_t kFreeRun = 0x1F16;                          // 1: the board frames itself
-constexpr uint16_t kPeriodHigh = 0x1F19, kPeriodLow = 0x1F1A;  // the frame period in 50 MHz clocks
-constexpr uint16_t kTecVoltage = 0x4600;                       // read latched
-constexpr uint16_t kTecTarget = 0x4300;
-constexpr uint16_t kTecSwitch = 0x4200, kTecDrive = 0x4500, kFan = 0x4900, kFanPower = 0x4A00;
-constexpr uint16_t kSequencerExposureHigh = 0xEC44, kSequencerExposureLow = 0xEC46;
-}  // namespace reg
+// The board's registers, named in its description.
+namespace reg = halfrowboard;
 
 constexpr uint16_t kFrameClockValue = 50000;
 // The frame period: 50 clocks a microsecond of exposure on top of
@@ -63,8 +49,6 @@ constexpr uint32_t kChannelPerUs = 125;
 constexpr double kIoDivisor = 27.0;
 // The channels' exposure registers, in the order they are written.
 constexpr uint16_t kChannelExposure[] = {0x0608, 0x0C08, 0x0808, 0x0A08, 0x0E08, 0x1008};
-constexpr uint32_t kFreeRunPauseMs = 10;
-constexpr uint32_t kFanPauseMs = 20;
 
 // A row of the controller's start-up program.
 struct CtrlRow {
