@@ -174,6 +174,9 @@ class Board {
   virtual bool SetMotorPos(uint32_t, int32_t, HRESULT*) { return false; }
   // The board's word list (slot 64), false where the transport's answers.
   virtual bool GetWordList(WordList*) { return false; }
+  // The AD offset's trim (slot 101) in a register of the board's own (`hr`
+  // the result), false where the transport's answers.
+  virtual bool SetAdOffset(uint16_t, HRESULT*) { return false; }
 };
 
 }  // namespace vantrel
