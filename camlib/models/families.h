@@ -4,5 +4,4 @@
 #include "models/c2630/c2630.h"
 #include "models/ccd/ccd.h"
 #include "models/cmos/cmos.h"
-#include "models/sonyccd/sony_ccd.h"
 #include "models/sonycmos/sony_cmos.h"

@@ -234,6 +234,14 @@ const bool kAdded = AddCases({
           {"0", {AdOffset(0)}, {B(0xEC81, 0x5100)}},
           {"-16", {AdOffset(-16)}, {B(0xEC81, 0x50F0)}},
           {"version", {ReadFpgaVersion(0x0200)}, {}}})}},
+    // The I/O block counts 100 ticks a microsecond: a strobe delay of 10 us
+    // is 1000 ticks, 70,000 us are 7,000,000 = 0x6ACFC0 (high word, then
+    // low).
+    {kSuite,
+     "IoTicks",
+     {On(kMain, Started(),
+         {{"10 us", {StrobeDelay(0, 10)}, {B(0xEC1C, 0), B(0xEC1D, 1000)}},
+          {"70 ms", {StrobeDelay(1, 70000)}, {B(0xEC20, 0x6A), B(0xEC21, 0xCFC0)}}})}},
 });
 
 }  // namespace atr3ccd05910kma_writes_test

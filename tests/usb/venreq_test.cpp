@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "models/board/sony_ccd_board.h"
 #include "models/families.h"
 #include "usb/mask.h"
 #include "usb/reg_table.h"

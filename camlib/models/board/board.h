@@ -189,6 +189,9 @@ class Board {
   // does not offer (slot 109); false for the transport's.
   virtual bool GrabPacket(GrabPlan&, uint32_t, void*, bool*) { return false; }
   virtual bool PixelFormats(uint32_t, ByteList*) { return false; }
+  // The AD offset's trim (slot 101) in a register of the board's own (`hr`
+  // the result), false where the transport's answers.
+  virtual bool SetAdOffset(uint16_t, HRESULT*) { return false; }
 };
 
 }  // namespace vantrel

@@ -208,6 +208,11 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
     return sensor_.GlobalReset(board_, on, &hr) ? hr : CSonyCmos::SetGlobalReset(on);
   }
   HRESULT GetFpgaVersion(uint16_t* version) override { return board_.GetFpgaVersion(version); }  // 146
+  // The board's AD-offset trim; the transport's where it has none.
+  HRESULT AdOffsetHook(uint16_t offset) override {  // 101
+    HRESULT hr = S_OK;
+    return board_.SetAdOffset(offset, &hr) ? hr : CSonyCmos::AdOffsetHook(offset);
+  }
   // The sensor's board's trigger reset; the transport's where it has none.
   HRESULT ResetTrigger() override {  // 57
     HRESULT hr = S_OK;

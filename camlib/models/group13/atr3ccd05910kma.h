@@ -13,9 +13,11 @@ namespace vantrel::group13::atr3ccd05910kma {
 inline constexpr ResolutionRow kResolutions[] = {
     {2688, 2200, 1, 1, 1}, {1344, 1100, 2, 2, 1}, {896, 732, 3, 3, 1}, {672, 550, 4, 4, 1}};
 
-// Binning in 0xEC97 and 0x0A00 by resolution, with the output's size.
+// The board's chip and its TEC limit 50, the gain's formula from version
+// word 0x0200 on, binning in 0xEC97 and 0x0A00 by resolution with the
+// output's size.
 inline constexpr CcdIoDesc kDesc = {
-    0x695A, 0x0200, {{0, 0, 2688, 2200}, {1, 0, 1344, 1100}, {2, 1, 896, 732}, {3, 2, 672, 550}}, 50};
+    {0x695A, 50}, 0x0200, {{0, 0, 2688, 2200}, {1, 0, 1344, 1100}, {2, 1, 896, 732}, {3, 2, 672, 550}}};
 
 // clang-format off
 inline constexpr Model kEntry = Model(u"ATR3CCD05910KMA", "atr3ccd05910kma")
@@ -39,7 +41,7 @@ constexpr SimProfile Ccd2688Profile(uint16_t product) {
   constexpr vantrel::ModelSlot kRow = vantrel::group13::atr3ccd05910kma::kEntry.Row(false);
   return SimProfile(product)
       .Endpoint(1)
-      .Chip(simchip::kBoard, 0xFF00, vantrel::group13::atr3ccd05910kma::kDesc.chipId)
+      .Chip(simchip::kBoard, 0xFF00, vantrel::group13::atr3ccd05910kma::kDesc.board.chipId)
       .Versions(1, 0x0200)
       .VersionWord(0xFE00, 0x0200)
       .Sensor(2688, 2200, true, 16)
