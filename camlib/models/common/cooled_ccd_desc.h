@@ -57,7 +57,7 @@ inline constexpr uint32_t kBinnedTiming[] = {0x300801, 0x1100000, 0x8C70, 0,    
                                              0x2002,   0,         0x1FFF, 0x1FFF, 0x1FFF, 0x1FFF, 0x1FFF,    0x1FFF};
 inline constexpr uint32_t kBinnedModelRow = 3;  // 0x563, the first of the model's three
 
-// The speed's positions without stretch (sonyccd/sony_ccd.h): A = 375 x
+// The speed's positions without stretch (ccd/ccd_afe.h): A = 375 x
 // 8192, C = 3329 x 8192 + 375, D = 406 x 8192 + 379.
 inline constexpr uint32_t kPositionAStart = 375, kPositionC0 = 27271543, kPositionDHigh = 406, kPositionDLow = 379;
 inline constexpr uint32_t kPositionScale = 8192;
