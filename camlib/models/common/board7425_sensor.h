@@ -20,7 +20,7 @@ namespace vantrel {
 class Board7425Sensor : public Board74Sensor {
  public:
   Board7425Sensor(const IoBoard74Desc& d, const board7425::StartUp& start, SonyIoLineBoard& board,
-                  std::unique_ptr<Board74Steps> steps = nullptr)
+                  std::unique_ptr<Board74Steps> steps)
       : Board74Sensor(d, board, std::move(steps)), start_(start) {}
 
   // The start-up started the stream: the transport's start step.
