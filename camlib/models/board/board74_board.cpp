@@ -69,27 +69,29 @@ void Board74Steps::SwitchTrigger(uint8_t mode) {
 }
 
 HRESULT Board74Steps::Trigger(uint16_t count) {
+  if (count == 0) return Rearm(d_.rearmSettles, d_.later, d_.rearmMs, d_.later ? 0 : 1);
   CSonyCmos& cam = b_.Cam();
-  CameraSide& camera = b_.Camera();
   CIoUsb& io = b_.Io();
-  if (count == 0) {
-    FirstFailure first(Hold(true));
-    if (d_.rearmSettles) host::SleepMs(10);
-    first.Keep(camera.SensorTrigger(0));
-    if (d_.later) first.Keep(io.SetIoReg03(1));
-    host::SleepMs(d_.rearmMs);
-    first.Keep(camera.SensorTrigger(1));
-    if (!d_.later) host::SleepMs(1);
-    first.Keep(cam.DdrFlush());
-    first.Keep(Hold(false));
-    if (d_.rearmSettles) host::SleepMs(10);
-    return first.Result();
-  }
   HRESULT hr = count == 0xFFFF ? cam.bWriteReg(ioboard::kTriggerCount, 0xFFFF) : io.SetIoReg03(count);
   if (hr < 0) return hr;
   if (io.triggerSource != kSoftwareSource && !Mixed(cam)) return S_OK;
   hr = d_.pulseAsTable ? b_.Singles(ioboard::kPulseRows, 3) : b_.Send(ioboard::kPulseRows, 3);
   return (d_.later && !d_.pulseFailureReported) || hr >= 0 ? S_OK : hr;
+}
+
+HRESULT Board74Steps::Rearm(bool settles, bool clearsBurst, uint32_t rearmMs, uint32_t settleMs) {
+  CameraSide& camera = b_.Camera();
+  FirstFailure first(Hold(true));
+  if (settles) host::SleepMs(10);
+  first.Keep(camera.SensorTrigger(0));
+  if (clearsBurst) first.Keep(b_.Io().SetIoReg03(1));
+  host::SleepMs(rearmMs);
+  first.Keep(camera.SensorTrigger(1));
+  if (settleMs) host::SleepMs(settleMs);
+  first.Keep(b_.Cam().DdrFlush());
+  first.Keep(Hold(false));
+  if (settles) host::SleepMs(10);
+  return first.Result();
 }
 
 uint32_t Board74Steps::Caps() { return BoardCapsOf(b_.Cam(), b_.Desc().caps); }

@@ -54,11 +54,15 @@ class Board74Steps : public IoSensorSteps {
   // A trigger mode beyond external (the board held, the sensor not yet
   // switched): none on these boards, and the board stays held.
   virtual void OtherTriggerMode() {}
+  // The re-arm with the stream held (10 ms after the hold and after the
+  // release where `settles`): the sensor out, the burst count back to one
+  // frame where `clearsBurst`, `rearmMs`, the sensor in, `settleMs`, the
+  // flush. Every step runs, so the stream is always let go; the first
+  // failure is the result.
+  HRESULT Rearm(bool settles, bool clearsBurst, uint32_t rearmMs, uint32_t settleMs);
 
   SonyIoLineBoard& b_;
   const IoBoard74Desc& d_;
-
- private:
   uint8_t lastMode_ = 0;  // the trigger mode the last switch saw
 };
 

@@ -44,6 +44,10 @@ constexpr uint16_t kShutter = 0x0440;
 constexpr uint8_t kFrameLengthBytes = 3, kLineLengthBytes = 2, kShutterBytes = 3;
 }  // namespace sensor
 
+// The sensor's clocks at start-up, then 10 ms.
+inline constexpr RegRow kClockSetup[] = {Page(4, 0x20, 0x50), Page(4, 0x21, 0x16), Page(4, 0x24, 0x50),
+                                         Page(4, 0x25, 0x16), Pause(10)};
+
 // Byte `byte` of `value` written to the sensor's register `reg` + `byte`.
 constexpr RegRow SensorByte(uint16_t reg, uint32_t value, uint8_t byte) {
   return Page(static_cast<uint8_t>(reg >> 8), static_cast<uint8_t>((reg & 0xFF) + byte),

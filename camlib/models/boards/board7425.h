@@ -2,8 +2,8 @@
 // (MTR3CMOS03150KMA, MTR3CMOS03150KPB, MTR3CMOS20210KMA): its clock, the
 // sensor's side of its open, what the board does alike on top of the 74 MHz
 // boards' description, and the start-up's fixed programs. Description data
-// only: the cameras that read it are in models/common/io_board_7425.h and
-// models/common/sensor_900a.cpp.
+// only: the sensor that reads it is models/common/board7425_sensor.h, with
+// its sensors' own (sensor_900a.cpp and the others on it).
 #pragma once
 
 #include <cstdint>

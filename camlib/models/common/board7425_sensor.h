@@ -20,7 +20,7 @@ namespace vantrel {
 class Board7425Sensor : public Board74Sensor {
  public:
   Board7425Sensor(const IoBoard74Desc& d, const board7425::StartUp& start, SonyIoLineBoard& board,
-                  std::unique_ptr<Board74Steps> steps = nullptr)
+                  std::unique_ptr<Board74Steps> steps)
       : Board74Sensor(d, board, std::move(steps)), start_(start) {}
 
   // The start-up started the stream: the transport's start step.
@@ -33,6 +33,17 @@ class Board7425Sensor : public Board74Sensor {
   // frame does, and the longest (24 bits of lines) rounds to 1.
   bool MaxFrameRate(const SensorState& s, uint32_t* rate) override;
   bool MinFrameRate(const SensorState& s, uint32_t* rate) override;
+  // A sensor whose still switch is its own (OwnStill) is told as it begins
+  // (BeginStill), then runs it in the resolution switched to (StillSteps);
+  // the others keep the boards' sensor's.
+  bool StillBegins(Board& board, bool entering, const SensorState& s) override {
+    if (!OwnStill()) return Board74Sensor::StillBegins(board, entering, s);
+    BeginStill(entering, s);
+    return true;
+  }
+  StillResolution StillTakes() const override {
+    return OwnStill() ? StillResolution::kStillThenPreview : Board74Sensor::StillTakes();
+  }
 
  protected:
   // The sensor programmed, the readout mode and its window set, then the
@@ -63,14 +74,17 @@ class Board7425Sensor : public Board74Sensor {
   // precise rate again.
   HRESULT WriteWindowOf(const RECT& rect, bool fromLeft, const SensorState& s);
 
+  virtual bool OwnStill() const { return false; }
   // A still's switch, told as it begins (the resolution still the
-  // preview's): whether it enters the still, and the exposure the camera
-  // had.
+  // preview's): whether it enters the still (and a raw one), and the
+  // exposure the camera had.
   void BeginStill(bool entering, const SensorState& s) {
     stillEntering_ = entering;
+    stillRaw_ = entering && s.stillRequest != 0;
     stillFrom_ = static_cast<uint8_t>(s.resolution);
     stillExposure_ = b_.Camera().ExposureTime();
   }
+  bool RawStill() const { return stillRaw_; }
   // Then, in the resolution switched to: on the way in the exposure scaled
   // by the pixels each resolution's bins add (`binFactor(resolution)`), so
   // the still keeps the preview's brightness; the mode switched (SwitchMode)
@@ -108,7 +122,7 @@ class Board7425Sensor : public Board74Sensor {
   std::atomic<uint32_t> readout_{0};
 
  private:
-  bool stillEntering_ = false;
+  bool stillEntering_ = false, stillRaw_ = false;
   uint8_t stillFrom_ = 0;
   uint32_t stillExposure_ = 0;
 };

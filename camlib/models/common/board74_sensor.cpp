@@ -19,8 +19,6 @@ using board74::SensorByte;
 namespace sensor = board74::sensor;
 
 constexpr uint8_t kSoftwareSource = 5;
-constexpr RegRow kClockSetup[] = {Page(4, 0x20, 0x50), Page(4, 0x21, 0x16), Page(4, 0x24, 0x50), Page(4, 0x25, 0x16),
-                                  vantrel::Pause(10)};
 
 }  // namespace
 
@@ -28,13 +26,13 @@ Board74Sensor::Board74Sensor(const IoBoard74Desc& d, SonyIoLineBoard& board, std
     : IoLineSensor(board),
       d_(d),
       cam_(board.Cam()),
-      steps_(steps ? std::move(steps) : std::make_unique<Board74Steps>(board, d)),
+      steps_(std::move(steps)),
       line_(d.line),
       width_(d.fullWidth),
       height_(d.fullHeight),
       minFrame_(d.firstMinFrame ? d.firstMinFrame : d.fullHeight + d.minFrameMargin),
       baseLine_(d.firstBaseLine ? d.firstBaseLine : d.line) {
-  board.TakeSteps(*steps_);
+  if (steps_) board.TakeSteps(*steps_);
 }
 
 strobe::Clocks Board74Sensor::StrobeClocks() const {
@@ -278,7 +276,8 @@ HRESULT Board74Sensor::SetTrigger(Board&, uint8_t on) {
 
 HRESULT Board74Sensor::StartUp(const SensorState& s) {
   HRESULT hr = b_.Send(d_.main, d_.mainCount);
-  if (hr < 0 || (hr = b_.Send(kClockSetup, static_cast<uint16_t>(std::size(kClockSetup)))) < 0) return hr;
+  if (hr < 0 || (hr = b_.Send(board74::kClockSetup, static_cast<uint16_t>(std::size(board74::kClockSetup)))) < 0)
+    return hr;
   RowList<12> rows(RegRow{ioboard::kHighBitDepth, static_cast<uint16_t>(s.highBitDepth ? 1 : 0)}, Page(2, 0xDC, 0x00),
                    Page(7, 0x02, 0x08), Page(6, 0x3C, 0xC0), Page(4, 0x04, d_.setupLevel), Page(6, 0x44, d_.setupLevel),
                    Page(6, 0x45, d_.setupLevel645 ? d_.setupLevel645 : d_.setupLevel), Page(4, 0x26, 0x93),

@@ -27,9 +27,10 @@ class CSonyCmos;
 
 class Board74Sensor : public IoLineSensor {
  public:
-  // The sensor of `d` on `board`, which takes `steps` (the board's own
-  // steps of the description where none are given).
-  Board74Sensor(const IoBoard74Desc& d, SonyIoLineBoard& board, std::unique_ptr<Board74Steps> steps = nullptr);
+  // The sensor of `d` on `board`, which takes `steps` (none: a board that
+  // runs its trigger, capabilities and thermometer in its description's
+  // forms of the I/O-line board).
+  Board74Sensor(const IoBoard74Desc& d, SonyIoLineBoard& board, std::unique_ptr<Board74Steps> steps);
 
   SensorRows ExposureRows(uint32_t micros, const SensorState& s) override;
   bool WriteExposure(Board&, uint32_t micros, const SensorState& s, HRESULT* hr) override;

@@ -13,9 +13,11 @@ namespace vantrel {
 
 ICam* NewIoBoard74Camera(const IoBoard74Desc& board, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                          const CamModel* model) {
-  const UsbCameraParts parts = BoardThenSensor(
-      [&board](CUsb& usb) { return NewSonyIoBoard(usb, Board74IoBoardOf(board)); },
-      [&board](SonyIoLineBoard& b) -> std::unique_ptr<Sensor> { return std::make_unique<Board74Sensor>(board, b); });
+  const UsbCameraParts parts =
+      BoardThenSensor([&board](CUsb& usb) { return NewSonyIoBoard(usb, Board74IoBoardOf(board)); },
+                      [&board](SonyIoLineBoard& b) -> std::unique_ptr<Sensor> {
+                        return std::make_unique<Board74Sensor>(board, b, std::make_unique<Board74Steps>(b, board));
+                      });
   return NewUsbCamera(path, std::move(cfg), model, parts);
 }
 

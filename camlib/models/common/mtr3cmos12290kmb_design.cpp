@@ -109,18 +109,13 @@ class IoDesignSensor final : public Board7425Sensor {
   // so the still keeps the preview's brightness; with the board's colour
   // processing the exposure goes again as it stands and the processor is
   // passed by for a raw still.
-  bool StillBegins(vantrel::Board&, bool entering, const SensorState& s) override {
-    BeginStill(entering, s);
-    rawStill_ = entering && s.stillRequest != 0;
-    return true;
-  }
-  StillResolution StillTakes() const override { return StillResolution::kStillThenPreview; }
+  bool OwnStill() const override { return true; }
   HRESULT StillSteps(vantrel::Board&, const SensorState& s) override {
     if (d_.ispDemosaic) {
       return SwitchMode(s, [&] {
         b_.Camera().ResendExposure();
         sensor541a::RunAfterModeChange(cam_);
-        cam_.IspEn(!rawStill_);
+        cam_.IspEn(!RawStill());
       });
     }
     const bool skip = s.skip != 0;
@@ -286,7 +281,6 @@ class IoDesignSensor final : public Board7425Sensor {
 
   const IoDesignDesc& d_;
   board7425::StartUp startUp_;
-  bool rawStill_ = false;  // the still under way passes the board's processor by
 };
 
 }  // namespace

@@ -132,11 +132,7 @@ class Sensor541a2448 final : public Board7425Sensor {
   // The exposure scaled into the still's mode where the binned mode adds
   // four pixels into one, so the still keeps the preview's brightness; on
   // the way back the camera's own.
-  bool StillBegins(Board&, bool entering, const SensorState& s) override {
-    BeginStill(entering, s);
-    return true;
-  }
-  StillResolution StillTakes() const override { return StillResolution::kStillThenPreview; }
+  bool OwnStill() const override { return true; }
   HRESULT StillSteps(Board&, const SensorState& s) override {
     return SwitchStill(
         s, [&s](uint8_t r) { return BinFactor(std::min<uint8_t>(r, 1), s); },
