@@ -404,7 +404,7 @@ void Cooled5280First::SetHighBitDepth(bool high) {  // 20
 // frames and pulses the re-arm once a single frame asked for it.
 HRESULT Cooled5280First::Trigger(uint16_t n) {  // 23
   HRESULT hr = S_OK;
-  if (n == 1 && EffectiveExposure() > kLongExposureAboveUs) {
+  if (n == 1 && EffectiveExposure() > kLongReadoutAboveUs) {
     if ((hr = StartLongReadout()) < 0) return hr;
     reArm_ = true;
     SetLongExposure(true);
@@ -637,7 +637,7 @@ void Cooled5280Later::SetHighBitDepth(bool) {  // 20
 
 HRESULT Cooled5280Later::Trigger(uint16_t n) {  // 23
   HRESULT hr = S_OK;
-  if (n == 1 && EffectiveExposure() > kLongExposureAboveUs) {
+  if (n == 1 && EffectiveExposure() > kLongReadoutAboveUs) {
     if ((hr = List(*this, kP1)) < 0 || (hr = DdrFlush()) < 0 || (hr = List(*this, kP2)) < 0) return hr;
     SetLongExposure(true);
     return S_OK;
@@ -855,7 +855,7 @@ HRESULT Cooled5280IoLines::Trigger(uint16_t n) {  // 23
     if (hr < 0) return hr;
     return resumed < 0 ? resumed : S_OK;
   }
-  if (n == 1 && EffectiveExposure() > kLongExposureAboveUs) {
+  if (n == 1 && EffectiveExposure() > kLongReadoutAboveUs) {
     if ((hr = List(*this, kIoLongIn)) < 0 || (hr = DdrFlush()) < 0 || (hr = bWriteReg(ioboard::kTriggerCount, 1)) < 0 ||
         (hr = List(*this, kIoLongRun)) < 0)
       return hr;

@@ -99,7 +99,8 @@ class Cooled5280Slow : public Cooled5280First {
   using Cooled5280First::Cooled5280First;
 
   // The trigger's lists (LongReadoutTrigger).
-  friend class LongExposureBoard;
+  template <class Steps, class Flag>
+  friend HRESULT LongReadoutTrigger(uint16_t n, uint32_t t, Steps& steps, Flag& flag);
   HRESULT StopPart(uint16_t n);
   HRESULT StartLong() { return StartLongReadout(); }
   HRESULT EndLong();
