@@ -78,10 +78,17 @@ class LongBoard : public LongReadoutBoard {
 
   HRESULT GetTemperature(int16_t* tenths) override {
     if (form_.familyThermometer) return ReadFamilyBoardTemperature(usb_, tenths);
+    if (form_.firstRevisionThermometer) return firstcooled::Temperature(usb_, tenths);
     return ReadCooledTemperature(usb_, tenths);
   }
-  HRESULT SetTEC(int32_t on) override { return poweredcooling::SetTec(usb_, on != 0, firstcooled::kTec); }
-  HRESULT SetTECTarget(int32_t target) override { return firstcooled::SetTecTarget(usb_, target); }
+  HRESULT SetTEC(int32_t on) override {
+    if (form_.noCooler) return usb_.CSonyCmos::SetTEC(on);
+    return poweredcooling::SetTec(usb_, on != 0, firstcooled::kTec);
+  }
+  HRESULT SetTECTarget(int32_t target) override {
+    if (form_.noCooler) return usb_.CSonyCmos::SetTECTarget(target);
+    return firstcooled::SetTecTarget(usb_, target);
+  }
   HRESULT SetFan(int32_t level) override {
     if (form_.fanLevelRegister) {
       const auto word = static_cast<uint16_t>(level);

@@ -41,8 +41,13 @@ struct LongReadoutBoardForm {
   // those), for a board whose frames end in its trailer.
   const UsbModelConsts* consts = nullptr;
   // The family's thermometer on the board in place of the sensor's, for a
-  // fan-cooled board without the TEC block.
+  // fan-cooled board without the TEC block, or the first revision's
+  // reading of the sensor's (firstcooled::Temperature, whose wake's
+  // failures do not count); a board without a cooler of its own, whose TEC
+  // and target are the transport's.
   bool familyThermometer = false;
+  bool firstRevisionThermometer = false;
+  bool noCooler = false;
   // A fan switched by registers of its own (0: the TEC block's fan):
   // running clears `fanRun`; stopping forgets the power switch (so that
   // latched reads skip their latch), then clears `fanPower` and `fanSupply`.
