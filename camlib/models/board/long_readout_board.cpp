@@ -76,27 +76,19 @@ class LongBoard : public LongReadoutBoard {
     return usb_.bReadReg(form_.versionRegister ? form_.versionRegister : ioboard::kFpgaVersion, version);
   }
 
-  // While the TEC is unpowered the converter is woken by two writes first;
-  // unlike the first revision's reading (firstcooled::Temperature), a
-  // failing wake counts as no reading here.
   HRESULT GetTemperature(int16_t* tenths) override {
     if (form_.familyThermometer) return ReadFamilyBoardTemperature(usb_, tenths);
-    if (!tenths) return E_POINTER;
-    float degrees = kNoReading;
-    bool woken = true;
-    if (usb_.powerSwitch == 0) {
-      static constexpr uint16_t kWake[] = {kTemperature, 0, kPauseRegister, 1, kTemperature, 0, kPauseRegister, 1};
-      woken = usb_.bWriteRegTable(kWake, static_cast<uint16_t>(std::size(kWake))) >= 0;
-    }
-    uint16_t word = 0;
-    if (woken && usb_.bReadReg(kTemperature, &word) >= 0)
-      degrees = static_cast<float>(static_cast<int16_t>(word)) * 0.1f;
-    if (degrees <= kAbsoluteZero) return E_FAIL;
-    *tenths = static_cast<int16_t>(degrees * 10.0f);
-    return S_OK;
+    if (form_.firstRevisionThermometer) return firstcooled::Temperature(usb_, tenths);
+    return ReadCooledTemperature(usb_, tenths);
   }
-  HRESULT SetTEC(int32_t on) override { return poweredcooling::SetTec(usb_, on != 0, firstcooled::kTec); }
-  HRESULT SetTECTarget(int32_t target) override { return firstcooled::SetTecTarget(usb_, target); }
+  HRESULT SetTEC(int32_t on) override {
+    if (form_.noCooler) return usb_.CSonyCmos::SetTEC(on);
+    return poweredcooling::SetTec(usb_, on != 0, firstcooled::kTec);
+  }
+  HRESULT SetTECTarget(int32_t target) override {
+    if (form_.noCooler) return usb_.CSonyCmos::SetTECTarget(target);
+    return firstcooled::SetTecTarget(usb_, target);
+  }
   HRESULT SetFan(int32_t level) override {
     if (form_.fanLevelRegister) {
       const auto word = static_cast<uint16_t>(level);
@@ -123,26 +115,11 @@ class LongBoard : public LongReadoutBoard {
   void TakeSteps(LongReadoutSteps& steps) override { steps_ = &steps; }
 
   HRESULT WritePacketLayout(uint32_t w, uint32_t rows, bool wide, bool highFirst) override {
-    const uint32_t rest = (w >> (wide ? 2 : 3)) & 0x3F, full = w >> (wide ? 8 : 9);
-    const uint32_t packets = (full + (rest ? 1 : 0)) * rows;
-    usb_.bWriteReg(ioboard::kPacketTail, static_cast<uint16_t>(rest << 8 | full));
-    if (highFirst) {
-      usb_.bWriteReg(ioboard::kPacketsHigh, static_cast<uint16_t>(packets >> 16));
-      return usb_.bWriteReg(ioboard::kPackets, static_cast<uint16_t>(packets & 0xFFFF));
-    }
-    usb_.bWriteReg(ioboard::kPackets, static_cast<uint16_t>(packets & 0xFFFF));
-    return usb_.bWriteReg(ioboard::kPacketsHigh, static_cast<uint16_t>(packets >> 16));
+    return vantrel::WritePacketLayout(usb_, w, rows, wide, highFirst);
   }
 
   int GrabInto(FrontBuffer* frame, uint32_t bytes, uint16_t tail, uint32_t expoMax, Event* abort) override {
-    frame->trailerBytes = tail;
-    const uint32_t total = bytes + tail;
-    const size_t room = frame->size - std::min<size_t>(frame->size, static_cast<size_t>(frame->data - frame->buffer));
-    if (total > room) {
-      LOG_ERROR("%s: framesize = %u, room = %zu", "ReadFrame", total, room);
-      return -1;
-    }
-    return usb_.UsbGrabFrame(frame->data, abort, total, UsbFrameTimeoutMs(usb_, expoMax), 0, nullptr);
+    return GrabFrameInto(usb_, expoMax, frame, bytes, tail, abort);
   }
 
  protected:
@@ -192,6 +169,44 @@ class LaterCooledBoard final : public LongBoard {
 };
 
 }  // namespace
+
+HRESULT WritePacketLayout(CUsb& usb, uint32_t w, uint32_t rows, bool wide, bool highFirst) {
+  const uint32_t rest = (w >> (wide ? 2 : 3)) & 0x3F, full = w >> (wide ? 8 : 9);
+  const uint32_t packets = (full + (rest ? 1 : 0)) * rows;
+  usb.bWriteReg(ioboard::kPacketTail, static_cast<uint16_t>(rest << 8 | full));
+  if (highFirst) {
+    usb.bWriteReg(ioboard::kPacketsHigh, static_cast<uint16_t>(packets >> 16));
+    return usb.bWriteReg(ioboard::kPackets, static_cast<uint16_t>(packets & 0xFFFF));
+  }
+  usb.bWriteReg(ioboard::kPackets, static_cast<uint16_t>(packets & 0xFFFF));
+  return usb.bWriteReg(ioboard::kPacketsHigh, static_cast<uint16_t>(packets >> 16));
+}
+
+HRESULT ReadCooledTemperature(CSonyCmos& usb, int16_t* tenths) {
+  if (!tenths) return E_POINTER;
+  float degrees = kNoReading;
+  bool woken = true;
+  if (usb.powerSwitch == 0) {
+    static constexpr uint16_t kWake[] = {kTemperature, 0, kPauseRegister, 1, kTemperature, 0, kPauseRegister, 1};
+    woken = usb.bWriteRegTable(kWake, static_cast<uint16_t>(std::size(kWake))) >= 0;
+  }
+  uint16_t word = 0;
+  if (woken && usb.bReadReg(kTemperature, &word) >= 0) degrees = static_cast<float>(static_cast<int16_t>(word)) * 0.1f;
+  if (degrees <= kAbsoluteZero) return E_FAIL;
+  *tenths = static_cast<int16_t>(degrees * 10.0f);
+  return S_OK;
+}
+
+int GrabFrameInto(CUsb& usb, uint32_t expoMax, FrontBuffer* frame, uint32_t bytes, uint16_t tail, Event* abort) {
+  frame->trailerBytes = tail;
+  const uint32_t total = bytes + tail;
+  const size_t room = frame->size - std::min<size_t>(frame->size, static_cast<size_t>(frame->data - frame->buffer));
+  if (total > room) {
+    LOG_ERROR("%s: framesize = %u, room = %zu", "ReadFrame", total, room);
+    return -1;
+  }
+  return usb.UsbGrabFrame(frame->data, abort, total, UsbFrameTimeoutMs(usb, expoMax), 0, nullptr);
+}
 
 int LongReadoutBoard::ReadTrailedFrame(FrontBuffer* frame, uint32_t width, uint32_t height, uint32_t expoMax,
                                        Event* abort, bool trailer, double tickMHz) {

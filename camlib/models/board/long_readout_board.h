@@ -41,8 +41,13 @@ struct LongReadoutBoardForm {
   // those), for a board whose frames end in its trailer.
   const UsbModelConsts* consts = nullptr;
   // The family's thermometer on the board in place of the sensor's, for a
-  // fan-cooled board without the TEC block.
+  // fan-cooled board without the TEC block, or the first revision's
+  // reading of the sensor's (firstcooled::Temperature, whose wake's
+  // failures do not count); a board without a cooler of its own, whose TEC
+  // and target are the transport's.
   bool familyThermometer = false;
+  bool firstRevisionThermometer = false;
+  bool noCooler = false;
   // A fan switched by registers of its own (0: the TEC block's fan):
   // running clears `fanRun`; stopping forgets the power switch (so that
   // latched reads skip their latch), then clears `fanPower` and `fanSupply`.
@@ -70,6 +75,47 @@ struct LongReadoutBoardForm {
 };
 
 class LongReadoutBoard;
+
+// The trigger of n frames (0 stop, 0xFFFF video) of the boards whose long
+// readout one frame starts, for an exposure of `t`, on `steps`' lists and
+// `flag`'s long-exposure flag: for 0 and video `steps.StopPart(n)` (video
+// then runs); above 5 s one frame `steps.StartLong()`, and a count other
+// than 0 and 0xFFFF is refused with E_INVALIDARG (one frame is all the long
+// readout serves, so taking it would release nothing); else the long
+// readout ended first when on (`steps.EndLong()`), then `steps.ReArm(n)`.
+// The first failure ends it, the flag then as it was.
+template <class Steps, class Flag>
+HRESULT LongReadoutTrigger(uint16_t n, uint32_t t, Steps& steps, Flag& flag) {
+  HRESULT hr = S_OK;
+  if (n == 0 || n == 0xFFFF) {
+    if ((hr = steps.StopPart(n)) < 0) return hr;
+    flag.SetLongExposure(false);
+  }
+  if (t > kLongReadoutAboveUs) {
+    if (n != 1) return n != 0 && n != 0xFFFF ? E_INVALIDARG : S_OK;
+    if ((hr = steps.StartLong()) < 0) return hr;
+    flag.SetLongExposure(true);
+    return S_OK;
+  }
+  if (flag.LongExposure() && (hr = steps.EndLong()) < 0) return hr;
+  if ((hr = steps.ReArm(n)) < 0) return hr;
+  flag.SetLongExposure(false);
+  return S_OK;
+}
+
+// A row of w pixels and `rows` rows in these boards' packets: 512-pixel
+// packets (256 for `wide` samples) and the rest in 8-byte units; the tail
+// word first, then the packet count's words, low then high unless
+// `highFirst`. The last write's result.
+HRESULT WritePacketLayout(CUsb& usb, uint32_t w, uint32_t rows, bool wide, bool highFirst);
+// While the TEC block is unpowered the converter is woken by two writes
+// first; unlike the first revision's reading (firstcooled::Temperature), a
+// failing wake counts as no reading here.
+HRESULT ReadCooledTemperature(CSonyCmos& usb, int16_t* tenths);
+// `bytes` of image and `tail` bytes read into the frame at its data
+// pointer, the tail recorded, waiting for an exposure of `expoMax`; -1 when
+// they do not fit behind it, else the transport's result.
+int GrabFrameInto(CUsb& usb, uint32_t expoMax, FrontBuffer* frame, uint32_t bytes, uint16_t tail, Event* abort);
 
 // A sensor's part of the board's stream: its own gate (false: the board's),
 // its own flush of the stream (false: the transport's) and its own frame
@@ -129,31 +175,11 @@ class LongReadoutBoard : public PlainChannelBoard {
   // `rowBytes` each.
   static void SkipLeadingRows(FrontBuffer* frame, uint32_t rows, uint32_t rowBytes);
 
-  // The trigger of n frames (0 stop, 0xFFFF video) of the boards whose
-  // long readout one frame starts, for an exposure of `t`, on `steps`'
-  // lists: for 0 and video `steps.StopPart(n)` (video then runs); above
-  // 5 s one frame `steps.StartLong()`, and a count other than 0 and 0xFFFF
-  // is refused with E_INVALIDARG (one frame is all the long readout serves,
-  // so taking it would release nothing); else the long readout ended first
-  // when on (`steps.EndLong()`), then `steps.ReArm(n)`. The first failure
-  // ends it, the flag then as it was.
+  // The long readout's trigger (LongReadoutTrigger below) on this board's
+  // flag.
   template <class Steps>
   HRESULT LongReadoutTrigger(uint16_t n, uint32_t t, Steps& steps) {
-    HRESULT hr = S_OK;
-    if (n == 0 || n == 0xFFFF) {
-      if ((hr = steps.StopPart(n)) < 0) return hr;
-      SetLongExposure(false);
-    }
-    if (t > kLongReadoutAboveUs) {
-      if (n != 1) return n != 0 && n != 0xFFFF ? E_INVALIDARG : S_OK;
-      if ((hr = steps.StartLong()) < 0) return hr;
-      SetLongExposure(true);
-      return S_OK;
-    }
-    if (LongExposure() && (hr = steps.EndLong()) < 0) return hr;
-    if ((hr = steps.ReArm(n)) < 0) return hr;
-    SetLongExposure(false);
-    return S_OK;
+    return vantrel::LongReadoutTrigger(n, t, steps, *this);
   }
 
  protected:

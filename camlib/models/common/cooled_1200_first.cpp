@@ -99,11 +99,6 @@ class Cooled1200FirstSensor : public LongReadoutSensor {
     return true;
   }
 
-  bool Start(Board& board, uint32_t, const SensorState& s, HRESULT* result) override {
-    *result = StartUp(board, s);
-    return true;
-  }
-
   // The gate closed (its result not looked at), the sensor in standby.
   HRESULT Stop(Board& board) override {
     board.Trigger(0);
@@ -158,7 +153,7 @@ class Cooled1200FirstSensor : public LongReadoutSensor {
     return stops ? hr : S_OK;
   }
 
-  HRESULT StartUp(Board& board, const SensorState& s) {
+  HRESULT StartUp(Board& board, const SensorState& s) override {
     CSonyCmos& cam = Cam();
     HRESULT hr = cam.bWriteSensor16Table(kWakeProgram, static_cast<uint16_t>(std::size(kWakeProgram)));
     if (hr < 0) return hr;

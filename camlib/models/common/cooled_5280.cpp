@@ -1,10 +1,17 @@
 #include "models/common/cooled_5280.h"
 
+// The sensor interface before the bulk boards' record maker, whose name
+// (Board) it would otherwise find in place of the board's class.
+#include "models/common/usb_camera.h"
+#include "models/sensor/long_readout_sensor.h"
+
 #include <iterator>
+#include <memory>
 
 #include "device/caps.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/board/long_readout_board.h"
 #include "models/boards/board5280_map.h"
 #include "models/boards/bulk_list_board.h"
 #include "models/boards/long_readout_map.h"
@@ -16,7 +23,6 @@
 #include "models/common/fan_level.h"
 #include "models/common/first_cooled_board.h"
 #include "models/common/long_exposure_camera.h"
-#include "models/common/short_frame_start.h"
 #include "models/sonycmos/board_temperature.h"
 #include "models/sonycmos/powered_cooling.h"
 #include "models/sonycmos/sony_bridge.h"
@@ -88,7 +94,6 @@ constexpr UsbModelConsts Frames() {
 }
 constexpr UsbModelConsts kFrames = Frames();
 
-constexpr SonyBoardSensor kFirstBoard = {cooled5280::kOpenChip1258, 0, kTrailer, 1000};
 // The exposure of the fan board's single frame at the start in trigger mode.
 constexpr uint32_t kFanStartFrameUs = 100;
 constexpr SonyBoardSensor kLaterBoard = {cooled5280::kOpenChip269A, 0, kTrailer, 690};
@@ -330,241 +335,290 @@ cooled5280::ExposureLines Cooled5280Base::ExposureFor(uint32_t micros, uint32_t 
 
 // ---- the first board generation
 
-Cooled5280First::Cooled5280First(const Cooled5280Desc& desc, const CamModel* model, Implcfg* cfg, const char16_t* path)
-    : Cooled5280Base(kFirstBoard, model, cfg, path, false),
-      fanBoard_(desc.fanBoard),
-      allRows_(desc.fanBoard || desc.slowBoard) {}
+namespace {
 
-HRESULT Cooled5280First::SetExpoTime(uint32_t micros) {  // 13
-  const cooled5280::ExposureLines e = ExposureFor(micros, fanBoard_ ? 1 : cooled5280::kLeastLines);
-  bWriteSensor8(sensor::kShutter, static_cast<uint8_t>(e.shutter & 0xFF));
-  bWriteSensor8(sensor::kShutter + 1, static_cast<uint8_t>((e.shutter >> 8) & 0x0F));
-  bWriteReg(first::kFrameHigh, static_cast<uint16_t>(e.frame >> 16));
-  return bWriteReg(first::kFrameLow, static_cast<uint16_t>(e.frame & 0xFFFF));
+// The first boards: chip 0x1258, the 68-byte trailer, the real-time switch
+// at 0xEA00; the fan board without a cooler runs its fan at a level and
+// reads the family's thermometer, the others read the first revision's
+// (the slow one the long-exposure boards').
+LongReadoutBoardForm FirstBoardForm(const Cooled5280Desc& desc) {
+  LongReadoutBoardForm f;
+  f.open = cooled5280::kOpenChip1258;
+  f.realtimeRegister = longreadout::kRealtime;
+  f.consts = &kFrames;
+  if (desc.fanBoard) {
+    f.fanLevelRegister = kFanLevelRegister;
+    f.familyThermometer = true;
+    f.noCooler = true;
+  } else {
+    f.firstRevisionThermometer = !desc.slowBoard;
+  }
+  return f;
 }
 
-HRESULT Cooled5280First::SetExpoGain(uint16_t gain) {  // 14
-  const uint16_t code = cooled5280::GainCode(gain, false);
-  const auto low = static_cast<uint8_t>(code & 0xFF), high = static_cast<uint8_t>((code >> 8) & 0x0F);
-  bWriteSensor8(sensor::kGain, low);
-  bWriteSensor8(sensor::kGain + 1, high);
-  bWriteSensor8(sensor::kGainB, low);
-  return bWriteSensor8(sensor::kGainB + 1, high);
-}
+class Cooled5280FirstSensor : public LongReadoutSensor {
+ public:
+  Cooled5280FirstSensor(LongReadoutBoard& board, const Cooled5280Desc& desc)
+      : LongReadoutSensor(board, 5280, 3956, 1000),
+        fanBoard_(desc.fanBoard),
+        slow_(desc.slowBoard),
+        allRows_(desc.fanBoard || desc.slowBoard) {}
 
-HRESULT Cooled5280First::SetSpeed(uint16_t level) {  // 16
-  const uint32_t line = cooled5280::LineLength(level, Resolution(), Link(), false, HighBitDepth());
-  lineLength_ = static_cast<int32_t>(line);
-  return bWriteReg(first::kLineLength, static_cast<uint16_t>(line));
-}
+  bool WriteExposure(class Board& board, uint32_t micros, const SensorState& s, HRESULT* hr) override {  // 13
+    const cooled5280::ExposureLines e = cooled5280::Exposure(micros, static_cast<uint32_t>(lineLength_), winH_, Res(s),
+                                                             fanBoard_ ? 1 : cooled5280::kLeastLines);
+    CSonyCmos& cam = Cam();
+    cam.bWriteSensor8(sensor::kShutter, static_cast<uint8_t>(e.shutter & 0xFF));
+    cam.bWriteSensor8(sensor::kShutter + 1, static_cast<uint8_t>((e.shutter >> 8) & 0x0F));
+    board.Write(first::kFrameHigh, static_cast<uint16_t>(e.frame >> 16));
+    *hr = board.Write(first::kFrameLow, static_cast<uint16_t>(e.frame & 0xFFFF));
+    return true;
+  }
 
-void Cooled5280First::WriteModeTable() {
-  const uint8_t res = Resolution();
-  bWriteReg(first::kReadoutMode, kFirstReadout[res < kReadouts ? res : kReadouts - 1]);
-  WriteModeRowsSingly();
-  SetWindow(static_cast<uint16_t>(RowWidth()), static_cast<uint16_t>(RowHeight()), 0, 0);
-}
+  bool WriteGain(class Board&, uint16_t gain, const SensorState&, HRESULT* hr) override {  // 14
+    const uint16_t code = cooled5280::GainCode(gain, false);
+    const auto low = static_cast<uint8_t>(code & 0xFF), high = static_cast<uint8_t>((code >> 8) & 0x0F);
+    CSonyCmos& cam = Cam();
+    cam.bWriteSensor8(sensor::kGain, low);
+    cam.bWriteSensor8(sensor::kGain + 1, high);
+    cam.bWriteSensor8(sensor::kGainB, low);
+    *hr = cam.bWriteSensor8(sensor::kGainB + 1, high);
+    return true;
+  }
 
-HRESULT Cooled5280First::WriteModeRowsSingly() {
-  const RowTable t = ReadoutRows(Resolution(), allRows_);
-  return Singly(*this, t.rows, t.count);
-}
+  // The slow board's own table, doubled for wider samples on USB 2.0.
+  bool WriteSpeed(class Board& board, uint16_t level, const SensorState& s, HRESULT* hr) override {  // 16
+    const uint32_t line = slow_ ? cooled5280::SlowBoardLineLength(level, Res(s), s.usb3, s.highBitDepth)
+                                : cooled5280::LineLength(level, Res(s), s.usb3, false, s.highBitDepth);
+    lineLength_ = static_cast<int32_t>(line);
+    *hr = board.Write(first::kLineLength, static_cast<uint16_t>(line));
+    return true;
+  }
 
-HRESULT Cooled5280First::WriteCgSingly(bool high) {
-  return Singly(*this, kCg[high ? 1 : 0], static_cast<uint16_t>(std::size(kCg[0])));
-}
+  // The fan board: one frame of 100 us through the gate in trigger mode.
+  bool StartStream(class Board& board, const SensorState& s, HRESULT* hr) override {  // 19
+    if (!fanBoard_) return false;
+    *hr = StartWithShortFrame(board, s);
+    return true;
+  }
 
-HRESULT Cooled5280First::SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
-  StoreWindow(w, h, x, y);
-  const cooled5280::WindowRows r = cooled5280::Window(Resolution(), h, y, false);
-  bWriteSensor8(sensor::kWindowStart, static_cast<uint8_t>(r.start & 0xFF));
-  bWriteSensor8(sensor::kWindowStart + 1, static_cast<uint8_t>((r.start >> 8) & 0x0F));
-  bWriteSensor8(sensor::kWindowRows, static_cast<uint8_t>(r.height & 0xFF));
-  bWriteSensor8(sensor::kWindowRows + 1, static_cast<uint8_t>((r.height >> 8) & 0x0F));
-  bWriteReg(first::kWinWidth, static_cast<uint16_t>(w >> 2));
-  bWriteReg(first::kWinHeight, h);
-  bWriteReg(first::kWinLeft, static_cast<uint16_t>((x + r.columnOffset) >> 2));
-  bWriteReg(first::kWinMode, r.mode);
-  bWriteReg(first::kFlush, 1);
-  WritePacketLayout(w, h, false);
-  bWriteReg(first::kFlush, 0);
-  if (!triggerMode) Trigger(0xFFFF);
-  return ReapplySpeed();
-}
+  bool SwitchDepth(class Board& board, const SensorState& s) override {  // 20
+    board.Trigger(0);
+    board.Write(first::kHighBitDepth, s.askedHighBitDepth ? 1 : 0);
+    SetWindow(winW_, winH_, winX_, winY_, s);
+    if (!s.triggerMode) board.Trigger(0xFFFF);
+    return true;
+  }
 
-void Cooled5280First::SetHighBitDepth(bool high) {  // 20
-  Trigger(0);
-  bWriteReg(first::kHighBitDepth, high ? 1 : 0);
-  SetWindow(winW_, winH_, winX_, winY_);
-  if (!triggerMode) Trigger(0xFFFF);
-}
+  bool Gate(uint16_t n, HRESULT* hr) override {  // 23
+    *hr = slow_ ? board_.LongReadoutTrigger(n, EffectiveExposure(), *this) : FirstTrigger(n);
+    return true;
+  }
 
-// A single frame past 5 s takes the long readout and leaves the re-arm
-// pending; any other count stops the sensor, restarts it with that many
-// frames and pulses the re-arm once a single frame asked for it.
-HRESULT Cooled5280First::Trigger(uint16_t n) {  // 23
-  HRESULT hr = S_OK;
-  if (n == 1 && EffectiveExposure() > kLongExposureAboveUs) {
-    if ((hr = StartLongReadout()) < 0) return hr;
-    reArm_ = true;
-    SetLongExposure(true);
+  bool NormalizeRoi(RECT* rect, const SensorState& s) override {  // 25
+    NormalizeRoiRule(rect, cooled5280::Rectangle(false), Res(s), s.rowWidth, s.rowHeight);
+    return true;
+  }
+
+  // The slow board reports the first failing write.
+  bool WriteConversionGain(class Board& board, int32_t mode, const SensorState& s, HRESULT* result) override {  // 36
+    const auto high = static_cast<uint8_t>(mode);
+    HRESULT hr = board.Write(first::kCg, high);
+    if ((hr >= 0 || !slow_) && Res(s) <= 2) {
+      const HRESULT rows = WriteCgSingly(high != 0);
+      if (hr >= 0) hr = rows;
+    }
+    *result = slow_ && hr < 0 ? hr : S_OK;
+    return true;
+  }
+
+  bool WriteBlackLevel(class Board&, uint16_t level, const SensorState& s, HRESULT* hr) override {  // 37
+    const uint16_t b = s.highBitDepth ? level : static_cast<uint16_t>(level * 16 + 8);
+    Cam().bWriteSensor8(sensor::kBlackLevel, static_cast<uint8_t>(b & 0xFF));
+    *hr = Cam().bWriteSensor8(sensor::kBlackLevel + 1, static_cast<uint8_t>((b >> 8) & 0x07));
+    return true;
+  }
+
+  bool Flush(HRESULT* result) override {  // 49
+    HRESULT hr = board_.Write(first::kFlush, 1);
+    if (hr >= 0) {
+      host::SleepMs(1);
+      if ((hr = Cam().bFifoReset()) >= 0) {
+        host::SleepMs(30);
+        if ((hr = board_.Write(first::kFlush, 0)) >= 0) {
+          host::SleepMs(1);
+          hr = S_OK;
+        }
+      }
+    }
+    *result = hr;
+    return true;
+  }
+
+  HRESULT Stop(class Board& board) override {  // ICam 195
+    board.Write(first::kGate, 0);
+    Cam().bWriteSensor8(sensor::kMode, 1);
+    return board.SetFan(0);
+  }
+
+  // The still is read at the streaming resolution.
+  bool StillBegins(class Board&, bool, const SensorState&) override { return true; }
+  StillResolution StillTakes() const override { return StillResolution::kKept; }
+
+  // The slow board's trigger lists (LongReadoutTrigger).
+  HRESULT StopPart(uint16_t n) {
+    CSonyCmos& cam = Cam();
+    HRESULT hr = S_OK;
+    if ((hr = EndLong()) < 0 || (hr = board_.Write(first::kGate, 0)) < 0) return hr;
+    host::SleepMs(1);
+    if ((hr = cam.bFifoReset()) < 0 || (hr = List(cam, kS)) < 0) return hr;
+    if (n == 0xFFFF && (hr = board_.Write(first::kGate, 0xFFFF)) < 0) return hr;
+    return PulseReArmAfterLong();
+  }
+  HRESULT StartLong() { return StartLongReadout(); }
+  HRESULT EndLong() { return List(Cam(), kSlowEnd); }
+  // The flush pulse's failure only ends its list here.
+  HRESULT ReArm(uint16_t n) {
+    HRESULT hr = board_.Write(first::kGate, 0);
+    if (hr < 0) return hr;
+    host::SleepMs(1);
+    if ((hr = Cam().bFifoReset()) < 0) return hr;
+    List(Cam(), kS);
+    if ((hr = board_.Write(first::kGate, n)) < 0) return hr;
+    return PulseReArmAfterLong();
+  }
+
+ protected:
+  // The window of w x h pixels at x, y: the sensor's rows, the board's
+  // crop and packets between the flush pulse, the stream run outside
+  // trigger mode, the speed again (its result).
+  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y, const SensorState& s) override {
+    StoreWindow(w, h, x, y);
+    const cooled5280::WindowRows r = cooled5280::Window(Res(s), h, y, false);
+    CSonyCmos& cam = Cam();
+    cam.bWriteSensor8(sensor::kWindowStart, static_cast<uint8_t>(r.start & 0xFF));
+    cam.bWriteSensor8(sensor::kWindowStart + 1, static_cast<uint8_t>((r.start >> 8) & 0x0F));
+    cam.bWriteSensor8(sensor::kWindowRows, static_cast<uint8_t>(r.height & 0xFF));
+    cam.bWriteSensor8(sensor::kWindowRows + 1, static_cast<uint8_t>((r.height >> 8) & 0x0F));
+    board_.Write(first::kWinWidth, static_cast<uint16_t>(w >> 2));
+    board_.Write(first::kWinHeight, h);
+    board_.Write(first::kWinLeft, static_cast<uint16_t>((x + r.columnOffset) >> 2));
+    board_.Write(first::kWinMode, r.mode);
+    board_.Write(first::kFlush, 1);
+    board_.WritePacketLayout(w, h, s.highBitDepth, false);
+    board_.Write(first::kFlush, 0);
+    if (!s.triggerMode) board_.Trigger(0xFFFF);
+    return Camera().ReapplySpeed();
+  }
+
+  HRESULT StartUp(class Board& board, const SensorState& s) override {  // ICam 194
+    CSonyCmos& cam = Cam();
+    HRESULT hr = cam.bWriteSensor8Table(kTableA, static_cast<uint16_t>(std::size(kTableA)));
+    if (hr < 0 || (hr = Singly(cam, kTableB, static_cast<uint16_t>(std::size(kTableB)))) < 0) return hr;
+    WriteModeTable(s);
+    board.Write(first::kHighBitDepth, s.highBitDepth ? 1 : 0);
+    const bool high = Camera().ConversionGain() != 0;
+    board.Write(first::kCg, high ? 1 : 0);
+    if (Res(s) <= 2 && (hr = WriteCgSingly(high)) < 0) return hr;
+    board.Write(first::kSensorPower, 0);
+    cam.bWriteSensor8(sensor::kMode, 4);
+    board.Write(first::kStartDone, 1);
+    host::SleepMs(10);
+    return s.triggerMode ? S_OK : board.Trigger(0xFFFF);
+  }
+
+ private:
+  static uint8_t Res(const SensorState& s) { return static_cast<uint8_t>(s.resolution); }
+
+  void WriteModeTable(const SensorState& s) {
+    const uint8_t res = Res(s);
+    board_.Write(first::kReadoutMode, kFirstReadout[res < kReadouts ? res : kReadouts - 1]);
+    const RowTable t = ReadoutRows(res, allRows_);
+    Singly(Cam(), t.rows, t.count);
+    SetWindow(static_cast<uint16_t>(s.rowWidth), static_cast<uint16_t>(s.rowHeight), 0, 0, s);
+  }
+
+  // The conversion-gain table of `high` one write each, stopping at a
+  // failure.
+  HRESULT WriteCgSingly(bool high) {
+    return Singly(Cam(), kCg[high ? 1 : 0], static_cast<uint16_t>(std::size(kCg[0])));
+  }
+
+  // A single frame past 5 s takes the long readout and leaves the re-arm
+  // pending; any other count stops the sensor, restarts it with that many
+  // frames and pulses the re-arm once a single frame asked for it.
+  HRESULT FirstTrigger(uint16_t n) {
+    CSonyCmos& cam = Cam();
+    HRESULT hr = S_OK;
+    if (n == 1 && EffectiveExposure() > kLongReadoutAboveUs) {
+      if ((hr = StartLongReadout()) < 0) return hr;
+      reArm_ = true;
+      board_.SetLongExposure(true);
+      return S_OK;
+    }
+    if (n == 1) reArm_ = true;
+    if ((hr = board_.Write(first::kLongReadout, 0)) < 0 || (hr = cam.bWriteSensor8(sensor::kReadout, 0xA1)) < 0 ||
+        (hr = cam.bWriteSensor8(sensor::kMode, 4)) < 0 || (hr = board_.Write(first::kGate, 0)) < 0)
+      return hr;
+    board_.SetLongExposure(false);
+    host::SleepMs(1);
+    if ((hr = cam.bFifoReset()) < 0 || (hr = List(cam, kS)) < 0 || (hr = board_.Write(first::kGate, n)) < 0) return hr;
+    if (reArm_ && ((hr = board_.Write(first::kReArm, 1)) < 0 || (hr = board_.Write(first::kReArm, 0)) < 0)) return hr;
+    reArm_ = false;
     return S_OK;
   }
-  if (n == 1) reArm_ = true;
-  if ((hr = bWriteReg(first::kLongReadout, 0)) < 0 || (hr = bWriteSensor8(sensor::kReadout, 0xA1)) < 0 ||
-      (hr = bWriteSensor8(sensor::kMode, 4)) < 0 || (hr = bWriteReg(first::kGate, 0)) < 0)
-    return hr;
-  SetLongExposure(false);
-  host::SleepMs(1);
-  if ((hr = bFifoReset()) < 0 || (hr = List(*this, kS)) < 0 || (hr = bWriteReg(first::kGate, n)) < 0) return hr;
-  if (reArm_ && ((hr = bWriteReg(first::kReArm, 1)) < 0 || (hr = bWriteReg(first::kReArm, 0)) < 0)) return hr;
-  reArm_ = false;
-  return S_OK;
-}
 
-HRESULT Cooled5280First::StartLongReadout() {
-  HRESULT hr = S_OK;
-  if ((hr = bWriteSensor8(sensor::kReadout, 0xA1)) < 0 || (hr = List(*this, kL1)) < 0 || (hr = bFifoReset()) < 0)
-    return hr;
-  host::SleepMs(1);
-  if ((hr = bWriteSensor8(sensor::kReadout, 0xA5)) < 0 || (hr = List(*this, kL2)) < 0 ||
-      (hr = bWriteSensor8(sensor::kMode, 6)) < 0)
-    return hr;
-  host::SleepMs(10);
-  return bWriteReg(first::kLongReadout, 1);
-}
+  // Into the long readout for one frame: the sensor's readout to 0xA1, the
+  // arm's list, the FIFO reset, 0xA5, the flush and one frame, the sensor's
+  // long mode (6) between pauses of 10 ms, the long readout's switch on;
+  // the first failure ends it.
+  HRESULT StartLongReadout() {
+    CSonyCmos& cam = Cam();
+    HRESULT hr = S_OK;
+    if ((hr = cam.bWriteSensor8(sensor::kReadout, 0xA1)) < 0 || (hr = List(cam, kL1)) < 0 ||
+        (hr = cam.bFifoReset()) < 0)
+      return hr;
+    host::SleepMs(1);
+    if ((hr = cam.bWriteSensor8(sensor::kReadout, 0xA5)) < 0 || (hr = List(cam, kL2)) < 0 ||
+        (hr = cam.bWriteSensor8(sensor::kMode, 6)) < 0)
+      return hr;
+    host::SleepMs(10);
+    return board_.Write(first::kLongReadout, 1);
+  }
 
-// The fan board: one frame of 100 us through the gate in trigger mode.
-HRESULT Cooled5280First::StartStep() {  // 19
-  if (!fanBoard_) return Cooled5280Base::StartStep();
-  return StartWithShortFrame(*this, Pl(), {first::kGate, first::kStartDone, kFanStartFrameUs});
-}
+  // After a long frame the slow board's re-arm is pulsed (0xB800 up and
+  // down).
+  HRESULT PulseReArmAfterLong() {
+    if (!board_.LongExposure()) return S_OK;
+    const HRESULT hr = board_.Write(first::kReArm, 1);
+    return hr < 0 ? hr : board_.Write(first::kReArm, 0);
+  }
 
-// The fan board has no cooler.
-HRESULT Cooled5280First::SetTEC(int32_t on) {  // 33
-  return fanBoard_ ? CSonyCmos::SetTEC(on) : Cooled5280Base::SetTEC(on);
-}
-HRESULT Cooled5280First::SetTECTarget(int32_t target) {  // 34
-  return fanBoard_ ? CSonyCmos::SetTECTarget(target) : Cooled5280Base::SetTECTarget(target);
-}
+  // In trigger mode an exposure of 100 us, the gate opened for that frame
+  // and closed again, the exposure and gain sent again, 5 ms, the frame
+  // memory flushed (only its failure ends it); in video mode the gate
+  // opened without limit (its failure ends it). Then the stream's start.
+  HRESULT StartWithShortFrame(class Board& board, const SensorState& s) {
+    HRESULT hr = S_OK;
+    if (s.triggerMode) {
+      Camera().Expose(kFanStartFrameUs);
+      for (const uint16_t gate : {0, 1, 0}) board.Write(first::kGate, gate);
+      Camera().ResendExposure();
+      host::SleepMs(5);
+      if ((hr = Cam().DdrFlush()) < 0) return hr;
+    } else if ((hr = board.Write(first::kGate, 0xFFFF)) < 0) {
+      return hr;
+    }
+    return board.Write(first::kStartDone, 1);
+  }
 
-// The transport's fan switch: 0 powers the cooling down; the fan board's
-// fan runs at the level.
-HRESULT Cooled5280First::SetFan(int32_t level) {  // 35
-  return fanBoard_ ? WriteFanLevel(*this, level) : firstcooled::SetFan(*this, level);
-}
+  const bool fanBoard_;  // the board without a cooler (Cooled5280Desc::fanBoard)
+  const bool slow_;      // the slow first board (Cooled5280Desc::slowBoard)
+  const bool allRows_;   // every row of the readout lists sent
+  bool reArm_ = false;   // a single frame was asked for: the next trigger pulses the re-arm
+};
 
-HRESULT Cooled5280First::SetCG(int32_t mode) {  // 36
-  const auto high = static_cast<uint8_t>(mode);
-  bWriteReg(first::kCg, high);
-  if (Resolution() <= 2) WriteCgSingly(high != 0);
-  return S_OK;
-}
-
-// The first revision's reading, whose wake's failures do not count; the
-// fan board's thermometer.
-HRESULT Cooled5280First::GetTemperature(int16_t* tenths) {  // 38
-  return fanBoard_ ? ReadFamilyBoardTemperature(*this, tenths) : firstcooled::Temperature(*this, tenths);
-}
-
-HRESULT Cooled5280First::DdrFlush() {  // 49
-  HRESULT hr = bWriteReg(first::kFlush, 1);
-  if (hr < 0) return hr;
-  host::SleepMs(1);
-  if ((hr = bFifoReset()) < 0) return hr;
-  host::SleepMs(30);
-  if ((hr = bWriteReg(first::kFlush, 0)) < 0) return hr;
-  host::SleepMs(1);
-  return S_OK;
-}
-
-HRESULT Cooled5280First::SetRealtime(bool on) {  // 50
-  realtime_ = on;
-  return SetRealtimeEA00(*this, on);
-}
-
-HRESULT Cooled5280First::StartUp() {
-  HRESULT hr = bWriteSensor8Table(kTableA, static_cast<uint16_t>(std::size(kTableA)));
-  if (hr < 0 || (hr = Singly(*this, kTableB, static_cast<uint16_t>(std::size(kTableB)))) < 0) return hr;
-  WriteModeTable();
-  bWriteReg(first::kHighBitDepth, HighBitDepth() ? 1 : 0);
-  const bool high = Pl().GetCG() != 0;
-  bWriteReg(first::kCg, high ? 1 : 0);
-  if (Resolution() <= 2 && (hr = WriteCgSingly(high)) < 0) return hr;
-  bWriteReg(first::kSensorPower, 0);
-  bWriteSensor8(sensor::kMode, 4);
-  bWriteReg(first::kStartDone, 1);
-  host::SleepMs(10);
-  return triggerMode ? S_OK : Trigger(0xFFFF);
-}
-
-HRESULT Cooled5280First::StandbySequence() {
-  bWriteReg(first::kGate, 0);
-  bWriteSensor8(sensor::kMode, 1);
-  return SetFan(0);
-}
-
-// ---- the slow first board
-
-// Lines of the slow board's table, doubled for wider samples on USB 2.0.
-HRESULT Cooled5280Slow::SetSpeed(uint16_t level) {  // 16
-  const uint32_t line = cooled5280::SlowBoardLineLength(level, Resolution(), Link(), HighBitDepth());
-  lineLength_ = static_cast<int32_t>(line);
-  return bWriteReg(first::kLineLength, static_cast<uint16_t>(line));
-}
-
-// 0 and 0xFFFF stop the stream first (0xFFFF then runs it), and do it once
-// more as the count below 5 s; above 5 s only a single frame is served, in
-// the long readout (LongReadoutTrigger). The long readout's sensor state
-// ends the long frame at the next count below 5 s, whose gate operation
-// then pulses the re-arm; the sensor's long mode lives in its own register
-// 0x0200, which the end sets back to 4 (the board's register of that
-// number is the sample width, which no trigger touches).
-HRESULT Cooled5280Slow::Trigger(uint16_t n) { return LongReadoutTrigger(n, *this); }  // 23
-
-HRESULT Cooled5280Slow::PulseReArmAfterLong() {
-  if (!LongExposure()) return S_OK;
-  const HRESULT hr = bWriteReg(first::kReArm, 1);
-  return hr < 0 ? hr : bWriteReg(first::kReArm, 0);
-}
-
-HRESULT Cooled5280Slow::EndLong() { return List(*this, kSlowEnd); }
-
-HRESULT Cooled5280Slow::StopPart(uint16_t n) {
-  HRESULT hr = S_OK;
-  if ((hr = EndLong()) < 0 || (hr = bWriteReg(first::kGate, 0)) < 0) return hr;
-  host::SleepMs(1);
-  if ((hr = bFifoReset()) < 0 || (hr = List(*this, kS)) < 0) return hr;
-  if (n == 0xFFFF && (hr = bWriteReg(first::kGate, 0xFFFF)) < 0) return hr;
-  return PulseReArmAfterLong();
-}
-
-// The flush pulse's failure only ends its list here.
-HRESULT Cooled5280Slow::ReArm(uint16_t n) {
-  HRESULT hr = bWriteReg(first::kGate, 0);
-  if (hr < 0) return hr;
-  host::SleepMs(1);
-  if ((hr = bFifoReset()) < 0) return hr;
-  List(*this, kS);
-  if ((hr = bWriteReg(first::kGate, n)) < 0) return hr;
-  return PulseReArmAfterLong();
-}
-
-HRESULT Cooled5280Slow::SetCG(int32_t mode) {  // 36
-  const auto high = static_cast<uint8_t>(mode);
-  HRESULT hr = bWriteReg(first::kCg, high);
-  if (hr >= 0 && Resolution() <= 2) hr = WriteCgSingly(high != 0);
-  return hr < 0 ? hr : S_OK;
-}
-
-// The family's fan of the first cooled revision: any level runs it, 0
-// powers the TEC block down (the stop's last step).
-HRESULT Cooled5280Slow::SetFan(int32_t level) { return LongExposureBoard::SetFan(level); }  // 35
-
-// The long-exposure boards' reading: a failing wake counts as no reading.
-HRESULT Cooled5280Slow::GetTemperature(int16_t* tenths) {  // 38
-  return LongExposureBoard::GetTemperature(tenths);
-}
+}  // namespace
 
 // ---- the later board generation
 
@@ -637,7 +691,7 @@ void Cooled5280Later::SetHighBitDepth(bool) {  // 20
 
 HRESULT Cooled5280Later::Trigger(uint16_t n) {  // 23
   HRESULT hr = S_OK;
-  if (n == 1 && EffectiveExposure() > kLongExposureAboveUs) {
+  if (n == 1 && EffectiveExposure() > kLongReadoutAboveUs) {
     if ((hr = List(*this, kP1)) < 0 || (hr = DdrFlush()) < 0 || (hr = List(*this, kP2)) < 0) return hr;
     SetLongExposure(true);
     return S_OK;
@@ -855,7 +909,7 @@ HRESULT Cooled5280IoLines::Trigger(uint16_t n) {  // 23
     if (hr < 0) return hr;
     return resumed < 0 ? resumed : S_OK;
   }
-  if (n == 1 && EffectiveExposure() > kLongExposureAboveUs) {
+  if (n == 1 && EffectiveExposure() > kLongReadoutAboveUs) {
     if ((hr = List(*this, kIoLongIn)) < 0 || (hr = DdrFlush()) < 0 || (hr = bWriteReg(ioboard::kTriggerCount, 1)) < 0 ||
         (hr = List(*this, kIoLongRun)) < 0)
       return hr;
@@ -969,9 +1023,11 @@ ICam* NewCooled5280Camera(const Cooled5280Desc& desc, const char16_t* path, std:
     return MakeUsbCamera<ImplUsb<Cooled5280Camera<Cooled5280IoSpeeds>>>(path, std::move(cfg), model, desc);
   if (desc.ioLines) return MakeUsbCamera<ImplUsb<Cooled5280Camera<Cooled5280Io>>>(path, std::move(cfg), model, desc);
   if (desc.later) return MakeUsbCamera<ImplUsb<Cooled5280Camera<Cooled5280Later>>>(path, std::move(cfg), model, desc);
-  if (desc.slowBoard)
-    return MakeUsbCamera<ImplUsb<Cooled5280Camera<Cooled5280Slow>>>(path, std::move(cfg), model, desc);
-  return MakeUsbCamera<ImplUsb<Cooled5280Camera<Cooled5280First>>>(path, std::move(cfg), model, desc);
+  return NewUsbCamera(
+      path, std::move(cfg), model,
+      BoardThenSensor(
+          [form = FirstBoardForm(desc)](CUsb& usb) { return NewLongReadoutBoard(usb, form); },
+          [&desc](LongReadoutBoard& board) { return std::make_unique<Cooled5280FirstSensor>(board, desc); }));
 }
 
 }  // namespace vantrel

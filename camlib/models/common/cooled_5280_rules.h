@@ -65,7 +65,7 @@ FrameSlots Slots(uint32_t w, uint32_t h, bool wide);
 // A row of `w` pixels in the later board's packets: the tail word (rest
 // << 8 | whole packets, 16 bits) and the packets of `rows` rows, counted in
 // 1024-pixel packets (512 for wide samples) with a rest in 16-pixel units
-// (8). The first board's are LongExposureBoard::WritePacketLayout's.
+// (8). The first board's are the long-readout board's (WritePacketLayout).
 struct Packets {
   uint16_t tail;
   uint32_t packets;

@@ -195,7 +195,7 @@ void SwitchTriggerMode(CSonyCmos& cam) {
 const LongReadoutBoardForm& Cooled5440BoardForm() { return kBoard; }
 
 Cooled5440Sensor::Cooled5440Sensor(LongReadoutBoard& board)
-    : LongReadoutSensor(board, kRows[0][0], kRows[0][1], kStartLine) {}
+    : LongTriggerSensor(board, kRows[0][0], kRows[0][1], kStartLine) {}
 
 cooled5440::Frame Cooled5440Sensor::ExposureFrame(uint32_t micros, const SensorState& s) const {
   uint32_t n = cooled5440::ExposureLines(micros, lineLength_, 48);
@@ -257,11 +257,7 @@ void Cooled5440Sensor::WriteModeTable(const SensorState& s) {
 }
 
 HRESULT Cooled5440Sensor::SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y, const SensorState& s) {
-  StoreWindow(w, h, x, y);
-  board_.Trigger(0);
-  host::SleepMs(1);
-  Cam().bFifoReset();
-  host::SleepMs(1);
+  StopForWindow(w, h, x, y);
   WriteCrop(w, h, x, y, s);
   Camera().ReapplySpeed();
   board_.Write(kFlush, 0);
@@ -330,11 +326,6 @@ HRESULT Cooled5440Sensor::ReArm(uint16_t n) {
   return board_.Write(kGate, n);
 }
 
-bool Cooled5440Sensor::Gate(uint16_t n, HRESULT* hr) {  // 23
-  *hr = board_.LongReadoutTrigger(n, EffectiveExposure(), *this);
-  return true;
-}
-
 // Aligned to 8 columns and 4 rows; the full resolution alone holds a
 // window of at least 240 x 240.
 bool Cooled5440Sensor::NormalizeRoi(RECT* rect, const SensorState& s) {  // 25
@@ -375,20 +366,18 @@ bool Cooled5440Sensor::ReadFrame(LongReadoutBoard& board, uint32_t expoMax, Fron
   return true;
 }
 
-bool Cooled5440Sensor::Start(class Board& board, uint32_t, const SensorState& s, HRESULT* result) {
+HRESULT Cooled5440Sensor::StartUp(class Board& board, const SensorState& s) {
   CSonyCmos& cam = Cam();
   HRESULT hr = List(cam, kS1);
-  if (hr >= 0) {
-    board.Write(kHighBitDepth, s.highBitDepth ? 1 : 0);
-    SensorByte(cam, 0x02, 0x00);
-    SensorByte(cam, 0x08, 0x00);
-    SensorByte(cam, 0x1A, 0x00);
-    WriteModeTable(s);
-    if ((hr = List(cam, kS2)) >= 0 && (s.triggerMode || (hr = board.Trigger(0xFFFF)) >= 0))
-      hr = board.Write(kStartDone, 1);
-  }
-  *result = hr;
-  return true;
+  if (hr < 0) return hr;
+  board.Write(kHighBitDepth, s.highBitDepth ? 1 : 0);
+  SensorByte(cam, 0x02, 0x00);
+  SensorByte(cam, 0x08, 0x00);
+  SensorByte(cam, 0x1A, 0x00);
+  WriteModeTable(s);
+  if ((hr = List(cam, kS2)) < 0) return hr;
+  if (!s.triggerMode && (hr = board.Trigger(0xFFFF)) < 0) return hr;
+  return board.Write(kStartDone, 1);
 }
 
 HRESULT Cooled5440Sensor::Stop(class Board& board) {
@@ -467,14 +456,6 @@ class Cooled5440TableSensor : public Cooled5440Sensor {
   // The family's: these boards have no black level of their own.
   bool WriteBlackLevel(class Board&, uint16_t, const SensorState&, HRESULT*) override { return false; }  // 37
 
-  // The camera's set-up table (the colour camera's rows after it in a
-  // table of their own, whose failure ends the start; the monochrome
-  // camera's sample width is not looked at), the mode, the restart, the
-  // free run outside trigger mode.
-  bool Start(class Board& board, uint32_t, const SensorState& s, HRESULT* result) override {
-    *result = StartUp(board, s);
-    return true;
-  }
   // The 20 bytes after each frame are read with it and carry nothing.
   bool ReadFrame(LongReadoutBoard& board, uint32_t expoMax, FrontBuffer* frame, uint32_t width, uint32_t height,
                  Event* abort, int* got) override {
@@ -494,7 +475,11 @@ class Cooled5440TableSensor : public Cooled5440Sensor {
   }
 
  private:
-  HRESULT StartUp(class Board& board, const SensorState& s) {
+  // The camera's set-up table (the colour camera's rows after it in a
+  // table of their own, whose failure ends the start; the monochrome
+  // camera's sample width is not looked at), the mode, the restart, the
+  // free run outside trigger mode.
+  HRESULT StartUp(class Board& board, const SensorState& s) override {
     const uint16_t wide = s.highBitDepth ? 1 : 0;
     HRESULT hr = S_OK;
     if (!desc_.colour) {

@@ -46,7 +46,7 @@ void SwitchTriggerMode(CSonyCmos& cam);
 
 }  // namespace cooled5440
 
-class Cooled5440Sensor : public LongReadoutSensor {
+class Cooled5440Sensor : public LongTriggerSensor {
  public:
   explicit Cooled5440Sensor(LongReadoutBoard& board);
 
@@ -54,26 +54,19 @@ class Cooled5440Sensor : public LongReadoutSensor {
   bool WriteGain(class Board&, uint16_t gain, const SensorState& s, HRESULT* hr) override;
   bool WriteSpeed(class Board& board, uint16_t level, const SensorState& s, HRESULT* hr) override;
   bool SwitchDepth(class Board& board, const SensorState& s) override;
-  bool Gate(uint16_t n, HRESULT* hr) override;
   bool NormalizeRoi(RECT* rect, const SensorState& s) override;
   bool WriteBlackLevel(class Board&, uint16_t level, const SensorState& s, HRESULT* hr) override;
   bool Flush(HRESULT* hr) override;
   bool ReadFrame(LongReadoutBoard& board, uint32_t expoMax, FrontBuffer* frame, uint32_t width, uint32_t height,
                  Event* abort, int* got) override;
-  bool Start(class Board& board, uint32_t, const SensorState& s, HRESULT* hr) override;
   HRESULT Stop(class Board& board) override;
-
-  // The trigger's lists (LongReadoutTrigger).
-  HRESULT StopPart(uint16_t n);
-  HRESULT StartLong();
-  HRESULT EndLong();
-  HRESULT ReArm(uint16_t n);
 
  protected:
   // The window of w x h pixels at x, y: the sensor's rows (full resolution)
   // or the board's crop, the speed again and the board's packets, the
   // stream restarted outside trigger mode. No result.
   HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y, const SensorState& s) override;
+  HRESULT StartUp(class Board& board, const SensorState& s) override;
 
   // The shutter and frame length of `micros` at the current line and mode.
   cooled5440::Frame ExposureFrame(uint32_t micros, const SensorState& s) const;
@@ -83,7 +76,13 @@ class Cooled5440Sensor : public LongReadoutSensor {
   virtual void WriteCrop(uint16_t w, uint16_t h, uint16_t x, uint16_t y, const SensorState& s);
   void WriteModeTable(const SensorState& s);
 
-  uint16_t frameBase_ = 3728;  // the window height last written at full resolution, + 80 the frame
+  uint16_t frameBase_ = 3728;
+
+ private:
+  HRESULT StopPart(uint16_t n) override;
+  HRESULT StartLong() override;
+  HRESULT EndLong() override;
+  HRESULT ReArm(uint16_t n) override;  // the window height last written at full resolution, + 80 the frame
 };
 
 // The board of the line's first generation: chip 0x230B with the version

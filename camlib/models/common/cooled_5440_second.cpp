@@ -87,10 +87,10 @@ HRESULT Send(CSonyCmos& cam, const BulkRecord (&records)[N]) {
   return SendBulk(cam, records, N);
 }
 
-class Cooled5440SecondSensor : public LongReadoutSensor {
+class Cooled5440SecondSensor : public LongTriggerSensor {
  public:
   Cooled5440SecondSensor(LongReadoutBoard& board, const Cooled5440Desc& desc)
-      : LongReadoutSensor(board, kFullWidth, kFullHeight, kStartLine), desc_(desc) {}
+      : LongTriggerSensor(board, kFullWidth, kFullHeight, kStartLine), desc_(desc) {}
 
   bool WriteExposure(class Board&, uint32_t micros, const SensorState& s, HRESULT* hr) override {
     uint32_t n = cooled5440::ExposureLines(micros, lineLength_, 49);
@@ -149,11 +149,6 @@ class Cooled5440SecondSensor : public LongReadoutSensor {
     return true;
   }
 
-  bool Gate(uint16_t n, HRESULT* hr) override {
-    *hr = board_.LongReadoutTrigger(n, EffectiveExposure(), *this);
-    return true;
-  }
-
   // Every edge to 16 pixels; in every mode an empty rectangle is the row's
   // whole frame and a window at least 256 x 32.
   bool NormalizeRoi(RECT* rect, const SensorState& s) override {
@@ -184,17 +179,7 @@ class Cooled5440SecondSensor : public LongReadoutSensor {
     return true;
   }
 
-  bool Start(class Board& board, uint32_t, const SensorState& s, HRESULT* result) override {
-    *result = StartUp(board, s);
-    return true;
-  }
   HRESULT Stop(class Board& board) override { return board.Write(kGate, 0); }
-
-  // The trigger's lists (LongReadoutTrigger).
-  HRESULT StopPart(uint16_t n);
-  HRESULT StartLong();
-  HRESULT EndLong();
-  HRESULT ReArm(uint16_t n);
 
  protected:
   // The board's crop of w x h at x, y (biased by readout mode) on a stopped
@@ -205,8 +190,7 @@ class Cooled5440SecondSensor : public LongReadoutSensor {
 
  private:
   static constexpr double kTickMHz = 180.0;
-
-  HRESULT StartUp(class Board& board, const SensorState& s);
+  HRESULT StartUp(class Board& board, const SensorState& s) override;
   void WriteModeTable(const SensorState& s);
   void Redraw(uint16_t w, uint16_t h, uint16_t x, uint16_t y, const SensorState& s) {
     SetWindow(w, h, x, y, s);
@@ -214,6 +198,11 @@ class Cooled5440SecondSensor : public LongReadoutSensor {
   }
   // The flush toggle between pauses of 1 ms; the first failure.
   HRESULT Toggle();
+  // The trigger's lists.
+  HRESULT StopPart(uint16_t n) override;
+  HRESULT StartLong() override;
+  HRESULT EndLong() override;
+  HRESULT ReArm(uint16_t n) override;
 
   const Cooled5440Desc& desc_;
 };
@@ -230,11 +219,7 @@ void Cooled5440SecondSensor::WriteModeTable(const SensorState& s) {
 }
 
 HRESULT Cooled5440SecondSensor::SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y, const SensorState& s) {
-  StoreWindow(w, h, x, y);
-  board_.Trigger(0);
-  host::SleepMs(1);
-  Cam().bFifoReset();
-  host::SleepMs(1);
+  StopForWindow(w, h, x, y);
   const auto res = static_cast<uint8_t>(s.resolution);
   if (res <= 3) {
     const uint16_t* bias = kCropBias[res];

@@ -18,7 +18,7 @@ namespace {
 // its window.
 constexpr uint32_t kBin2Bytes = 2304 * 1770, kBin3Bytes = 1536 * 1180, kFullWideBytes = 4640 * 3526;
 constexpr uint32_t kLeadingRows = 20;
-constexpr uint16_t kGate = 0x0A00;
+constexpr uint16_t kGate = ioboard::kGate;
 constexpr uint16_t kTrailer68 = 68;
 
 }  // namespace
@@ -35,17 +35,6 @@ uint32_t FooterShiftRows(const FooterForm& form, uint8_t resolution, bool highBi
   if (resolution > 2) return 0;
   const uint32_t base = form.base[resolution == 0 ? (highBitDepth ? 1 : 0) : resolution + 1];
   return footer <= form.bound && footer <= base ? base - footer : 0;
-}
-
-int GrabFrameInto(CUsb& cam, uint32_t expoMax, FrontBuffer* frame, uint32_t bytes, uint16_t tail, Event* abort) {
-  frame->trailerBytes = tail;
-  const uint32_t total = bytes + tail;
-  const size_t room = frame->size - std::min<size_t>(frame->size, static_cast<size_t>(frame->data - frame->buffer));
-  if (total > room) {
-    LOG_ERROR("%s: framesize = %u, room = %zu", "ReadFrame", total, room);
-    return -1;
-  }
-  return cam.UsbGrabFrame(frame->data, abort, total, UsbFrameTimeoutMs(cam, expoMax), 0, nullptr);
 }
 
 int ReadFooterFrame(CSonyCmos& cam, const FooterForm& form, const FooterRead& read, FrontBuffer* frame, uint32_t width,

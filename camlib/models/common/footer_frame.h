@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstdint>
 
+#include "models/board/long_readout_board.h"
 #include "usb/cusb.h"
 
 namespace vantrel {
@@ -56,10 +57,8 @@ struct FooterRead {
 // the width; doubled for samples above 8 bits.
 uint32_t FooterBlockBytes(uint8_t resolution, bool highBitDepth, uint8_t formatBits, uint32_t width, uint32_t height);
 
-// `bytes` of image and `tail` bytes read into the frame at its data
-// pointer, the tail recorded; -1 when they do not fit behind it, else the
-// transport's result.
-int GrabFrameInto(CUsb& cam, uint32_t expoMax, FrontBuffer* frame, uint32_t bytes, uint16_t tail, Event* abort);
+// The block and its tail are read with the long-readout board's frame grab
+// (GrabFrameInto, board/long_readout_board.h).
 
 // The frame block and its tail, a 68-byte one's frame number and time
 // stamp taken once the frame is whole; then, while armed, the footer

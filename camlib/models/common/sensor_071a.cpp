@@ -133,11 +133,6 @@ class Sensor071ASensor : public LongReadoutSensor {
     return true;
   }
 
-  bool Start(Board& board, uint32_t, const SensorState& s, HRESULT* result) override {
-    *result = StartUp(board, s);
-    return true;
-  }
-
   bool StopWith(Board& board, const SensorState& s, HRESULT* hr) override {
     Trigger(board, 0, s);
     *hr = board.SetFan(0);
@@ -217,7 +212,7 @@ class Sensor071ASensor : public LongReadoutSensor {
   }
 
  private:
-  HRESULT StartUp(Board& board, const SensorState& s) {
+  HRESULT StartUp(Board& board, const SensorState& s) override {
     const uint16_t list[] = {kGate,          0,
                              kArm,           7,
                              kPauseRegister, 50,

@@ -188,11 +188,6 @@ class Sensor1200Sensor : public LongReadoutSensor {
     return true;
   }
 
-  bool Start(class Board&, uint32_t, const SensorState& s, HRESULT* hr) override {  // ICam 194
-    *hr = StartUp(s);
-    return true;
-  }
-
   // The first fan-cooled generation switches its fan off and closes the
   // gate; the next start switches the fan on again from the stored level.
   bool StopWith(class Board&, const SensorState& s, HRESULT* hr) override {  // ICam 195
@@ -253,7 +248,7 @@ class Sensor1200Sensor : public LongReadoutSensor {
 
   HRESULT Trigger(uint16_t n, const SensorState& s);
   void DepthSwitch(bool high, const SensorState& s);
-  HRESULT StartUp(const SensorState& s);
+  HRESULT StartUp(class Board& board, const SensorState& s) override;
   HRESULT SetLongExpoWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y, const SensorState& s);
   // The window's rows and crop; the first failure, E the rows the board sends.
   HRESULT WriteWindowRows(uint16_t w, uint16_t h, uint16_t x, uint16_t y, bool longReadout, uint32_t* rows,
@@ -520,7 +515,7 @@ HRESULT Sensor1200Sensor::WritePackets(uint32_t w, uint32_t rows, bool wide) {
   return board_.Write(kPacketsHigh, static_cast<uint16_t>(bytes / block >> 16));
 }
 
-HRESULT Sensor1200Sensor::StartUp(const SensorState& s) {
+HRESULT Sensor1200Sensor::StartUp(class Board&, const SensorState& s) {
   const uint8_t res = Res(s) < 3 ? Res(s) : 0;
   const bool wide = s.highBitDepth;
   CSonyCmos& cam = Cam();

@@ -107,9 +107,8 @@ class Fan5440ThirdSensor : public Cooled5440Sensor {
   bool Flush(HRESULT*) override { return false; }  // 49
   bool ReadFrame(LongReadoutBoard&, uint32_t, FrontBuffer*, uint32_t, uint32_t, Event*, int*) override { return false; }
 
-  bool Start(class Board&, uint32_t, const SensorState& s, HRESULT* hr) override {  // ICam 194
-    *hr = StartWithFan(Cam(), s.highBitDepth, Camera().Fan(), [this, &s] { WriteModeTable(s); });
-    return true;
+  HRESULT StartUp(class Board&, const SensorState& s) override {  // ICam 194
+    return StartWithFan(Cam(), s.highBitDepth, Camera().Fan(), [this, &s] { WriteModeTable(s); });
   }
   HRESULT Stop(class Board&) override { return StopFanFirst(Cam()); }  // ICam 195
 

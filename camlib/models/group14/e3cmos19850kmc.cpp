@@ -55,10 +55,10 @@ constexpr RegProgram kPulseProgram = Program(ProgramTarget::kBoard, ProgramEnd::
 
 constexpr int32_t kFullHeightRows = 3648;  // the sensor's rows, centred around a window
 
-class Fan5440FourthSensor : public LongReadoutSensor {
+class Fan5440FourthSensor : public LongTriggerSensor {
  public:
   explicit Fan5440FourthSensor(LongReadoutBoard& board)
-      : LongReadoutSensor(board, kStartWidth, kStartHeight, kStartLine) {}
+      : LongTriggerSensor(board, kStartWidth, kStartHeight, kStartLine) {}
 
   bool WriteExposure(class Board&, uint32_t micros, const SensorState& s, HRESULT* hr) override {
     const auto res = static_cast<uint8_t>(s.resolution);
@@ -110,11 +110,6 @@ class Fan5440FourthSensor : public LongReadoutSensor {
     return true;
   }
 
-  bool Gate(uint16_t n, HRESULT* hr) override {
-    *hr = board_.LongReadoutTrigger(n, EffectiveExposure(), *this);
-    return true;
-  }
-
   bool NormalizeRoi(RECT* rect, const SensorState& s) override {
     NormalizeRoiRule(rect, kRoi, static_cast<uint8_t>(s.resolution), s.rowWidth, s.rowHeight);
     return true;
@@ -125,24 +120,17 @@ class Fan5440FourthSensor : public LongReadoutSensor {
     return true;
   }
 
-  bool Start(class Board& board, uint32_t, const SensorState& s, HRESULT* result) override {
-    *result = StartUp(board, s);
-    return true;
-  }
-
   HRESULT Stop(class Board& board) override { return board.Write(br::kFrameCounter, 0); }
-
-  // The trigger's lists (LongReadoutTrigger).
-  HRESULT StopPart(uint16_t n);
-  HRESULT StartLong();
-  HRESULT EndLong();
-  HRESULT ReArm(uint16_t n);
 
  protected:
   HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y, const SensorState& s) override;
 
  private:
-  HRESULT StartUp(class Board& board, const SensorState& s);
+  HRESULT StopPart(uint16_t n) override;
+  HRESULT StartLong() override;
+  HRESULT EndLong() override;
+  HRESULT ReArm(uint16_t n) override;
+  HRESULT StartUp(class Board& board, const SensorState& s) override;
   void WriteModeTable(const SensorState& s);
   // Rows to the board, sensor rows over its I2C master; the program's end.
   HRESULT Run(const RegProgram& p) {

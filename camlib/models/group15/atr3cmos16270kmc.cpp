@@ -143,11 +143,6 @@ class Atr3cmos16270kmcSensor : public LongReadoutSensor {
     return true;
   }
 
-  bool Start(Board& board, uint32_t, const SensorState& s, HRESULT* result) override {
-    *result = StartUp(board, s);
-    return true;
-  }
-
   // The gate closed, the sensor in standby.
   HRESULT Stop(Board& board) override {
     board.Trigger(0);
@@ -202,7 +197,7 @@ class Atr3cmos16270kmcSensor : public LongReadoutSensor {
 
   // ICam 194: the sensor programmed for the current mode and depth. Only
   // the board's hold and the sensor's two lists end it on a failure.
-  HRESULT StartUp(Board& board, const SensorState& s) {
+  HRESULT StartUp(Board& board, const SensorState& s) override {
     const uint8_t mode = Mode(s);
     const bool wide = s.highBitDepth;
     HRESULT hr = Cam().bWriteRegTable(kHold, static_cast<uint16_t>(std::size(kHold)));

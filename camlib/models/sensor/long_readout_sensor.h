@@ -8,16 +8,23 @@
 
 #include <cstdint>
 
+#include "host/clock.h"
 #include "models/board/long_readout_board.h"
 #include "models/core/sensor_rules.h"
 #include "models/sensor/own_list_sensor.h"
+#include "models/sonycmos/sony_cmos.h"
 
 namespace vantrel {
 
 class LongReadoutSensor : public OwnListSensor, public LongReadoutSteps {
  public:
+  // The start as one sequence of the sensor's own (StartUp).
+  bool Start(class Board& board, uint32_t, const SensorState& s, HRESULT* hr) override {
+    *hr = StartUp(board, s);
+    return true;
+  }
   // The window to the sensor's writer; its result is not looked at.
-  bool WriteWindow(Board&, const RECT& rect, const SensorState& s, const SpeedAgain&, HRESULT* hr) override {
+  bool WriteWindow(class Board&, const RECT& rect, const SensorState& s, const SpeedAgain&, HRESULT* hr) override {
     const RECT r = WholeWindowIfZero(rect, s.rowWidth, s.rowHeight);
     SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
               static_cast<uint16_t>(r.left), static_cast<uint16_t>(r.top), s);
@@ -33,14 +40,24 @@ class LongReadoutSensor : public OwnListSensor, public LongReadoutSteps {
   }
   ~LongReadoutSensor() override = default;
 
-  // The sensor's window and the board's crop of it.
+  // The sensor's window and the board's crop of it, and its start-up.
   virtual HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y, const SensorState& s) = 0;
+  virtual HRESULT StartUp(class Board& board, const SensorState& s) = 0;
 
   void StoreWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
     winW_ = w;
     winH_ = h;
     winX_ = x;
     winY_ = y;
+  }
+  // A new window stored, the stream stopped (the board's gate to 0) and the
+  // FIFO reset between pauses of 1 ms before its registers are written.
+  void StopForWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
+    StoreWindow(w, h, x, y);
+    board_.Trigger(0);
+    host::SleepMs(1);
+    Cam().bFifoReset();
+    host::SleepMs(1);
   }
   CSonyCmos& Cam() { return board_.Cam(); }
   CameraSide& Camera() { return board_.Camera(); }
@@ -50,6 +67,26 @@ class LongReadoutSensor : public OwnListSensor, public LongReadoutSteps {
   LongReadoutBoard& board_;
   int32_t lineLength_;
   uint16_t winW_ = 0, winH_ = 0, winX_ = 0, winY_ = 0;
+};
+
+// One whose gate is the long readout's trigger (LongReadoutTrigger) on its
+// own lists.
+class LongTriggerSensor : public LongReadoutSensor {
+ public:
+  bool Gate(uint16_t n, HRESULT* hr) override {
+    *hr = board_.LongReadoutTrigger(n, EffectiveExposure(), *this);
+    return true;
+  }
+
+  // The trigger's lists: the stop (0) or free run (0xFFFF), the long
+  // readout's start and end, and the re-arm for n frames.
+  virtual HRESULT StopPart(uint16_t n) = 0;
+  virtual HRESULT StartLong() = 0;
+  virtual HRESULT EndLong() = 0;
+  virtual HRESULT ReArm(uint16_t n) = 0;
+
+ protected:
+  using LongReadoutSensor::LongReadoutSensor;
 };
 
 }  // namespace vantrel
