@@ -69,7 +69,6 @@ constexpr uint16_t kWord0 = 0x1000, kWord2 = 0x1002, kWord7 = 0x1007, kWord8 = 0
 constexpr uint16_t kWord9 = 0x1009, kWord10 = 0x100A, kWord11 = 0x100B, kWord13 = 0x100D;
 constexpr uint16_t kApply = hdrhl::kApply, kRelease = hdrhl::kRelease;
 constexpr uint16_t kLinesHigh = 0x1F05, kLinesLow = 0x1F06;
-constexpr uint16_t kLineExtra = 0x1F0B;
 constexpr uint16_t kHdrK = bulkboard::kHdrFactor, kHdrB = bulkboard::kHdrOffset;
 constexpr uint16_t kDenoiseMode = boardfilters::kControl;  // 8 at the start
 constexpr uint16_t kExposureLow = wideio::kExposureLow;
@@ -143,23 +142,6 @@ class Cooled2048AdcSensor final : public HdrHlSensor {
                           Pair(reg::kWord9, a * 8192 + (eleven ? 0x099F : 0x019E)),
                           Pair(reg::kWord7, g.fine * 1024u + 0x01F1));
     *hr = SendBulkRows(cam_, rows);
-    return true;
-  }
-
-  // The frame memory for the window, then the line extra for the speed,
-  // the link, the format group, the resolution and the sample width.
-  bool WriteSpeed(Board&, uint16_t speed, const SensorState& s, HRESULT* hr) override {
-    SetDdrFrame(winW_, winH_, s);
-    extra_ = LineExtra(FastLink(), ElevenBit(s.pixelFormat), s.resolution == 0, s.highBitDepth, speed);
-    *hr = cam_.bWriteReg(reg::kLineExtra, extra_);
-    return true;
-  }
-
-  // In a trigger mode the board released and armed again with the
-  // software source for the priming shot, then its stored source and the
-  // mixed flag; every start ends with the flush.
-  bool StartStream(Board&, const SensorState& s, HRESULT* out) override {
-    *out = StartStep(s);
     return true;
   }
 
@@ -341,7 +323,16 @@ class Cooled2048AdcSensor final : public HdrHlSensor {
     return SendBulkRows(cam_, rows);
   }
 
-  HRESULT StartStep(const SensorState& s) {
+  // The line extra for the speed, the link, the format group, the
+  // resolution and the sample width.
+  uint16_t LineExtraOf(uint16_t speed, const SensorState& s) override {
+    return LineExtra(FastLink(), ElevenBit(s.pixelFormat), s.resolution == 0, s.highBitDepth, speed);
+  }
+
+  // In a trigger mode the board released and armed again with the
+  // software source for the priming shot, then its stored source and the
+  // mixed flag; every start ends with the flush.
+  HRESULT StartStep(const SensorState& s) override {
     if (s.triggerMode) {
       CIoUsb& io = b_.Io();
       HRESULT hr;
@@ -474,7 +465,6 @@ class Cooled2048AdcSensor final : public HdrHlSensor {
 
   const Cooled2048AdcDesc& d_;
   TemperatureCalibration calibration_;
-  uint32_t extra_ = 16;  // the speed's part of the line
   uint32_t base_ = 560;  // the format group's part of the line
 };
 

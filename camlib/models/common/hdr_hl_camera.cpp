@@ -5,6 +5,7 @@
 #include "base/trace.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/boards/atr3cmos04190kmb_map.h"
 #include "models/boards/io_board.h"
 #include "models/boards/wide_io_map.h"
 #include "models/common/hdr_hl_board.h"
@@ -169,6 +170,18 @@ HRESULT HdrHlSensor::SetDenoise(int32_t level) {
 }
 bool HdrHlSensor::SetRealtime(bool on, HRESULT* hr) {
   *hr = cam_.bWriteReg(ioboard::kSlots, on ? 0 : slots_);
+  return true;
+}
+
+bool HdrHlSensor::WriteSpeed(Board&, uint16_t speed, const SensorState& s, HRESULT* hr) {
+  SetDdrFrame(winW_, winH_, s);
+  extra_ = LineExtraOf(speed, s);
+  *hr = cam_.bWriteReg(group04::atr3cmos04190kmb::reg::kLineExtra, static_cast<uint16_t>(extra_));
+  return true;
+}
+
+bool HdrHlSensor::StartStream(Board&, const SensorState& s, HRESULT* out) {
+  *out = StartStep(s);
   return true;
 }
 

@@ -72,6 +72,10 @@ class HdrHlSensor : public Sensor, public IoSensorSteps {
   HRESULT StartAfterSpeed(Board&, uint32_t, const SensorState&) override { return E_NOTIMPL; }
   HRESULT Stop(Board&) override { return S_OK; }
   bool SwitchDepth(Board&, const SensorState&) override { return true; }
+  // The frame memory for the window, then the model's line extra for the
+  // speed in the board's register.
+  bool WriteSpeed(Board&, uint16_t speed, const SensorState& s, HRESULT* hr) override;
+  bool StartStream(Board&, const SensorState& s, HRESULT* out) override;
 
   bool NormalizeRoi(RECT* rect, const SensorState& s) override;
   // The rectangle (all zero: the whole resolution) to the model's window;
@@ -100,8 +104,11 @@ class HdrHlSensor : public Sensor, public IoSensorSteps {
   explicit HdrHlSensor(SonyIoLineBoard& board);
   ~HdrHlSensor() override = default;
 
-  // The model's window of w x h from (x, y) at the state's resolution.
+  // The model's window of w x h from (x, y) at the state's resolution, its
+  // line extra for a speed and its start step.
   virtual HRESULT SetWindow(uint32_t w, uint32_t h, uint32_t x, uint32_t y, const SensorState& s) = 0;
+  virtual uint16_t LineExtraOf(uint16_t speed, const SensorState& s) = 0;
+  virtual HRESULT StartStep(const SensorState& s) = 0;
 
   bool FastLink() const;
   bool Mixed() const { return cam_.triggerMode == 2 && cam_.triggerParam != 0; }
@@ -121,6 +128,7 @@ class HdrHlSensor : public Sensor, public IoSensorSteps {
   SonyIoLineBoard& b_;
   CSonyCmos& cam_;
   uint32_t winW_ = 2048, winH_ = 2048;  // the window
+  uint32_t extra_ = 16;                 // the speed's part of the line in I/O clocks
 
  private:
   BoardCooling cooling_;

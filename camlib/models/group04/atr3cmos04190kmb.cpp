@@ -54,22 +54,6 @@ class Atr3cmos04190kmbSensor final : public HdrHlSensor {
     *hr = cam_.CSonyCmos::SetExpoGain(gain);
     return true;
   }
-  // The frame memory for the window, then the line extra for the speed,
-  // the link and the format.
-  bool WriteSpeed(Board&, uint16_t speed, const SensorState& s, HRESULT* hr) override {
-    SetDdrFrame(winW_, winH_, s);
-    extra_ = LineExtra(FastLink(), static_cast<uint8_t>(s.resolution), ColumnOf(s.pixelFormat), speed);
-    *hr = cam_.bWriteReg(reg::kLineExtra, extra_);
-    return true;
-  }
-  // In trigger mode the board re-armed with the software source for the
-  // start (a trigger frame first with global reset), then its stored
-  // source and the mixed flag; every start ends with the flush.
-  bool StartStream(Board&, const SensorState& s, HRESULT* out) override {
-    *out = StartStep(s);
-    return true;
-  }
-
   // The stream paused; the ADC trained again when the format crosses
   // between the groups; the merge or the conversion gain; the sample width
   // with the frame memory held. No result is looked at.
@@ -247,7 +231,15 @@ class Atr3cmos04190kmbSensor final : public HdrHlSensor {
     return static_cast<uint32_t>(static_cast<double>(clocks) / kClockMHz + kOffsetUs[c]);
   }
 
-  HRESULT StartStep(const SensorState& s) {
+  // The line extra for the speed, the link and the format.
+  uint16_t LineExtraOf(uint16_t speed, const SensorState& s) override {
+    return LineExtra(FastLink(), static_cast<uint8_t>(s.resolution), ColumnOf(s.pixelFormat), speed);
+  }
+
+  // In trigger mode the board re-armed with the software source for the
+  // start (a trigger frame first with global reset), then its stored
+  // source and the mixed flag; every start ends with the flush.
+  HRESULT StartStep(const SensorState& s) override {
     if (s.triggerMode) {
       HRESULT hr;
       if ((hr = ArmTrigger(0)) < 0) return hr;
@@ -420,7 +412,6 @@ class Atr3cmos04190kmbSensor final : public HdrHlSensor {
     const HRESULT hr = Exposure(ActualExposureOf(100, c), c);
     return hr < 0 ? hr : SendBulkRows(cam_, kPreTrigger);
   }
-  uint16_t extra_ = 16;  // I/O clocks added to the format's base line
 };
 
 }  // namespace
