@@ -79,6 +79,9 @@ class CameraSide {
   // The pipeline's HDR threshold written again, for a sensor whose start-up
   // sets it up after its K and B (its result).
   virtual HRESULT HdrThresholdAgain() { return E_NOTIMPL; }
+  // The host's high-full-well setting, for a sensor whose gain and
+  // conversion-gain words follow it in slots handed no state.
+  virtual bool HighFullwellOn() { return false; }
 
  protected:
   ~CameraSide() = default;

@@ -10,12 +10,18 @@
 // trigger holding at the board's 0x1F00 registers are its own; a model's
 // description names the cooling, the capabilities and which flag asks for
 // low noise. A converter training that fails at a format switch is traced,
-// since the format's slot returns nothing.
+// since the format's slot returns nothing. The generic camera on the Sony
+// I/O-line board with a sensor of its own: its format groups with their
+// training and trigger holding are no rule a sensor description holds, so
+// the sensor runs the board's open, trigger switch and counts, capability
+// word, cooling, filters, real time and sequencer switch in the board's
+// place.
 #include <cstdint>
+#include <memory>
 
 #include "base/trace.h"
-#include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/board/sony_io_board.h"
 #include "models/boards/bulk_list_board.h"
 #include "models/boards/sony_boards.h"
 #include "models/boards/wide_io_map.h"
@@ -24,23 +30,22 @@
 #include "models/common/hdr_hl_board.h"
 #include "models/common/hdr_hl_camera.h"
 #include "models/common/memory_hold_board.h"
+#include "models/common/sony_io_camera.h"
 #include "models/common/trained_board_desc.h"
 #include "models/core/sensor_rules.h"
-#include "models/sonycmos/board_cooling.h"
 #include "models/sonycmos/board_filters.h"
 #include "models/sonycmos/board_temperature.h"
-#include "models/sonycmos/powered_cooling.h"
 #include "models/sonycmos/sony_bridge.h"
-#include "models/sonycmos/sony_bulk.h"
+#include "models/sonycmos/sony_cmos.h"
+#include "pipeline/core/pixel_format.h"
 #include "usb/board_checks.h"
-#include "usb/impl_usb.h"
+#include "usb/io_usb.h"
 
 namespace vantrel {
 namespace {
 
 using namespace cooled2048adc;
 
-constexpr uint64_t kFastLink = modelflag::kUsb3 | modelflag::kUsb32 | modelflag::kUsb32OverUsb30;
 constexpr uint8_t kLowNoiseMode = 3;  // the conversion-gain word with high full well and no global reset
 constexpr uint32_t kBlankLines = 12;
 constexpr uint32_t kPrimingUs = 100;
@@ -64,7 +69,6 @@ constexpr uint16_t kWord0 = 0x1000, kWord2 = 0x1002, kWord7 = 0x1007, kWord8 = 0
 constexpr uint16_t kWord9 = 0x1009, kWord10 = 0x100A, kWord11 = 0x100B, kWord13 = 0x100D;
 constexpr uint16_t kApply = hdrhl::kApply, kRelease = hdrhl::kRelease;
 constexpr uint16_t kLinesHigh = 0x1F05, kLinesLow = 0x1F06;
-constexpr uint16_t kLineExtra = 0x1F0B;
 constexpr uint16_t kHdrK = bulkboard::kHdrFactor, kHdrB = bulkboard::kHdrOffset;
 constexpr uint16_t kDenoiseMode = boardfilters::kControl;  // 8 at the start
 constexpr uint16_t kExposureLow = wideio::kExposureLow;
@@ -92,158 +96,129 @@ inline constexpr RegRow kPrimingPulse[] = {{ioboard::kTriggerCount, 1},
                                            {ioboard::kSoftwarePulse, 1},
                                            {ioboard::kSoftwarePulse, 0}};
 
-class Cooled2048Adc : public HdrHlCamera<Cooled2048Adc> {
+class Cooled2048AdcSensor final : public HdrHlSensor {
  public:
-  static constexpr UsbModelConsts kUsb = SonyBulkConsts(trainedboard::kChipId, kTickMHz);
-  static constexpr double kIoClockScale = kClockMHz;
+  Cooled2048AdcSensor(SonyIoLineBoard& board, const Cooled2048AdcDesc& d) : HdrHlSensor(board), d_(d) {}
 
-  Cooled2048Adc(const CamModel* model, Implcfg* cfg, const char16_t* path, const Cooled2048AdcDesc& d)
-      : HdrHlCamera(model, cfg, path), d_(d) {}
+  // The chip check, the I/O unit timed at the sensor's clock.
+  bool Open(UsbModelConsts&, HRESULT* hr) override {
+    b_.Io().clockScale = kClockMHz;
+    *hr = OpenWithChipCheck(cam_, trainedboard::kOpen);
+    return true;
+  }
+  bool EnableIsp() override {
+    memoryhold::EnableIsp(cam_);
+    return true;
+  }
+  double TickMHz() override { return kTickMHz; }
 
-  HRESULT OpenUSB() override { return OpenWithChipCheck(*this, trainedboard::kOpen); }  // PlBase 1
-
-  void IspEnable() override { memoryhold::EnableIsp(*this); }  // PlBase 4
-
-  uint32_t GetCaps() override {  // 3
-    if (!d_.cooled) return BoardCapsOf(*this, kUncooledCaps);
-    uint32_t caps = BoardCapsOf(*this, kCaps);
-    if (fpgaVersion >= kGlobalResetVersion) caps |= devcap::kGlobalReset;
-    if (fpgaVersion >= kSharpenVersion) caps |= devcap::kHwUsm;
+  uint32_t Caps() override {
+    if (!d_.cooled) return BoardCapsOf(cam_, kUncooledCaps);
+    uint32_t caps = BoardCapsOf(cam_, kCaps);
+    if (cam_.fpgaVersion >= kGlobalResetVersion) caps |= devcap::kGlobalReset;
+    if (cam_.fpgaVersion >= kSharpenVersion) caps |= devcap::kHwUsm;
     return caps;
   }
 
-  HRESULT SetExpoTime(uint32_t time) override {  // 13
-    const auto clocks = static_cast<uint64_t>(time * kClockMHz);
-    base_ = LineBase(Eleven());
-    const uint32_t lines = LinesOf(time), idle = IdleOf(lines);
-    const RowList<10> rows(Pair(reg::kLinesHigh, lines >> 16), Pair(reg::kLinesLow, lines),
-                           Pair(ioboard::kExposureHigh, clocks >> 32), Pair(ioboard::kExposureLow, clocks >> 16),
-                           Pair(reg::kExposureLow, clocks), Pair(ioboard::kFramePeriodHigh, 0),
-                           Pair(ioboard::kFramePeriodHighLater, idle >> 16), Pair(ioboard::kFramePeriodLow, idle),
-                           Pair(ioboard::kShutterHigh, idle >> 16), Pair(ioboard::kShutterLow, idle));
-    return SendBulkRows(*this, rows);
+  bool WriteExposure(Board&, uint32_t time, const SensorState& s, HRESULT* hr) override {
+    *hr = Exposure(time, s.pixelFormat);
+    return true;
   }
 
   // An HDR format keeps its fixed words unless high full well without
   // global reset runs in the 12-bit group; high full well keeps the fine
   // step at 34.
-  HRESULT SetExpoGain(uint16_t gain) override {  // 14
-    const bool eleven = Eleven();
-    if (Hdr(Pl().pixelFormat) && !(HighFullWell() && eleven == false)) {
-      if (eleven) return SendBulkRows(*this, kHdrGain11);
-      return SendBulkRows(*this, kHdrGain12);
+  bool WriteGain(Board&, uint16_t gain, const SensorState& s, HRESULT* hr) override {
+    const bool eleven = ElevenBit(s.pixelFormat);
+    if (Hdr(s.pixelFormat) && !(HighFullWell() && eleven == false)) {
+      *hr = eleven ? SendBulkRows(cam_, kHdrGain11) : SendBulkRows(cam_, kHdrGain12);
+      return true;
     }
-    hdrhl::GainSteps s = hdrhl::GainStepsOf(gain);
-    if (LowNoise()) s.fine = 34;
-    const uint32_t a = s.coarse;
+    hdrhl::GainSteps g = hdrhl::GainStepsOf(gain);
+    if (LowNoise()) g.fine = 34;
+    const uint32_t a = g.coarse;
     const RowList<4> rows(Pair(reg::kWord11, a * 8 + (eleven ? 0xA800 : 0xB000)),
                           Pair(reg::kWord10, ((a >> 3) & 7) + (eleven ? 0x0910 : 0)),
                           Pair(reg::kWord9, a * 8192 + (eleven ? 0x099F : 0x019E)),
-                          Pair(reg::kWord7, s.fine * 1024u + 0x01F1));
-    return SendBulkRows(*this, rows);
-  }
-
-  // The frame memory for the window, then the line extra for the speed,
-  // the link, the format group, the resolution and the sample width.
-  using PlBase::SetSpeed;
-  HRESULT SetSpeed(uint16_t speed) override {  // 16
-    SetDdrFrame(winW_, winH_);
-    const bool fast = Cam::model && (Cam::model->flag & kFastLink) != 0;
-    extra_ = LineExtra(fast, Eleven(), Pl().resolution == 0, Pl().IsHighBitDepth(), speed);
-    return bWriteReg(reg::kLineExtra, extra_);
-  }
-
-  // In a trigger mode the board released and armed again with the
-  // software source for the priming shot, then its stored source and the
-  // mixed flag; every start ends with the flush.
-  HRESULT StartStep() override {  // 19
-    if (triggerMode) {
-      HRESULT hr;
-      if ((hr = ArmTrigger(false)) < 0) return hr;
-      host::SleepMs(1);
-      if ((hr = hdrhl::Arm(*this)) < 0) return hr;
-      Io().WriteTriggerSource(kSoftwareSource);
-      Prime();
-      host::SleepMs(50);
-      Pl().CallExpoProcBoth();
-      Io().SetTriggerSource(Io().triggerSource);
-      bWriteReg(ioboard::kMixedTrigger, Mixed() ? 1 : 0);
-    }
-    return DdrFlush();
+                          Pair(reg::kWord7, g.fine * 1024u + 0x01F1));
+    *hr = SendBulkRows(cam_, rows);
+    return true;
   }
 
   // The stream paused; the converters trained again when the format
   // crosses between the groups (a failed training traced); the merge or
   // the conversion gain; the sample width with the frame memory held.
-  void SetPixelFormat(uint8_t previous) override {  // 21
-    const uint8_t format = Pl().pixelFormat;
-    Pause(true);
+  bool SwitchOutput(Board&, uint8_t previous, const SensorState& s) override {
+    const uint8_t format = s.pixelFormat;
+    cam_.Pause(true);
     HRESULT hr = S_OK;
     if (ElevenBit(format) && (previous == pl::kRaw12 || previous == pl::kHdr12HL))
-      hr = SetAdcMode(11);
+      hr = SetAdcMode(11, s);
     else if (!ElevenBit(format) && ElevenBit(previous))
-      hr = SetAdcMode(12);
+      hr = SetAdcMode(12, s);
     if (hr < 0) LOG_ERROR("%s: 0x%08x", "SetPixelFormat", static_cast<uint32_t>(hr));
     if (Hdr(format)) {
-      SetHdrKb(Pl().hdrK, Pl().hdrB);
-      bWriteReg(reg::kCgMode, kHdrMerge);
+      HdrKb(s.hdrK, s.hdrB, format);
+      cam_.bWriteReg(reg::kCgMode, kHdrMerge);
     } else {
-      bWriteReg(reg::kCgMode, Pl().GetCG());
+      cam_.bWriteReg(reg::kCgMode, s.conversionGain);
     }
-    Pl().CallExpoProcGain();
-    bWriteReg(ioboard::kFlushStrobe, 1);
+    b_.Camera().GainAgain();
+    cam_.bWriteReg(ioboard::kFlushStrobe, 1);
     // RAW8 narrows the samples again: the width the format before left
     // would have the board send 16-bit samples in 8-bit frames.
-    bWriteReg(reg::kSampleWidth, format == pl::kRaw8 ? 0 : 1);
-    Pl().SetSpeed(Pl().speed, true);
+    cam_.bWriteReg(reg::kSampleWidth, format == pl::kRaw8 ? 0 : 1);
+    b_.Camera().ApplySpeed();
     host::SleepMs(1);
-    bFifoReset();
+    cam_.bFifoReset();
     host::SleepMs(30);
-    bWriteReg(ioboard::kFlushStrobe, 0);
-    Pause(false);
+    cam_.bWriteReg(ioboard::kFlushStrobe, 0);
+    cam_.Pause(false);
+    return true;
   }
 
   // The stream paused around the switch; trigger modes take a priming shot
   // through the software source. The results are not looked at.
-  void SetTriggerMode() override {  // 22
-    Pause(true);
+  void SwitchTrigger(uint8_t mode) override {
+    CIoUsb& io = b_.Io();
+    cam_.Pause(true);
     host::SleepMs(10);
-    if (triggerMode == 0) {
+    if (mode == 0) {
       ArmTrigger(false);
-      bWriteReg(ioboard::kMixedTrigger, 0);
-      if (bWriteReg(ioboard::kSequencer, 0) >= 0) Pl().CallExpoProcBoth();
-    } else if (triggerMode == 1) {
+      cam_.bWriteReg(ioboard::kMixedTrigger, 0);
+      if (cam_.bWriteReg(ioboard::kSequencer, 0) >= 0) b_.Camera().ResendExposure();
+    } else if (mode == 1) {
       ArmTrigger(true);
-      Io().SetTriggerSource(kSoftwareSource);
+      io.SetTriggerSource(kSoftwareSource);
       Prime();
-      Pl().CallExpoProcBoth();
-      SetBurstCounter(Io().reg03);
+      b_.Camera().ResendExposure();
+      BurstCounter(io.reg03);
     } else {
       ArmTrigger(true);
-      bWriteReg(ioboard::kMixedTrigger, Mixed() ? 1 : 0);
-      Io().WriteTriggerSource(kSoftwareSource);
+      cam_.bWriteReg(ioboard::kMixedTrigger, Mixed() ? 1 : 0);
+      io.WriteTriggerSource(kSoftwareSource);
       Prime();
-      Pl().CallExpoProcBoth();
-      SetBurstCounter(Io().reg03);
-      Io().SetTriggerSource(Io().triggerSource);
+      b_.Camera().ResendExposure();
+      BurstCounter(io.reg03);
+      io.SetTriggerSource(io.triggerSource);
     }
-    DdrFlush();
-    Pause(false);
+    cam_.DdrFlush();
+    cam_.Pause(false);
   }
 
   // 0xFFFF leaves trigger mode on the board, 0 re-arms it, any other count
   // is a burst, released at once when software triggers are taken.
-  HRESULT Trigger(uint16_t count) override {  // 23
+  HRESULT Trigger(uint16_t count) override {
     HRESULT hr;
     if (count == 0xFFFF) return ArmTrigger(false);
     if (count == 0) {
       // A failure ends the re-arm, not the stream: it goes on either way.
-      Pause(true);
+      cam_.Pause(true);
       if ((hr = ArmTrigger(false)) >= 0) {
         host::SleepMs(10);
-        if ((hr = hdrhl::Arm(*this)) >= 0) hr = DdrFlush();
+        if ((hr = hdrhl::Arm(cam_)) >= 0) hr = cam_.DdrFlush();
       }
-      Pause(false);
+      cam_.Pause(false);
       host::SleepMs(10);
       return hr < 0 ? hr : S_OK;
     }
@@ -252,104 +227,77 @@ class Cooled2048Adc : public HdrHlCamera<Cooled2048Adc> {
 
   // HDR keeps the merge; high full well without global reset takes its own
   // mode word.
-  HRESULT SetCG(int32_t mode) override {  // 36
-    if (Hdr(Pl().pixelFormat)) return bWriteReg(reg::kCgMode, kHdrMerge);
+  bool WriteConversionGain(Board&, int32_t mode, const SensorState& s, HRESULT* out) override {
+    if (Hdr(s.pixelFormat)) {
+      *out = cam_.bWriteReg(reg::kCgMode, kHdrMerge);
+      return true;
+    }
     if (HighFullWell()) mode = kLowNoiseMode;
-    const HRESULT hr = bWriteReg(reg::kCgMode, static_cast<uint8_t>(mode));
-    return hr < 0 ? hr : Pl().CallExpoProcBoth();
+    const HRESULT hr = cam_.bWriteReg(reg::kCgMode, static_cast<uint8_t>(mode));
+    *out = hr < 0 ? hr : b_.Camera().ResendExposure();
+    return true;
   }
 
   // The uncooled board's sensor thermometer through the EEPROM's record; a
   // failed read is returned.
-  HRESULT GetTemperature(int16_t* tenths) override {  // 38
-    if (d_.cooled) return HdrHlCamera::GetTemperature(tenths);
-    return ReadCalibratedTemperature(*this, kSensorTemperature, calibration_, tenths);
+  HRESULT GetTemperature(int16_t* tenths) override {
+    if (d_.cooled) return HdrHlSensor::GetTemperature(tenths);
+    return ReadCalibratedTemperature(cam_, kSensorTemperature, calibration_, tenths);
   }
 
-  HRESULT SetLowNoise(int32_t) override { return ApplyConversionGain(); }  // 39
-
-  // Not available in the 11-bit group.
-  HRESULT SetGlobalReset(int32_t on) override {  // 66
-    if (Eleven()) return bWriteReg(reg::kGlobalReset, 0);
-    const int i = on ? 1 : 0;
-    const RowList<3> rows(Pair(reg::kGlobalReset, i), Pair(reg::kWord2, kResetWord2[i]),
-                          Pair(reg::kWord0, kResetWord0[i]));
-    HRESULT hr = SendBulkRows(*this, rows);
-    if (hr < 0) return hr;
-    ApplyConversionGain();
-    return ExposeAgain();
+  bool WriteLowNoise(Board&, int32_t, const SensorState& s, HRESULT* hr) override {
+    *hr = ApplyConversionGain(s.pixelFormat, s.conversionGain);
+    return true;
   }
 
-  HRESULT SetSequencerMode(int32_t on) override {  // 68
-    const HRESULT hr = bWriteReg(ioboard::kSequencer, static_cast<uint16_t>(on));
-    if (hr < 0) return hr;
-    if (!on) Pl().CallExpoProcBoth();
-    return S_OK;
+  bool GlobalReset(Board&, int32_t on, HRESULT* hr) override {
+    *hr = SetGlobalReset(on, b_.Camera().CurrentPixelFormat(), b_.Camera().ConversionGain());
+    return true;
+  }
+
+  bool SetSequencerMode(int32_t on, HRESULT* out) override {
+    const HRESULT hr = cam_.bWriteReg(ioboard::kSequencer, static_cast<uint16_t>(on));
+    if (hr >= 0 && !on) b_.Camera().ResendExposure();
+    *out = hr < 0 ? hr : S_OK;
+    return true;
   }
 
   // An entry's lines, clocks and the idle rest of its frame at the line
   // the exposure last took.
-  HRESULT SetSequencerExpoTime(uint32_t index, uint32_t time) override {  // 70
+  bool SequencerExpoTime(Board&, uint32_t index, uint32_t time, const SensorState&, HRESULT* hr) override {
     const auto clocks = static_cast<uint64_t>(time * kClockMHz);
     const uint32_t lines = LinesOf(time), idle = IdleOf(lines);
     const RowList<7> rows(Pair(ioboard::kSequencerIndex, index), Pair(reg::kSeqRestHigh, idle >> 16),
                           Pair(reg::kSeqRestLow, idle), Pair(reg::kSeqLinesHigh, lines >> 16),
                           Pair(reg::kSeqLinesLow, lines), Pair(reg::kSeqClocksHigh, clocks >> 16),
                           Pair(reg::kSeqClocksLow, clocks));
-    return SendBulkRows(*this, rows);
+    *hr = SendBulkRows(cam_, rows);
+    return true;
   }
 
-  HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
-    return hdrhl::SetSequencerGain(*this, index, gain);
+  bool WriteHdrKb(Board&, uint32_t k, uint32_t b, HRESULT* hr) override {
+    *hr = HdrKb(k, b, b_.Camera().CurrentPixelFormat());
+    return true;
+  }
+  bool WriteHdrGain(Board&, uint32_t gains, HRESULT* hr) override {
+    *hr = SendBulkRows(cam_, hdrhl::HdrGainRows(gains, ElevenBit(b_.Camera().CurrentPixelFormat())));
+    return true;
   }
 
-  // K x 1.28; B x 3.33 in the 11-bit group, as it is otherwise.
-  HRESULT SetHdrKb(uint32_t k, uint32_t b) override {  // 98
-    const auto bk = Eleven() ? static_cast<uint32_t>(b * 3.33) : b;
-    const RowList<2> rows(Pair(reg::kHdrK, static_cast<uint32_t>(k * 1.28)), Pair(reg::kHdrB, bk));
-    return SendPairRows(*this, rows);
-  }
-
-  HRESULT SetHdrGain(uint32_t gains) override {  // 100
-    return SendBulkRows(*this, hdrhl::HdrGainRows(gains, Eleven()));
-  }
-
-  // ICam 194: the calibration bytes (and the uncooled board's temperature
-  // record), the sample width, the converters trained, the resolution, the
+  // The calibration bytes (and the uncooled board's temperature record),
+  // the sample width, the converters trained, the resolution, the
   // converters' mode, the conversion gain and the HDR factors; the stream
   // starts last. A failing sample width or training (the mode's too: a
   // stream on an untrained link is no start) fails the start.
-  HRESULT SensorInit(uint32_t) override {
-    hdrhl::CopyCalibration(*this);
-    if (!d_.cooled) ReadTemperatureCalibration(*this, kTemperatureRecordAt, kTemperatureValuesAt, &calibration_);
-    HRESULT hr = bWriteReg(reg::kSampleWidth, Pl().IsHighBitDepth() ? 1 : 0);
-    if (hr < 0 || (hr = InitAdcTrainingState()) < 0) return hr;
-    SetResolution();
-    bWriteReg(reg::kDenoiseMode, boardfilters::kOffValue);
-    const uint8_t format = Pl().pixelFormat;
-    if ((hr = SetAdcMode(format == pl::kRaw11 || format == pl::kHdr11HL ? 11 : 12)) < 0) return hr;
-    bWriteReg(reg::kCgMode, format == pl::kHdr11HL || format == pl::kHdr12HL ? kHdrMerge : Pl().GetCG());
-    SetHdrKb(Pl().hdrK, Pl().hdrB);
-    return bWriteReg(reg::kStream, 1);
-  }
-  HRESULT Standby() override { return S_OK; }  // ICam 195: nothing to stop
-
-  // The window, then the speed forced, 100 ms, the timing applied,
-  // exposure and gain, the flush.
-  HRESULT SetWindow(uint32_t w, uint32_t h, uint32_t x, uint32_t y) {
-    SendWindow(w, h, x, y);
-    Pl().SetSpeed(Pl().speed, true);
-    host::SleepMs(100);
-    bWriteReg(reg::kApply, 1);
-    Pl().CallExpoProcBoth();
-    return DdrFlush();
+  bool Start(Board&, uint32_t, const SensorState& s, HRESULT* out) override {
+    *out = SensorInit(s);
+    return true;
   }
 
  private:
-  bool Eleven() { return ElevenBit(Pl().pixelFormat); }
   // The low-noise flag without global reset.
-  bool HighFullWell() { return LowNoise() && !Pl().globalReset; }
-  bool LowNoise() { return d_.lowNoiseSetting ? Pl().GetLowNoise() : Pl().highFullwell != 0; }
+  bool HighFullWell() { return LowNoise() && !b_.Camera().GlobalResetOn(); }
+  bool LowNoise() { return d_.lowNoiseSetting ? b_.Camera().LowNoise() : b_.Camera().HighFullwellOn(); }
   // The lines of `time` at the line of extra and base, rounded; 0 past 32
   // bits, at least 1.
   uint32_t LinesOf(uint32_t time) const {
@@ -363,80 +311,160 @@ class Cooled2048Adc : public HdrHlCamera<Cooled2048Adc> {
     return lines < winH_ + kBlankLines ? line * (winH_ + kBlankLines - lines) : line;
   }
 
+  HRESULT Exposure(uint32_t time, uint8_t format) {
+    const auto clocks = static_cast<uint64_t>(time * kClockMHz);
+    base_ = LineBase(ElevenBit(format));
+    const uint32_t lines = LinesOf(time), idle = IdleOf(lines);
+    const RowList<10> rows(Pair(reg::kLinesHigh, lines >> 16), Pair(reg::kLinesLow, lines),
+                           Pair(ioboard::kExposureHigh, clocks >> 32), Pair(ioboard::kExposureLow, clocks >> 16),
+                           Pair(reg::kExposureLow, clocks), Pair(ioboard::kFramePeriodHigh, 0),
+                           Pair(ioboard::kFramePeriodHighLater, idle >> 16), Pair(ioboard::kFramePeriodLow, idle),
+                           Pair(ioboard::kShutterHigh, idle >> 16), Pair(ioboard::kShutterLow, idle));
+    return SendBulkRows(cam_, rows);
+  }
+
+  // The line extra for the speed, the link, the format group, the
+  // resolution and the sample width.
+  uint16_t LineExtraOf(uint16_t speed, const SensorState& s) override {
+    return LineExtra(FastLink(), ElevenBit(s.pixelFormat), s.resolution == 0, s.highBitDepth, speed);
+  }
+
+  // In a trigger mode the board released and armed again with the
+  // software source for the priming shot, then its stored source and the
+  // mixed flag; every start ends with the flush.
+  HRESULT StartStep(const SensorState& s) override {
+    if (s.triggerMode) {
+      CIoUsb& io = b_.Io();
+      HRESULT hr;
+      if ((hr = ArmTrigger(false)) < 0) return hr;
+      host::SleepMs(1);
+      if ((hr = hdrhl::Arm(cam_)) < 0) return hr;
+      io.WriteTriggerSource(kSoftwareSource);
+      Prime();
+      host::SleepMs(50);
+      b_.Camera().ResendExposure();
+      io.SetTriggerSource(io.triggerSource);
+      cam_.bWriteReg(ioboard::kMixedTrigger, Mixed() ? 1 : 0);
+    }
+    return cam_.DdrFlush();
+  }
+
+  HRESULT SensorInit(const SensorState& s) {
+    hdrhl::CopyCalibration(cam_);
+    if (!d_.cooled) ReadTemperatureCalibration(cam_, kTemperatureRecordAt, kTemperatureValuesAt, &calibration_);
+    HRESULT hr = cam_.bWriteReg(reg::kSampleWidth, s.highBitDepth ? 1 : 0);
+    if (hr < 0 || (hr = InitAdcTrainingState(s.pixelFormat)) < 0) return hr;
+    SetResolution(s);
+    cam_.bWriteReg(reg::kDenoiseMode, boardfilters::kOffValue);
+    const uint8_t format = s.pixelFormat;
+    if ((hr = SetAdcMode(format == pl::kRaw11 || format == pl::kHdr11HL ? 11 : 12, s)) < 0) return hr;
+    cam_.bWriteReg(reg::kCgMode, format == pl::kHdr11HL || format == pl::kHdr12HL ? kHdrMerge : s.conversionGain);
+    HdrKb(s.hdrK, s.hdrB, format);
+    return cam_.bWriteReg(reg::kStream, 1);
+  }
+
+  // The window, then the speed forced, 100 ms, the timing applied,
+  // exposure and gain, the flush.
+  HRESULT SetWindow(uint32_t w, uint32_t h, uint32_t x, uint32_t y, const SensorState& s) override {
+    SendWindow(w, h, x, y, s.resolution);
+    b_.Camera().ApplySpeed();
+    host::SleepMs(100);
+    cam_.bWriteReg(reg::kApply, 1);
+    b_.Camera().ResendExposure();
+    return cam_.DdrFlush();
+  }
+
+  // K x 1.28; B x 3.33 in the 11-bit group, as it is otherwise.
+  HRESULT HdrKb(uint32_t k, uint32_t b, uint8_t format) {
+    const auto bk = ElevenBit(format) ? static_cast<uint32_t>(b * 3.33) : b;
+    const RowList<2> rows(Pair(reg::kHdrK, static_cast<uint32_t>(k * 1.28)), Pair(reg::kHdrB, bk));
+    return SendPairRows(cam_, rows);
+  }
+
+  // Not available in the 11-bit group.
+  HRESULT SetGlobalReset(int32_t on, uint8_t format, uint8_t cg) {
+    if (ElevenBit(format)) return cam_.bWriteReg(reg::kGlobalReset, 0);
+    const int i = on ? 1 : 0;
+    const RowList<3> rows(Pair(reg::kGlobalReset, i), Pair(reg::kWord2, kResetWord2[i]),
+                          Pair(reg::kWord0, kResetWord0[i]));
+    HRESULT hr = SendBulkRows(cam_, rows);
+    if (hr < 0) return hr;
+    ApplyConversionGain(format, cg);
+    return b_.Camera().ExposureAgain();
+  }
+
   // The set-up words of the format's group, the training, then the timing
   // applied.
-  HRESULT InitAdcTrainingState() {
+  HRESULT InitAdcTrainingState(uint8_t format) {
     RowList<12> words;
-    const bool hdr = Hdr(Pl().pixelFormat);
-    for (const RegRow& r : Eleven() ? kAdc11 : kAdc12)
-      words.Add(r.reg == reg::kWord8 && Eleven() && hdr ? RegRow{r.reg, kAdc11HdrWord8} : r);
-    HRESULT hr = SendBulkRows(*this, words);
-    if (hr < 0 || (hr = trainedboard::TrainLink(*this, kTraining, 1)) < 0) return hr;
-    return (hr = bWriteReg(reg::kApply, 1)) < 0 ? hr : S_OK;
+    const bool eleven = ElevenBit(format), hdr = Hdr(format);
+    for (const RegRow& r : eleven ? kAdc11 : kAdc12)
+      words.Add(r.reg == reg::kWord8 && eleven && hdr ? RegRow{r.reg, kAdc11HdrWord8} : r);
+    HRESULT hr = SendBulkRows(cam_, words);
+    if (hr < 0 || (hr = trainedboard::TrainLink(cam_, kTraining, 1)) < 0) return hr;
+    return (hr = cam_.bWriteReg(reg::kApply, 1)) < 0 ? hr : S_OK;
   }
 
   // The converters' bits: 11 with the mode words and global reset off
   // before the training; 12 trained first, then global reset's and the
   // mode words; the resolution, the speed and the exposure again.
-  HRESULT SetAdcMode(int bits) {
+  HRESULT SetAdcMode(int bits, const SensorState& s) {
     HRESULT hr;
     if (bits == 11) {
-      const RowList<3> rows(Pair(reg::kCgMode, Pl().GetCG()), Pair(reg::kLowNoise, 0), Pair(reg::kGlobalReset, 0));
-      if ((hr = SendBulkRows(*this, rows)) < 0 || (hr = InitAdcTrainingState()) < 0) return hr;
+      const RowList<3> rows(Pair(reg::kCgMode, s.conversionGain), Pair(reg::kLowNoise, 0), Pair(reg::kGlobalReset, 0));
+      if ((hr = SendBulkRows(cam_, rows)) < 0 || (hr = InitAdcTrainingState(s.pixelFormat)) < 0) return hr;
     } else {
-      if ((hr = InitAdcTrainingState()) < 0) return hr;
-      if (Eleven())
-        bWriteReg(reg::kGlobalReset, 0);
+      if ((hr = InitAdcTrainingState(s.pixelFormat)) < 0) return hr;
+      if (ElevenBit(s.pixelFormat))
+        cam_.bWriteReg(reg::kGlobalReset, 0);
       else
-        SetGlobalReset(Pl().globalReset);
+        SetGlobalReset(b_.Camera().GlobalResetOn(), s.pixelFormat, s.conversionGain);
     }
-    SetResolution();
-    Pl().SetSpeed(Pl().speed, true);
-    return ExposeAgain();
+    SetResolution(s);
+    b_.Camera().ApplySpeed();
+    return b_.Camera().ExposureAgain();
   }
 
   // The mode words: the 11-bit group's two; the 12-bit group's with high
   // full well or global reset, then the gain again.
-  HRESULT ApplyConversionGain() {
-    const uint16_t cg = Pl().GetCG();
-    if (Eleven()) return SendBulkRows(*this, RowList<2>(Pair(reg::kCgMode, cg), Pair(reg::kLowNoise, 0)));
+  HRESULT ApplyConversionGain(uint8_t format, uint8_t cg) {
+    if (ElevenBit(format)) return SendBulkRows(cam_, RowList<2>(Pair(reg::kCgMode, cg), Pair(reg::kLowNoise, 0)));
     HRESULT hr;
     if (HighFullWell()) {
-      hr = SendBulkRows(*this, kHighFullWell);
+      hr = SendBulkRows(cam_, kHighFullWell);
     } else {
-      const int i = Pl().globalReset ? 1 : 0;
+      const int i = b_.Camera().GlobalResetOn() ? 1 : 0;
       const RowList<6> rows(Pair(reg::kCgMode, cg), Pair(reg::kLowNoise, 0), Pair(reg::kWord13, kPlainWord13),
                             Pair(reg::kWord8, kPlainWord8), Pair(reg::kWord2, kResetWord2[i]),
                             Pair(reg::kWord0, kResetWord0[i]));
-      hr = SendBulkRows(*this, rows);
+      hr = SendBulkRows(cam_, rows);
     }
-    return hr < 0 ? hr : Pl().CallExpoProcGain();
+    return hr < 0 ? hr : b_.Camera().GainAgain();
   }
 
-  HRESULT SetResolution() {
-    SetWindow(BinnedWidth(), BinnedHeight(), 0, 0);
-    bWriteReg(reg::kReadout, Pl().resolution);
-    return bWriteReg(reg::kReadoutSpare, 0);
+  HRESULT SetResolution(const SensorState& s) {
+    SetWindow(cam_.BinnedWidth(), cam_.BinnedHeight(), 0, 0, s);
+    cam_.bWriteReg(reg::kReadout, static_cast<uint16_t>(s.resolution));
+    return cam_.bWriteReg(reg::kReadoutSpare, 0);
   }
 
   // Armed, or released with exposure and gain again; each failure ends it.
   HRESULT ArmTrigger(bool on) {
-    if (on) return hdrhl::Arm(*this);
-    const HRESULT hr = hdrhl::Release(*this);
-    return hr < 0 ? hr : Pl().CallExpoProcBoth();
+    if (on) return hdrhl::Arm(cam_);
+    const HRESULT hr = hdrhl::Release(cam_);
+    return hr < 0 ? hr : b_.Camera().ResendExposure();
   }
 
   // One frame released and applied, a short exposure, one software pulse.
   HRESULT Prime() {
-    bWriteReg(reg::kRelease, 1);
-    bWriteReg(reg::kApply, 1);
-    SetExpoTime(kPrimingUs);
-    return SendBulkRows(*this, kPrimingPulse);
+    cam_.bWriteReg(reg::kRelease, 1);
+    cam_.bWriteReg(reg::kApply, 1);
+    Exposure(kPrimingUs, b_.Camera().CurrentPixelFormat());
+    return SendBulkRows(cam_, kPrimingPulse);
   }
 
   const Cooled2048AdcDesc& d_;
   TemperatureCalibration calibration_;
-  uint32_t extra_ = 16;  // the speed's part of the line
   uint32_t base_ = 560;  // the format group's part of the line
 };
 
@@ -444,7 +472,10 @@ class Cooled2048Adc : public HdrHlCamera<Cooled2048Adc> {
 
 ICam* NewCooled2048AdcCamera(const Cooled2048AdcDesc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                              const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Cooled2048Adc>>(path, std::move(cfg), model, desc);
+  return NewSonyIoCamera(
+      HdrHlBoardDesc(),
+      [&desc](SonyIoLineBoard& b) { return std::unique_ptr<Sensor>(std::make_unique<Cooled2048AdcSensor>(b, desc)); },
+      path, std::move(cfg), model);
 }
 
 }  // namespace vantrel

@@ -1,16 +1,21 @@
-// The shared operations of the cooled boards with on-board HDR merging
-// (hdr_hl_camera.h).
+// The shared operations of the cooled boards with on-board HDR merging and
+// the steps their sensors share (hdr_hl_camera.h).
 #include "models/common/hdr_hl_camera.h"
 
 #include "base/trace.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/boards/atr3cmos04190kmb_map.h"
 #include "models/boards/io_board.h"
 #include "models/boards/wide_io_map.h"
 #include "models/common/hdr_hl_board.h"
 #include "models/core/packet_layout.h"
+#include "models/core/sensor_rules.h"
+#include "models/sonycmos/board_filters.h"
+#include "models/sonycmos/powered_cooling.h"
 #include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_cmos.h"
+#include "usb/board_checks.h"
 #include "usb/cusb.h"
 #include "usb/io_usb.h"
 
@@ -85,3 +90,128 @@ HRESULT SetSequencerGain(CUsb& cam, uint32_t index, uint16_t gain) {
 }
 
 }  // namespace vantrel::hdrhl
+
+namespace vantrel {
+namespace {
+
+constexpr uint64_t kFastLink = modelflag::kUsb3 | modelflag::kUsb32 | modelflag::kUsb32OverUsb30;
+// The fan's speed word by level 1 to 4 and for any other level.
+constexpr uint16_t kFanSpeeds[4] = {450, 300, 150, 0};
+constexpr uint16_t kOtherFanSpeed = 150;
+
+}  // namespace
+
+SonyIoBoardDesc HdrHlBoardDesc() {
+  SonyIoBoardDesc d;
+  d.storedVersion = true;
+  return d;
+}
+
+HdrHlSensor::HdrHlSensor(SonyIoLineBoard& board)
+    : b_(board), cam_(board.Cam()), cooling_(BoardCooling::Writes::kSettled) {
+  board.TakeSteps(*this);
+}
+
+bool HdrHlSensor::NormalizeRoi(RECT* rect, const SensorState& s) {
+  NormalizeRoiRule(rect, hdrhl::kRoi, s.resolution, cam_.BinnedWidth(), cam_.BinnedHeight());
+  return true;
+}
+
+bool HdrHlSensor::WriteWindow(Board&, const RECT& rect, const SensorState& s, const SpeedAgain&, HRESULT* hr) {
+  const RECT r = WholeWindowIfZero(rect, cam_.BinnedWidth(), cam_.BinnedHeight());
+  if (r.right <= r.left || r.bottom <= r.top) {
+    *hr = E_INVALIDARG;
+    return true;
+  }
+  *hr = SetWindow(static_cast<uint32_t>(r.right - r.left), static_cast<uint32_t>(r.bottom - r.top),
+                  static_cast<uint32_t>(r.left), static_cast<uint32_t>(r.top), s);
+  return true;
+}
+
+bool HdrHlSensor::SequencerGain(Board&, uint32_t index, uint16_t gain, const SensorState&, HRESULT* hr) {
+  *hr = hdrhl::SetSequencerGain(cam_, index, gain);
+  return true;
+}
+
+bool HdrHlSensor::DeviceList(ByteList* list) {
+  *list = hdrhl::Formats();
+  return true;
+}
+
+bool HdrHlSensor::WriteTriggerReset(Board&, const SensorState& s, HRESULT* out) {
+  const HRESULT hr = cam_.bWriteReg(hdrhl::kTriggerReset, 0);
+  *out = s.triggerMode ? cam_.bWriteReg(hdrhl::kTriggerReset, 1) : hr;
+  return true;
+}
+
+bool HdrHlSensor::WriteBurstCount(Board&, uint16_t frames, const SensorState&, HRESULT* hr) {
+  *hr = BurstCounter(frames);
+  return true;
+}
+
+HRESULT HdrHlSensor::GetTemperature(int16_t* tenths) { return cooling_.Temperature(cam_, tenths); }
+HRESULT HdrHlSensor::SetTEC(int32_t on) { return cooling_.SetTec(cam_, on != 0); }
+HRESULT HdrHlSensor::SetTECTarget(int32_t target) { return BoardCooling().SetTecTarget(cam_, target); }
+HRESULT HdrHlSensor::SetFan(int32_t level) { return cooling_.SetFanSpeed(cam_, level, kFanSpeeds, kOtherFanSpeed); }
+HRESULT HdrHlSensor::GetTecVoltage(uint32_t* voltage) {
+  if (!voltage) return E_POINTER;
+  *voltage = cam_.bReadRegLatched(poweredcooling::reg::kTecVoltage);
+  return S_OK;
+}
+bool HdrHlSensor::SetHeat(uint16_t level, HRESULT* hr) {
+  *hr = poweredcooling::SetHeat(cam_, level);
+  return true;
+}
+HRESULT HdrHlSensor::SetSharpen(int32_t strength) { return SendBulkRows(cam_, boardfilters::SharpenRows(strength)); }
+HRESULT HdrHlSensor::SetDenoise(int32_t level) {
+  int16_t w[64] = {}, k[25] = {};
+  const int control = CalcDenoiseTable(static_cast<uint8_t>(level), w, k);
+  return SendBulkRows(cam_, boardfilters::DenoiseRows(w, k, control));
+}
+bool HdrHlSensor::SetRealtime(bool on, HRESULT* hr) {
+  *hr = cam_.bWriteReg(ioboard::kSlots, on ? 0 : slots_);
+  return true;
+}
+
+bool HdrHlSensor::WriteSpeed(Board&, uint16_t speed, const SensorState& s, HRESULT* hr) {
+  SetDdrFrame(winW_, winH_, s);
+  extra_ = LineExtraOf(speed, s);
+  *hr = cam_.bWriteReg(group04::atr3cmos04190kmb::reg::kLineExtra, static_cast<uint16_t>(extra_));
+  return true;
+}
+
+bool HdrHlSensor::StartStream(Board&, const SensorState& s, HRESULT* out) {
+  *out = StartStep(s);
+  return true;
+}
+
+bool HdrHlSensor::FastLink() const { return cam_.model && (cam_.model->flag & kFastLink) != 0; }
+
+HRESULT HdrHlSensor::SendWindow(uint32_t w, uint32_t h, uint32_t x, uint32_t y, uint32_t resolution) {
+  winW_ = w;
+  winH_ = h;
+  const uint32_t k = resolution == 1 ? 2 : 1;
+  const auto row = [](uint16_t reg, uint32_t v) { return RegRow{reg, static_cast<uint16_t>(v & 0xFFFF)}; };
+  const RowList<6> rows(row(hdrhl::kCropTop, y + 1), row(hdrhl::kCropHeight, k * h), row(hdrhl::kCropLeft, x),
+                        row(hdrhl::kCropWidth, w), row(hdrhl::kSensorTop, k * y),
+                        row(hdrhl::kSensorRows, k * h + hdrhl::kSensorExtraRows));
+  return SendBulkRows(cam_, rows);
+}
+
+void HdrHlSensor::SetDdrFrame(uint32_t w, uint32_t h, const SensorState& s) {
+  slots_ = hdrhl::SendFrameMemory(cam_, s.highBitDepth, s.realtime, w, h);
+}
+
+HRESULT HdrHlSensor::BurstCounter(uint16_t frames) {
+  return hdrhl::SetBurstCounter(cam_, b_.Io(), frames, [this] { return b_.Camera().ExposureAgain(); });
+}
+
+HRESULT HdrHlSensor::TriggerBurst(uint16_t count) {
+  HRESULT hr = BurstCounter(count);
+  if (hr < 0) return hr;
+  if (b_.Io().triggerSource == kSoftwareSource || Mixed())
+    return (hr = SendBulkRows(cam_, ioboard::kPulseRows)) < 0 ? hr : S_OK;
+  return S_OK;
+}
+
+}  // namespace vantrel

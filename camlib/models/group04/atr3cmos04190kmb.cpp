@@ -16,15 +16,14 @@
 #include <cstdint>
 #include <iterator>
 
+#include "base/trace.h"
 #include "host/clock.h"
 #include "models/board/sony_io_board.h"
 #include "models/common/hdr_hl_camera.h"
 #include "models/common/sony_io_camera.h"
 #include "models/group04/atr3cmos04190kmb.h"
 #include "models/sensor/sensor.h"
-#include "models/sonycmos/board_cooling.h"
 #include "models/sonycmos/board_filters.h"
-#include "models/sonycmos/powered_cooling.h"
 #include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_cmos.h"
 #include "usb/board_checks.h"
@@ -35,32 +34,9 @@ namespace {
 
 using namespace group04::atr3cmos04190kmb;
 
-constexpr uint64_t kFastLink = modelflag::kUsb3 | modelflag::kUsb32 | modelflag::kUsb32OverUsb30;
-constexpr uint8_t kSoftwareSource = 5;
-// The fan's speed word by level 1 to 4 and for any other level.
-constexpr uint16_t kFanSpeeds[4] = {450, 300, 150, 0};
-constexpr uint16_t kOtherFanSpeed = 150;
-
-// The logic version the open read, the 68-byte trailer.
-SonyIoBoardDesc KmbBoard() {
-  SonyIoBoardDesc d;
-  d.storedVersion = true;
-  return d;
-}
-
-class Atr3cmos04190kmbSensor final : public Sensor, public IoSensorSteps {
+class Atr3cmos04190kmbSensor final : public HdrHlSensor {
  public:
-  explicit Atr3cmos04190kmbSensor(SonyIoLineBoard& board)
-      : b_(board), cam_(board.Cam()), cooling_(BoardCooling::Writes::kSettled) {
-    board.TakeSteps(*this);
-  }
-
-  SensorRows ExposureRows(uint32_t, const SensorState&) override { return {}; }
-  SensorRows GainRows(uint16_t, const SensorState&) override { return {}; }
-  SensorRows SpeedRows(uint16_t, const SensorState&) override { return {}; }
-  HRESULT StartBeforeSpeed(Board&, uint32_t, const SensorState&) override { return E_NOTIMPL; }
-  HRESULT StartAfterSpeed(Board&, uint32_t, const SensorState&) override { return E_NOTIMPL; }
-  HRESULT Stop(Board&) override { return S_OK; }  // nothing to stop
+  explicit Atr3cmos04190kmbSensor(SonyIoLineBoard& board) : HdrHlSensor(board) {}
 
   // The chip check, the I/O unit timed at the sensor's clock.
   bool Open(UsbModelConsts&, HRESULT* hr) override {
@@ -78,25 +54,6 @@ class Atr3cmos04190kmbSensor final : public Sensor, public IoSensorSteps {
     *hr = cam_.CSonyCmos::SetExpoGain(gain);
     return true;
   }
-  // The frame memory for the window, then the line extra for the speed,
-  // the link and the format.
-  bool WriteSpeed(Board&, uint16_t speed, const SensorState& s, HRESULT* hr) override {
-    SetDdrFrame(winW_, winH_, s);
-    extra_ = LineExtra(FastLink(), static_cast<uint8_t>(s.resolution), ColumnOf(s.pixelFormat), speed);
-    *hr = cam_.bWriteReg(reg::kLineExtra, extra_);
-    return true;
-  }
-  // The sample width is the format's: nothing of its own.
-  bool SwitchDepth(Board&, const SensorState&) override { return true; }
-
-  // In trigger mode the board re-armed with the software source for the
-  // start (a trigger frame first with global reset), then its stored
-  // source and the mixed flag; every start ends with the flush.
-  bool StartStream(Board&, const SensorState& s, HRESULT* out) override {
-    *out = StartStep(s);
-    return true;
-  }
-
   // The stream paused; the ADC trained again when the format crosses
   // between the groups; the merge or the conversion gain; the sample width
   // with the frame memory held. No result is looked at.
@@ -173,27 +130,7 @@ class Atr3cmos04190kmbSensor final : public Sensor, public IoSensorSteps {
       host::SleepMs(10);
       return S_OK;
     }
-    HRESULT hr = BurstCounter(count);
-    if (hr < 0) return hr;
-    if (b_.Io().triggerSource == kSoftwareSource || Mixed())
-      return (hr = SendBulkRows(cam_, ioboard::kPulseRows)) < 0 ? hr : S_OK;
-    return S_OK;
-  }
-
-  bool NormalizeRoi(RECT* rect, const SensorState& s) override {
-    NormalizeRoiRule(rect, hdrhl::kRoi, s.resolution, cam_.BinnedWidth(), cam_.BinnedHeight());
-    return true;
-  }
-  // The rectangle (all zero: the whole resolution).
-  bool WriteWindow(Board&, const RECT& rect, const SensorState& s, const SpeedAgain&, HRESULT* hr) override {
-    const RECT r = WholeWindowIfZero(rect, cam_.BinnedWidth(), cam_.BinnedHeight());
-    if (r.right <= r.left || r.bottom <= r.top) {
-      *hr = E_INVALIDARG;
-      return true;
-    }
-    *hr = SetWindow(static_cast<uint32_t>(r.right - r.left), static_cast<uint32_t>(r.bottom - r.top),
-                    static_cast<uint32_t>(r.left), static_cast<uint32_t>(r.top), s.resolution);
-    return true;
+    return TriggerBurst(count);
   }
 
   // HDR keeps the merge; with low noise and no global reset the mode is
@@ -247,11 +184,6 @@ class Atr3cmos04190kmbSensor final : public Sensor, public IoSensorSteps {
     *hr = SendBulkRows(cam_, rows);
     return true;
   }
-  bool SequencerGain(Board&, uint32_t index, uint16_t gain, const SensorState&, HRESULT* hr) override {
-    *hr = hdrhl::SetSequencerGain(cam_, index, gain);
-    return true;
-  }
-
   bool WriteHdrKb(Board&, uint32_t k, uint32_t b, HRESULT* hr) override {
     *hr = HdrKb(k, b, b_.Camera().CurrentPixelFormat());
     return true;
@@ -261,22 +193,8 @@ class Atr3cmos04190kmbSensor final : public Sensor, public IoSensorSteps {
     *hr = SendBulkRows(cam_, hdrhl::HdrGainRows(gains, b_.Camera().CurrentPixelFormat() == pl::kHdr11HL));
     return true;
   }
-  bool DeviceList(ByteList* list) override {
-    *list = hdrhl::Formats();
-    return true;
-  }
   bool ActualExposure(uint32_t time, uint32_t* actual) override {
     *actual = ActualExposureOf(time, ColumnOf(b_.Camera().CurrentPixelFormat()));
-    return true;
-  }
-
-  bool WriteTriggerReset(Board&, const SensorState& s, HRESULT* out) override {
-    const HRESULT hr = cam_.bWriteReg(hdrhl::kTriggerReset, 0);
-    *out = s.triggerMode ? cam_.bWriteReg(hdrhl::kTriggerReset, 1) : hr;
-    return true;
-  }
-  bool WriteBurstCount(Board&, uint16_t frames, const SensorState&, HRESULT* hr) override {
-    *hr = BurstCounter(frames);
     return true;
   }
 
@@ -290,35 +208,8 @@ class Atr3cmos04190kmbSensor final : public Sensor, public IoSensorSteps {
 
   uint32_t Caps() override { return BoardCapsOf(cam_, hdrhl::kCaps); }
   double TickMHz() override { return kTickMHz; }
-  void FrameRead(FrontBuffer*, uint32_t, uint32_t, int) override {}
-  HRESULT GetTemperature(int16_t* tenths) override { return cooling_.Temperature(cam_, tenths); }
-  HRESULT SetTEC(int32_t on) override { return cooling_.SetTec(cam_, on != 0); }
-  HRESULT SetTECTarget(int32_t target) override { return BoardCooling().SetTecTarget(cam_, target); }
-  HRESULT SetFan(int32_t level) override { return cooling_.SetFanSpeed(cam_, level, kFanSpeeds, kOtherFanSpeed); }
-  HRESULT GetTecVoltage(uint32_t* voltage) override {
-    if (!voltage) return E_POINTER;
-    *voltage = cam_.bReadRegLatched(poweredcooling::reg::kTecVoltage);
-    return S_OK;
-  }
-  bool SetHeat(uint16_t level, HRESULT* hr) override {
-    *hr = poweredcooling::SetHeat(cam_, level);
-    return true;
-  }
-  HRESULT SetSharpen(int32_t strength) override { return SendBulkRows(cam_, boardfilters::SharpenRows(strength)); }
-  HRESULT SetDenoise(int32_t level) override {
-    int16_t w[64] = {}, k[25] = {};
-    const int control = CalcDenoiseTable(static_cast<uint8_t>(level), w, k);
-    return SendBulkRows(cam_, boardfilters::DenoiseRows(w, k, control));
-  }
-  bool SetRealtime(bool on, HRESULT* hr) override {
-    *hr = cam_.bWriteReg(ioboard::kSlots, on ? 0 : slots_);
-    return true;
-  }
 
  private:
-  bool FastLink() const { return cam_.model && (cam_.model->flag & kFastLink) != 0; }
-  bool Mixed() const { return cam_.triggerMode == 2 && cam_.triggerParam != 0; }
-
   HRESULT Exposure(uint32_t time, Column c) {
     const auto clocks = static_cast<uint64_t>(time * kClockMHz);
     const uint32_t lines = LinesOf(time, c);
@@ -340,7 +231,15 @@ class Atr3cmos04190kmbSensor final : public Sensor, public IoSensorSteps {
     return static_cast<uint32_t>(static_cast<double>(clocks) / kClockMHz + kOffsetUs[c]);
   }
 
-  HRESULT StartStep(const SensorState& s) {
+  // The line extra for the speed, the link and the format.
+  uint16_t LineExtraOf(uint16_t speed, const SensorState& s) override {
+    return LineExtra(FastLink(), static_cast<uint8_t>(s.resolution), ColumnOf(s.pixelFormat), speed);
+  }
+
+  // In trigger mode the board re-armed with the software source for the
+  // start (a trigger frame first with global reset), then its stored
+  // source and the mixed flag; every start ends with the flush.
+  HRESULT StartStep(const SensorState& s) override {
     if (s.triggerMode) {
       HRESULT hr;
       if ((hr = ArmTrigger(0)) < 0) return hr;
@@ -394,30 +293,16 @@ class Atr3cmos04190kmbSensor final : public Sensor, public IoSensorSteps {
     return SendBulkRows(cam_, rows);
   }
 
-  // A window of w x h from (x, y) kept and sent as one request: its top
-  // (y + 1), rows, left and width, the sensor's top and rows (12 more);
-  // binned the board reads twice the rows (the first row's register takes
-  // y as it is). Then the speed, 100 ms, the apply strobe, the exposure
-  // and the flush.
-  HRESULT SetWindow(uint32_t w, uint32_t h, uint32_t x, uint32_t y, uint32_t resolution) {
-    winW_ = w;
-    winH_ = h;
-    const uint32_t k = resolution == 1 ? 2 : 1;
-    const auto row = [](uint16_t reg, uint32_t v) { return RegRow{reg, static_cast<uint16_t>(v & 0xFFFF)}; };
-    const RowList<6> rows(row(hdrhl::kCropTop, y + 1), row(hdrhl::kCropHeight, k * h), row(hdrhl::kCropLeft, x),
-                          row(hdrhl::kCropWidth, w), row(hdrhl::kSensorTop, k * y),
-                          row(hdrhl::kSensorRows, k * h + hdrhl::kSensorExtraRows));
-    HRESULT hr = SendBulkRows(cam_, rows);
+  // The window's rows, then the speed, 100 ms, the apply strobe, the
+  // exposure and the flush.
+  HRESULT SetWindow(uint32_t w, uint32_t h, uint32_t x, uint32_t y, const SensorState& s) override {
+    HRESULT hr = SendWindow(w, h, x, y, s.resolution);
     if (hr < 0) return hr;
     b_.Camera().ApplySpeed();
     host::SleepMs(100);
     if ((hr = cam_.bWriteReg(reg::kApply, 1)) < 0) return hr;
     b_.Camera().ExposureAgain();
     return cam_.DdrFlush();
-  }
-
-  void SetDdrFrame(uint32_t w, uint32_t h, const SensorState& s) {
-    slots_ = hdrhl::SendFrameMemory(cam_, s.highBitDepth, s.realtime, w, h);
   }
 
   // The line in I/O clocks: the format's base and the extra; the exposure
@@ -496,7 +381,7 @@ class Atr3cmos04190kmbSensor final : public Sensor, public IoSensorSteps {
   }
 
   HRESULT ApplyResolution(const SensorState& s) {
-    HRESULT hr = SetWindow(cam_.BinnedWidth(), cam_.BinnedHeight(), 0, 0, s.resolution);
+    HRESULT hr = SetWindow(cam_.BinnedWidth(), cam_.BinnedHeight(), 0, 0, s);
     if (hr < 0 || (hr = cam_.bWriteReg(reg::kReadout, static_cast<uint16_t>(s.resolution))) < 0) return hr;
     return cam_.bWriteReg(reg::kReadoutSpare, 0);
   }
@@ -527,23 +412,13 @@ class Atr3cmos04190kmbSensor final : public Sensor, public IoSensorSteps {
     const HRESULT hr = Exposure(ActualExposureOf(100, c), c);
     return hr < 0 ? hr : SendBulkRows(cam_, kPreTrigger);
   }
-  HRESULT BurstCounter(uint16_t frames) {
-    return hdrhl::SetBurstCounter(cam_, b_.Io(), frames, [this] { return b_.Camera().ExposureAgain(); });
-  }
-
-  SonyIoLineBoard& b_;
-  CSonyCmos& cam_;
-  BoardCooling cooling_;
-  uint32_t winW_ = 2048, winH_ = 2048;  // the window
-  uint16_t slots_ = 0;                  // the frame slots of the window's frames
-  uint16_t extra_ = 16;                 // I/O clocks added to the format's base line
 };
 
 }  // namespace
 
 ICam* NewAtr3cmos04190kmbCamera(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
   return NewSonyIoCamera(
-      KmbBoard(),
+      HdrHlBoardDesc(),
       [](SonyIoLineBoard& b) { return std::unique_ptr<Sensor>(std::make_unique<Atr3cmos04190kmbSensor>(b)); }, path,
       std::move(cfg), model);
 }
