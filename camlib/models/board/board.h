@@ -76,6 +76,9 @@ class CameraSide {
   // factors and global reset follow the format outside any state it is
   // handed.
   virtual uint8_t CurrentPixelFormat() { return 0; }
+  // The pipeline's HDR K, B and threshold as they stand, for a board that
+  // merges its frames' two-gain pairs itself.
+  virtual void HdrMergeFactors(uint16_t* k, uint16_t* b, uint16_t* threshold) { *k = *b = *threshold = 0; }
 
  protected:
   ~CameraSide() = default;

@@ -481,6 +481,11 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
   bool TriggerCancelMode() override { return triggerCancelMode != 0; }
   void HdrDefaults(uint16_t k, uint16_t b, uint16_t threshold) override { SetDefHdr(k, b, threshold); }
   uint8_t CurrentPixelFormat() override { return pixelFormat; }
+  void HdrMergeFactors(uint16_t* k, uint16_t* b, uint16_t* threshold) override {
+    *k = hdrK;
+    *b = hdrB;
+    *threshold = hdrThreshold;
+  }
   uint16_t PipelineGainOr(uint16_t fallback) override {
     uint16_t gain = fallback;
     WithPipeline(*this, [&](const auto* p) { gain = p->settings.ExposureAGain; });
