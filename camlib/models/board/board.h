@@ -82,6 +82,9 @@ class CameraSide {
   // The host's high-full-well setting, for a sensor whose gain and
   // conversion-gain words follow it in slots handed no state.
   virtual bool HighFullwellOn() { return false; }
+  // The pipeline's HDR K, B and threshold as they stand, for a board that
+  // merges its frames' two-gain pairs itself.
+  virtual void HdrMergeFactors(uint16_t* k, uint16_t* b, uint16_t* threshold) { *k = *b = *threshold = 0; }
 
  protected:
   ~CameraSide() = default;

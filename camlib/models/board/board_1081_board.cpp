@@ -28,6 +28,10 @@ constexpr uint64_t kFastLink = modelflag::kUsb3 | modelflag::kUsb32 | modelflag:
 // Reload, mixed trigger, the loop trigger, the sequencer's exposures in I/O
 // ticks, the sequencer and the UART; the timed trigger with a location
 // receiver.
+// The TEC block behind the power switch, written without the switch's
+// settling pauses; its power-down goes on past a failing write.
+constexpr poweredcooling::TecBlock kTec = {cool::kPower,  cool::kFan, cool::kTecDrive, cool::kTecLimit, 48,
+                                           cool::kTecOff, false,      cool::kFanOff,   false,           true};
 constexpr uint32_t kCaps = devcap::kReload | devcap::kMixedTrigger | devcap::kLoopTrigger | devcap::kSeqFollowsRate |
                            devcap::kSequencer | devcap::kUart;
 
@@ -95,12 +99,12 @@ class Board1081Board : public Board1081 {
   // 0 powers the cooler down; 1 to 3 run the fan at their speeds, 4 and
   // above stop it.
   HRESULT SetFan(int32_t level) override {
-    host::SleepMs(20);
     const auto l = static_cast<uint16_t>(level);
     if (l == 0) {
       PowerDown();
       return S_OK;
     }
+    host::SleepMs(20);
     usb_.bWriteReg(cool::kFan, 0);
     return usb_.bWriteReg(cool::kFanSpeed, l <= 4 ? reg::kFanSpeeds[l - 1] : 0);
   }
@@ -185,14 +189,7 @@ class Board1081Board : public Board1081 {
     return usb_.DdrFlush();
   }
 
-  void PowerDown() override {
-    usb_.powerSwitch = 0;
-    usb_.bWriteReg(cool::kPower, 0);
-    host::SleepMs(20);
-    usb_.bWriteReg(cool::kFanOff, 0);
-    host::SleepMs(20);
-    usb_.bWriteReg(cool::kTecOff, 0);
-  }
+  void PowerDown() override { poweredcooling::PowerDown(usb_, kTec); }
 
  private:
   bool Mixed() const { return usb_.triggerMode == 2 && usb_.triggerParam != 0; }

@@ -33,7 +33,8 @@ class Board1081 : public PlainChannelBoard {
   virtual void ReadLocation() = 0;
   // The crop of a w x h window at (x, y), then the flush; the flush's result.
   virtual HRESULT Crop(uint16_t w, uint16_t h, uint16_t x, uint16_t y) = 0;
-  // The cooler's power switch off, then its fan and drive, 20 ms apart.
+  // 20 ms, the cooler's power switch off, then its fan and drive, 20 ms
+  // apart.
   virtual void PowerDown() = 0;
 
  protected:

@@ -494,6 +494,11 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
   uint8_t CurrentPixelFormat() override { return pixelFormat; }
   HRESULT HdrThresholdAgain() override { return CSonyCmos::SetHdrThreshold(hdrThreshold); }
   bool HighFullwellOn() override { return highFullwell != 0; }
+  void HdrMergeFactors(uint16_t* k, uint16_t* b, uint16_t* threshold) override {
+    *k = hdrK;
+    *b = hdrB;
+    *threshold = hdrThreshold;
+  }
   uint16_t PipelineGainOr(uint16_t fallback) override {
     uint16_t gain = fallback;
     WithPipeline(*this, [&](const auto* p) { gain = p->settings.ExposureAGain; });

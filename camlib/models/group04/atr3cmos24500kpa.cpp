@@ -30,9 +30,6 @@
 namespace vantrel::group04::atr3cmos24500kpa {
 namespace {
 
-constexpr uint32_t kFrameLines = 56;           // the frame's lines beyond the window
-constexpr uint32_t kLongExposureUs = 1000000;  // longer trigger exposures are timed by the board
-
 class Atr3cmos24500kpaSensor : public OwnListSensor {
  public:
   explicit Atr3cmos24500kpaSensor(Cooled6064Board& board) : b_(board) {}

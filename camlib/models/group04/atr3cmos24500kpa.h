@@ -35,7 +35,6 @@ constexpr double kLineMHz = 72.0, kLowNoiseLineMHz = 36.0;
 constexpr uint32_t kInitialLine = 1200;
 constexpr uint32_t kFrameLines = 56;           // the frame's lines beyond the window
 constexpr uint32_t kLongExposureUs = 1000000;  // longer trigger exposures are timed by the board
-constexpr uint32_t kFrameMemoryBytes = 512000000, kFrameOverheadBytes = 4096;
 
 // The board's registers, named in its description.
 namespace reg = cooled6064bulk;
@@ -120,9 +119,6 @@ constexpr uint32_t LineOf(bool fast, uint8_t res, bool wide, uint16_t level) {
   return kBaseLines[fast ? 1 : 0][res < 3 ? res : 0][wide ? 1 : 0] + steps * step;
 }
 constexpr uint16_t kPacing[2] = {400, 2000};  // 8 bits, above
-
-// The heater's level register by level 1 to 4 (350 for any other).
-constexpr uint16_t HeaterLevel(uint16_t level) { return level == 2 ? 250 : level == 3 ? 150 : level == 4 ? 100 : 350; }
 
 // Windows: left down and right up to 16 columns, top down and bottom up to
 // 4 rows, at least 96 x 32 widened toward the wider margin.

@@ -7,8 +7,8 @@
 // gains whose frames come in pairs merged here. TEC, fan, heater, an
 // optional GPS receiver, triggers at dates, a sequencer and I/O lines. Its
 // common register table is known only in part: the camera runs against
-// the simulator only. Its camera is a class of its own
-// (atr3cmos47190kma.cpp).
+// the simulator only. Its camera (atr3cmos47190kma.cpp) is the generic USB
+// camera holding the board (board/mosaic_board.h) and its sensors.
 #pragma once
 
 #include <cstdint>
@@ -17,8 +17,7 @@
 #include "base/implcfg.h"
 #include "device/sim_profile.h"
 #include "models/boards/io_board.h"
-#include "models/boards/tiled_board_map.h"
-#include "models/boards/wide_io_map.h"
+#include "models/boards/mosaic_board_map.h"
 #include "models/common/swir_2560_sensor.h"
 #include "models/core/register_program.h"
 #include "models/core/sim_boards.h"
@@ -30,51 +29,8 @@ ICam* CreateAtr3cmos47190kma(const char16_t* path, std::unique_ptr<Implcfg> cfg,
 
 namespace vantrel::group04::atr3cmos47190kma {
 
-// The board's registers.
-namespace reg {
-constexpr uint16_t kSampleBits = sonyboard::kHighBitDepth;  // 8 or 12 bits a sample
-constexpr uint16_t kBinning = ioboard::kBinning;            // 1: the sensors binned
-// One tile's window: half its width, its height, and the board's two
-// readout words of the resolution.
-constexpr uint16_t kTileWidth = tiledboard::kTileWidth, kTileHeight = tiledboard::kTileHeight,
-                   kReadoutA = tiledboard::kReadoutA, kReadoutB = tiledboard::kReadoutB;
-constexpr uint16_t kStandby = 0x1002;  // the bridge's write of the sensors' standby (kStandbyValue)
-constexpr uint16_t kSensorIndex = tiledboard::kSensorIndex;  // the sensor whose type 0x1415/0x1416 read
-constexpr uint16_t kSelect = 0x1F02;                         // the sensors the bridge writes, a bit each
-constexpr uint16_t kTypeLow = 0x1415, kTypeHigh = 0x1416;
-constexpr uint16_t kTrain = 0x1F30;     // 1 starts the links' training
-constexpr uint16_t kTrained = 0x1A00;   // non-zero once the links are trained
-constexpr uint16_t kHdr = 0x1F40;       // 1: frames in two-gain pairs
-constexpr uint16_t kStreamOn = 0x1F41;  // 0 while the sensors are reprogrammed
-constexpr uint16_t kHdrPaired = 0x1F42;
-// Triggers at dates: the date (hour, minute, second, millisecond,
-// microsecond, day, month, year less 2000), the count, the entry's index
-// and the switch.
-constexpr uint16_t kTimedHour = 0x1F70, kTimedMinute = 0x1F71, kTimedSecond = 0x1F72, kTimedMilli = 0x1F73;
-constexpr uint16_t kTimedMicro = 0x1F74, kTimedDay = 0x1F75, kTimedMonth = 0x1F76, kTimedYear = 0x1F77;
-constexpr uint16_t kTimedCount = 0x1F78, kTimedIndex = 0x1F79, kTimedOn = 0x1F80;
-constexpr uint16_t kGps = 0x6F00;  // the receiver's kind; kNoGps without one
-constexpr uint16_t kRealtime = ioboard::kRealtime;
-constexpr uint16_t kFlushStrobe = ioboard::kFlushStrobe;
-// The I/O unit: exposure, trigger frame and frame period in 48 bits of
-// board ticks (high word first), the exposure's fixed 8 us.
-constexpr uint16_t kSensorTrigger = ioboard::kSensorTrigger, kTriggerSource = 0xEC01, kBurst = ioboard::kTriggerCount,
-                   kPulse = ioboard::kSoftwarePulse;
-constexpr uint16_t kExposureTop = wideio::kExposureTop, kExposureMid = wideio::kExposureMid,
-                   kExposureLow = wideio::kExposureLow;
-constexpr uint16_t kTriggerFrameTop = wideio::kReadoutTop, kTriggerFrameMid = wideio::kReadoutMid,
-                   kTriggerFrameLow = wideio::kReadoutLow;
-constexpr uint16_t kExposureOffset = ioboard::kExposureOffset;
-constexpr uint16_t kMixed = ioboard::kMixedTrigger;
-constexpr uint16_t kPeriodTop = ioboard::kLoopPeriodHigh, kPeriodMid = ioboard::kLoopPeriodLow,
-                   kPeriodLow = tiledboard::kLoopPeriodLowest;
-constexpr uint16_t kSequencer = ioboard::kSequencer;
-constexpr uint16_t kStream = ioboard::kStream, kOutput = 0xFA00;
-// Cooling.
-constexpr uint16_t kTecVoltage = 0x4600;
-constexpr uint16_t kFanSpeed = 0x4C00;
-constexpr uint16_t kHeater = 0x4D00, kHeaterLevel = 0x4E00;
-}  // namespace reg
+// The board's registers, named in its description.
+namespace reg = mosaicboard;
 
 // The sensors' registers by their 16-bit address (Sen()).
 namespace sensor {
@@ -100,7 +56,6 @@ constexpr uint16_t kBlackLevel = 0x07C0;
 }  // namespace sensor
 
 constexpr uint16_t kChipId = 0x992A;
-constexpr uint16_t kNoGps = 0x9999;
 constexpr uint16_t kSensorType = 992;
 constexpr uint16_t kAllSensors = 0x1FF;
 constexpr uint32_t kSensors = 9, kTilesAcross = 3;
@@ -159,12 +114,6 @@ inline constexpr RegRow kStartTiming[] = {Sen(0x02D8, 0x6C), Sen(0x02D9, 0x08), 
 // Once the links are trained: the anti-shutter off and the links' data.
 inline constexpr RegRow kTrainedRows[] = {Sen(0x0720, 0x50), Sen(0x0740, 0x01), Sen(0x0750, 0x02)};
 constexpr uint16_t kFirstPushPauseMs = 50;
-
-// Fan speeds by level 1 to 4 (any higher level kFanOtherSpeed); heater
-// power by level 1 to 4 (any higher level as 1).
-inline constexpr uint16_t kFanSpeeds[4] = {450, 300, 150, 0};
-constexpr uint16_t kFanOtherSpeed = 150;
-inline constexpr uint16_t kHeatLevels[4] = {450, 350, 250, 150};
 
 inline constexpr ResolutionRow kResolutions[] = {{7680, 6144, 8, 1, 1}, {3840, 3072, 32, 2, 2}};
 

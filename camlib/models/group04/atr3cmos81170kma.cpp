@@ -187,7 +187,6 @@ class Atr3cmos81170kmaSensor : public BandwidthLineSensor {
 
   // The cooler powered down.
   HRESULT Stop(class Board&) override {
-    host::SleepMs(20);
     b_.PowerDown();
     return S_OK;
   }
