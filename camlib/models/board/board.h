@@ -76,6 +76,9 @@ class CameraSide {
   // factors and global reset follow the format outside any state it is
   // handed.
   virtual uint8_t CurrentPixelFormat() { return 0; }
+  // The pipeline's detector bias set, for a board whose open reads the bias
+  // calibrated in its EEPROM.
+  virtual void VoltageBiasIs(uint16_t) {}
 
  protected:
   ~CameraSide() = default;
@@ -174,6 +177,15 @@ class Board {
   virtual bool SetMotorPos(uint32_t, int32_t, HRESULT*) { return false; }
   // The board's word list (slot 64), false where the transport's answers.
   virtual bool GetWordList(WordList*) { return false; }
+  // The corrections of a board that runs its sensor itself (defects, fixed
+  // pattern, CDS), the detector's bias and the flash's zones (`hr`, `size`
+  // or `address` the result), false where the transport's answer.
+  virtual bool SetHwDefect(int32_t, HRESULT*) { return false; }
+  virtual bool SetFpncHw(int32_t, HRESULT*) { return false; }
+  virtual bool SetCds(int32_t, HRESULT*) { return false; }
+  virtual bool SetVoltageBias(uint32_t, HRESULT*) { return false; }
+  virtual bool FlashZoneSize(uint32_t, uint32_t*) { return false; }
+  virtual bool FlashDeviceAddress(uint32_t, uint32_t, int64_t*) { return false; }
 };
 
 }  // namespace vantrel
