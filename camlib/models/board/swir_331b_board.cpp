@@ -9,6 +9,7 @@
 #include "device/front_buffer.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/board/self_timed_sequencer.h"
 #include "models/core/sensor_rules.h"
 #include "models/sonycmos/board_cooling.h"
 #include "models/sonycmos/powered_cooling.h"
@@ -145,23 +146,16 @@ class Swir331b : public Swir331bBoard {
     return hr < 0 ? hr : S_OK;
   }
   HRESULT GetTecVoltage(uint32_t* voltage) override {
-    if (!voltage) return E_POINTER;
-    *voltage = cam_.bReadRegLatched(reg::kTecVoltage);
-    return S_OK;
+    return selftimed::ReadTecVoltage(cam_, reg::kTecVoltage, voltage);
   }
 
   bool SetSequencerMode(int32_t on, HRESULT* hr) override {
-    *hr = cam_.bWriteReg(reg::kSequencerOn, static_cast<uint8_t>(on));
-    if (*hr < 0) return true;
-    if (!on) ExposeAgain();
-    *hr = S_OK;
+    *hr = selftimed::SwitchSequencer(cam_, *camera_, reg::kSequencerOn, on);
     return true;
   }
   bool SetSequencerExpoTime(uint32_t index, uint32_t micros, HRESULT* hr) override {
-    BulkList list(kBoardTarget);
-    list.B(reg::kSequencerIndex, index).B(d_.sequencerExposureHigh, micros >> 16);
-    list.B(reg::kSequencerExposureLow, micros & 0xFFFF);
-    *hr = SendBulk(cam_, list);
+    *hr = selftimed::WriteSequencerExposure(
+        cam_, {reg::kSequencerIndex, d_.sequencerExposureHigh, reg::kSequencerExposureLow}, index, micros);
     return true;
   }
   // The entries' gains are not the board's: taken and not written.
