@@ -85,6 +85,9 @@ class CameraSide {
   // The pipeline's HDR K, B and threshold as they stand, for a board that
   // merges its frames' two-gain pairs itself.
   virtual void HdrMergeFactors(uint16_t* k, uint16_t* b, uint16_t* threshold) { *k = *b = *threshold = 0; }
+  // The pipeline's detector bias set, for a board whose open reads the bias
+  // calibrated in its EEPROM.
+  virtual void VoltageBiasIs(uint16_t) {}
 
  protected:
   ~CameraSide() = default;
@@ -198,6 +201,15 @@ class Board {
   // The AD offset's trim (slot 101) in a register of the board's own (`hr`
   // the result), false where the transport's answers.
   virtual bool SetAdOffset(uint16_t, HRESULT*) { return false; }
+  // The corrections of a board that runs its sensor itself (defects, fixed
+  // pattern, CDS), the detector's bias and the flash's zones (`hr`, `size`
+  // or `address` the result), false where the transport's answer.
+  virtual bool SetHwDefect(int32_t, HRESULT*) { return false; }
+  virtual bool SetFpncHw(int32_t, HRESULT*) { return false; }
+  virtual bool SetCds(int32_t, HRESULT*) { return false; }
+  virtual bool SetVoltageBias(uint32_t, HRESULT*) { return false; }
+  virtual bool FlashZoneSize(uint32_t, uint32_t*) { return false; }
+  virtual bool FlashDeviceAddress(uint32_t, uint32_t, int64_t*) { return false; }
 };
 
 }  // namespace vantrel

@@ -5,6 +5,7 @@
 #include "device/caps.h"
 #include "device/catalogue.h"
 #include "host/clock.h"
+#include "models/board/self_timed_sequencer.h"
 #include "models/core/sensor_rules.h"
 #include "models/sonycmos/board_cooling.h"
 #include "models/sonycmos/sony_bridge.h"
@@ -109,9 +110,7 @@ class Board4040 : public Board4040Board {
   HRESULT SetTECTarget(int32_t target) override { return cooling_.SetTecTarget(cam_, target); }
   HRESULT SetFan(int32_t level) override { return cooling_.SetFanSpeed(cam_, level, d_.fanSpeeds, d_.otherFanSpeed); }
   HRESULT GetTecVoltage(uint32_t* voltage) override {
-    if (!voltage) return E_POINTER;
-    *voltage = cam_.bReadRegLatched(reg::kTecVoltage);
-    return S_OK;
+    return selftimed::ReadTecVoltage(cam_, reg::kTecVoltage, voltage);
   }
   bool SetHeat(uint16_t level, HRESULT* hr) override {
     *hr = cooling_.SetHeat(cam_, level);
@@ -132,17 +131,12 @@ class Board4040 : public Board4040Board {
   }
 
   bool SetSequencerMode(int32_t on, HRESULT* hr) override {
-    *hr = cam_.bWriteReg(reg::kSequencerOn, static_cast<uint8_t>(on));
-    if (*hr < 0) return true;
-    if (!on) ExposeAgain();
-    *hr = S_OK;
+    *hr = selftimed::SwitchSequencer(cam_, *camera_, reg::kSequencerOn, on);
     return true;
   }
   bool SetSequencerExpoTime(uint32_t index, uint32_t micros, HRESULT* hr) override {
-    BulkList list(kBoardTarget);
-    list.B(reg::kSequencerIndex, index).B(reg::kSequencerExposureHigh, micros >> 16);
-    list.B(reg::kSequencerExposureLow, micros & 0xFFFF);
-    *hr = SendBulk(cam_, list);
+    *hr = selftimed::WriteSequencerExposure(
+        cam_, {reg::kSequencerIndex, reg::kSequencerExposureHigh, reg::kSequencerExposureLow}, index, micros);
     return true;
   }
   bool SetSequencerGain(uint32_t index, uint16_t gain, HRESULT* hr) override {

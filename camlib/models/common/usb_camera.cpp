@@ -400,6 +400,32 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
     ByteList formats{};
     return board_.PixelFormats(res, &formats) ? formats : CSonyCmos::GetPixelFormats(res);
   }
+  // The board's own corrections, detector bias and flash zones; the
+  // transport's where it has none.
+  HRESULT SetHwDefect(int32_t on) override {  // 119
+    HRESULT hr = S_OK;
+    return board_.SetHwDefect(on, &hr) ? hr : CSonyCmos::SetHwDefect(on);
+  }
+  HRESULT SetFpncHw(int32_t code) override {  // 124
+    HRESULT hr = S_OK;
+    return board_.SetFpncHw(code, &hr) ? hr : CSonyCmos::SetFpncHw(code);
+  }
+  HRESULT SetCDS(int32_t level) override {  // 127
+    HRESULT hr = S_OK;
+    return board_.SetCds(level, &hr) ? hr : CSonyCmos::SetCDS(level);
+  }
+  HRESULT SetVoltageBias(uint32_t bias) override {  // 141
+    HRESULT hr = S_OK;
+    return board_.SetVoltageBias(bias, &hr) ? hr : CSonyCmos::SetVoltageBias(bias);
+  }
+  uint32_t FlashZoneSize(uint32_t zone) override {  // 159
+    uint32_t size = 0;
+    return board_.FlashZoneSize(zone, &size) ? size : CSonyCmos::FlashZoneSize(zone);
+  }
+  int64_t FlashDeviceAddress(uint32_t zone, uint32_t address) override {  // 160
+    int64_t at = -1;
+    return board_.FlashDeviceAddress(zone, address, &at) ? at : CSonyCmos::FlashDeviceAddress(zone, address);
+  }
 
   // The board's own I/O controls; the I/O part's for every other.
   bool ModelIoControl(uint32_t line, uint32_t code, int32_t value, int32_t* out, HRESULT* hr) {
@@ -499,6 +525,7 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
     *b = hdrB;
     *threshold = hdrThreshold;
   }
+  void VoltageBiasIs(uint16_t bias) override { voltageBias = bias; }
   uint16_t PipelineGainOr(uint16_t fallback) override {
     uint16_t gain = fallback;
     WithPipeline(*this, [&](const auto* p) { gain = p->settings.ExposureAGain; });
