@@ -172,7 +172,11 @@ class CameraPanelsTest : public QObject {
     panel->setAutoExposure(true);
     QTRY_VERIFY_WITH_TIMEOUT(panel->timeButton()->text() != text, 15000);
     QTRY_VERIFY_WITH_TIMEOUT(panel->exposureTime() != position, 15000);
-    // Automatic exposure keeps adjusting; the slider follows its reports.
+    // The slider follows the camera's reports. While automatic exposure
+    // runs, the time moves on with every frame, and on a loaded machine a
+    // report can always be one frame behind; switched off, the time holds
+    // where the last step left it, and the slider must come to that.
+    panel->setAutoExposure(false);
     QTRY_VERIFY_WITH_TIMEOUT(
         qAbs(panel->exposureTime() - host()->camera()->expTimeToSlider(int(libraryExposure()))) <= 1, 15000);
   }
