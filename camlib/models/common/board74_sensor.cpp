@@ -85,17 +85,25 @@ HRESULT Board74Sensor::Exposure(uint32_t time, const SensorState& s) {
   AddTiming(rows, ticks, d_.offsetTicks ? d_.offsetTicks : Ticks(offset), s, time);
   if (!d_.later) {
     AddStrobeRows(rows, s);
-    return b_.Send(rows);
+    return SendList(rows);
   }
-  b_.Send(rows);
+  SendList(rows);
   return WriteStrobeDelays(s);
 }
 
-SensorRows Board74Sensor::GainRows(uint16_t gain, const SensorState&) {
+RowList<4> Board74Sensor::Gain(uint16_t gain) const {
   const uint16_t code = GainCode(gain, kGainSteps01dB);
-  return IoCheckedRows(
-      RowList<4>(b_.Bracket(true), Page(7, 0x14, code & 0xFF), Page(7, 0x15, (code >> 8) & 0x01), b_.Bracket(false)));
+  return RowList<4>(b_.Bracket(true), Page(7, 0x14, code & 0xFF), Page(7, 0x15, (code >> 8) & 0x01), b_.Bracket(false));
 }
+
+SensorRows Board74Sensor::GainRows(uint16_t gain, const SensorState&) { return IoCheckedRows(Gain(gain)); }
+
+bool Board74Sensor::WriteGain(Board&, uint16_t gain, const SensorState&, HRESULT* hr) {
+  *hr = SendList(Gain(gain));
+  return true;
+}
+
+HRESULT Board74Sensor::SendList(const RegRow* rows, uint16_t count) { return b_.Send(rows, count); }
 
 // In a trigger mode the sensor switched, one software-triggered exposure
 // of the description's length on the software source (written, not
@@ -198,7 +206,7 @@ bool Board74Sensor::BinSkip(Board&, int32_t, const SensorState& s, const SpeedAg
     const board74::Readout74& r = d_.readout[ReadoutIndex(s)];
     const RowList<5> rows(b_.Bracket(true), Page(2, 0x3C, r.mode), Page(4, 0x30, r.drive), Page(4, 0x00, r.timing),
                           b_.Bracket(false));
-    b_.Send(rows);
+    SendList(rows);
   }
   cam_.RewriteRoi();
   *hr = S_OK;
@@ -252,7 +260,7 @@ HRESULT Board74Sensor::SequencerEntry(uint32_t index, uint32_t ticks) {
   const RowList<3> rows(RegRow{ioboard::kSequencerIndex, static_cast<uint16_t>(index)},
                         RegRow{r.timeHigh, static_cast<uint16_t>(ticks >> 16)},
                         RegRow{r.timeLow, static_cast<uint16_t>(ticks & 0xFFFF)});
-  return b_.Send(rows);
+  return SendList(rows);
 }
 
 HRESULT Board74Sensor::Stop(Board&) { return b_.StandbySensor(10); }
@@ -265,9 +273,9 @@ HRESULT Board74Sensor::SetTrigger(Board&, uint8_t on) {
     rows.Add(RegRow{ioboard::kSensorTrigger, on});
     rows.Add(vantrel::Pause(10));
     rows.Add(release);
-    return b_.Send(rows);
+    return SendList(rows);
   }
-  HRESULT hr = b_.Send(rows);
+  HRESULT hr = SendList(rows);
   if (d_.triggerListReported && hr < 0) return hr;
   host::SleepMs(10);
   hr = cam_.bWriteReg(release.reg, release.value);
@@ -275,15 +283,15 @@ HRESULT Board74Sensor::SetTrigger(Board&, uint8_t on) {
 }
 
 HRESULT Board74Sensor::StartUp(const SensorState& s) {
-  HRESULT hr = b_.Send(d_.main, d_.mainCount);
-  if (hr < 0 || (hr = b_.Send(board74::kClockSetup, static_cast<uint16_t>(std::size(board74::kClockSetup)))) < 0)
+  HRESULT hr = SendList(d_.main, d_.mainCount);
+  if (hr < 0 || (hr = SendList(board74::kClockSetup, static_cast<uint16_t>(std::size(board74::kClockSetup)))) < 0)
     return hr;
   RowList<12> rows(RegRow{ioboard::kHighBitDepth, static_cast<uint16_t>(s.highBitDepth ? 1 : 0)}, Page(2, 0xDC, 0x00),
                    Page(7, 0x02, 0x08), Page(6, 0x3C, 0xC0), Page(4, 0x04, d_.setupLevel), Page(6, 0x44, d_.setupLevel),
                    Page(6, 0x45, d_.setupLevel645 ? d_.setupLevel645 : d_.setupLevel), Page(4, 0x26, 0x93),
                    Page(7, 0xC0, 0x10), Page(7, 0xC1, 0x00), Page(7, 0x10, 0x01));
   if (d_.later) rows.Add(RegRow{0xEC32, 1});
-  hr = b_.Send(rows);
+  hr = SendList(rows);
   if (!d_.later && hr < 0) return hr;
   SetModeRegs(s);
   return Run(s);
@@ -311,7 +319,7 @@ HRESULT Board74Sensor::Run(const SensorState& s) {
                    [this](ProgramTarget, uint16_t reg, uint16_t value) { return cam_.bWriteReg(reg, value); });
     return cam_.IspSetup(4, d_.ispDemosaic);
   }
-  const HRESULT hr = b_.Send(run);
+  const HRESULT hr = SendList(run);
   return hr < 0 ? hr : S_OK;
 }
 
@@ -371,7 +379,7 @@ HRESULT Board74Sensor::ApplyBandwidth(uint32_t percent, bool apply, const Sensor
   line_ = LineAtBandwidth(BandwidthBase(baseLine_), percent);
   const RowList<4> rows(b_.Bracket(true), SensorByte(sensor::kLineLength, line_, 0),
                         SensorByte(sensor::kLineLength, line_, 1), b_.Bracket(false));
-  const HRESULT hr = b_.Send(rows);
+  const HRESULT hr = SendList(rows);
   if (d_.lineFailureReported && hr < 0) return hr;
   if (apply) b_.Camera().ApplyPreciseRate();
   return S_OK;
@@ -392,7 +400,7 @@ void Board74Sensor::SetModeRegs(const SensorState& s) {
   rows.Add(Page(2, 0xE3, d_.modeRows[binned][1]));
   rows.Add(b_.Bracket(false));
   if (d_.binning) rows.Add(RegRow{0x0400, static_cast<uint16_t>(binned != d_.fullModeSelected ? 1 : 0)});
-  b_.Send(rows);
+  SendList(rows);
   SetWindow(static_cast<uint16_t>(s.rowWidth), static_cast<uint16_t>(s.rowHeight), 0, 0, s);
 }
 
@@ -403,7 +411,7 @@ void Board74Sensor::SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y, co
     const RowList<6> rows(Page(3, 0x04, 0x00), Page(3, 0x05, 0x00), RegRow{0x0800, static_cast<uint16_t>(w / 4)},
                           RegRow{0x0900, h}, RegRow{0x0A00, static_cast<uint16_t>(x / 4 + d_.binnedCropLeft)},
                           RegRow{0x0B00, static_cast<uint16_t>(y + d_.binnedCropTop)});
-    b_.Send(rows);
+    SendList(rows);
   } else {
     const uint32_t cw = w + 16u, ch = h + 8u;
     const RowList<13> rows(Page(3, 0x04, 0x03), Page(3, 0x20, x & 0xFF), Page(3, 0x21, (x >> 8) & 0x1F),
@@ -412,7 +420,7 @@ void Board74Sensor::SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y, co
                            RegRow{0x0800, static_cast<uint16_t>(w / 4)}, RegRow{0x0900, h},
                            RegRow{0x0A00, SensorBins(s) ? d_.sensorBinnedCropLeft : d_.fullCropLeft},
                            RegRow{0x0B00, SensorBins(s) ? d_.sensorBinnedCropTop : d_.fullCropTop});
-    b_.Send(rows);
+    SendList(rows);
   }
   SetDdrFrame(w, h, s);
   cam_.DdrFlush();
@@ -423,7 +431,7 @@ void Board74Sensor::SetDdrFrame(uint16_t w, uint16_t h, const SensorState& s) {
   // The board takes an RGB row's bytes in 16 bits.
   const uint32_t pixelBytes = rgb ? uint32_t{static_cast<uint16_t>(w * 3u)} * h : uint32_t{w} * h * (high ? 2 : 1);
   const uint32_t bytes = pixelBytes + 4096;
-  b_.Send(b_.FrameMemory(bytes));
+  SendList(b_.FrameMemory(bytes));
   const bool units = UnitPackets(s);
   const PacketLayout p = units ? LayoutOf(PacketRule::kUnitsOf64, w, h,
                                           rgb    ? 3

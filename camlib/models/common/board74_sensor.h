@@ -35,6 +35,8 @@ class Board74Sensor : public IoLineSensor {
   SensorRows ExposureRows(uint32_t micros, const SensorState& s) override;
   bool WriteExposure(Board&, uint32_t micros, const SensorState& s, HRESULT* hr) override;
   SensorRows GainRows(uint16_t gain, const SensorState& s) override;
+  // The gain's rows as one list in the sensor's form.
+  bool WriteGain(Board&, uint16_t gain, const SensorState& s, HRESULT* hr) override;
   bool StartStream(Board&, const SensorState& s, HRESULT* hr) override;
   bool SwitchDepth(Board&, const SensorState& s) override;
   bool SwitchOutput(Board&, uint8_t previous, const SensorState& s) override;
@@ -56,6 +58,20 @@ class Board74Sensor : public IoLineSensor {
 
  protected:
   HRESULT StartUp(const SensorState& s) override;
+
+  // A list in the board's form (a sensor whose boards take lists otherwise
+  // sends them its own way); its result.
+  virtual HRESULT SendList(const RegRow* rows, uint16_t count);
+  template <size_t N>
+  HRESULT SendList(const RowList<N>& rows) {
+    return SendList(rows.data(), rows.size());
+  }
+  template <size_t N>
+  HRESULT SendList(const RegRow (&rows)[N]) {
+    return SendList(rows, static_cast<uint16_t>(N));
+  }
+  // The gain in 0.1 dB, nine bits on page 7, held.
+  RowList<4> Gain(uint16_t gain) const;
 
   // The frame memory's packets count the frame's 16-byte units (else each
   // row's packets).

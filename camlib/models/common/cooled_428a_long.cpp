@@ -1,8 +1,8 @@
-// The camera of the cooled 3200 x 2200 sensor (chip 0x428A) on the 74.25 MHz
+// The sensor of the cooled 3200 x 2200 sensor (chip 0x428A) on the 74.25 MHz
 // I/O-line board whose exposure list carries the sensor's register set for
-// triggered exposures over 5 s, compiled once, running a model's description
-// (cooled_428a_long.h). It is a class of its own on the 74 MHz boards'
-// family camera because its board times the exposure and readout in 48
+// triggered exposures over 5 s, on the generic camera, compiled once,
+// running a model's description (cooled_428a_long.h). It is a sensor of its
+// own on the 74 MHz boards' sensor because its board times the exposure and readout in 48
 // bits, takes the exposure-start delay in the exposure's own list, switches
 // the sensor's trigger with the board's own pause, bounds the frame rate by
 // the trigger mode only from FPGA version 1035 on and carries a TEC, a fan
@@ -13,16 +13,26 @@
 // and the sequencer differ, nothing else.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
-#include "device/pl_base.h"
+#include "base/trace.h"
+#include "device/caps.h"
+#include "device/catalogue.h"
 #include "host/clock.h"
+#include "models/board/board74_board.h"
+#include "models/board/sony_io_board.h"
 #include "models/boards/wide_io_map.h"
+#include "models/common/board74_sensor.h"
 #include "models/common/cooled_428a_long.h"
-#include "models/common/io_board_74.h"
+#include "models/common/usb_camera.h"
 #include "models/core/register_program.h"
+#include "models/core/sensor_rules.h"
 #include "models/sonycmos/board_cooling.h"
 #include "models/sonycmos/powered_cooling.h"
 #include "models/sonycmos/sony_bridge.h"
+#include "models/sonycmos/sony_cmos.h"
+#include "models/sonycmos/sony_io_board.h"
+#include "usb/io_usb.h"
 
 namespace vantrel {
 namespace cooled428along {
@@ -73,26 +83,27 @@ constexpr RegRow kRun[] = {Sen(0x0720, 0x1F), Sen(0x0740, 0x00), Sen(0x0798, 0x3
 constexpr RegRow kRelease = Sen(0x020C, 0x00);
 constexpr uint8_t kTriggerCode = 0x39;  // sensor 04:30 in video mode, + 2 in trigger mode
 
-class Cooled428aLongCamera : public IoBoard74Camera {
+// The sensor, and the cooling it runs in the board's place (the TEC, its
+// target 20 ms on, the fan, the window heater, the thermometer; the
+// series reads its TEC's drive). The board runs its family's trigger switch
+// with the stream paused and its re-arm that ends at the first failure.
+class Cooled428aLong final : public Board74Sensor, public IoSensorCooling {
  public:
-  Cooled428aLongCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const IoBoard74Desc& board,
-                       bool series)
-      : IoBoard74Camera(model, cfg, path, board),
+  Cooled428aLong(const IoBoard74Desc& board, bool series, SonyIoLineBoard& b)
+      : Board74Sensor(board, b, nullptr),
         series_(series),
-        cooling_(series ? BoardCooling::Writes::kIoLine : BoardCooling::Writes::kSingle) {}
-
-  uint32_t GetCaps() override {  // 3
-    return BoardCapsOf(*this, {series_ ? 0 : kIoBoardCaps, devcap::kLoopTrigger, kCancelVersion, true});
+        cooling_(series ? BoardCooling::Writes::kIoLine : BoardCooling::Writes::kSingle) {
+    b.TakeCooling(*this);
   }
 
   // The exposure in board clocks and lines, the frame the precise rate asks
   // for (stretched behind a longer exposure), the readout, the loop period
   // and the exposure-start delay in one list; a triggered exposure past 5 s
   // also sets the sensor's long-exposure timing.
-  HRESULT SetExpoTime(uint32_t time) override {  // 13
+  bool WriteExposure(Board&, uint32_t time, const SensorState& s, HRESULT* hr) override {
     const uint32_t u = time - kOffsetUs;
     const auto clocks = static_cast<uint64_t>(u * kIoMHz);
-    const uint32_t rate = Pl().preciseRate;
+    const uint32_t rate = s.preciseRate;
     const uint64_t loop = rate ? static_cast<uint64_t>((10000000u / rate) * kIoMHz) : 0;
     const uint32_t line = time > kLongLineUs ? kLongLine : line_;
     const double n = std::trunc(u * kClockMHz / line + 0.5);
@@ -100,9 +111,9 @@ class Cooled428aLongCamera : public IoBoard74Camera {
     const uint32_t divisor = rate * line;
     uint32_t vmax = std::max(divisor ? static_cast<uint32_t>(kFrameClock10 / divisor) : 0, minFrame_);
     LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u", "SetExpoTimeInternal", vmax, rate, line);
-    const bool binned = Binned();
-    const uint32_t margin = series_ ? kSeriesMargin : binned ? board_.binnedShutterMargin : board74::kFrameExtra;
-    const uint32_t readoutRows = binned && !series_ ? board_.periodBinned : height_ + board_.periodMargin;
+    const bool binned = Binned(s);
+    const uint32_t margin = series_ ? kSeriesMargin : binned ? d_.binnedShutterMargin : board74::kFrameExtra;
+    const uint32_t readoutRows = binned && !series_ ? d_.periodBinned : height_ + d_.periodMargin;
     uint32_t shs = margin;
     lines = std::max<uint32_t>(lines, 1);
     if (lines < vmax - margin)
@@ -113,11 +124,11 @@ class Cooled428aLongCamera : public IoBoard74Camera {
     frame_ = vmax;
     const auto readout = static_cast<uint64_t>(line * kIoMHz * readoutRows / kClockMHz);
     uint32_t delay = 0;
-    if (!triggerMode) {
+    if (!s.triggerMode) {
       const auto e = static_cast<uint32_t>((shs + 4) * double(line_) / kClockMHz);
       delay = e ? e * static_cast<uint32_t>(kIoMHz) : 1;
     }
-    const bool longSet = triggerMode && time > kLongSetUs;
+    const bool longSet = s.triggerMode && time > kLongSetUs;
     RowList<35> rows;
     for (int i = 0; i < 6 && !series_; ++i) {
       const uint16_t v = longSet ? kLongValues[i] : kShortValue;
@@ -126,194 +137,184 @@ class Cooled428aLongCamera : public IoBoard74Camera {
     }
     using board74::SensorByte;
     namespace sensor = board74::sensor;
-    rows.Add(Bracket(true));
+    rows.Add(b_.Bracket(true));
     for (uint8_t b = 0; b < 3; ++b) rows.Add(SensorByte(sensor::kShutter, shs, b));
     for (uint8_t b = 0; b < 3; ++b) rows.Add(SensorByte(sensor::kFrameLength, vmax, b));
-    rows.Add(Bracket(false));
+    rows.Add(b_.Bracket(false));
     AddWide(rows, reg::kExposureTop, reg::kExposureHigh, reg::kExposureLow, clocks);
     rows.Add(RegRow{reg::kOffset, static_cast<uint16_t>(kIoMHz * kOffsetUs)});
     AddWide(rows, reg::kReadoutTop, reg::kReadoutHigh, reg::kReadoutLow, readout);
     AddPair(rows, reg::kLoopHigh, reg::kLoopLow, static_cast<uint32_t>(loop));
-    if (series_) return SendBulkRows(*this, rows);
-    AddPair(rows, reg::kShutterHigh, reg::kShutterLow, shs);
-    AddPair(rows, reg::kDelayHigh, reg::kDelayLow, delay);
-    AddPair(rows, reg::kDelay2High, reg::kDelay2Low, 0);
-    return SendBulkRows(*this, rows);
-  }
-
-  // The series' start leaves the software source stored.
-  HRESULT StartStep() override {  // 19
-    return PulsedStartStep(kStartExposureUs, series_ ? kSoftwareSource : -1);
-  }
-
-  void SetHighBitDepth(bool) override {  // 20
-    SwitchSampleWidth([this] { Bandwidth(Pl().bandwidth, true); });
-  }
-
-  // The board paused around the sensor's switch; nothing's result is looked
-  // at.
-  void SetTriggerMode() override {  // 22
-    Pause(true);
-    host::SleepMs(10);
-    if (triggerMode == 0) {
-      SetSensorTrigger(0);
-      bWriteReg(ioboard::kMixedTrigger, 0);
-      bWriteReg(ioboard::kSequencer, 0);
-      Pl().CallExpoProcBoth();
-    } else if (triggerMode == 1) {
-      SetSensorTrigger(1);
-      Io().SetTriggerSource(5);
-    } else if (triggerMode == 2) {
-      SetSensorTrigger(1);
-      bWriteReg(ioboard::kMixedTrigger, Mixed() ? 1 : 0);
+    if (!series_) {
+      AddPair(rows, reg::kShutterHigh, reg::kShutterLow, shs);
+      AddPair(rows, reg::kDelayHigh, reg::kDelayLow, delay);
+      AddPair(rows, reg::kDelay2High, reg::kDelay2Low, 0);
     }
-    DdrFlush();
-    Pause(false);
-    host::SleepMs(10);
+    *hr = SendBulkRows(cam_, rows);
+    return true;
   }
 
-  // The re-arm ends at its first failing step, but the stream is let go on
-  // every path.
-  HRESULT Trigger(uint16_t count) override {  // 23
-    HRESULT hr;
-    if (count == 0) {
-      hr = Pause(true);
-      if (hr >= 0) {
-        host::SleepMs(10);
-        hr = SetSensorTrigger(0);
+  // The primed start; the series' leaves the software source stored.
+  bool StartStream(Board&, const SensorState& s, HRESULT* out) override {
+    *out = series_ ? SeriesStart(s) : PrimedStart(s, true, true);
+    return true;
+  }
+
+  bool SwitchDepth(Board&, const SensorState& s) override {
+    b_.SwitchWidthHeld(s.highBitDepth, [&] { ApplyBandwidth(s.bandwidth, true, s); });
+    return true;
+  }
+
+  // From FPGA version 1035 the board counts without end (0xFFFF) where it
+  // otherwise takes the sensor out of trigger mode; a burst and that count
+  // are released at once by the software pulse where software triggers are
+  // accepted (the series' burst was taken once counted, whatever its pulse
+  // gives). The board re-arms.
+  bool WriteTrigger(Board&, uint16_t count, const SensorState& s, HRESULT* out) override {
+    if (count == 0 || (count == 0xFFFF && !Cancels())) return false;
+    *out = [&] {
+      HRESULT hr = count == 0xFFFF ? cam_.bWriteReg(ioboard::kTriggerCount, 0xFFFF) : b_.Io().SetIoReg03(count);
+      if (hr < 0) return hr;
+      const bool mixed = s.triggerMode == 2 && s.triggerParam != 0;
+      if (b_.Io().triggerSource == kSoftwareSource || mixed) {
+        if ((hr = SendBulkRows(cam_, ioboard::kPulseRows)) < 0 && (count == 0xFFFF || !series_)) return hr;
       }
-      if (hr >= 0) {
-        host::SleepMs(1);
-        hr = SetSensorTrigger(1);
-      }
-      if (hr >= 0) {
-        host::SleepMs(1);
-        hr = DdrFlush();
-      }
-      const HRESULT resumed = Pause(false);
-      host::SleepMs(10);
-      return hr < 0 ? hr : resumed < 0 ? resumed : S_OK;
-    }
-    if (count == 0xFFFF && !Cancels()) {
-      hr = SetSensorTrigger(0);
-      return hr < 0 ? hr : S_OK;
-    }
-    hr = count == 0xFFFF ? bWriteReg(ioboard::kTriggerCount, 0xFFFF) : Io().SetIoReg03(count);
-    if (hr < 0) return hr;
-    if (Io().triggerSource == 5 || Mixed()) {
-      // The series' burst was taken once counted, whatever its pulse gives.
-      if ((hr = SendBulkRows(*this, ioboard::kPulseRows)) < 0 && (count == 0xFFFF || !series_)) return hr;
-    }
-    return S_OK;
-  }
-
-  HRESULT SetTEC(int32_t on) override { return cooling_.SetTec(*this, on != 0); }  // 33
-  HRESULT SetTECTarget(int32_t target) override {                                  // 34
-    host::SleepMs(20);
-    return cooling_.SetTecTarget(*this, target);
-  }
-  HRESULT SetFan(int32_t level) override { return cooling_.SetFan(*this, level); }  // 35
-  // A failed switch-off is the result too, not only a failed switch-on.
-  HRESULT SetHeat(uint16_t level) override { return cooling_.SetHeat(*this, level); }               // 32
-  HRESULT GetTemperature(int16_t* tenths) override { return cooling_.Temperature(*this, tenths); }  // 38
-  HRESULT GetTecVoltage(uint32_t* voltage) override {                                               // 83
-    return series_ ? poweredcooling::ReadTecVoltage(*this, voltage) : IoBoard74Camera::GetTecVoltage(voltage);
+      return HRESULT{S_OK};
+    }();
+    return true;
   }
 
   // From FPGA version 1035 the board's frame period bounds the triggered
   // rate; otherwise the shortest frame does.
-  uint32_t GetMaxFrameRate() override {  // 51
-    return TriggerFrameMaxRate(TriggerLimits(), height_ + kTriggerRows, minFrame_, line_, kFrameClock);
+  bool MaxFrameRate(const SensorState& s, uint32_t* rate) override {
+    *rate = TriggerFrameMaxRate(TriggerLimits(s), height_ + kTriggerRows, minFrame_, line_, kFrameClock);
+    return true;
   }
-  uint32_t GetMinFrameRate() override {  // 52
-    return TriggerFrameMinRate(TriggerLimits(), line_, baseLine_, kFrameClock);
+  bool MinFrameRate(const SensorState& s, uint32_t* rate) override {
+    *rate = TriggerFrameMinRate(TriggerLimits(s), line_, baseLine_, kFrameClock);
+    return true;
   }
 
   // The series' board has no sequencer: the family's refusal.
-  HRESULT SetSequencerMode(int32_t on) override {  // 68
-    return series_ ? Cam::SetSequencerMode(on) : IoBoard74Camera::SetSequencerMode(on);
-  }
-  HRESULT SetSequencerExpoTime(uint32_t index, uint32_t time) override {  // 70
-    if (series_) return Cam::SetSequencerExpoTime(index, time);
+  bool SequencerExpoTime(Board&, uint32_t index, uint32_t time, const SensorState&, HRESULT* hr) override {
+    if (series_) return false;
     const auto clocks = static_cast<uint64_t>(static_cast<uint32_t>(time - kOffsetUs) * kIoMHz);
     RowList<4> rows(RegRow{ioboard::kSequencerIndex, static_cast<uint16_t>(index)});
     if (Cancels())
       AddWide(rows, reg::kSeqTimeTop, reg::kSeqTimeHigh, reg::kSeqTimeLow, clocks);
     else
       AddPair(rows, reg::kSeqTimeTop, reg::kSeqTimeLow, static_cast<uint32_t>(clocks));
-    return SendPairRows(*this, rows.data(), rows.size());
+    *hr = SendPairRows(cam_, rows.data(), rows.size());
+    return true;
   }
-  HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
-    if (series_) return Cam::SetSequencerGain(index, gain);
+  bool SequencerGain(Board&, uint32_t index, uint16_t gain, const SensorState&, HRESULT* hr) override {
+    if (series_) return false;
     const RowList<3> rows(RegRow{ioboard::kSequencerIndex, static_cast<uint16_t>(index)}, RegRow{reg::kSeqGainHigh, 0},
                           RegRow{reg::kSeqGainLow, static_cast<uint16_t>(GainCode(gain, kGainSteps01dB) + 1)});
-    return SendPairRows(*this, rows.data(), rows.size());
+    *hr = SendPairRows(cam_, rows.data(), rows.size());
+    return true;
   }
 
-  // ICam 196: the sensor in standby while the still's readout mode, its
-  // whole window, the line and the exposure are set, then out of it; the
-  // flush's result.
-  HRESULT StillSwitch(uint32_t res, int32_t, int32_t) override {
-    Pl().resolution = static_cast<uint8_t>(res);
-    StandbySensor(10);
-    SetModeRegs();
-    Bandwidth(Pl().bandwidth, false);
-    Pl().CallExpoProcBoth();
-    bWriteReg(ioboard::kBinning, static_cast<uint16_t>(res));
-    bWriteReg(kAwake.reg, kAwake.value);
+  // The sensor in standby while the still's readout mode (the resolution
+  // handed), its whole window, the line and the exposure are set, then out
+  // of it; the flush's result.
+  bool StillBegins(Board&, bool, const SensorState&) override { return true; }
+  StillResolution StillTakes() const override { return StillResolution::kHanded; }
+  HRESULT StillSteps(Board&, const SensorState& s) override {
+    b_.StandbySensor(10);
+    SetModeRegs(s);
+    ApplyBandwidth(s.bandwidth, false, s);
+    b_.Camera().ResendExposure();
+    cam_.bWriteReg(ioboard::kBinning, static_cast<uint16_t>(s.resolution));
+    cam_.bWriteReg(kAwake.reg, kAwake.value);
     host::SleepMs(10);
-    return DdrFlush();
+    return cam_.DdrFlush();
   }
 
-  // Each failing list or marked write ends the start-up; the readout mode's
-  // own result is not looked at.
-  HRESULT SensorInit(uint32_t) override {
-    RowList<kSetUpRows> setUp(vantrel::Pause(10));
-    for (uint16_t i = 0; i < board_.mainCount; ++i) setUp.Add(board_.main[i]);
-    setUp.Add(vantrel::Pause(5));
-    HRESULT hr = SendBulkRows(*this, setUp);
-    if (hr < 0 || (hr = SendBulkRows(*this, kClockSetup)) < 0 ||
-        (hr = bWriteReg(ioboard::kHighBitDepth, HighBitDepth() ? 1 : 0)) < 0 || (hr = SendBulkRows(*this, kLevels)) < 0)
-      return hr;
-    SetModeRegs();
-    if (board_.startEndList) {
-      const RegRow wake[] = {kRun[0], kRun[1], kRun[2], kRun[3]};
-      if ((hr = SendBulkRows(*this, wake)) < 0) return hr;
-      const RowList<4> end(kRun[4], kRelease, RegRow{ioboard::kBinning, static_cast<uint16_t>(Resolution())},
-                           RegRow{ioboard::kStream, 1});
-      return SendBulkRows(*this, end);
-    }
-    if ((hr = SendBulkRows(*this, kRun)) < 0) return hr;
-    bWriteReg(kRelease.reg, kRelease.value);
-    bWriteReg(ioboard::kBinning, static_cast<uint16_t>(Resolution()));
-    if (Colour() && (hr = IspSetup(4, 2)) < 0) return hr;
-    return bWriteReg(ioboard::kStream, 1);
+  // The sensor's switch with the board's own 10 ms in the list, then its
+  // release and the board's side, each failure returned.
+  HRESULT SetTrigger(Board&, uint8_t on) override {
+    const RowList<8> rows(Page(2, 0x00, 1), Page(2, 0x0C, 1), b_.Bracket(true), Page(6, 0x00, on),
+                          Page(4, 0x30, static_cast<uint8_t>(kTriggerCode + 2 * on)), b_.Bracket(false),
+                          Page(2, 0x00, 0), vantrel::Pause(10));
+    HRESULT hr = SendBulkRows(cam_, rows);
+    if (hr < 0 || (hr = cam_.bWriteReg(kRelease.reg, kRelease.value)) < 0) return hr;
+    return cam_.bWriteReg(ioboard::kSensorTrigger, on);
+  }
+
+  HRESULT SetTEC(int32_t on) override { return cooling_.SetTec(cam_, on != 0); }
+  HRESULT SetTECTarget(int32_t target) override {
+    host::SleepMs(20);
+    return cooling_.SetTecTarget(cam_, target);
+  }
+  HRESULT SetFan(int32_t level) override { return cooling_.SetFan(cam_, level); }
+  // A failed switch-off is the result too, not only a failed switch-on.
+  HRESULT SetHeat(uint16_t level) override { return cooling_.SetHeat(cam_, level); }
+  HRESULT GetTemperature(int16_t* tenths) override { return cooling_.Temperature(cam_, tenths); }
+  bool GetTecVoltage(uint32_t* voltage, HRESULT* hr) override {
+    if (!series_) return false;
+    *hr = poweredcooling::ReadTecVoltage(cam_, voltage);
+    return true;
   }
 
  protected:
-  // The sensor's switch with the board's own 10 ms in the list, then its
-  // release and the board's side, each failure returned.
-  HRESULT SetSensorTrigger(uint8_t on) override {
-    const RowList<8> rows(Page(2, 0x00, 1), Page(2, 0x0C, 1), Bracket(true), Page(6, 0x00, on),
-                          Page(4, 0x30, static_cast<uint8_t>(kTriggerCode + 2 * on)), Bracket(false), Page(2, 0x00, 0),
-                          vantrel::Pause(10));
-    HRESULT hr = SendBulkRows(*this, rows);
-    if (hr < 0 || (hr = bWriteReg(kRelease.reg, kRelease.value)) < 0) return hr;
-    return bWriteReg(ioboard::kSensorTrigger, on);
+  // Each failing list or marked write ends the start-up; the readout mode's
+  // own result is not looked at.
+  HRESULT StartUp(const SensorState& s) override {
+    RowList<kSetUpRows> setUp(vantrel::Pause(10));
+    for (uint16_t i = 0; i < d_.mainCount; ++i) setUp.Add(d_.main[i]);
+    setUp.Add(vantrel::Pause(5));
+    HRESULT hr = SendBulkRows(cam_, setUp);
+    if (hr < 0 || (hr = SendBulkRows(cam_, board74::kClockSetup)) < 0 ||
+        (hr = cam_.bWriteReg(ioboard::kHighBitDepth, s.highBitDepth ? 1 : 0)) < 0 ||
+        (hr = SendBulkRows(cam_, kLevels)) < 0)
+      return hr;
+    SetModeRegs(s);
+    if (d_.startEndList) {
+      const RegRow wake[] = {kRun[0], kRun[1], kRun[2], kRun[3]};
+      if ((hr = SendBulkRows(cam_, wake)) < 0) return hr;
+      const RowList<4> end(kRun[4], kRelease, RegRow{ioboard::kBinning, static_cast<uint16_t>(s.resolution)},
+                           RegRow{ioboard::kStream, 1});
+      return SendBulkRows(cam_, end);
+    }
+    if ((hr = SendBulkRows(cam_, kRun)) < 0) return hr;
+    cam_.bWriteReg(kRelease.reg, kRelease.value);
+    cam_.bWriteReg(ioboard::kBinning, static_cast<uint16_t>(s.resolution));
+    if (Colour() && (hr = cam_.IspSetup(4, 2)) < 0) return hr;
+    return cam_.bWriteReg(ioboard::kStream, 1);
   }
-  HRESULT SendSequencerRows(const RegRow* rows, uint16_t count) override { return SendPairRows(*this, rows, count); }
+
   // Exposures past 100 s take their lines at the long line.
   uint32_t BandwidthBase(uint32_t fullSpeed) override {
-    return Pl().CurExpoTime() > kLongLineUs ? kLongLine : fullSpeed;
+    return b_.Camera().ExposureTime() > kLongLineUs ? kLongLine : fullSpeed;
   }
 
  private:
   static constexpr uint32_t kTriggerRows = 100;  // the triggered frame's rows beyond the window
   static constexpr TriggerFrameClock kFrameClock = {kClockMHz, kFrameClock10, kLongestFrame};
 
-  bool Cancels() const { return fpgaVersion >= kCancelVersion; }
-  bool TriggerLimits() const { return Cancels() && triggerMode != 0; }
-  bool Colour() const { return Cam::model && (Cam::model->flag & modelflag::kIsp); }
+  bool Cancels() const { return cam_.fpgaVersion >= kCancelVersion; }
+  bool TriggerLimits(const SensorState& s) const { return Cancels() && s.triggerMode != 0; }
+  bool Colour() const { return cam_.model && (cam_.model->flag & modelflag::kIsp); }
+
+  // The series' start step: in a trigger mode the sensor armed, one
+  // software-triggered exposure of 100 us from the software source (written,
+  // not stored), exposure and gain again, the software source stored, 5 ms;
+  // then the stream on and the flush.
+  HRESULT SeriesStart(const SensorState& s) {
+    HRESULT hr;
+    if (s.triggerMode) {
+      if ((hr = SetTrigger(b_, 1)) < 0) return hr;
+      b_.Io().WriteTriggerSource(kSoftwareSource);
+      b_.Camera().Expose(kStartExposureUs);
+      if ((hr = SendList(ioboard::kPulseRows)) < 0) return hr;
+      b_.Camera().ResendExposure();
+      b_.Io().SetTriggerSource(kSoftwareSource);
+      host::SleepMs(5);
+    }
+    if ((hr = cam_.bWriteReg(ioboard::kStream, 1)) < 0) return hr;
+    return cam_.DdrFlush();
+  }
 
   template <size_t N>
   static void AddPair(RowList<N>& rows, uint16_t high, uint16_t low, uint32_t v) {
@@ -330,19 +331,44 @@ class Cooled428aLongCamera : public IoBoard74Camera {
   BoardCooling cooling_;
 };
 
+// The board: the capability word of the long boards (the series' without
+// the I/O-line boards' set), the trigger counter from FPGA version 1035;
+// the family's trigger switch with the stream paused, exposure and gain
+// again whatever the sequencer's write gave; a re-arm ending at its first
+// failure, its flush's failure counted, 10 ms after the stream goes on
+// whatever failed; the series without a sequencer.
+SonyIoBoardDesc BoardOf(const IoBoard74Desc& board, bool series) {
+  SonyIoBoardDesc b = Board74IoBoardOf(board);
+  b.caps = {series ? 0 : kIoBoardCaps, devcap::kLoopTrigger, kCancelVersion, true};
+  b.rearmEndsAtFailure = true;
+  b.rearmSettlesAlways = true;
+  b.restartFlushCounts = true;
+  b.sequencer = !series;
+  b.sensorTemperature = nullptr;
+  return b;
+}
+
+ICam* NewCamera(const IoBoard74Desc& board, bool series, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                const CamModel* model) {
+  const UsbCameraParts parts =
+      BoardThenSensor([&board, series](CUsb& usb) { return NewSonyIoBoard(usb, BoardOf(board, series)); },
+                      [&board, series](SonyIoLineBoard& b) -> std::unique_ptr<Sensor> {
+                        return std::make_unique<Cooled428aLong>(board, series, b);
+                      });
+  return NewUsbCamera(path, std::move(cfg), model, parts);
+}
+
 }  // namespace
 }  // namespace cooled428along
 
 ICam* NewCooled428aLongCamera(const IoBoard74Desc& board, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                               const CamModel* model) {
-  using cooled428along::Cooled428aLongCamera;
-  return MakeUsbCamera<ImplUsb<Cooled428aLongCamera>>(path, std::move(cfg), model, board, false);
+  return cooled428along::NewCamera(board, false, path, std::move(cfg), model);
 }
 
 ICam* NewCooled428aSeriesCamera(const IoBoard74Desc& board, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                                 const CamModel* model) {
-  using cooled428along::Cooled428aLongCamera;
-  return MakeUsbCamera<ImplUsb<Cooled428aLongCamera>>(path, std::move(cfg), model, board, true);
+  return cooled428along::NewCamera(board, true, path, std::move(cfg), model);
 }
 
 }  // namespace vantrel

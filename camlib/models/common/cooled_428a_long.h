@@ -1,8 +1,8 @@
 // The cooled 3200 x 2200 sensor of chip 0x428A on the 74.25 MHz I/O-line
 // board with frame memory, a TEC, fan and window heater, whose exposure list
 // carries the sensor's register set for triggered exposures over 5 s (the
-// monochrome board; the colour one crops a row higher). The camera that reads
-// it (cooled_428a_long.cpp) is compiled once. Description data only.
+// monochrome board; the colour one crops a row higher). The sensor that
+// reads it (cooled_428a_long.cpp, on the generic camera) is compiled once. Description data only.
 #pragma once
 
 #include <cstdint>
@@ -43,7 +43,7 @@ constexpr IoBoard74Desc Colour(IoBoard74Desc d) {
 
 }  // namespace cooled428along
 
-// The family camera running `board` (defined once, with the camera).
+// The generic camera running `board` (defined once, with the sensor).
 ICam* NewCooled428aLongCamera(const IoBoard74Desc& board, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                               const CamModel* model);
 
