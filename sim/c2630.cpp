@@ -112,14 +112,14 @@ void Geometry2630(const Device& d, VsimConfig* c) {
   c->height = d.board2630.height;
 }
 
-uint64_t Sensor2630FrameUs(const Device& d) {
-  if (d.config.unpaced || !smia::Known(d.config)) return 0;
+SensorTimes Sensor2630Times(const Device& d) {
+  if (d.config.unpaced || !smia::Known(d.config)) return {};
   uint64_t perUs = 0;
   for (const smia::ModeClock& m : smia::kClocks)
     if (d.registers[smia::kChipMode] == m.mode) perUs = m.clocksPerUs;
   const uint16_t halvings = d.registers[smia::kHalvings] & 0xFF;
-  if (!perUs || halvings > smia::kLongestHalvings) return 0;
-  return (smia::HighFirst(d, smia::kFrameLength) << halvings) * smia::HighFirst(d, smia::kLineLength) / perUs;
+  if (!perUs || halvings > smia::kLongestHalvings) return {};
+  return {(smia::HighFirst(d, smia::kFrameLength) << halvings) * smia::HighFirst(d, smia::kLineLength) / perUs};
 }
 
 bool ZeroLengthAfter(const Device& d, uint32_t last, uint32_t asked) {

@@ -70,12 +70,12 @@ uint64_t FrameUs(const Device& d, uint16_t frameLength, uint16_t topBits, uint16
 
 }  // namespace
 
-uint64_t ShutterFrameUs(const Device& d) {
+SensorTimes ShutterTimes(const Device& d) {
   if (const ShutterFrameSensor* s = Paced2630Description(d, kCameras))
-    return FrameUs(d, s->regs.frameLength, kFrameTopBits, s->regs.lineLength, s->clockMHz);
+    return {FrameUs(d, s->regs.frameLength, kFrameTopBits, s->regs.lineLength, s->clockMHz)};
   if (const OpenBridgeSensor* o = Paced2630Description(d, kOpenBridgeCameras))
-    return FrameUs(d, ob::kFrameLength, ob::kTopBits, ob::kLineLength, o->clockMHz);
-  return 0;
+    return {FrameUs(d, ob::kFrameLength, ob::kTopBits, ob::kLineLength, o->clockMHz)};
+  return {};
 }
 
 }  // namespace vsim

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "sensor_times.h"
+
 namespace vsim {
 
 struct Device;
@@ -14,6 +16,6 @@ struct Device;
 // its frame length in lines of its line length at the clock the model's
 // description converts the exposure by; 0 for other boards, or before the
 // model set its line and frame.
-uint64_t ShutterFrameUs(const Device& d);
+SensorTimes ShutterTimes(const Device& d);
 
 }  // namespace vsim
