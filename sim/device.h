@@ -318,7 +318,7 @@ bool ZeroLengthAfter(const Device& d, uint32_t last, uint32_t asked);
 // The frame time the board's sensor runs at as the model programmed it
 // (lock held): its frame of lines of its line length at the chip's clock;
 // none for sensors whose timing the simulator does not know, or before the
-// chip's mode is set. Its exposure is not decoded.
+// chip's mode is set; with the exposure's lines it holds.
 SensorTimes Sensor2630Times(const Device& d);
 
 // The self-framing boards and their sensor controller (half_row.cpp; lock

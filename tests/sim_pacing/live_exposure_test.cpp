@@ -106,11 +106,6 @@ const Exception kExceptions[] = {
       0x158A, 0x158B, 0x13B7, 0x13B8, 0x1186, 0x1187, 0xA131, 0xA310, 0xA312, 0xC510, 0xD510, 0xF130, 0xF200, 0xF310,
       0xF510, 0x3510, 0x3511, 0x4510, 0x4511, 0x6035, 0x6121, 0x6131, 0x6130, 0x6200, 0x6201, 0x5002, 0x6310, 0x5003,
       0x6511, 0x6510, 0x6512, 0x6518, 0x0A51}},
-    {"the C2630 board's cameras of the SMIA sensor 0x0577 (E3CMOS08480/10070/11670, "
-     "UCMOS08000/09120/09850/11670 rows): their frame is the frame length doubled by its halvings; the "
-     "sensor's coarse exposure is not decoded", {
-      0x1377, 0x1378, 0x1379, 0x137A, 0x13A3, 0x13A4, 0x1394, 0x1395, 0x13AB, 0x13AC, 0x13A7, 0x13A8, 0x1397, 0x1398,
-      0x13A1, 0x13A2, 0x139B, 0x139C, 0x1390, 0x1391, 0x1349, 0x134A, 0x13A5, 0x13A6, 0x137E, 0x137F}},
     {"the Sony sensors timed by their bin mode's frame (E3CMOS02300KPA, E3CMOS06300KMA/KPA, "
      "E3CMOS03100KPA, MTR3ISPM03150KPB, MTR3CMOS02300KPB, GPCMOS02300KPA): their shutter, by each "
      "description's rule, is not decoded", {
@@ -119,10 +114,9 @@ const Exception kExceptions[] = {
      "MTR3CMOS04160KPA, ATR3CMOS02300KMA/KPA, ITCMOS02070KMA/KPA): the ticks hold the exposure and the "
      "readout as one", {
       0x14D0, 0x14D1, 0x14AB, 0x14AC, 0x156A, 0x156B, 0x1509, 0x150A, 0x1485, 0x1486, 0x14DD, 0x14DE, 0x14DB, 0x14DC}},
-    {"the C2630 board's sensors whose shutter counts back from the frame's end (E3CMOS04090KPA/KPB, "
-     "E3CMOS05040KPA, UCMOS04090KPA-KPD) and UCMOS02000KPB's open bridge: their frame and line lengths "
-     "alone are decoded", {
-      0x149B, 0x149C, 0x12AD, 0x12AE, 0x1499, 0x149A, 0x1475, 0x14E3, 0x1476, 0x1524, 0x1251}},
+    {"UCMOS02000KPB: its open bridge's shutter start follows a rule of two regimes, a short exposure's "
+     "from the frame's start offset and a long one's fixed, so that the shutter and the frame alone do not "
+     "tell them apart", {0x1251}},
     {"the ATR3CMOS02300KMB/KPB/KMC/KPC I/O boards: their I/O block's frame period alone is decoded", {
       0x14F7, 0x14F8, 0x14F5, 0x14F6, 0x1505, 0x1506, 0x1503, 0x1504}},
     {"E3CMOS03540KPA and the 1280 x 1024 12-bit sensors' UCMOS01200KPB/KPC/KPD: their frame and line "
