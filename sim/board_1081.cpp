@@ -20,11 +20,11 @@ constexpr ModelProducts kModels[] = {ProductsOf(m::kEntry)};
 
 }  // namespace
 
-uint64_t Board1081FrameUs(const Device& d) {
-  if (d.config.unpaced || !AmongModels(kModels, d.config.product)) return 0;
+SensorTimes Board1081Times(const Device& d) {
+  if (d.config.unpaced || !AmongModels(kModels, d.config.product)) return {};
   const uint64_t past = uint64_t{d.registers[m::reg::kFrameLengthHigh]} << 16 | d.registers[m::reg::kFrameLengthLow];
   const uint64_t clocks = (m::kFrameOffset + past) * d.registers[m::reg::kLineLength];
-  return static_cast<uint64_t>(static_cast<double>(clocks) / m::kSensorMHz);
+  return {static_cast<uint64_t>(static_cast<double>(clocks) / m::kSensorMHz)};
 }
 
 }  // namespace vsim

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "sensor_times.h"
+
 namespace vsim {
 
 struct Device;
@@ -13,6 +15,6 @@ struct Device;
 // the lines its frame length counts past the sensor's first ones, of the
 // board's line length at the sensor's clock; 0 for other cameras, or before
 // the model set the line.
-uint64_t Board1081FrameUs(const Device& d);
+SensorTimes Board1081Times(const Device& d);
 
 }  // namespace vsim

@@ -25,10 +25,10 @@ constexpr ModelProducts kModels[] = {
 
 }  // namespace
 
-uint64_t Board1280FrameUs(const Device& d) {
-  if (d.config.unpaced || !AmongModels(kModels, d.config.product)) return 0;
+SensorTimes Board1280Times(const Device& d) {
+  if (d.config.unpaced || !AmongModels(kModels, d.config.product)) return {};
   const uint64_t frame = uint64_t{d.registers[b::kFrameHigh]} << 16 | d.registers[b::kFrameLow];
-  return static_cast<uint64_t>(static_cast<double>(frame * d.registers[b::kLineLength]) / b::kClockMHz);
+  return {static_cast<uint64_t>(static_cast<double>(frame * d.registers[b::kLineLength]) / b::kClockMHz)};
 }
 
 }  // namespace vsim

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "sensor_times.h"
+
 namespace vsim {
 
 struct Device;
@@ -12,6 +14,6 @@ struct Device;
 // The frame time the sensor runs at as the model programmed it (lock held):
 // the board's frame length in lines of its line length at the board's
 // clock; 0 for other cameras, or before the model set the exposure.
-uint64_t Board1280FrameUs(const Device& d);
+SensorTimes Board1280Times(const Device& d);
 
 }  // namespace vsim

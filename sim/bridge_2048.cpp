@@ -35,14 +35,14 @@ uint64_t Length(const Device& d, uint16_t reg) {
 
 }  // namespace
 
-uint64_t Bridge2048FrameUs(const Device& d) {
+SensorTimes Bridge2048Times(const Device& d) {
   const VsimConfig& c = d.config;
-  if (c.unpaced || !c.board2630 || c.product != kProduct) return 0;
+  if (c.unpaced || !c.board2630 || c.product != kProduct) return {};
   const uint16_t halvings = d.registers[kClockControl] & kDividerBits;
   const uint64_t line = Length(d, ch::kLineLength);
-  if (halvings > kMostHalvings || !line) return 0;
-  const uint64_t lines = std::max<uint64_t>(Length(d, ch::kFrameLength), d.registers[s2048::kExposureLines]);
-  return (lines * line << halvings) / s2048::kClocksPerUs;
+  if (halvings > kMostHalvings || !line) return {};
+  return StretchedFrame(Length(d, ch::kFrameLength), d.registers[s2048::kExposureLines], line << halvings,
+                        uint64_t{s2048::kClocksPerUs} * 1000u);
 }
 
 }  // namespace vsim

@@ -6,14 +6,17 @@
 
 #include <cstdint>
 
+#include "sensor_times.h"
+
 namespace vsim {
 
 struct Device;
 
-// The frame time the sensor runs at as the model programmed it (lock held):
+// The frame time the sensor runs at as the model programmed it, with the
+// exposure of those lines (lock held):
 // the longer of the bridge's frame length and the exposure's rows, of the
 // bridge's line length at the divided pixel clock; 0 for other boards, or
 // before the model set its window and clock.
-uint64_t Bridge2048FrameUs(const Device& d);
+SensorTimes Bridge2048Times(const Device& d);
 
 }  // namespace vsim

@@ -26,10 +26,12 @@ constexpr uint32_t kAlignedRemainder = 16384;
 // of its field: its frame length in lines (0x0340, high byte first),
 // doubled by each halving a long exposure keeps in 0x3100, of its line
 // length in clocks (0x0342); its clock the one the chip gives in the mode
-// of 0x275A (3 in the fast link's program, 9 in the slower one's).
+// of 0x275A (3 in the fast link's program, 9 in the slower one's). Its
+// exposure's lines (0x0202) are halved with the frame.
 namespace smia {
 constexpr uint16_t kIdRegisters[2] = {0x0016, 0x0017}, kId[2] = {0x05, 0x77};
 constexpr uint16_t kFrameLength = 0x0340, kLineLength = 0x0342, kHalvings = 0x3100, kChipMode = 0x275A;
+constexpr uint16_t kLines = 0x0202;
 constexpr uint16_t kLongestHalvings = 16;
 struct ModeClock {
   uint16_t mode;
@@ -112,14 +114,16 @@ void Geometry2630(const Device& d, VsimConfig* c) {
   c->height = d.board2630.height;
 }
 
-uint64_t Sensor2630FrameUs(const Device& d) {
-  if (d.config.unpaced || !smia::Known(d.config)) return 0;
+SensorTimes Sensor2630Times(const Device& d) {
+  if (d.config.unpaced || !smia::Known(d.config)) return {};
   uint64_t perUs = 0;
   for (const smia::ModeClock& m : smia::kClocks)
     if (d.registers[smia::kChipMode] == m.mode) perUs = m.clocksPerUs;
   const uint16_t halvings = d.registers[smia::kHalvings] & 0xFF;
-  if (!perUs || halvings > smia::kLongestHalvings) return 0;
-  return (smia::HighFirst(d, smia::kFrameLength) << halvings) * smia::HighFirst(d, smia::kLineLength) / perUs;
+  if (!perUs || halvings > smia::kLongestHalvings) return {};
+  const uint64_t line = smia::HighFirst(d, smia::kLineLength);
+  return {(smia::HighFirst(d, smia::kFrameLength) << halvings) * line / perUs,
+          LinesUs(smia::HighFirst(d, smia::kLines) << halvings, line, static_cast<double>(perUs) * 1000)};
 }
 
 bool ZeroLengthAfter(const Device& d, uint32_t last, uint32_t asked) {

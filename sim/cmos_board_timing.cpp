@@ -39,11 +39,11 @@ const Camera* CameraOf(const VsimConfig& c) {
 
 }  // namespace
 
-uint64_t CmosBoardTimingFrameUs(const Device& d) {
+SensorTimes CmosBoardTimingTimes(const Device& d) {
   const Camera* cam = CameraOf(d.config);
-  if (!cam) return 0;
+  if (!cam) return {};
   const uint64_t frame = uint64_t{d.registers[cr::kFrameLengthHigh]} << 16 | d.registers[cr::kFrameLengthLow];
-  return frame * d.registers[cr::kLineLength] * 1000u / cam->clocksPerMs;
+  return {frame * d.registers[cr::kLineLength] * 1000u / cam->clocksPerMs};
 }
 
 }  // namespace vsim

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "sensor_times.h"
+
 namespace vsim {
 
 struct Device;
@@ -12,6 +14,6 @@ struct Device;
 // The frame time the board runs at as the model programmed it (lock held):
 // its frame length in lines of its line length at the sensor's clock; 0
 // for other cameras, or before the model set the exposure.
-uint64_t CmosBoardTimingFrameUs(const Device& d);
+SensorTimes CmosBoardTimingTimes(const Device& d);
 
 }  // namespace vsim

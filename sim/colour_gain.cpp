@@ -39,13 +39,12 @@ uint64_t ClocksPerUs(const ColourGainSensor& s, uint16_t multiplier) {
 
 }  // namespace
 
-uint64_t ColourGainFrameUs(const Device& d) {
+SensorTimes ColourGainTimes(const Device& d) {
   const ColourGainSensor* s = Paced2630Description(d, kCameras);
-  if (!s) return 0;
+  if (!s) return {};
   const uint64_t perUs = ClocksPerUs(*s, d.registers[cg::kClockMultiplier]);
-  if (!perUs) return 0;
-  const uint64_t lines = std::max(d.registers[cg::kFrameLength], d.registers[cg::kLines]);
-  return lines * d.registers[cg::kLineLength] / perUs;
+  return StretchedFrame(d.registers[cg::kFrameLength], d.registers[cg::kLines], d.registers[cg::kLineLength],
+                        perUs * 1000u);
 }
 
 }  // namespace vsim

@@ -5,14 +5,17 @@
 
 #include <cstdint>
 
+#include "sensor_times.h"
+
 namespace vsim {
 
 struct Device;
 
-// The frame time the sensor runs at as the model programmed it (lock held):
+// The frame time the sensor runs at as the model programmed it, with the
+// exposure of those lines (lock held):
 // the longer of its frame length and its exposure's lines, of its line
 // length at the clock of its multiplier; 0 for other boards, or before the
 // model set its window and a multiplier of one of its speeds.
-uint64_t ColourGainFrameUs(const Device& d);
+SensorTimes ColourGainTimes(const Device& d);
 
 }  // namespace vsim

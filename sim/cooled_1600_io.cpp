@@ -56,22 +56,23 @@ uint64_t HighFirst(const Device& d, uint16_t high, uint16_t low) {
   return uint64_t{d.registers[high] & 0xFFu} << 8 | (d.registers[low] & 0xFFu);
 }
 
-uint64_t FrameUs(const Device& d) {
+SensorTimes Times(const Device& d) {
   const uint32_t kHz = d.config.ioClockKHz;
-  if (d.config.unpaced || !kHz || !AmongModels(kModels, d.config.product)) return 0;
-  const uint64_t lines =
-      std::max(HighFirst(d, sr::kFrameHigh, sr::kFrameLow), HighFirst(d, sr::kExposureHigh, sr::kExposureLow));
+  if (d.config.unpaced || !kHz || !AmongModels(kModels, d.config.product)) return {};
+  const uint64_t exposure = HighFirst(d, sr::kExposureHigh, sr::kExposureLow);
+  const uint64_t lines = std::max(HighFirst(d, sr::kFrameHigh, sr::kFrameLow), exposure);
+  const uint64_t line = HighFirst(d, sr::kLineHigh, sr::kLineLow);
   const uint64_t period = uint64_t{d.registers[io::kFramePeriodHigh]} << 16 | d.registers[io::kFramePeriodLow];
-  return std::max(lines * HighFirst(d, sr::kLineHigh, sr::kLineLow), period) * 1000u / kHz;
+  return {std::max(lines * line, period) * 1000u / kHz, LinesUs(exposure, line, kHz)};
 }
 
 }  // namespace s1840
 
 }  // namespace
 
-uint64_t Cooled1600IoFrameUs(const Device& d) {
-  if (d.config.unpaced || !d.config.bridgeBase || !AmongModels(kModels, d.config.product)) return s1840::FrameUs(d);
-  return static_cast<uint64_t>(static_cast<double>(LowFirst(d, kFrame, 3) * LowFirst(d, kLine, 2)) / kLineMHz);
+SensorTimes Cooled1600IoTimes(const Device& d) {
+  if (d.config.unpaced || !d.config.bridgeBase || !AmongModels(kModels, d.config.product)) return s1840::Times(d);
+  return {static_cast<uint64_t>(static_cast<double>(LowFirst(d, kFrame, 3) * LowFirst(d, kLine, 2)) / kLineMHz)};
 }
 
 }  // namespace vsim

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "sensor_times.h"
+
 namespace vsim {
 
 struct Device;
@@ -16,6 +18,7 @@ struct Device;
 // its frame length in lines of its line length at its line clock; 0 for
 // other cameras, or before the model set the exposure and line (the
 // 1200 x 1536 sensor's no sooner than its board's frame period).
-uint64_t Cooled1600IoFrameUs(const Device& d);
+// The 1200 x 1536 sensor's exposure lines are decoded with it.
+SensorTimes Cooled1600IoTimes(const Device& d);
 
 }  // namespace vsim

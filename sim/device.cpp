@@ -253,39 +253,20 @@ uint64_t LineClocks(const Device& d) {
 
 namespace {
 
-// The boards and sensors whose frame time has a decode of its own, each 0
-// for a device it does not time; the first that times it holds.
-uint64_t (*const kFrameDecodes[])(const Device&) = {
-    Swir1280FrameUs,        Sensor2630FrameUs,      Sensor0457FrameUs,     ShutterFrameUs,       ColourGainFrameUs,
-    SensorCb17FrameUs,      Trained2048FrameUs,     PllSensorFrameUs,      RowClockFrameUs,      Bridge2048FrameUs,
-    FrameLineSensorFrameUs, Sensor2402FrameUs,      HalfLineSensorFrameUs, Sensor2110IoFrameUs,  Board1280FrameUs,
-    Sensor577bFrameUs,      CmosBoardTimingFrameUs, Board1081FrameUs,      Sony1280GuideFrameUs, Cooled1600IoFrameUs,
-    SonyBinModeFrameUs,     Sensor0505FrameUs,      RecordIspFrameUs,      Sensor1291FrameUs,
+// The boards and sensors whose frame time has a decode of its own, each a
+// frame time of 0 for a device it does not time; the first that times it
+// holds, with the exposure it decodes.
+SensorTimes (*const kFrameDecodes[])(const Device&) = {
+    Swir1280Times,       Sensor2630Times,   Sensor0457Times,  ShutterTimes,    ColourGainTimes,      SensorCb17Times,
+    Trained2048Times,    PllSensorTimes,    RowClockTimes,    Bridge2048Times, FrameLineSensorTimes, Sensor2402Times,
+    HalfLineSensorTimes, Sensor2110IoTimes, Board1280Times,   Sensor577bTimes, CmosBoardTimingTimes, Board1081Times,
+    Sony1280GuideTimes,  Cooled1600IoTimes, SonyBinModeTimes, Sensor0505Times, RecordIspTimes,       Sensor1291Times,
 };
 
-}  // namespace
-
-uint64_t FrameTimeUs(const Device& d) {
+// The line pacing: the frame of the lines and line length the model
+// programmed at the sensor's pixel clock.
+uint64_t LineFrameUs(const Device& d) {
   const VsimConfig& c = d.config;
-  if (c.framePeriodClockKHz) return FramePeriodUs(d);
-  if (c.sonyCcdFamily) return SonyCcdFrameUs(d);
-  for (const auto decode : kFrameDecodes)
-    if (const uint64_t us = decode(d)) return us;
-  if (c.ccdFamily) return CcdFrameUs(d);
-  if (c.exposureUsRegisters[0] && !c.unpaced) {
-    const uint64_t exposure =
-        uint64_t{d.registers[c.exposureUsRegisters[0]]} << 16 | d.registers[c.exposureUsRegisters[1]];
-    const uint32_t rate = c.frameRateRegister ? d.registers[c.frameRateRegister] : 0;
-    const uint64_t period = rate ? 10000000u / rate : 0;
-    return exposure > period ? exposure : period;
-  }
-  if (c.frameTickKHz && !c.unpaced) {
-    const uint16_t* r = c.frameTickRegisters;
-    const uint64_t ticks = uint64_t{d.registers[r[0]]} << 32 | uint64_t{d.registers[r[1]]} << 16 | d.registers[r[2]];
-    const uint16_t* t = c.frameTailRegisters;
-    const uint64_t tail = t[0] ? uint64_t{d.registers[t[0]]} << 16 | d.registers[t[1]] : 0;
-    return (ticks + tail) * 1000u / c.frameTickKHz;
-  }
   if (c.unpaced || !c.pixelClockKHz || !c.lineLengthRegister) return 0;
   uint64_t divisor = 1;
   for (int i = 0; i < 2; ++i)
@@ -295,6 +276,39 @@ uint64_t FrameTimeUs(const Device& d) {
   const uint64_t us = LineClocks(d) * FrameLines(d) * divisor * 1000u / (fast ? c.fastClockKHz : c.pixelClockKHz);
   return us < c.shortestFrameUs ? c.shortestFrameUs : us;
 }
+
+}  // namespace
+
+uint64_t BoardExposureUs(const Device& d) {
+  const uint16_t* r = d.config.exposureUsRegisters;
+  return r[0] ? uint64_t{d.registers[r[0]]} << 16 | d.registers[r[1]] : 0;
+}
+
+SensorTimes ProgrammedTimes(const Device& d) {
+  const VsimConfig& c = d.config;
+  if (c.framePeriodClockKHz) return {FramePeriodUs(d)};
+  if (c.sonyCcdFamily) return {SonyCcdFrameUs(d)};
+  for (const auto decode : kFrameDecodes)
+    if (const SensorTimes times = decode(d); times.frameUs) return times;
+  if (c.ccdFamily) return {CcdFrameUs(d)};
+  if (c.exposureUsRegisters[0] && !c.unpaced) {
+    const uint64_t exposure = BoardExposureUs(d);
+    const uint32_t rate = c.frameRateRegister ? d.registers[c.frameRateRegister] : 0;
+    const uint64_t period = rate ? 10000000u / rate : 0;
+    return {exposure > period ? exposure : period, static_cast<double>(exposure)};
+  }
+  if (c.frameTickKHz && !c.unpaced) {
+    const uint16_t* r = c.frameTickRegisters;
+    const uint64_t ticks = uint64_t{d.registers[r[0]]} << 32 | uint64_t{d.registers[r[1]]} << 16 | d.registers[r[2]];
+    const uint16_t* t = c.frameTailRegisters;
+    const uint64_t tail = t[0] ? uint64_t{d.registers[t[0]]} << 16 | d.registers[t[1]] : 0;
+    // With a tail the ticks are the exposure alone; without, the whole frame.
+    return {(ticks + tail) * 1000u / c.frameTickKHz, t[0] ? LinesUs(ticks, 1, c.frameTickKHz) : 0.0};
+  }
+  return {LineFrameUs(d)};
+}
+
+uint64_t FrameTimeUs(const Device& d) { return ProgrammedTimes(d).frameUs; }
 
 SceneWindow FrameWindow(const Device& d, const VsimConfig& geometry) {
   const VsimConfig& c = d.config;

@@ -17,6 +17,7 @@
 #include "ccd.h"
 #include "gps.h"
 #include "host/usb_backend.h"
+#include "sensor_times.h"
 #include "vantrel_sim.h"
 
 namespace vsim {
@@ -264,6 +265,12 @@ uint64_t LineClocks(const Device& d);
 // How long the sensor takes for one frame as the model programmed it, in
 // microseconds; 0 when the frames are not paced (lock held).
 uint64_t FrameTimeUs(const Device& d);
+// That frame time with the exposure the board's registers give, where they
+// give it (lock held).
+SensorTimes ProgrammedTimes(const Device& d);
+// The exposure in microseconds of a board that times its sensor from one
+// (config.exposureUsRegisters; 0 for other boards; lock held).
+uint64_t BoardExposureUs(const Device& d);
 // A board register write as the device takes it: stored, recorded, and
 // forwarded to the sensor when it is a bridge register (lock held); recorded
 // as register `recordedAs` where it is not negative (a list numbering of its own).
@@ -310,9 +317,9 @@ void Geometry2630(const Device& d, VsimConfig* c);
 bool ZeroLengthAfter(const Device& d, uint32_t last, uint32_t asked);
 // The frame time the board's sensor runs at as the model programmed it
 // (lock held): its frame of lines of its line length at the chip's clock;
-// 0 for sensors whose timing the simulator does not know, or before the
-// chip's mode is set.
-uint64_t Sensor2630FrameUs(const Device& d);
+// none for sensors whose timing the simulator does not know, or before the
+// chip's mode is set; with the exposure's lines it holds.
+SensorTimes Sensor2630Times(const Device& d);
 
 // The self-framing boards and their sensor controller (half_row.cpp; lock
 // held): a board register written (the controller's window, free run);

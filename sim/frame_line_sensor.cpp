@@ -111,21 +111,19 @@ uint64_t ClockKHz(const Device& d) {
   return d.registers[kMode] & kModeBit ? clock : 2 * clock;
 }
 
-uint64_t FrameUs(const Device& d) {
-  if (d.config.unpaced || !AmongModels(kModels, d.config.product)) return 0;
-  const uint64_t clockKHz = ClockKHz(d);
-  const uint64_t lines = std::max<uint64_t>(d.registers[kFrameLength], d.registers[kLines]);
-  return clockKHz ? lines * Line(d) * 1000u / clockKHz : 0;
+SensorTimes Times(const Device& d) {
+  if (d.config.unpaced || !AmongModels(kModels, d.config.product)) return {};
+  return StretchedFrame(d.registers[kFrameLength], d.registers[kLines], Line(d), ClockKHz(d));
 }
 
 }  // namespace s4912
 
 }  // namespace
 
-uint64_t FrameLineSensorFrameUs(const Device& d) {
+SensorTimes FrameLineSensorTimes(const Device& d) {
   const Camera* cam = CameraOf(d.config);
-  if (!cam) return s4912::FrameUs(d);
-  return HighFirst(d, kFrameLength) * HighFirst(d, kLineLength) * 1000u / cam->clocksPerMs;
+  if (!cam) return s4912::Times(d);
+  return {HighFirst(d, kFrameLength) * HighFirst(d, kLineLength) * 1000u / cam->clocksPerMs};
 }
 
 }  // namespace vsim

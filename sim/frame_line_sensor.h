@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "sensor_times.h"
+
 namespace vsim {
 
 struct Device;
@@ -14,6 +16,7 @@ struct Device;
 // The frame time the sensor runs at as the model programmed it (lock held):
 // its frame length in lines of its line length, at its camera's clock; 0
 // for other cameras, or before the model set the exposure.
-uint64_t FrameLineSensorFrameUs(const Device& d);
+// The 4912 x 3684 sensor's exposure lines are decoded with it.
+SensorTimes FrameLineSensorTimes(const Device& d);
 
 }  // namespace vsim

@@ -43,12 +43,11 @@ uint64_t ClocksPerUs(uint16_t multiplier) {
 
 }  // namespace
 
-uint64_t HalfLineSensorFrameUs(const Device& d) {
-  if (d.config.unpaced || !AmongModels(kModels, d.config.product)) return 0;
-  const uint64_t perUs = ClocksPerUs(d.registers[hl::kMultiplier]);
-  if (!perUs) return 0;
-  const uint64_t lines = std::max(d.registers[kFrameLength], d.registers[hl::kLines]);
-  return lines * 2u * d.registers[hl::kLineLength] / perUs;
+SensorTimes HalfLineSensorTimes(const Device& d) {
+  if (d.config.unpaced || !AmongModels(kModels, d.config.product)) return {};
+  // A line takes twice the line length's clocks.
+  return StretchedFrame(d.registers[kFrameLength], d.registers[hl::kLines], 2u * d.registers[hl::kLineLength],
+                        ClocksPerUs(d.registers[hl::kMultiplier]) * 1000u);
 }
 
 }  // namespace vsim

@@ -6,14 +6,17 @@
 
 #include <cstdint>
 
+#include "sensor_times.h"
+
 namespace vsim {
 
 struct Device;
 
-// The frame time the sensor runs at as the model programmed it (lock held):
+// The frame time the sensor runs at as the model programmed it, with the
+// exposure of those lines (lock held):
 // the longer of its frame length and its exposure's lines, of twice its
 // line length at the clock of its multiplier; 0 for other cameras, or
 // before the model set a multiplier of one of its speeds.
-uint64_t HalfLineSensorFrameUs(const Device& d);
+SensorTimes HalfLineSensorTimes(const Device& d);
 
 }  // namespace vsim

@@ -3,8 +3,9 @@
 // line and gain registers; the boards that time the sensor from an exposure
 // in microseconds; the short-wave-infrared board's exposure (lines of a
 // count on its older logic, its own timer from firmware 0x0300 on) and its
-// sensor's gain in tenths of a decibel. The model's default exposure and
-// gain show the chart as drawn.
+// sensor's gain in tenths of a decibel; elsewhere the exposure the frame
+// pacing decodes with the frame time (its gain not decoded). The model's
+// default exposure and gain show the chart as drawn.
 #include "device.h"
 #include "sony_ccd.h"
 #include "swir_1280.h"
@@ -17,8 +18,8 @@ double LiveLight(const Device& d) {
   double us = 0, percent = 0;
   bool gain = true;
   if (!SonyCcdLight(d, &us, &percent) && !Swir1280Light(d, &us, &percent)) {
-    if (!c.exposureUsRegisters[0]) return 1.0;
-    us = uint32_t{d.registers[c.exposureUsRegisters[0]]} << 16 | d.registers[c.exposureUsRegisters[1]];
+    us = c.exposureUsRegisters[0] ? static_cast<double>(BoardExposureUs(d)) : ProgrammedTimes(d).exposureUs;
+    if (us <= 0) return 1.0;
     gain = false;
   }
   double light = us / c.liveExposureUs;

@@ -178,14 +178,12 @@ uint64_t ClockKHz(const Device& d, const Family& f) {
 
 }  // namespace
 
-uint64_t PllSensorFrameUs(const Device& d) {
+SensorTimes PllSensorTimes(const Device& d) {
   const Family* f = d.config.unpaced ? nullptr : FamilyOf(d.config.product);
-  if (!f) return 0;
+  if (!f) return {};
   const auto reg = [&d](uint16_t r) { return uint64_t{d.registers[r]}; };
-  const uint64_t clockKHz = ClockKHz(d, *f);
-  const uint64_t lines = std::max(reg(s3584::kFrameLength), reg(s3584::kLines));
   const uint64_t twice = f->binnedLineTwice && (reg(s3584::kReadMode) & s3584::kBinnedReadBit) ? 2 : 1;
-  return clockKHz ? lines * reg(s3584::kLineLength) * twice * 1000u / clockKHz : 0;
+  return StretchedFrame(reg(s3584::kFrameLength), reg(s3584::kLines), reg(s3584::kLineLength) * twice, ClockKHz(d, *f));
 }
 
 }  // namespace vsim

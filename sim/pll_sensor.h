@@ -8,14 +8,17 @@
 
 #include <cstdint>
 
+#include "sensor_times.h"
+
 namespace vsim {
 
 struct Device;
 
-// The frame time the sensor runs at as the model programmed it (lock held):
+// The frame time the sensor runs at as the model programmed it, with the
+// exposure of those lines (lock held):
 // the longer of its frame length and its exposure's lines, of its line
 // length at the PLL's pixel clock; 0 for other cameras, or before the model
 // set its clock, frame and line.
-uint64_t PllSensorFrameUs(const Device& d);
+SensorTimes PllSensorTimes(const Device& d);
 
 }  // namespace vsim

@@ -24,11 +24,11 @@ constexpr ModelProducts kModels[] = {ProductsOf(vantrel::group13::e3ispm19660kpa
 
 }  // namespace
 
-uint64_t RecordIspFrameUs(const Device& d) {
+SensorTimes RecordIspTimes(const Device& d) {
   const VsimConfig& c = d.config;
-  if (c.unpaced || !c.pixelClockKHz || !AmongModels(kModels, c.product)) return 0;
-  const uint64_t lines = std::max<uint64_t>(d.registers[ri::kFrameLength], d.registers[ri::kLines]);
-  return lines * d.registers[ri::kLineLength] * 1000u / c.pixelClockKHz;
+  if (c.unpaced || !AmongModels(kModels, c.product)) return {};
+  return StretchedFrame(d.registers[ri::kFrameLength], d.registers[ri::kLines], d.registers[ri::kLineLength],
+                        c.pixelClockKHz);
 }
 
 }  // namespace vsim

@@ -84,13 +84,11 @@ uint64_t Length(const Device& d, uint16_t reg) {
 
 }  // namespace
 
-uint64_t RowClockFrameUs(const Device& d) {
+SensorTimes RowClockTimes(const Device& d) {
   const Camera* cam = CameraOf(d.config);
   const uint64_t kHz = cam ? ClockKHz(d, *cam) : 0;
-  if (!kHz) return 0;
   const uint64_t rows = uint64_t{d.registers[rc::kRowsHigh] & 0x0Fu} << 16 | d.registers[rc::kRowsLow];
-  const uint64_t lines = std::max(Length(d, ch::kFrameLength), rows);
-  return lines * Length(d, ch::kLineLength) * 1000u / kHz;
+  return StretchedFrame(Length(d, ch::kFrameLength), rows, Length(d, ch::kLineLength), kHz);
 }
 
 }  // namespace vsim

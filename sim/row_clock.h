@@ -6,14 +6,17 @@
 
 #include <cstdint>
 
+#include "sensor_times.h"
+
 namespace vsim {
 
 struct Device;
 
-// The frame time the sensor runs at as the model programmed it (lock held):
+// The frame time the sensor runs at as the model programmed it, with the
+// exposure of those lines (lock held):
 // the longer of the bridge's frame length and the exposure's rows, of the
 // bridge's line length at the clock of the multiplier; 0 for other boards,
 // or before the model set its window and a multiplier of one of its speeds.
-uint64_t RowClockFrameUs(const Device& d);
+SensorTimes RowClockTimes(const Device& d);
 
 }  // namespace vsim

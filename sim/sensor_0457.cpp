@@ -49,11 +49,11 @@ bool Clocked(const Device& d) {
 
 }  // namespace
 
-uint64_t Sensor0457FrameUs(const Device& d) {
-  if (d.config.unpaced) return 0;
-  if (!Known(d.config) && !(AmongModels(kCmosBoardModels, d.config.product) && Clocked(d))) return 0;
-  const uint64_t lines = std::max(d.registers[gg::kFrameLength], d.registers[gg::kLines]);
-  return lines * d.registers[gg::kLineLength] * 1000u / kClocksPerMs;
+SensorTimes Sensor0457Times(const Device& d) {
+  if (d.config.unpaced) return {};
+  if (!Known(d.config) && !(AmongModels(kCmosBoardModels, d.config.product) && Clocked(d))) return {};
+  return StretchedFrame(d.registers[gg::kFrameLength], d.registers[gg::kLines], d.registers[gg::kLineLength],
+                        kClocksPerMs);
 }
 
 }  // namespace vsim

@@ -6,14 +6,17 @@
 
 #include <cstdint>
 
+#include "sensor_times.h"
+
 namespace vsim {
 
 struct Device;
 
-// The frame time the sensor runs at as the model programmed it (lock held):
+// The frame time the sensor runs at as the model programmed it, with the
+// exposure of those lines (lock held):
 // the longer of its frame length and its exposure's lines, of its line
 // length at its pixel clock; 0 for other boards, or before the model set
 // its window and line (on the CMOS board, and its clock).
-uint64_t Sensor0457FrameUs(const Device& d);
+SensorTimes Sensor0457Times(const Device& d);
 
 }  // namespace vsim

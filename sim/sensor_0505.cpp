@@ -33,10 +33,11 @@ uint64_t SensorValue(const Device& d, uint16_t reg, int bytes) {
 
 }  // namespace
 
-uint64_t Sensor0505FrameUs(const Device& d) {
-  if (d.config.unpaced || !AmongModels(kModels, d.config.product)) return 0;
-  const uint64_t lines = std::max(SensorValue(d, kFrameLines, 2), SensorValue(d, kExposureLines, 3));
-  return lines * SensorValue(d, kLine, 2) / 10;
+SensorTimes Sensor0505Times(const Device& d) {
+  if (d.config.unpaced || !AmongModels(kModels, d.config.product)) return {};
+  // Its line length counts tenths of a microsecond.
+  return StretchedFrame(SensorValue(d, kFrameLines, 2), SensorValue(d, kExposureLines, 3), SensorValue(d, kLine, 2),
+                        10000u);
 }
 
 }  // namespace vsim

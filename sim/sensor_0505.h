@@ -5,14 +5,17 @@
 
 #include <cstdint>
 
+#include "sensor_times.h"
+
 namespace vsim {
 
 struct Device;
 
-// The frame time the sensor runs at as the model programmed it (lock held):
+// The frame time the sensor runs at as the model programmed it, with the
+// exposure of those lines (lock held):
 // the longer of its frame length and its exposure in lines, of its line in
 // tenths of a microsecond; 0 for other cameras, or before the model set the
 // line.
-uint64_t Sensor0505FrameUs(const Device& d);
+SensorTimes Sensor0505Times(const Device& d);
 
 }  // namespace vsim

@@ -29,10 +29,10 @@ double LineMHz(const Device& d) {
 
 }  // namespace
 
-uint64_t Sensor1291FrameUs(const Device& d) {
-  if (d.config.unpaced || !AmongModels(kModels, d.config.product)) return 0;
+SensorTimes Sensor1291Times(const Device& d) {
+  if (d.config.unpaced || !AmongModels(kModels, d.config.product)) return {};
   const uint64_t lines = uint64_t{d.registers[reg::kFrameHigh]} << 16 | d.registers[reg::kFrameLow];
-  return static_cast<uint64_t>(static_cast<double>(lines * d.registers[reg::kLineLength]) / LineMHz(d));
+  return {static_cast<uint64_t>(static_cast<double>(lines * d.registers[reg::kLineLength]) / LineMHz(d))};
 }
 
 }  // namespace vsim

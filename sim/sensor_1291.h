@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "sensor_times.h"
+
 namespace vsim {
 
 struct Device;
@@ -13,6 +15,6 @@ struct Device;
 // its frame length in lines of its line length at the line clock, halved
 // while the low-noise switch is on; 0 for other cameras, or before the
 // model set them.
-uint64_t Sensor1291FrameUs(const Device& d);
+SensorTimes Sensor1291Times(const Device& d);
 
 }  // namespace vsim

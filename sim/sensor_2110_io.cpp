@@ -30,12 +30,12 @@ constexpr ModelProducts kModels[] = {
 
 }  // namespace
 
-uint64_t Sensor2110IoFrameUs(const Device& d) {
+SensorTimes Sensor2110IoTimes(const Device& d) {
   const VsimConfig& c = d.config;
-  if (c.unpaced || !c.ioClockKHz || !AmongModels(kModels, c.product)) return 0;
+  if (c.unpaced || !c.ioClockKHz || !AmongModels(kModels, c.product)) return {};
   const uint64_t ticks =
       uint64_t{d.registers[kPeriodTop]} << 32 | uint64_t{d.registers[kPeriodHigh]} << 16 | d.registers[kPeriodLow];
-  return ticks * 1000u / c.ioClockKHz;
+  return {ticks * 1000u / c.ioClockKHz};
 }
 
 }  // namespace vsim

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "sensor_times.h"
+
 namespace vsim {
 
 struct Device;
@@ -12,6 +14,6 @@ struct Device;
 // The frame time the board runs at as the model programmed it (lock held):
 // its frame period in ticks of the I/O unit's clock; 0 for other cameras,
 // or before the model set the exposure.
-uint64_t Sensor2110IoFrameUs(const Device& d);
+SensorTimes Sensor2110IoTimes(const Device& d);
 
 }  // namespace vsim

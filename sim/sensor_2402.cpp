@@ -73,15 +73,15 @@ uint64_t ReferenceKHz(uint16_t product) {
 
 }  // namespace
 
-uint64_t Sensor2402FrameUs(const Device& d) {
+SensorTimes Sensor2402Times(const Device& d) {
   const uint64_t referenceKHz = d.config.unpaced ? 0 : ReferenceKHz(d.config.product);
-  if (!referenceKHz) return 0;
+  if (!referenceKHz) return {};
   const auto reg = [&d](uint16_t r) { return uint64_t{d.registers[r]}; };
   const uint64_t dividers = reg(kPreDivider) * reg(kSystemDivider) * reg(kPixelDivider);
-  const uint64_t clocks = std::max(reg(kFrameLines), reg(kLines)) * reg(kLine);
-  if (!dividers || !reg(kMultiplier)) return 0;
-  // clocks x dividers / (reference x multiplier), in microseconds.
-  return clocks * dividers * 1000u / (referenceKHz * reg(kMultiplier));
+  if (!dividers) return {};
+  // Lines of the line's clocks at the reference's clock under the PLL: the
+  // line's clocks x dividers at the reference x multiplier.
+  return StretchedFrame(reg(kFrameLines), reg(kLines), reg(kLine) * dividers, referenceKHz * reg(kMultiplier));
 }
 
 }  // namespace vsim

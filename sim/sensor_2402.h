@@ -7,14 +7,17 @@
 
 #include <cstdint>
 
+#include "sensor_times.h"
+
 namespace vsim {
 
 struct Device;
 
-// The frame time the sensor runs at as the model programmed it (lock held):
+// The frame time the sensor runs at as the model programmed it, with the
+// exposure of those lines (lock held):
 // the longer of its frame length and its exposure's lines, of its line
 // length at the PLL's pixel clock; 0 for other cameras, or before the model
 // set its PLL.
-uint64_t Sensor2402FrameUs(const Device& d);
+SensorTimes Sensor2402Times(const Device& d);
 
 }  // namespace vsim

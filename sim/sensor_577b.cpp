@@ -32,11 +32,11 @@ uint64_t HighFirst(const Device& d, uint16_t reg) {
 
 }  // namespace
 
-uint64_t Sensor577bFrameUs(const Device& d) {
-  if (d.config.unpaced || !AmongModels(kModels, d.config.product)) return 0;
+SensorTimes Sensor577bTimes(const Device& d) {
+  if (d.config.unpaced || !AmongModels(kModels, d.config.product)) return {};
   const uint16_t halvings = d.registers[s577::kShiftA] & 0xFF;
-  if (halvings > kMostHalvings) return 0;
-  return (HighFirst(d, s577::kFrameLength) << halvings) * HighFirst(d, s577::kLineLength) / kClocksPerUs;
+  if (halvings > kMostHalvings) return {};
+  return {(HighFirst(d, s577::kFrameLength) << halvings) * HighFirst(d, s577::kLineLength) / kClocksPerUs};
 }
 
 }  // namespace vsim

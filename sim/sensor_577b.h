@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "sensor_times.h"
+
 namespace vsim {
 
 struct Device;
@@ -13,6 +15,6 @@ struct Device;
 // its frame length, doubled by each halving a long exposure keeps, in lines
 // of its line length at its clock; 0 for other cameras, or before the model
 // set the exposure and line.
-uint64_t Sensor577bFrameUs(const Device& d);
+SensorTimes Sensor577bTimes(const Device& d);
 
 }  // namespace vsim

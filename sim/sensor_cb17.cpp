@@ -31,11 +31,11 @@ uint64_t HighFirst(const Device& d, uint16_t reg) {
 
 }  // namespace
 
-uint64_t SensorCb17FrameUs(const Device& d) {
+SensorTimes SensorCb17Times(const Device& d) {
   const C2630Sensor* s = Paced2630Description(d, kCameras);
-  if (!s) return 0;
+  if (!s) return {};
   const uint64_t clocks = HighFirst(d, sc::kFrameLength) * HighFirst(d, sc::kLineLength);
-  return static_cast<uint64_t>(static_cast<double>(clocks) / s->clockMHz);
+  return {static_cast<uint64_t>(static_cast<double>(clocks) / s->clockMHz)};
 }
 
 }  // namespace vsim

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "sensor_times.h"
+
 namespace vsim {
 
 struct Device;
@@ -13,6 +15,6 @@ struct Device;
 // the frame length it runs, in lines of its line length at the clock the
 // model's description gives; 0 for other boards, or before the model set
 // the exposure.
-uint64_t SensorCb17FrameUs(const Device& d);
+SensorTimes SensorCb17Times(const Device& d);
 
 }  // namespace vsim

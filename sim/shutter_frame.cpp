@@ -60,22 +60,35 @@ uint64_t LowFirst(const Device& d, uint16_t reg, int bytes) {
   return v;
 }
 
+// The lines of `frameLength` (3 bytes, `topBits` of the top one).
+uint64_t FrameLines(const Device& d, uint16_t frameLength, uint16_t topBits) {
+  const uint64_t top = d.registers[(frameLength + 2) & 0xFFFF] & topBits;
+  return top << 16 | LowFirst(d, frameLength, 2);
+}
+
 // A frame of `frameLength`'s lines (3 bytes, `topBits` of the top one) of
 // `lineLength`'s clocks at `clockMHz`.
 uint64_t FrameUs(const Device& d, uint16_t frameLength, uint16_t topBits, uint16_t lineLength, double clockMHz) {
-  const uint64_t top = d.registers[(frameLength + 2) & 0xFFFF] & topBits;
-  const uint64_t frame = top << 16 | LowFirst(d, frameLength, 2);
-  return static_cast<uint64_t>(static_cast<double>(frame * LowFirst(d, lineLength, 2)) / clockMHz);
+  return static_cast<uint64_t>(static_cast<double>(FrameLines(d, frameLength, topBits) * LowFirst(d, lineLength, 2)) /
+                               clockMHz);
+}
+
+// The shutter counts back from the frame's end, a short exposure's within
+// the window's frame, a long one's past the lines the frame grew to hold it:
+// either way the exposure is the frame's lines less the shutter.
+double ExposureUs(const Device& d, const ShutterFrameSensor& s) {
+  const uint64_t frame = FrameLines(d, s.regs.frameLength, kFrameTopBits), shutter = LowFirst(d, s.regs.shutter, 3);
+  return frame > shutter ? LinesUs(frame - shutter, LowFirst(d, s.regs.lineLength, 2), s.clockMHz * 1000) : 0;
 }
 
 }  // namespace
 
-uint64_t ShutterFrameUs(const Device& d) {
+SensorTimes ShutterTimes(const Device& d) {
   if (const ShutterFrameSensor* s = Paced2630Description(d, kCameras))
-    return FrameUs(d, s->regs.frameLength, kFrameTopBits, s->regs.lineLength, s->clockMHz);
+    return {FrameUs(d, s->regs.frameLength, kFrameTopBits, s->regs.lineLength, s->clockMHz), ExposureUs(d, *s)};
   if (const OpenBridgeSensor* o = Paced2630Description(d, kOpenBridgeCameras))
-    return FrameUs(d, ob::kFrameLength, ob::kTopBits, ob::kLineLength, o->clockMHz);
-  return 0;
+    return {FrameUs(d, ob::kFrameLength, ob::kTopBits, ob::kLineLength, o->clockMHz)};
+  return {};
 }
 
 }  // namespace vsim

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "sensor_times.h"
+
 namespace vsim {
 
 struct Device;
@@ -13,7 +15,8 @@ struct Device;
 // The frame time the sensor runs at as the model programmed it (lock held):
 // its frame length in lines of its line length at the clock the model's
 // description converts the exposure by; 0 for other boards, or before the
-// model set its line and frame.
-uint64_t ShutterFrameUs(const Device& d);
+// model set its line and frame. With it the exposure of the sensors that
+// count their shutter back from the frame's end (not the open bridge's).
+SensorTimes ShutterTimes(const Device& d);
 
 }  // namespace vsim

@@ -33,12 +33,12 @@ double ClockMHz(const Device& d) {
 
 }  // namespace
 
-uint64_t Sony1280GuideFrameUs(const Device& d) {
-  if (d.config.unpaced || !AmongModels(kModels, d.config.product)) return 0;
+SensorTimes Sony1280GuideTimes(const Device& d) {
+  if (d.config.unpaced || !AmongModels(kModels, d.config.product)) return {};
   const double mhz = ClockMHz(d);
-  if (!mhz) return 0;
+  if (!mhz) return {};
   const uint64_t lines = uint64_t{d.registers[sr::kFrameLengthHigh]} << 16 | d.registers[sr::kFrameLengthLow];
-  return static_cast<uint64_t>(static_cast<double>(lines * d.registers[sr::kLineLength]) / mhz);
+  return {static_cast<uint64_t>(static_cast<double>(lines * d.registers[sr::kLineLength]) / mhz)};
 }
 
 }  // namespace vsim

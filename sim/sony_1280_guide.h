@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "sensor_times.h"
+
 namespace vsim {
 
 struct Device;
@@ -14,6 +16,6 @@ struct Device;
 // its frame length in lines of its line length at the clock of the
 // sensor's readout (whole, skipped or binned, of narrow or wide samples);
 // 0 for other cameras, or before the model set them.
-uint64_t Sony1280GuideFrameUs(const Device& d);
+SensorTimes Sony1280GuideTimes(const Device& d);
 
 }  // namespace vsim

@@ -39,18 +39,19 @@ constexpr DescribedCamera<vantrel::SonySensor> kCameras[] = {
 
 }  // namespace
 
-uint64_t SonyBinModeFrameUs(const Device& d) {
+SensorTimes SonyBinModeTimes(const Device& d) {
   const vantrel::SonySensor* s = d.config.unpaced ? nullptr : DescriptionOf(kCameras, d.config.product);
-  if (!s) return 0;
+  if (!s) return {};
   const vantrel::SonyExposure& e = s->exposure;
   // A bin mode beyond the resolutions the description times is none the
   // model wrote.
   const uint16_t res = d.registers[sr::kBinMode];
-  if (res >= e.frameLines.count) return 0;
+  if (res >= e.frameLines.count) return {};
   const double clock = (e.clocks.count ? e.clocks[res] : e.clockMHz) * (e.linesTimes.count ? e.linesTimes[res] : 1);
   const uint64_t halves = res < 32 && (s->speed.halvedAt >> res & 1) ? 1 : 0;
   const double line = static_cast<double>(LineClocks(d) << halves) / e.lineDivisor;
-  return clock > 0 ? static_cast<uint64_t>(static_cast<double>(FrameLines(d)) * line / clock) : 0;
+  if (clock <= 0) return {};
+  return {static_cast<uint64_t>(static_cast<double>(FrameLines(d)) * line / clock)};
 }
 
 }  // namespace vsim

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "sensor_times.h"
+
 namespace vsim {
 
 struct Device;
@@ -16,6 +18,6 @@ struct Device;
 // the exposure clock of the bin mode's resolution and its lines counted as
 // many times as the model counts them; 0 for other cameras, or before the
 // model set them.
-uint64_t SonyBinModeFrameUs(const Device& d);
+SensorTimes SonyBinModeTimes(const Device& d);
 
 }  // namespace vsim

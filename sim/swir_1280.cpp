@@ -65,17 +65,18 @@ bool Swir1280Light(const Device& d, double* exposureUs, double* gainPercent) {
   return true;
 }
 
-uint64_t Swir1280FrameUs(const Device& d) {
+SensorTimes Swir1280Times(const Device& d) {
   const VsimConfig& c = d.config;
   const bool firstBoardOnly = AmongModels(kFirstBoardOnly, c.product);
-  if ((!Known(d) && !firstBoardOnly) || c.unpaced) return 0;
+  if ((!Known(d) && !firstBoardOnly) || c.unpaced) return {};
   if (c.versionWord >= kTimedFrom && !firstBoardOnly) {
     const uint64_t lines = SensorValue(d, c.bridgeBase + kSensorFrame, 3);
     const uint64_t clocks = SensorValue(d, c.bridgeBase + kSensorLine, 2);
-    return lines * clocks * 1000u / kSensorKHz;
+    return {lines * clocks * 1000u / kSensorKHz};
   }
   const uint64_t line = d.registers[kLine];
-  return line ? uint64_t{BoardFrameLines(d)} * (line + kLineExtra) / static_cast<uint64_t>(kCountMHz) : 0;
+  if (!line) return {};
+  return {uint64_t{BoardFrameLines(d)} * (line + kLineExtra) / static_cast<uint64_t>(kCountMHz)};
 }
 
 }  // namespace vsim

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "sensor_times.h"
+
 namespace vsim {
 
 struct Device;
@@ -16,6 +18,6 @@ bool Swir1280Light(const Device& d, double* exposureUs, double* gainPercent);
 // (lock held): the older logic's frame of lines of its 50 MHz count, the
 // timed logic's sensor frame of lines of its own 74.25 MHz clock; 0 for
 // other boards, or before the model programmed them.
-uint64_t Swir1280FrameUs(const Device& d);
+SensorTimes Swir1280Times(const Device& d);
 
 }  // namespace vsim

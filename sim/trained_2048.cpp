@@ -171,66 +171,66 @@ uint64_t LineClocks(const Device& d, const TrainedBoardDesc& b) {
   return 0;
 }
 
-uint64_t LinesFrameUs(const Device& d, const TrainedBoardDesc& b) {
+SensorTimes LinesTimes(const Device& d, const TrainedBoardDesc& b) {
   const uint64_t exposure = Words(d, {tb::kLinesHigh, tb::kLinesLow});
   const uint64_t line = LineClocks(d, b);
-  if (!exposure || !line) return 0;
+  if (!exposure || !line) return {};
   const uint16_t version = d.config.boardVersion;
   const bool fast = b.fastTo && version >= b.fastFrom && version <= b.fastTo;
   const double clockMHz = fast ? 2 * b.clockMHz : b.clockMHz;
   const uint64_t blanking = b.lineRule == tb::LineRule::kFixedLine ? d.registers[tb::kBlanking] : 0;
   const uint64_t lines = std::max<uint64_t>(d.registers[tb::kFrameRows], exposure) + blanking;
-  return static_cast<uint64_t>(double(lines * line) / clockMHz);
+  return {static_cast<uint64_t>(double(lines * line) / clockMHz), LinesUs(exposure, line, clockMHz * 1000)};
 }
 
 // The exposure's lines are (t x mul + add) / div: a line of div / mul us.
-uint64_t FirstRevisionFrameUs(const Device& d, const FirstRevisionBoardDesc& b) {
-  if (!b.lines.mul) return 0;
+SensorTimes FirstRevisionTimes(const Device& d, const FirstRevisionBoardDesc& b) {
+  if (!b.lines.mul) return {};
   const uint64_t exposure = Words(d, {fr::kLinesHigh, fr::kLinesLow});
   const uint64_t lines = std::max<uint64_t>(fr::kFrameLines, exposure) + d.registers[fr::kBlanking];
-  return lines * b.lines.div / b.lines.mul;
+  return {lines * b.lines.div / b.lines.mul, static_cast<double>(exposure) * b.lines.div / b.lines.mul};
 }
 
 // The exposure's ticks, then the frame's readout in the frame period's.
-uint64_t ReadoutFrameUs(const Device& d) {
+SensorTimes ReadoutTimes(const Device& d) {
   const uint32_t kHz = d.config.ioClockKHz;
   const uint64_t exposure = Words(d, {io::kExposureHigh, io::kExposureLow});
-  if (!kHz || !exposure) return 0;
-  return (exposure + Words(d, {io::kFramePeriodHigh, io::kFramePeriodLow})) * 1000u / kHz;
+  if (!kHz || !exposure) return {};
+  return {(exposure + Words(d, {io::kFramePeriodHigh, io::kFramePeriodLow})) * 1000u / kHz, LinesUs(exposure, 1, kHz)};
 }
 
-uint64_t IoFrameUs(const Device& d, bool wide) {
+SensorTimes IoTimes(const Device& d, bool wide) {
   const uint32_t kHz = d.config.ioClockKHz;
-  if (!kHz) return 0;
+  if (!kHz) return {};
   const uint64_t exposure = wide ? Words(d, {io::kExposureHigh, io::kExposureLow, kExposureLowest})
                                  : Words(d, {io::kExposureHigh, io::kExposureLow});
   const uint64_t period = wide ? Words(d, {io::kFramePeriodHigh, io::kFramePeriodHighLater, io::kFramePeriodLow})
                                : Words(d, {io::kFramePeriodHigh, io::kFramePeriodLow});
   const uint64_t rest = Words(d, {io::kShutterHigh, io::kShutterLow});
-  if (!exposure) return 0;
-  return std::max(period, exposure + rest) * 1000u / kHz;
+  if (!exposure) return {};
+  return {std::max(period, exposure + rest) * 1000u / kHz, LinesUs(exposure, 1, kHz)};
 }
 
 }  // namespace
 
-uint64_t Trained2048FrameUs(const Device& d) {
+SensorTimes Trained2048Times(const Device& d) {
   const VsimConfig& c = d.config;
   const Board* b = c.unpaced ? nullptr : BoardOf(c.product);
-  if (!b) return 0;
+  if (!b) return {};
   switch (b->timing) {
     case Timing::kLines:
-      return LinesFrameUs(d, *b->desc);
+      return LinesTimes(d, *b->desc);
     case Timing::kFirst:
-      return FirstRevisionFrameUs(d, *b->first);
+      return FirstRevisionTimes(d, *b->first);
     case Timing::kIoWide:
       // The older generation holds the exposure alone, in 32 bits.
-      return !b->generations || c.versionWord >= kOlderBelow ? IoFrameUs(d, true) : 0;
+      return !b->generations || c.versionWord >= kOlderBelow ? IoTimes(d, true) : SensorTimes{};
     case Timing::kIoNarrow:
-      return IoFrameUs(d, false);
+      return IoTimes(d, false);
     case Timing::kReadout:
-      return ReadoutFrameUs(d);
+      return ReadoutTimes(d);
   }
-  return 0;
+  return {};
 }
 
 }  // namespace vsim

@@ -7,13 +7,16 @@
 
 #include <cstdint>
 
+#include "sensor_times.h"
+
 namespace vsim {
 
 struct Device;
 
-// The frame time the board runs at as the model programmed it (lock held);
+// The frame time the board runs at as the model programmed it, with the
+// exposure it holds (lock held);
 // 0 for other boards, or (but on the first revision, which counts its 2048
 // lines from the start) before the model set the exposure.
-uint64_t Trained2048FrameUs(const Device& d);
+SensorTimes Trained2048Times(const Device& d);
 
 }  // namespace vsim

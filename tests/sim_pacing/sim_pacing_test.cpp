@@ -10,25 +10,15 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <memory>
-#include <ostream>
-#include <set>
-#include <string>
 #include <thread>
 #include <vector>
 
 #include "models_stream/catalogue_cases.h"
 #include "models_stream/sim_models.h"
+#include "sim_pacing/catalogue_rows.h"
 
 namespace vantrel::test {
-namespace catalogue_cases {
-void PrintTo(const ModelCase& m, std::ostream* os) {
-  char hex[8];
-  std::snprintf(hex, sizeof hex, "%04X", m.product);
-  *os << m.name << " (" << hex << ")";
-}
-}  // namespace catalogue_cases
 namespace sim_pacing_test {
 
 using catalogue_cases::ModelCase;
@@ -183,33 +173,9 @@ TEST_P(SimPacing, FramesComeAtTheProgrammedFrameTime) {
 }
 
 // Every listed product is a catalogue row's, listed once.
-TEST(SimPacingExceptions, NameCatalogueRowsOnce) {
-  std::set<uint16_t> rows, listed;
-  for (const ModelCase& m : catalogue_cases::AllCases()) rows.insert(m.product);
-  for (const Exception& e : kExceptions) {
-    for (uint16_t product : e.products) {
-      EXPECT_TRUE(rows.count(product)) << std::hex << product << ": " << e.why;
-      EXPECT_TRUE(listed.insert(product).second) << std::hex << product << " listed twice";
-    }
-  }
-}
+TEST(SimPacingExceptions, NameCatalogueRowsOnce) { ExpectCatalogueRowsListedOnce(kExceptions); }
 
-// The catalogue's cases, a name that two groups share told apart by the
-// product identifier.
-std::vector<ModelCase> Cases() {
-  std::vector<ModelCase> cases = catalogue_cases::AllCases();
-  std::set<std::string> taken;
-  for (ModelCase& m : cases) {
-    if (taken.insert(m.name).second) continue;
-    char hex[8];
-    std::snprintf(hex, sizeof hex, "_%04X", m.product);
-    m.name += hex;
-    taken.insert(m.name);
-  }
-  return cases;
-}
-
-INSTANTIATE_TEST_SUITE_P(Catalogue, SimPacing, ::testing::ValuesIn(Cases()),
+INSTANTIATE_TEST_SUITE_P(Catalogue, SimPacing, ::testing::ValuesIn(NamedCatalogueCases()),
                          [](const ::testing::TestParamInfo<ModelCase>& i) { return i.param.name; });
 
 }  // namespace sim_pacing_test
