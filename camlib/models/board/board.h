@@ -174,6 +174,8 @@ class Board {
   virtual bool SetMotorPos(uint32_t, int32_t, HRESULT*) { return false; }
   // The board's word list (slot 64), false where the transport's answers.
   virtual bool GetWordList(WordList*) { return false; }
+  // The sequencer's timestamp mode (slot 105) in a register of the board's own, false for the transport's.
+  virtual bool SetModeSeqTimestamp(uint32_t, HRESULT*) { return false; }
 };
 
 }  // namespace vantrel
