@@ -210,6 +210,8 @@ class Board {
   virtual bool SetVoltageBias(uint32_t, HRESULT*) { return false; }
   virtual bool FlashZoneSize(uint32_t, uint32_t*) { return false; }
   virtual bool FlashDeviceAddress(uint32_t, uint32_t, int64_t*) { return false; }
+  // The sequencer's timestamp mode (slot 105) in a register of the board's own, false for the transport's.
+  virtual bool SetModeSeqTimestamp(uint32_t, HRESULT*) { return false; }
 };
 
 }  // namespace vantrel

@@ -53,17 +53,21 @@ void Board74Steps::SwitchTrigger(uint8_t mode) {
     return;
   }
   if (mode == 1) {
-    if (previous == 0 || d_.switchOnEveryTrigger) camera.SensorTrigger(1);
+    if (SwitchesSensor(previous)) camera.SensorTrigger(1);
     b_.Io().SetTriggerSource(kSoftwareSource);
   } else if (mode == 2) {
-    if (previous == 0 || d_.switchOnEveryTrigger) camera.SensorTrigger(1);
+    if (SwitchesSensor(previous)) camera.SensorTrigger(1);
     cam.bWriteReg(ioboard::kMixedTrigger, Mixed(cam) ? 1 : 0);
   } else {
     OtherTriggerMode();
     return;
   }
-  camera.ResendExposure();
-  cam.DdrFlush();
+  ReleaseAfterSwitch();
+}
+
+void Board74Steps::ReleaseAfterSwitch() {
+  b_.Camera().ResendExposure();
+  b_.Cam().DdrFlush();
   host::SleepMs(10);
   Hold(false);
 }

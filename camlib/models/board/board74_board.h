@@ -48,12 +48,19 @@ class Board74Steps : public IoSensorSteps {
 
   // The stream held around a trigger switch or a re-arm (or let go): the
   // board's pause, or on a board without one the stream stopped (started).
-  HRESULT Hold(bool hold);
+  virtual HRESULT Hold(bool hold);
 
  protected:
   // A trigger mode beyond external (the board held, the sensor not yet
   // switched): none on these boards, and the board stays held.
   virtual void OtherTriggerMode() {}
+  // Whether a switch into a trigger mode switches the sensor, coming from
+  // `previous`: from video only, or from any mode where the description
+  // says so.
+  virtual bool SwitchesSensor(uint8_t previous) const { return previous == 0 || d_.switchOnEveryTrigger; }
+  // The end of a switch into a trigger mode: exposure and gain again, the
+  // flush, 10 ms, the stream let go.
+  void ReleaseAfterSwitch();
   // The re-arm with the stream held (10 ms after the hold and after the
   // release where `settles`): the sensor out, the burst count back to one
   // frame where `clearsBurst`, `rearmMs`, the sensor in, `settleMs`, the

@@ -261,6 +261,9 @@ class SonyIoBoard final : public SonyIoLineBoard {
   bool SetHdrThreshold(uint32_t threshold, HRESULT* hr) override {
     return steps_ && steps_->SetHdrThreshold(threshold, hr);
   }
+  bool SetModeSeqTimestamp(uint32_t mode, HRESULT* hr) override {
+    return steps_ && steps_->SetModeSeqTimestamp(mode, hr);
+  }
 
   void Attach(CameraSide& camera) override { camera_ = &camera; }
   bool EnableIsp() override { return steps_ && steps_->EnableIsp(); }

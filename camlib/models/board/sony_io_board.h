@@ -64,6 +64,8 @@ class IoSensorSteps {
   // The sequencer switched where the sensor's boards send the exposure
   // alone again as it goes off (`hr` the result); false for the board's.
   virtual bool SetSequencerMode(int32_t, HRESULT*) { return false; }
+  // The sequencer's timestamp mode where the sensor's boards keep it (`hr` the result); false for the transport's.
+  virtual bool SetModeSeqTimestamp(uint32_t, HRESULT*) { return false; }
 
  protected:
   ~IoSensorSteps() = default;

@@ -3,8 +3,8 @@
 // frame memory, a TEC, a fan and the board's thermometer: what a model on it
 // names (its TEC's drive voltage, whether it is the colour camera with the
 // board's processor) and the sensor's start-up list, known only in part (the
-// cameras run against the simulator only). The camera that reads it
-// (cooled_428a.cpp) is compiled once. Description data only.
+// cameras run against the simulator only). The sensor that reads it
+// (cooled_428a.cpp, on the generic camera) is compiled once. Description data only.
 #pragma once
 
 #include <cstdint>
@@ -38,7 +38,7 @@ struct Cooled428aDesc {
 
 using cooled428a::Cooled428aDesc;
 
-// The family camera running `desc` (defined once, with the camera).
+// The generic camera running `desc` (defined once, with the sensor).
 ICam* NewCooled428aCamera(const Cooled428aDesc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                           const CamModel* model);
 

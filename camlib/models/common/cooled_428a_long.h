@@ -2,7 +2,8 @@
 // board with frame memory, a TEC, fan and window heater, whose exposure list
 // carries the sensor's register set for triggered exposures over 5 s (the
 // monochrome board; the colour one crops a row higher). The sensor that
-// reads it (cooled_428a_long.cpp, on the generic camera) is compiled once. Description data only.
+// reads it (cooled_428a_long.cpp, on the generic camera) is compiled once.
+// Description data only.
 #pragma once
 
 #include <cstdint>

@@ -1,8 +1,8 @@
 // The monochrome 2848 x 2848 sensor of chip 0x487A (binned 2 x 2 in the
 // sensor or skipped to 1408 x 1408, as the skip setting says) on the I/O-line
 // board with frame memory, 50 MHz I/O ticks, a 74.25 MHz line clock and a
-// trailer counting 120 ticks a microsecond. Data only: the family camera
-// (Sensor2848Camera, compiled once in sensor_2848.cpp) runs the description.
+// trailer counting 120 ticks a microsecond. Data only: the generic camera
+// with the sensor of sensor_2848.cpp (compiled once) runs the description.
 #pragma once
 
 #include <cstdint>
@@ -124,7 +124,7 @@ struct Sensor2848Desc {
   bool later = false;
 };
 
-// The family camera running `desc` (defined once, with the camera).
+// The generic camera running `desc` (defined once, with the sensor).
 ICam* NewSensor2848Camera(const Sensor2848Desc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                           const CamModel* model);
 

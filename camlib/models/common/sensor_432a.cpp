@@ -110,12 +110,7 @@ class Steps432a final : public Board74Steps {
   }
 
  protected:
-  void OtherTriggerMode() override {
-    b_.Camera().ResendExposure();
-    b_.Cam().DdrFlush();
-    host::SleepMs(10);
-    Hold(false);
-  }
+  void OtherTriggerMode() override { ReleaseAfterSwitch(); }
 
  private:
   const bool records_;

@@ -1,8 +1,8 @@
 // The description side of the 1600 x 1100 sensor of chip 0x432A on the two
 // later revisions of the 74.0371 MHz I/O-line board (ITCMOS01760KMC and
 // ITCMOS01760KPB): what the revisions and the colour camera do differently.
-// Data only: the camera that reads it is Sensor432aCamera, compiled once in
-// sensor_432a.cpp.
+// Data only: the sensor that reads it (sensor_432a.cpp, on the generic
+// camera) is compiled once.
 #pragma once
 
 #include <cstdint>

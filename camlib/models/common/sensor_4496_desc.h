@@ -3,9 +3,9 @@
 // first generation: the sensor's fixed programs, its registers and the
 // board's by name, and what the models differ in (mode rows, how the
 // reduced modes are read and cropped, the timing pairs of those modes, the
-// board's ISP, the board generation). The camera that reads it
-// (Sensor4496Camera, sensor_4496.cpp) is compiled once. Description data
-// only.
+// board's ISP, the board generation). The sensor that reads it
+// (sensor_4496.cpp, on the generic camera) is compiled once. Description
+// data only.
 #pragma once
 
 #include <cstdint>
@@ -251,7 +251,7 @@ inline constexpr ResolutionRow kResolutions[] = {
 
 using sensor4496::Sensor4496Desc;
 
-// The family camera running `desc` (defined once, with the camera).
+// The generic camera running `desc` (defined once, with the sensor).
 ICam* NewSensor4496Camera(const Sensor4496Desc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                           const CamModel* model);
 

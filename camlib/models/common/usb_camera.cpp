@@ -187,6 +187,11 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
     WordList list{};
     return board_.GetWordList(&list) ? list : CSonyCmos::GetWordList();
   }
+  // The board's sequencer timestamp mode where it keeps one; the transport's otherwise.
+  HRESULT SetModeSeqTimestamp(uint32_t mode) override {  // 105
+    HRESULT hr = S_OK;
+    return board_.SetModeSeqTimestamp(mode, &hr) ? hr : CSonyCmos::SetModeSeqTimestamp(mode);
+  }
   void QueryStartRecord(uint8_t record[28]) override {  // PlBase 9
     PlBase::QueryStartRecord(record);
     board_.StartRecord(record);
