@@ -14,12 +14,11 @@
 
 #include "models/common/board_timed_board.h"
 
-#include <algorithm>
-#include <cmath>
+#include "models/common/board_3840_24_sensor.h"
+
 #include <iterator>
 #include <memory>
 
-#include "base/trace.h"
 #include "host/clock.h"
 #include "models/common/board_3840_24_desc.h"
 #include "models/sonycmos/board_temperature.h"
@@ -30,7 +29,6 @@ namespace {
 
 namespace sen = board3840at24::sensor;
 namespace reg = board3840at24::reg;
-using board3840at24::kBoardDesc;
 // The records' Board() hides the class's name here.
 using AnyBoard = class Board;
 
@@ -124,80 +122,14 @@ class Board3840At24Board final : public BoardTimedBulkBoard {
   const Board3840At24Desc& d_;
 };
 
-// The sensor: its held shutter beside the board's timing and frame period,
-// its gain code that follows the conversion gain, its black level, the
-// sample-width switch with the frame memory held, the bandwidth's line
-// time, its window (counted from the right at full resolution, cropped by
-// the board binned), the sequencer's entries, the start-up in standby with
-// the board quiet, the stop and the still's readout. A class of its own:
-// the family's rules hold neither the board's frame period nor the
-// revisions' start-ups.
-class Board3840At24Sensor final : public BoardTimedSensor {
+// The sensor: the board's frame period with the board's fixed lines, the
+// sample-width switch with the frame memory held, the start-up in standby
+// with the board quiet, the still's readout and the revisions' forms of
+// the frame memory. A class of its own: the family's rules hold neither
+// the board's frame period nor the revisions' start-ups.
+class Board3840At24Sensor final : public Sensor3840At24 {
  public:
-  explicit Board3840At24Sensor(const Board3840At24Desc& d)
-      : BoardTimedSensor(board3840at24::kSensor, kBoardDesc.clocks, board3840at24::kFirstMinFrame,
-                         board3840at24::kFirstBaseLine),
-        d_(d) {
-    winW_ = board3840at24::kFullWidth;
-  }
-
-  // The shutter held on the sensor; the frame, the exposure's ticks, the
-  // shutter's clocks and the frame period on the board.
-  bool WriteExposure(AnyBoard& board, uint32_t micros, const SensorState& s, HRESULT* hr) override {
-    boardio::Timing t = TimingOf(micros, s);
-    const uint32_t rate = s.preciseRate;
-    LOG_VERBOSE("%s: vmax = %u, precise = %u, initlength = %u", "SetExpoTimeInternal", RateFrame(rate), rate, line_);
-    t.minFrameClocks = FramePeriod(t, s);
-    *hr = boardio::SendShutterAndTiming(Timed(board).Usb(), List(), t);
-    return true;
-  }
-
-  // 0.3 dB steps in 0x306C/0x306D (0x3070/0x3071 on the revision of bulk
-  // records), 1.67 times the gain out of low conversion gain.
-  bool WriteGain(AnyBoard& board, uint16_t gain, const SensorState& s, HRESULT* hr) override {
-    const uint16_t code = GainCode(gain, s);
-    const uint16_t at = d_.records ? sen::kGainOfRecords : sen::kGain;
-    BulkList list = List();
-    list.S(sen::kHold, 1).S(at, code & 0xFF).S(at + 1, (code >> 8) & 0x07).S(sen::kHold, 0);
-    *hr = SendBulk(Timed(board).Usb(), list);
-    return true;
-  }
-
-  // The gate as the trigger mode wants it, then exposure and gain again,
-  // the frame memory flushed and the stream on.
-  bool StartStream(AnyBoard& board, const SensorState& s, HRESULT* out) override {
-    BoardTimedBulkBoard& b = Timed(board);
-    CSonyCmos& usb = b.Usb();
-    HRESULT hr = boardio::SetBoardTrigger(usb, s.triggerMode ? 1 : 0);
-    if (hr >= 0 && s.triggerMode) hr = b.Io().SetTriggerSource(b.Io().triggerSource);
-    if (hr < 0) {
-      *out = hr;
-      return true;
-    }
-    b.Camera().ResendExposure();
-    usb.DdrFlush();
-    *out = usb.bWriteReg(ioboard::kStream, 1);
-    return true;
-  }
-
-  // The conversion gain's switch, then the gain again, whose code follows
-  // it.
-  bool WriteConversionGain(AnyBoard& board, int32_t mode, const SensorState& s, HRESULT* hr) override {
-    HRESULT ignored;
-    BoardTimedSensor::WriteConversionGain(board, mode, s, &ignored);
-    *hr = Timed(board).Camera().GainAgain();
-    return true;
-  }
-
-  // The level arrives at the output's depth; the sensor takes a quarter of
-  // the 12-bit level.
-  bool WriteBlackLevel(AnyBoard& board, uint16_t level, const SensorState& s, HRESULT* hr) override {
-    const auto value = static_cast<uint16_t>(s.highBitDepth ? level >> 2 : level << 2);
-    CSonyCmos& usb = Timed(board).Usb();
-    usb.bWriteSonyI2C(cgreg::kBlackLow, value & 0xFF);
-    *hr = usb.bWriteSonyI2C(cgreg::kBlackHigh, (value >> 8) & 0x03);
-    return true;
-  }
+  explicit Board3840At24Sensor(const Board3840At24Desc& d) : Sensor3840At24(d), d_(d) {}
 
   // The sample width switched with the stream paused, the frame memory
   // held and the FIFO reset, then the line time for the new width.
@@ -206,50 +138,14 @@ class Board3840At24Sensor final : public BoardTimedSensor {
     return true;
   }
 
-  bool Bandwidth(AnyBoard& board, uint32_t percent, bool apply, const SensorState& s, HRESULT* hr) override {
-    *hr = Retime(board, percent, apply, s);
-    return true;
-  }
-
-  // The sequencer's timing keeps 8 lines beyond a long exposure, its frame
-  // in 20 bits.
-  bool SequencerExpoTime(AnyBoard& board, uint32_t index, uint32_t micros, const SensorState& s, HRESULT* hr) override {
-    using board3840at24::kSequencerClocks;
-    boardio::Timing t = boardio::TimingOf(micros, line_, minFrame_, s.preciseRate, kSequencerClocks);
-    if (t.shutter == kSequencerClocks.longShutter &&
-        t.lines >= board3840at24::kSequencerLongestFrame - kSequencerClocks.margin)
-      t.frame = board3840at24::kSequencerLongestFrame;
-    *hr = boardio::SetSequencerTiming(Timed(board).Usb(), index, t);
-    return true;
-  }
-  bool SequencerGain(AnyBoard& board, uint32_t index, uint16_t gain, const SensorState& s, HRESULT* hr) override {
-    *hr = boardio::SetSequencerGainCode(Timed(board).Usb(), index, GainCode(gain, s));
-    return true;
-  }
-
-  // The rectangle (all zero: the whole frame); at full resolution the
-  // sensor counts columns from the right edge. Then the line time.
-  bool WriteWindow(AnyBoard& board, const RECT& rect, const SensorState& s, const SpeedAgain&, HRESULT* hr) override {
-    const RECT r = WholeWindowIfZero(rect, s.rowWidth, s.rowHeight);
-    const int32_t x = Binned(s) ? r.left : static_cast<int32_t>(board3840at24::kFullWidth) - r.right;
-    SetWindow(board, static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
-              static_cast<uint16_t>(x), static_cast<uint16_t>(r.top), s);
-    *hr = Retime(board, s.bandwidth, true, s);
-    return true;
-  }
-
   bool Start(AnyBoard& board, uint32_t, const SensorState& s, HRESULT* out) override {
     *out = d_.records ? StartUpOfRecords(board, s, *d_.records) : StartUp(board, s);
     return true;
   }
 
-  // The sensor in standby, 20 ms.
-  HRESULT Stop(AnyBoard& board) override { return StandbyStop(board); }
-
   // The still's resolution on the way in, the preview's on the way out:
   // its readout with the sensor in standby. The later revision takes its
   // stills at the preview's resolution as it streams.
-  bool StillBegins(AnyBoard&, bool, const SensorState&) override { return true; }
   StillResolution StillTakes() const override {
     return d_.firmwareForms ? StillResolution::kKept : StillResolution::kStillThenPreview;
   }
@@ -259,6 +155,15 @@ class Board3840At24Sensor final : public BoardTimedSensor {
   }
 
  protected:
+  // The frame with the board's fixed lines (fewer binned), less the
+  // shutter's clocks and the exposure's ticks; none when that would be
+  // negative.
+  uint64_t FramePeriod(const boardio::Timing& t, const SensorState& s) const override {
+    const uint64_t fixedLines = Binned(s) ? 3570 : 4650;
+    const uint64_t frame = (t.frame + fixedLines) * line_, spent = uint64_t{t.shutterClocks} + t.exposureTicks;
+    return frame > spent ? frame - spent : 0;
+  }
+
   // The frame memory learns the frame's packets on the revision of bulk
   // records and, from firmware 1026, on the later one (before it, the
   // packets a row takes); the first revision is told them in its list.
@@ -272,57 +177,6 @@ class Board3840At24Sensor final : public BoardTimedSensor {
   }
 
  private:
-  static bool Binned(const SensorState& s) { return s.resolution != 0; }
-
-  uint16_t GainCode(uint16_t gain, const SensorState& s) const {
-    const double factor = s.conversionGain ? 1.67 : 1.0;
-    const double code = 66.66666666666667 * std::log10(factor * 0.01 * gain);
-    return code <= 0 ? 0 : static_cast<uint16_t>(code);
-  }
-
-  // The frame length the precise rate asks for, at least the shortest.
-  uint32_t RateFrame(uint32_t rate) const {
-    const uint64_t clocks = uint64_t{line_} * rate;
-    return std::max(clocks ? static_cast<uint32_t>(kBoardDesc.clocks.frameClock10 / clocks) : 0u, minFrame_);
-  }
-
-  // The board's frame period after the exposure: the frame with the
-  // board's fixed lines (fewer binned), less the shutter's clocks and the
-  // exposure's ticks; none when that would be negative.
-  uint64_t FramePeriod(const boardio::Timing& t, const SensorState& s) const {
-    const uint64_t fixedLines = Binned(s) ? 3570 : 4650;
-    const uint64_t frame = (t.frame + fixedLines) * line_, spent = uint64_t{t.shutterClocks} + t.exposureTicks;
-    return frame > spent ? frame - spent : 0;
-  }
-
-  // The line time of `percent` bandwidth with the shortest frame of the
-  // window, then the gain again, whose result counts.
-  HRESULT Retime(AnyBoard& board, uint32_t percent, bool apply, const SensorState& s) {
-    const unsigned binned = Binned(s) ? 1 : 0, high = s.highBitDepth ? 1 : 0;
-    const uint32_t base = s.usb3 ? kBoardDesc.fastLine[binned][high] : kBoardDesc.slowLine[binned] * (high ? 2u : 1u);
-    ApplyBandwidth(board, winH_ * kBoardDesc.frameRows[binned] + kBoardDesc.frameMargin[binned], base, percent, apply,
-                   s);
-    return Timed(board).Camera().GainAgain();
-  }
-
-  // Binned, the board alone crops the window; at full resolution the
-  // sensor reads it with 48 more rows and columns. Then the frame memory.
-  void SetWindow(AnyBoard& board, uint16_t w, uint16_t h, uint16_t x, uint16_t y, const SensorState& s) {
-    BoardTimedBulkBoard& b = Timed(board);
-    winW_ = w;
-    winH_ = h;
-    BulkList list = List();
-    if (Binned(s)) {
-      list.B(reg::kCropWidth, w >> 2).B(reg::kCropHeight, h).B(reg::kCropLeft, (x + 4) >> 2);
-      list.B(reg::kCropTop, y + d_.crop.binnedTop);
-    } else {
-      AddCgWindow(list, x, static_cast<uint16_t>(w + 48), y, static_cast<uint16_t>(h + 48), w, h,
-                  d_.records ? 1 : d_.crop.fullLeft, d_.crop.fullTop);
-    }
-    SendBulk(b.Usb(), list);
-    WriteFrameMemory(b, s);
-  }
-
   // The readout rows of the current resolution as one list, the readout in
   // board register 0x0400, then the full window.
   void WriteMode(AnyBoard& board, const SensorState& s) {
@@ -336,7 +190,7 @@ class Board3840At24Sensor final : public BoardTimedSensor {
       SendBulk(usb, list);
     }
     usb.bWriteReg(reg::kReadoutMode, Binned(s) ? 1 : 0);
-    SetWindow(board, static_cast<uint16_t>(s.rowWidth), static_cast<uint16_t>(s.rowHeight), 0, 0, s);
+    WholeWindow(board, s);
   }
 
   // The sensor programmed in standby with the board quiet (the analogue

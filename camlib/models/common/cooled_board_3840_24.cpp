@@ -6,14 +6,12 @@
 
 #include "models/common/board_timed_board.h"
 
+#include "models/common/board_3840_24_sensor.h"
 #include "models/common/cooled_board_3840_24.h"
 
-#include <algorithm>
-#include <cmath>
 #include <iterator>
 #include <memory>
 
-#include "base/trace.h"
 #include "host/clock.h"
 #include "models/sonycmos/board_cooling.h"
 #include "models/sonycmos/powered_cooling.h"
@@ -24,7 +22,6 @@ namespace {
 
 namespace sen = board3840at24::sensor;
 namespace reg = board3840at24::reg;
-using board3840at24::kBoardDesc;
 // The records' Board() hides the class's name here.
 using AnyBoard = class Board;
 
@@ -102,82 +99,18 @@ class Cooled3840At24Board final : public BoardTimedBulkBoard {
   BoardCooling cooling_;
 };
 
-// The sensor: its held shutter beside the board's timing with the fixed
-// frame period, its gain code that follows the conversion gain, its black
-// level, the bandwidth's line time, its window (counted from the right at
-// full resolution, cropped by the board binned), the sequencer's entries,
-// the start-up in standby with the board quiet, the stop and the still
-// switch. A class of its own: the family's rules hold neither the fixed
-// frame period nor the start-up.
-class Cooled3840At24Sensor final : public BoardTimedSensor {
+// The sensor: the board's fixed frame period, the sample-width switch, the
+// start-up in standby with the board quiet, the still switch and the frame
+// memory told the packets a row takes; the later cameras' software source,
+// their slowest rate and no sequencer. A class of its own: the family's
+// rules hold neither the fixed frame period nor the start-up.
+class Cooled3840At24Sensor final : public Sensor3840At24 {
  public:
-  explicit Cooled3840At24Sensor(const Cooled3840At24& d)
-      : BoardTimedSensor(board3840at24::kSensor, kBoardDesc.clocks, board3840at24::kFirstMinFrame,
-                         board3840at24::kFirstBaseLine),
-        d_(d) {
-    winW_ = board3840at24::kFullWidth;
-  }
-
-  // The shutter held on the sensor; the frame, the exposure's ticks, the
-  // shutter's clocks and the fixed frame period on the board.
-  bool WriteExposure(AnyBoard& board, uint32_t micros, const SensorState& s, HRESULT* hr) override {
-    boardio::Timing t = TimingOf(micros, s);
-    const uint32_t rate = s.preciseRate;
-    LOG_VERBOSE("%s: vmax = %u, precise = %u, initlength = %u", "SetExpoTimeInternal", RateFrame(rate), rate, line_);
-    t.minFrameClocks = uint64_t{line_} * atr3cmos08290kmb::kFramePeriodLines;
-    *hr = boardio::SendShutterAndTiming(Timed(board).Usb(), List(), t);
-    return true;
-  }
-
-  // 0.3 dB steps in 0x306C/0x306D, 1.67 times the gain out of low
-  // conversion gain.
-  bool WriteGain(AnyBoard& board, uint16_t gain, const SensorState& s, HRESULT* hr) override {
-    const uint16_t code = GainCode(gain, s);
-    BulkList list = List();
-    list.S(sen::kHold, 1).S(sen::kGain, code & 0xFF).S(sen::kGain + 1, (code >> 8) & 0x07).S(sen::kHold, 0);
-    *hr = SendBulk(Timed(board).Usb(), list);
-    return true;
-  }
-
-  // The gate as the trigger mode wants it, then exposure and gain again,
-  // the frame memory flushed and the stream on.
-  bool StartStream(AnyBoard& board, const SensorState& s, HRESULT* out) override {
-    BoardTimedBulkBoard& b = Timed(board);
-    CSonyCmos& usb = b.Usb();
-    HRESULT hr = boardio::SetBoardTrigger(usb, s.triggerMode ? 1 : 0);
-    if (hr >= 0 && s.triggerMode)
-      hr = b.Io().SetTriggerSource(d_.softwareTrigger ? kSoftwareSource : b.Io().triggerSource);
-    if (hr < 0) {
-      *out = hr;
-      return true;
-    }
-    b.Camera().ResendExposure();
-    usb.DdrFlush();
-    *out = usb.bWriteReg(ioboard::kStream, 1);
-    return true;
-  }
-
-  // The conversion gain's switch, then the gain again, whose code follows
-  // it.
-  bool WriteConversionGain(AnyBoard& board, int32_t mode, const SensorState& s, HRESULT* hr) override {
-    HRESULT ignored;
-    BoardTimedSensor::WriteConversionGain(board, mode, s, &ignored);
-    *hr = Timed(board).Camera().GainAgain();
-    return true;
-  }
-
-  // The level arrives at the output's depth; the sensor takes a quarter of
-  // the 12-bit level.
-  bool WriteBlackLevel(AnyBoard& board, uint16_t level, const SensorState& s, HRESULT* hr) override {
-    const auto value = static_cast<uint16_t>(s.highBitDepth ? level >> 2 : level << 2);
-    CSonyCmos& usb = Timed(board).Usb();
-    usb.bWriteSonyI2C(cgreg::kBlackLow, value & 0xFF);
-    *hr = usb.bWriteSonyI2C(cgreg::kBlackHigh, (value >> 8) & 0x03);
-    return true;
-  }
+  explicit Cooled3840At24Sensor(const Cooled3840At24& d) : Sensor3840At24(d.camera), d_(d) {}
 
   // Paused: the stream paused and the frame memory held while the width
-  // changes; else the depth flag, then the line time for it.
+  // changes (no FIFO reset, unlike the uncooled cameras); else the depth
+  // flag, then the line time for it.
   bool SwitchDepth(AnyBoard& board, const SensorState& s) override {
     CSonyCmos& usb = Timed(board).Usb();
     if (!d_.depthPaused) {
@@ -196,45 +129,17 @@ class Cooled3840At24Sensor final : public BoardTimedSensor {
   }
 
   bool MinFrameRate(const SensorState& s, uint32_t* rate) override {
-    if (!d_.softwareTrigger) return BoardTimedSensor::MinFrameRate(s, rate);
+    if (!d_.softwareTrigger) return Sensor3840At24::MinFrameRate(s, rate);
     *rate = 1;
     return true;
   }
 
-  bool Bandwidth(AnyBoard& board, uint32_t percent, bool apply, const SensorState& s, HRESULT* hr) override {
-    *hr = Retime(board, percent, apply, s);
-    return true;
-  }
-
-  // The sequencer's timing keeps 8 lines beyond a long exposure, its frame
-  // in 20 bits; the later cameras have none.
+  // The later cameras have no sequencer.
   bool SequencerExpoTime(AnyBoard& board, uint32_t index, uint32_t micros, const SensorState& s, HRESULT* hr) override {
-    if (d_.softwareTrigger) return false;
-    using board3840at24::kSequencerClocks;
-    boardio::Timing t = boardio::TimingOf(micros, line_, minFrame_, s.preciseRate, kSequencerClocks);
-    if (t.shutter == kSequencerClocks.longShutter &&
-        t.lines >= board3840at24::kSequencerLongestFrame - kSequencerClocks.margin)
-      t.frame = board3840at24::kSequencerLongestFrame;
-    *hr = boardio::SetSequencerTiming(Timed(board).Usb(), index, t);
-    return true;
+    return !d_.softwareTrigger && Sensor3840At24::SequencerExpoTime(board, index, micros, s, hr);
   }
   bool SequencerGain(AnyBoard& board, uint32_t index, uint16_t gain, const SensorState& s, HRESULT* hr) override {
-    if (d_.softwareTrigger) return false;
-    *hr = boardio::SetSequencerGainCode(Timed(board).Usb(), index, GainCode(gain, s));
-    return true;
-  }
-
-  // The rectangle (all zero: the whole frame); at full resolution the
-  // sensor counts columns from the right edge. Then the line time.
-  bool WriteWindow(AnyBoard& board, const RECT& rect, const SensorState& s, const SpeedAgain&, HRESULT* hr) override {
-    RECT r = rect;
-    if (!r.left && !r.top && !r.right && !r.bottom)
-      r = {0, 0, static_cast<int32_t>(s.rowWidth), static_cast<int32_t>(s.rowHeight)};
-    const int32_t x = Binned(s) ? r.left : static_cast<int32_t>(board3840at24::kFullWidth) - r.right;
-    SetWindow(board, static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
-              static_cast<uint16_t>(x), static_cast<uint16_t>(r.top), s);
-    *hr = Retime(board, s.bandwidth, true, s);
-    return true;
+    return !d_.softwareTrigger && Sensor3840At24::SequencerGain(board, index, gain, s, hr);
   }
 
   // The sensor programmed in standby with the board quiet, the readout and
@@ -270,17 +175,9 @@ class Cooled3840At24Sensor final : public BoardTimedSensor {
     return true;
   }
 
-  // The sensor in standby, 20 ms.
-  HRESULT Stop(AnyBoard& board) override {
-    const HRESULT hr = Timed(board).Usb().bWriteSonyI2C(sen::kStandby, 1);
-    host::SleepMs(20);
-    return hr;
-  }
-
   // The readout of the still's resolution on the way in, the preview's on
   // the way out, programmed with the frame counter stopped and the sensor
   // in standby, exposure and gain sent again.
-  bool StillBegins(AnyBoard&, bool, const SensorState&) override { return true; }
   HRESULT StillSteps(AnyBoard& board, const SensorState& s) override {
     BoardTimedBulkBoard& b = Timed(board);
     CSonyCmos& usb = b.Usb();
@@ -295,54 +192,21 @@ class Cooled3840At24Sensor final : public BoardTimedSensor {
   }
 
  protected:
+  // A fixed frame period whatever the exposure.
+  uint64_t FramePeriod(const boardio::Timing&, const SensorState&) const override {
+    return uint64_t{line_} * atr3cmos08290kmb::kFramePeriodLines;
+  }
+  // The later cameras start a triggered stream on the software source.
+  uint8_t TriggerSource(BoardTimedBulkBoard& board) const override {
+    return d_.softwareTrigger ? kSoftwareSource : board.Io().triggerSource;
+  }
+
   // The frame memory told the packets a row takes.
   void WriteFrameMemory(BoardTimedBulkBoard& board, const SensorState& s) override {
     SendDdrFrameRowPackets(board.Usb(), winW_, winH_, s.highBitDepth, s.realtime, &board.slots);
   }
 
  private:
-  static bool Binned(const SensorState& s) { return s.resolution != 0; }
-
-  uint16_t GainCode(uint16_t gain, const SensorState& s) const {
-    const double factor = s.conversionGain ? 1.67 : 1.0;
-    const double code = 66.66666666666667 * std::log10(factor * 0.01 * gain);
-    return code <= 0 ? 0 : static_cast<uint16_t>(code);
-  }
-
-  // The frame length the precise rate asks for, at least the shortest.
-  uint32_t RateFrame(uint32_t rate) const {
-    const uint64_t clocks = uint64_t{line_} * rate;
-    return std::max(clocks ? static_cast<uint32_t>(kBoardDesc.clocks.frameClock10 / clocks) : 0u, minFrame_);
-  }
-
-  // The line time of `percent` bandwidth with the shortest frame of the
-  // window, then the gain again, whose result counts.
-  HRESULT Retime(AnyBoard& board, uint32_t percent, bool apply, const SensorState& s) {
-    const unsigned binned = Binned(s) ? 1 : 0, high = s.highBitDepth ? 1 : 0;
-    const uint32_t base = s.usb3 ? kBoardDesc.fastLine[binned][high] : kBoardDesc.slowLine[binned] * (high ? 2u : 1u);
-    ApplyBandwidth(board, winH_ * kBoardDesc.frameRows[binned] + kBoardDesc.frameMargin[binned], base, percent, apply,
-                   s);
-    return Timed(board).Camera().GainAgain();
-  }
-
-  // Binned, the board alone crops the window; at full resolution the
-  // sensor reads it with 48 more rows and columns. Then the frame memory.
-  void SetWindow(AnyBoard& board, uint16_t w, uint16_t h, uint16_t x, uint16_t y, const SensorState& s) {
-    BoardTimedBulkBoard& b = Timed(board);
-    winW_ = w;
-    winH_ = h;
-    BulkList list = List();
-    if (Binned(s)) {
-      list.B(reg::kCropWidth, w >> 2).B(reg::kCropHeight, h).B(reg::kCropLeft, (x + 4) >> 2);
-      list.B(reg::kCropTop, y + d_.camera.crop.binnedTop);
-    } else {
-      AddCgWindow(list, x, static_cast<uint16_t>(w + 48), y, static_cast<uint16_t>(h + 48), w, h,
-                  d_.camera.crop.fullLeft, d_.camera.crop.fullTop);
-    }
-    SendBulk(b.Usb(), list);
-    WriteFrameMemory(b, s);
-  }
-
   // The readout's records and the readout index in one list, then the
   // mode's whole window.
   void WriteMode(AnyBoard& board, const SensorState& s) {
@@ -351,7 +215,7 @@ class Cooled3840At24Sensor final : public BoardTimedSensor {
     for (const auto& r : d_.modeRows) list.S(r[0], r[column]);
     list.B(reg::kReadoutMode, Binned(s) ? 1 : 0);
     SendBulk(Timed(board).Usb(), list);
-    SetWindow(board, static_cast<uint16_t>(s.rowWidth), static_cast<uint16_t>(s.rowHeight), 0, 0, s);
+    WholeWindow(board, s);
   }
 
   const Cooled3840At24& d_;
