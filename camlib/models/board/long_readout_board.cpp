@@ -18,6 +18,7 @@
 #include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_bulk.h"
 #include "models/sonycmos/sony_cmos.h"
+#include "usb/io_usb.h"
 #include "usb/pl_usb.h"
 #include "usb/reg_table.h"
 
@@ -38,7 +39,11 @@ class LongBoard : public LongReadoutBoard {
         form_(form),
         consts_(form.consts ? *form.consts : SonyBoardConsts()) {}
 
-  HRESULT Open() override { return OpenWithChipCheck(usb_, form_.open); }
+  HRESULT Open() override {
+    if (form_.ioClockScale != 0)
+      dynamic_cast<CIoUsb&>(static_cast<vantrel::Cam&>(usb_)).clockScale = form_.ioClockScale;
+    return OpenWithChipCheck(usb_, form_.open);
+  }
   const UsbModelConsts& Consts() const override { return consts_; }
   bool Usb3(uint64_t flags) const override { return (flags & kLinkBits) != 0; }
   uint32_t Caps(uint32_t transportCaps) override {
@@ -132,12 +137,16 @@ class LongBoard : public LongReadoutBoard {
   LongReadoutSteps* steps_ = nullptr;
 };
 
-// The later cooled boards: their cooling, lights and real-time switch.
+// The later cooled boards: their cooling, lights and real-time switch (the
+// slot-cooled ones with the heater at its level and the transport's lights
+// and TEC voltage).
 class LaterCooledBoard final : public LongBoard {
  public:
-  using LongBoard::LongBoard;
+  LaterCooledBoard(CUsb& usb, const LongReadoutBoardForm& form) : LongBoard(usb, form), cooling_(CoolingOf(form)) {}
 
-  uint32_t Caps(uint32_t transportCaps) override { return form_.caps ? BoardCapsOf(usb_, *form_.caps) : transportCaps; }
+  uint32_t Caps(uint32_t transportCaps) override {
+    return form_.caps ? BoardCapsOf(usb_, *form_.caps) : LongBoard::Caps(transportCaps);
+  }
   HRESULT SetRealtime(bool on) override {
     realtime_ = on;
     return usb_.bWriteReg(ioboard::kSlots, on ? 0 : slots_);
@@ -147,25 +156,33 @@ class LaterCooledBoard final : public LongBoard {
   HRESULT SetTECTarget(int32_t target) override { return cooling_.SetTecTarget(usb_, target); }
   HRESULT SetFan(int32_t level) override { return cooling_.SetFan(usb_, level); }
   HRESULT GetTecVoltage(uint32_t* voltage) override {
+    if (form_.slotCooling) return LongBoard::GetTecVoltage(voltage);
     if (!voltage) return E_POINTER;
     *voltage = usb_.bReadRegLatched(cooledreg::kTecVoltage);
     return S_OK;
   }
   bool SetHeat(uint16_t level, HRESULT* hr) override {
-    *hr = cooling_.SetHeat(usb_, level);
+    *hr = form_.slotCooling ? poweredcooling::SetHeat(usb_, level) : cooling_.SetHeat(usb_, level);
     return true;
   }
   bool SetLight(uint16_t, uint16_t state, HRESULT* hr) override {
+    if (form_.slotCooling) return false;
     *hr = WriteStatusLight(usb_, state);
     return true;
   }
   bool SetTailLight(int32_t on, HRESULT* hr) override {
+    if (form_.slotCooling) return false;
     *hr = WriteStatusLight(usb_, static_cast<uint16_t>(on));
     return true;
   }
 
  private:
-  BoardCooling cooling_{BoardCooling::Writes::kSingle, true};
+  static BoardCooling CoolingOf(const LongReadoutBoardForm& form) {
+    if (!form.slotCooling) return BoardCooling(BoardCooling::Writes::kSingle, true);
+    return form.ioLineCooling ? BoardCooling(BoardCooling::Writes::kIoLine, true) : BoardCooling();
+  }
+
+  BoardCooling cooling_;
 };
 
 }  // namespace
@@ -237,7 +254,7 @@ void LongReadoutBoard::SkipLeadingRows(FrontBuffer* frame, uint32_t rows, uint32
 }
 
 std::unique_ptr<LongReadoutBoard> NewLongReadoutBoard(CUsb& usb, const LongReadoutBoardForm& form) {
-  if (form.laterCooling) return std::make_unique<LaterCooledBoard>(usb, form);
+  if (form.laterCooling || form.slotCooling) return std::make_unique<LaterCooledBoard>(usb, form);
   return std::make_unique<LongBoard>(usb, form);
 }
 

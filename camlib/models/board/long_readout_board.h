@@ -72,6 +72,15 @@ struct LongReadoutBoardForm {
   // rule `caps`.
   bool laterCooling = false;
   const devcap::CapsRule* caps = nullptr;
+  // The same services and real-time switch with the cooling's failing
+  // single writes unreported (or, `ioLineCooling`, the I/O-line boards'
+  // writes, which report them), the heater at its level, the transport's
+  // lights and TEC voltage and the capability bits from `capsFromVersion`.
+  bool slotCooling = false;
+  bool ioLineCooling = false;
+  // The I/O unit's ticks per microsecond where they are not the I/O part's
+  // (0: its own), set at the open.
+  double ioClockScale = 0;
 };
 
 class LongReadoutBoard;

@@ -290,6 +290,117 @@ HRESULT Singly(CUsb& cam, const RegRow* rows, uint16_t count) {
   return S_OK;
 }
 
+// ---- the later board's lists, which its family class and its sensor send
+
+// The sensor's shutter and the board's frame of exposure `e` as one list.
+HRESULT SendLaterExposure(CSonyCmos& cam, const cooled5280::ExposureLines& e) {
+  const RegRow rows[] = {Sen(sensor::kShutter, static_cast<uint8_t>(e.shutter & 0xFF)),
+                         Sen(sensor::kShutter + 1, static_cast<uint8_t>((e.shutter >> 8) & 0xFF)),
+                         {later::kFrameHigh, static_cast<uint16_t>(e.frame >> 16)},
+                         {later::kFrameLow, static_cast<uint16_t>(e.frame & 0xFFFF)}};
+  return SendBulkRows(cam, rows);
+}
+
+// Both gain pairs of the code of `gain` as one list.
+HRESULT SendLaterGain(CSonyCmos& cam, uint16_t gain) {
+  const uint16_t code = cooled5280::GainCode(gain, true);
+  const auto low = static_cast<uint8_t>(code & 0xFF), high = static_cast<uint8_t>((code >> 8) & 0x0F);
+  const RegRow rows[] = {Sen(sensor::kGain, low), Sen(sensor::kGain + 1, high), Sen(sensor::kGainB, low),
+                         Sen(sensor::kGainB + 1, high)};
+  return SendBulkRows(cam, rows);
+}
+
+// The frame memory's records for w x h (no slots while in real time), then
+// the frame's packets; the slots it sized in `slots`, the last write's
+// result.
+HRESULT SendLaterFrameMemory(CSonyCmos& cam, uint32_t w, uint32_t h, bool wide, bool realtime, uint16_t* slots) {
+  const cooled5280::FrameSlots s = cooled5280::Slots(w, h, wide);
+  *slots = s.count;
+  const uint32_t memory = uint32_t{s.count} * s.bytes;
+  const RegRow rows[] = {{later::kSlots, static_cast<uint16_t>(realtime ? 0 : s.count)},
+                         {later::kSlotBytes, static_cast<uint16_t>(s.bytes & 0xFFF8)},
+                         {later::kSlotBytesHigh, static_cast<uint16_t>(s.bytes >> 16)},
+                         {later::kMemory, static_cast<uint16_t>(memory & 0xFFFF)},
+                         {later::kMemoryHigh, static_cast<uint16_t>(memory >> 16)}};
+  SendBulkRows(cam, rows);
+  const cooled5280::Packets p = cooled5280::LaterPackets(w, h, wide);
+  cam.bWriteReg(later::kPacketTail, p.tail);
+  return cam.bWriteReg(later::kPackets, static_cast<uint16_t>(p.packets & 0xFFFF));
+}
+
+// The sensor's window rows and the board's crop of w x h at x, y as one
+// list.
+void SendLaterWindow(CSonyCmos& cam, uint8_t res, uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
+  const cooled5280::WindowRows r = cooled5280::Window(res, h, y, true);
+  const RegRow rows[] = {Sen(sensor::kWindowStart, static_cast<uint8_t>(r.start & 0xFF)),
+                         Sen(sensor::kWindowStart + 1, static_cast<uint8_t>((r.start >> 8) & 0x0F)),
+                         Sen(sensor::kWindowRows, static_cast<uint8_t>(r.height & 0xFF)),
+                         Sen(sensor::kWindowRows + 1, static_cast<uint8_t>((r.height >> 8) & 0x0F)),
+                         {later::kWinWidth, static_cast<uint16_t>(w >> 2)},
+                         {later::kWinHeight, h},
+                         {later::kWinLeft, static_cast<uint16_t>((x + r.columnOffset) >> 2)},
+                         {later::kWinMode, r.mode}};
+  SendBulkRows(cam, rows);
+}
+
+// The readout's list of `t` (unknown rows never sent) closed by the
+// board's readout index.
+void SendReadoutList(CSonyCmos& cam, const RowTable& t, uint8_t res) {
+  RowList<kReadoutRowsMax + 1> rows;
+  for (uint16_t i = 0; i < t.count && i < kReadoutRowsMax; ++i) rows.Add(t.rows[i]);
+  rows.Add(RegRow{later::kReadoutIndex, res});
+  SendBulkRows(cam, rows);
+}
+
+// The sample width between the FIFO's hold: the board's flag for `wide`,
+// then `again` (the speed applied again).
+template <class Again>
+void SwitchLaterDepth(CSonyCmos& cam, bool wide, Again again) {
+  cam.bWriteReg(later::kFifoHold, 1);
+  host::SleepMs(1);
+  cam.bFifoReset();
+  host::SleepMs(1);
+  cam.bWriteReg(later::kHighBitDepth, wide ? 1 : 0);
+  again();
+  cam.bWriteReg(later::kFifoHold, 0);
+}
+
+// A single frame past 5 s goes into the long readout around the frame
+// memory's flush; any other count leaves it and runs n frames 10 ms after
+// the flush. `flag` takes the long-exposure flag.
+template <class Flag>
+HRESULT LaterTrigger(CSonyCmos& cam, uint16_t n, uint32_t exposure, Flag& flag) {
+  HRESULT hr = S_OK;
+  if (n == 1 && exposure > kLongReadoutAboveUs) {
+    if ((hr = List(cam, kP1)) < 0 || (hr = cam.DdrFlush()) < 0 || (hr = List(cam, kP2)) < 0) return hr;
+    flag.SetLongExposure(true);
+    return S_OK;
+  }
+  if ((hr = List(cam, kP3)) < 0 || (hr = cam.DdrFlush()) < 0) return hr;
+  flag.SetLongExposure(false);
+  host::SleepMs(10);
+  return cam.bWriteReg(later::kGate, n);
+}
+
+// The black level in the sensor's 11 bits: wide samples take it as it is,
+// 8-bit ones 16 times over with 8 more; the second write's result.
+HRESULT WriteBlackLevelOf(CSonyCmos& cam, uint16_t level, bool wide) {
+  const uint16_t b = wide ? level : static_cast<uint16_t>(level * 16 + 8);
+  cam.bWriteSensor8(sensor::kBlackLevel, static_cast<uint8_t>(b & 0xFF));
+  return cam.bWriteSensor8(sensor::kBlackLevel + 1, static_cast<uint8_t>((b >> 8) & 0x07));
+}
+
+// The conversion-gain table of `high` as one list.
+HRESULT SendLaterCg(CSonyCmos& cam, bool high) { return SendBulkRows(cam, kCg[high ? 1 : 0]); }
+
+// The still switch's restart: the sensor out of standby, 10 ms, the stream
+// run.
+HRESULT RunAfterStill(CSonyCmos& cam) {
+  static constexpr uint16_t kRun[] = {
+      SR(sensor::kStandby), SV(sensor::kStandby, 4), kPauseRegister, 10, later::kGate, 0xFFFF};
+  return List(cam, kRun);
+}
+
 // The camera with the later board's still switch in the model contract's
 // hook.
 template <class Board>
@@ -319,11 +430,7 @@ HRESULT Cooled5280Base::NormalizeRoi(RECT* rect) {  // 25
   return S_OK;
 }
 
-HRESULT Cooled5280Base::SetBlackLevel(uint16_t level) {  // 37
-  const uint16_t b = HighBitDepth() ? level : static_cast<uint16_t>(level * 16 + 8);
-  bWriteSensor8(sensor::kBlackLevel, static_cast<uint8_t>(b & 0xFF));
-  return bWriteSensor8(sensor::kBlackLevel + 1, static_cast<uint8_t>((b >> 8) & 0x07));
-}
+HRESULT Cooled5280Base::SetBlackLevel(uint16_t level) { return WriteBlackLevelOf(*this, level, HighBitDepth()); }  // 37
 
 int Cooled5280Base::ReadLongFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) {
   return UsbReadFrame(Pl(), *this, kFrames, frame, width, height, abort);
@@ -356,10 +463,35 @@ LongReadoutBoardForm FirstBoardForm(const Cooled5280Desc& desc) {
   return f;
 }
 
-class Cooled5280FirstSensor : public LongReadoutSensor {
+// What the sensor keeps alike on both generations: the rectangle rule of
+// its generation and the black level.
+class Cooled5280Sensor : public LongReadoutSensor {
+ public:
+  bool NormalizeRoi(RECT* rect, const SensorState& s) override {  // 25
+    NormalizeRoiRule(rect, cooled5280::Rectangle(later_), Res(s), s.rowWidth, s.rowHeight);
+    return true;
+  }
+
+  bool WriteBlackLevel(class Board&, uint16_t level, const SensorState& s, HRESULT* hr) override {  // 37
+    *hr = WriteBlackLevelOf(Cam(), level, s.highBitDepth);
+    return true;
+  }
+
+ protected:
+  // The whole frame is 5280 x `height` until the start writes a window.
+  Cooled5280Sensor(LongReadoutBoard& board, uint16_t height, int32_t line, bool later)
+      : LongReadoutSensor(board, 5280, height, line), later_(later) {}
+
+  static uint8_t Res(const SensorState& s) { return static_cast<uint8_t>(s.resolution); }
+
+ private:
+  const bool later_;
+};
+
+class Cooled5280FirstSensor : public Cooled5280Sensor {
  public:
   Cooled5280FirstSensor(LongReadoutBoard& board, const Cooled5280Desc& desc)
-      : LongReadoutSensor(board, 5280, 3956, 1000),
+      : Cooled5280Sensor(board, 3956, 1000, false),
         fanBoard_(desc.fanBoard),
         slow_(desc.slowBoard),
         allRows_(desc.fanBoard || desc.slowBoard) {}
@@ -415,11 +547,6 @@ class Cooled5280FirstSensor : public LongReadoutSensor {
     return true;
   }
 
-  bool NormalizeRoi(RECT* rect, const SensorState& s) override {  // 25
-    NormalizeRoiRule(rect, cooled5280::Rectangle(false), Res(s), s.rowWidth, s.rowHeight);
-    return true;
-  }
-
   // The slow board reports the first failing write.
   bool WriteConversionGain(class Board& board, int32_t mode, const SensorState& s, HRESULT* result) override {  // 36
     const auto high = static_cast<uint8_t>(mode);
@@ -429,13 +556,6 @@ class Cooled5280FirstSensor : public LongReadoutSensor {
       if (hr >= 0) hr = rows;
     }
     *result = slow_ && hr < 0 ? hr : S_OK;
-    return true;
-  }
-
-  bool WriteBlackLevel(class Board&, uint16_t level, const SensorState& s, HRESULT* hr) override {  // 37
-    const uint16_t b = s.highBitDepth ? level : static_cast<uint16_t>(level * 16 + 8);
-    Cam().bWriteSensor8(sensor::kBlackLevel, static_cast<uint8_t>(b & 0xFF));
-    *hr = Cam().bWriteSensor8(sensor::kBlackLevel + 1, static_cast<uint8_t>((b >> 8) & 0x07));
     return true;
   }
 
@@ -528,8 +648,6 @@ class Cooled5280FirstSensor : public LongReadoutSensor {
   }
 
  private:
-  static uint8_t Res(const SensorState& s) { return static_cast<uint8_t>(s.resolution); }
-
   void WriteModeTable(const SensorState& s) {
     const uint8_t res = Res(s);
     board_.Write(first::kReadoutMode, kFirstReadout[res < kReadouts ? res : kReadouts - 1]);
@@ -628,37 +746,12 @@ Cooled5280Later::Cooled5280Later(const Cooled5280Desc& desc, const CamModel* mod
 
 uint32_t Cooled5280Later::GetCaps() { return CUsb::GetCaps() | devcap::kReload; }  // 3
 
-HRESULT Cooled5280Later::SetExpoTime(uint32_t micros) {  // 13
-  const cooled5280::ExposureLines e = ExposureFor(micros);
-  const RegRow rows[] = {Sen(sensor::kShutter, static_cast<uint8_t>(e.shutter & 0xFF)),
-                         Sen(sensor::kShutter + 1, static_cast<uint8_t>((e.shutter >> 8) & 0xFF)),
-                         {later::kFrameHigh, static_cast<uint16_t>(e.frame >> 16)},
-                         {later::kFrameLow, static_cast<uint16_t>(e.frame & 0xFFFF)}};
-  return SendBulkRows(*this, rows);
-}
+HRESULT Cooled5280Later::SetExpoTime(uint32_t micros) { return SendLaterExposure(*this, ExposureFor(micros)); }  // 13
 
-HRESULT Cooled5280Later::SetExpoGain(uint16_t gain) {  // 14
-  const uint16_t code = cooled5280::GainCode(gain, true);
-  const auto low = static_cast<uint8_t>(code & 0xFF), high = static_cast<uint8_t>((code >> 8) & 0x0F);
-  const RegRow rows[] = {Sen(sensor::kGain, low), Sen(sensor::kGain + 1, high), Sen(sensor::kGainB, low),
-                         Sen(sensor::kGainB + 1, high)};
-  return SendBulkRows(*this, rows);
-}
+HRESULT Cooled5280Later::SetExpoGain(uint16_t gain) { return SendLaterGain(*this, gain); }  // 14
 
 HRESULT Cooled5280Later::SetDdrFrame(uint32_t w, uint32_t h) {
-  const bool wide = HighBitDepth();
-  const cooled5280::FrameSlots s = cooled5280::Slots(w, h, wide);
-  slots_ = s.count;
-  const uint32_t memory = uint32_t{s.count} * s.bytes;
-  const RegRow rows[] = {{later::kSlots, static_cast<uint16_t>(realtime_ ? 0 : s.count)},
-                         {later::kSlotBytes, static_cast<uint16_t>(s.bytes & 0xFFF8)},
-                         {later::kSlotBytesHigh, static_cast<uint16_t>(s.bytes >> 16)},
-                         {later::kMemory, static_cast<uint16_t>(memory & 0xFFFF)},
-                         {later::kMemoryHigh, static_cast<uint16_t>(memory >> 16)}};
-  SendBulkRows(*this, rows);
-  const cooled5280::Packets p = cooled5280::LaterPackets(w, h, wide);
-  bWriteReg(later::kPacketTail, p.tail);
-  return bWriteReg(later::kPackets, static_cast<uint16_t>(p.packets & 0xFFFF));
+  return SendLaterFrameMemory(*this, w, h, HighBitDepth(), realtime_, &slots_);
 }
 
 HRESULT Cooled5280Later::SetSpeed(uint16_t level) {  // 16
@@ -680,38 +773,21 @@ HRESULT Cooled5280Later::StartStep() {  // 19
 
 // The width follows the pixel format, not the argument.
 void Cooled5280Later::SetHighBitDepth(bool) {  // 20
-  bWriteReg(later::kFifoHold, 1);
-  host::SleepMs(1);
-  bFifoReset();
-  host::SleepMs(1);
-  bWriteReg(later::kHighBitDepth, HighBitDepth() ? 1 : 0);
-  ReapplySpeed();
-  bWriteReg(later::kFifoHold, 0);
+  SwitchLaterDepth(*this, HighBitDepth(), [this] { ReapplySpeed(); });
 }
 
-HRESULT Cooled5280Later::Trigger(uint16_t n) {  // 23
-  HRESULT hr = S_OK;
-  if (n == 1 && EffectiveExposure() > kLongReadoutAboveUs) {
-    if ((hr = List(*this, kP1)) < 0 || (hr = DdrFlush()) < 0 || (hr = List(*this, kP2)) < 0) return hr;
-    SetLongExposure(true);
-    return S_OK;
-  }
-  if ((hr = List(*this, kP3)) < 0 || (hr = DdrFlush()) < 0) return hr;
-  SetLongExposure(false);
-  host::SleepMs(10);
-  return bWriteReg(later::kGate, n);
-}
+HRESULT Cooled5280Later::Trigger(uint16_t n) { return LaterTrigger(*this, n, EffectiveExposure(), *this); }  // 23
 
 HRESULT Cooled5280Later::SetHeat(uint16_t level) { return poweredcooling::SetHeat(*this, level); }      // 32
 HRESULT Cooled5280Later::SetTEC(int32_t on) { return cooling_.SetTec(*this, on != 0); }                 // 33
 HRESULT Cooled5280Later::SetTECTarget(int32_t target) { return cooling_.SetTecTarget(*this, target); }  // 34
 HRESULT Cooled5280Later::SetFan(int32_t level) { return cooling_.SetFan(*this, level); }                // 35
 
-HRESULT Cooled5280Later::SendCg() { return SendBulkRows(*this, kCg[Pl().GetCG() != 0 ? 1 : 0]); }
+HRESULT Cooled5280Later::SendCg() { return SendLaterCg(*this, Pl().GetCG() != 0); }
 
 HRESULT Cooled5280Later::SetCG(int32_t mode) {  // 36
   if (Resolution() > 2) return S_OK;
-  const HRESULT hr = SendBulkRows(*this, kCg[static_cast<uint8_t>(mode) != 0 ? 1 : 0]);
+  const HRESULT hr = SendLaterCg(*this, static_cast<uint8_t>(mode) != 0);
   return hr < 0 ? hr : S_OK;
 }
 
@@ -723,16 +799,7 @@ HRESULT Cooled5280Later::SetRealtime(bool on) {  // 50
 }
 
 HRESULT Cooled5280Later::SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
-  const cooled5280::WindowRows r = cooled5280::Window(Resolution(), h, y, true);
-  const RegRow rows[] = {Sen(sensor::kWindowStart, static_cast<uint8_t>(r.start & 0xFF)),
-                         Sen(sensor::kWindowStart + 1, static_cast<uint8_t>((r.start >> 8) & 0x0F)),
-                         Sen(sensor::kWindowRows, static_cast<uint8_t>(r.height & 0xFF)),
-                         Sen(sensor::kWindowRows + 1, static_cast<uint8_t>((r.height >> 8) & 0x0F)),
-                         {later::kWinWidth, static_cast<uint16_t>(w >> 2)},
-                         {later::kWinHeight, h},
-                         {later::kWinLeft, static_cast<uint16_t>((x + r.columnOffset) >> 2)},
-                         {later::kWinMode, r.mode}};
-  SendBulkRows(*this, rows);
+  SendLaterWindow(*this, Resolution(), w, h, x, y);
   StoreWindow(w, h, x, y);
   return ReapplySpeed();
 }
@@ -741,11 +808,7 @@ RowTable Cooled5280Later::ModeRows(uint8_t res) const { return ReadoutRows(res);
 
 void Cooled5280Later::WriteModeTable() {
   const uint8_t res = Resolution();
-  const RowTable t = ModeRows(res);
-  RowList<kReadoutRowsMax + 1> rows;
-  for (uint16_t i = 0; i < t.count && i < kReadoutRowsMax; ++i) rows.Add(t.rows[i]);
-  rows.Add(RegRow{later::kReadoutIndex, res});
-  SendBulkRows(*this, rows);
+  SendReadoutList(*this, ModeRows(res), res);
   SetWindow(static_cast<uint16_t>(RowWidth()), static_cast<uint16_t>(RowHeight()), 0, 0);
   AfterModeWindow();
   Pl().CallExpoProcBoth();
@@ -775,9 +838,7 @@ HRESULT Cooled5280Later::StillResolution(uint32_t still, int32_t entering) {
   WriteModeTable();
   Pl().CallExpoProcGain();
   if (res <= 2) SendCg();
-  static constexpr uint16_t kRun[] = {
-      SR(sensor::kStandby), SV(sensor::kStandby, 4), kPauseRegister, 10, later::kGate, 0xFFFF};
-  List(*this, kRun);
+  RunAfterStill(*this);
   return S_OK;
 }
 
@@ -1017,12 +1078,148 @@ uint32_t Cooled5280IoSpeeds::SpeedLine(uint16_t level) {
   return cooled5280::IoLineLength(level, Resolution(), Link(), HighBitDepth());
 }
 
+// ---- the later board's sensor on the generic camera
+
+namespace {
+
+// The I/O unit's ticks per microsecond on the later board without I/O
+// lines of its own timing.
+constexpr double kLaterIoClockScale = 49.005;
+
+// The later boards: chip 0x269A, the 68-byte trailer, the reload bit, their
+// cooling with the real-time switch on the frame memory's slots (the unit
+// timed by speed levels the I/O-line boards' cooling).
+LongReadoutBoardForm LaterBoardForm(const Cooled5280Desc& desc) {
+  LongReadoutBoardForm f;
+  f.open = cooled5280::kOpenChip269A;
+  f.consts = &kFrames;
+  f.capsFromVersion = devcap::kReload;
+  f.slotCooling = true;
+  f.ioLineCooling = desc.speedLevels;
+  f.ioClockScale = kLaterIoClockScale;
+  return f;
+}
+
+// The later board's sensor: every operation one list of records, the
+// frame memory sized again with each speed, the still switch of its own.
+class Cooled5280LaterSensor : public Cooled5280Sensor {
+ public:
+  explicit Cooled5280LaterSensor(LongReadoutBoard& board) : Cooled5280Sensor(board, 3954, kLaterStartLine, true) {}
+
+  bool WriteExposure(class Board&, uint32_t micros, const SensorState& s, HRESULT* hr) override {  // 13
+    *hr = SendLaterExposure(Cam(), cooled5280::Exposure(micros, static_cast<uint32_t>(lineLength_), winH_, Res(s)));
+    return true;
+  }
+
+  bool WriteGain(class Board&, uint16_t gain, const SensorState&, HRESULT* hr) override {  // 14
+    *hr = SendLaterGain(Cam(), gain);
+    return true;
+  }
+
+  // The frame memory for the window first, then the line of the speed.
+  bool WriteSpeed(class Board& board, uint16_t level, const SensorState& s, HRESULT* hr) override {  // 16
+    uint16_t slots = 0;
+    SendLaterFrameMemory(Cam(), winW_, winH_, s.highBitDepth, board_.Realtime(), &slots);
+    board_.SlotsAre(slots);
+    const uint32_t line = SpeedLine(level, s);
+    lineLength_ = static_cast<int32_t>(line);
+    *hr = board.Write(later::kLineLength, static_cast<uint16_t>(line));
+    return true;
+  }
+
+  // The gate shut in trigger mode, open in video mode, then the start.
+  bool StartStream(class Board& board, const SensorState& s, HRESULT* hr) override {  // 19
+    *hr = board.Write(later::kGate, s.triggerMode ? 0 : 0xFFFF);
+    if (*hr >= 0) *hr = board.Write(later::kStartDone, 1);
+    return true;
+  }
+
+  // The width follows the pixel format, not the host's request.
+  bool SwitchDepth(class Board&, const SensorState& s) override {  // 20
+    SwitchLaterDepth(Cam(), s.highBitDepth, [this] { Camera().ReapplySpeed(); });
+    return true;
+  }
+
+  bool Gate(uint16_t n, HRESULT* hr) override {  // 23
+    *hr = LaterTrigger(Cam(), n, EffectiveExposure(), board_);
+    return true;
+  }
+
+  // The binned readouts by 3 and 9 have no conversion-gain table.
+  bool WriteConversionGain(class Board&, int32_t mode, const SensorState& s, HRESULT* result) override {  // 36
+    const HRESULT hr = Res(s) <= 2 ? SendLaterCg(Cam(), static_cast<uint8_t>(mode) != 0) : S_OK;
+    *result = hr < 0 ? hr : S_OK;
+    return true;
+  }
+
+  HRESULT Stop(class Board& board) override {  // ICam 195
+    board.Write(later::kGate, 0);
+    host::SleepMs(10);
+    return S_OK;
+  }
+
+  // The still resolution and the preview's again, switched alike: the
+  // stream and sensor stopped, the readout's list, the gain again, the
+  // restart.
+  bool StillBegins(class Board&, bool, const SensorState&) override { return true; }
+  HRESULT StillSteps(class Board& board, const SensorState& s) override {
+    board.Write(later::kGate, 0);
+    Cam().bWriteSensor8(sensor::kStandby, 1);
+    WriteModeTable(s);
+    Camera().GainAgain();
+    if (Res(s) <= 2) SendCg();
+    RunAfterStill(Cam());
+    return S_OK;
+  }
+
+ protected:
+  // The window as one list of the sensor's rows and the board's crop, the
+  // speed again (its result); the frame memory follows from the speed.
+  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y, const SensorState& s) override {
+    SendLaterWindow(Cam(), Res(s), w, h, x, y);
+    StoreWindow(w, h, x, y);
+    return Camera().ReapplySpeed();
+  }
+
+  HRESULT StartUp(class Board& board, const SensorState& s) override {  // ICam 194
+    SendBulkRows(Cam(), kTableB);
+    board.Write(later::kHighBitDepth, s.highBitDepth ? 1 : 0);
+    WriteModeTable(s);
+    if (Res(s) <= 2) SendCg();
+    return Cam().bWriteSensor8(sensor::kMode, 4);
+  }
+
+  // The readout's rows of resolution `res` (unknown ones never sent).
+  virtual RowTable ModeRows(uint8_t res) const { return ReadoutRows(res); }
+  // The line of speed `level` at the state's readout, link and width.
+  virtual uint32_t SpeedLine(uint16_t level, const SensorState& s) {
+    return cooled5280::LineLength(level, Res(s), s.usb3, true, s.highBitDepth);
+  }
+
+ private:
+  static constexpr int32_t kLaterStartLine = 690;
+
+  // The readout's list, its whole window, then exposure and gain again.
+  void WriteModeTable(const SensorState& s) {
+    SendReadoutList(Cam(), ModeRows(Res(s)), Res(s));
+    SetWindow(static_cast<uint16_t>(s.rowWidth), static_cast<uint16_t>(s.rowHeight), 0, 0, s);
+    Camera().ResendExposure();
+  }
+  HRESULT SendCg() { return SendLaterCg(Cam(), Camera().ConversionGain() != 0); }
+};
+
+}  // namespace
+
 ICam* NewCooled5280Camera(const Cooled5280Desc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                           const CamModel* model) {
   if (desc.speedLevels)
     return MakeUsbCamera<ImplUsb<Cooled5280Camera<Cooled5280IoSpeeds>>>(path, std::move(cfg), model, desc);
   if (desc.ioLines) return MakeUsbCamera<ImplUsb<Cooled5280Camera<Cooled5280Io>>>(path, std::move(cfg), model, desc);
-  if (desc.later) return MakeUsbCamera<ImplUsb<Cooled5280Camera<Cooled5280Later>>>(path, std::move(cfg), model, desc);
+  if (desc.later)
+    return NewUsbCamera(
+        path, std::move(cfg), model,
+        BoardThenSensor([form = LaterBoardForm(desc)](CUsb& usb) { return NewLongReadoutBoard(usb, form); },
+                        [](LongReadoutBoard& board) { return std::make_unique<Cooled5280LaterSensor>(board); }));
   return NewUsbCamera(
       path, std::move(cfg), model,
       BoardThenSensor(
