@@ -114,6 +114,8 @@ class LongBoard : public LongReadoutBoard {
     return steps_ && steps_->ReadFrame(*this, expoMax, frame, width, height, abort, got);
   }
 
+  bool SetSequencerMode(int32_t on, HRESULT* hr) override { return steps_ && steps_->SetSequencerMode(on, hr); }
+
   void Attach(CameraSide& camera) override { camera_ = &camera; }
   CSonyCmos& Cam() override { return usb_; }
   CameraSide& Camera() override { return *camera_; }
