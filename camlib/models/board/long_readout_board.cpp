@@ -8,13 +8,13 @@
 #include "device/front_buffer.h"
 #include "host/clock.h"
 #include "models/board/first_cooled_services.h"
+#include "models/board/sony_board_consts.h"
 #include "models/boards/cooled_bulk_map.h"
 #include "models/boards/io_board.h"
 #include "models/core/sensor_rules.h"
 #include "models/sonycmos/board_cooling.h"
 #include "models/sonycmos/board_temperature.h"
 #include "models/sonycmos/powered_cooling.h"
-#include "models/sonycmos/sony_board.h"
 #include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_bulk.h"
 #include "models/sonycmos/sony_cmos.h"
@@ -113,6 +113,8 @@ class LongBoard : public LongReadoutBoard {
                  int* got) override {
     return steps_ && steps_->ReadFrame(*this, expoMax, frame, width, height, abort, got);
   }
+
+  bool SetSequencerMode(int32_t on, HRESULT* hr) override { return steps_ && steps_->SetSequencerMode(on, hr); }
 
   void Attach(CameraSide& camera) override { camera_ = &camera; }
   CSonyCmos& Cam() override { return usb_; }

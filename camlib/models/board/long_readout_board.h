@@ -135,6 +135,8 @@ class LongReadoutSteps {
   virtual bool Gate(uint16_t, HRESULT*) { return false; }
   virtual bool Flush(HRESULT*) { return false; }
   virtual bool ReadFrame(LongReadoutBoard&, uint32_t, FrontBuffer*, uint32_t, uint32_t, Event*, int*) { return false; }
+  // Its own exposure sequencer's switch (false: the transport's).
+  virtual bool SetSequencerMode(int32_t, HRESULT*) { return false; }
 
  protected:
   ~LongReadoutSteps() = default;

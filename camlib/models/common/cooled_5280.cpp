@@ -1,4 +1,4 @@
-#include "models/common/cooled_5280.h"
+#include "models/common/cooled_5280_desc.h"
 
 // The sensor interface before the bulk boards' record maker, whose name
 // (Board) it would otherwise find in place of the board's class.
@@ -9,9 +9,9 @@
 #include <memory>
 
 #include "device/caps.h"
-#include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/board/long_readout_board.h"
+#include "models/board/sony_board_consts.h"
 #include "models/boards/board5280_map.h"
 #include "models/boards/bulk_list_board.h"
 #include "models/boards/long_readout_map.h"
@@ -21,10 +21,6 @@
 #include "models/common/cooled_5280_opens.h"
 #include "models/common/cooled_5280_rules.h"
 #include "models/common/fan_level.h"
-#include "models/common/first_cooled_board.h"
-#include "models/common/long_exposure_camera.h"
-#include "models/sonycmos/board_temperature.h"
-#include "models/sonycmos/powered_cooling.h"
 #include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_io_board.h"
 #include "usb/reg_table.h"
@@ -96,7 +92,6 @@ constexpr UsbModelConsts kFrames = Frames();
 
 // The exposure of the fan board's single frame at the start in trigger mode.
 constexpr uint32_t kFanStartFrameUs = 100;
-constexpr SonyBoardSensor kLaterBoard = {cooled5280::kOpenChip269A, 0, kTrailer, 690};
 
 // The first board's start: the sensor's set-up (table A, sensor register
 // and value pairs), its analogue and readout set-up (table B, which the
@@ -290,7 +285,7 @@ HRESULT Singly(CUsb& cam, const RegRow* rows, uint16_t count) {
   return S_OK;
 }
 
-// ---- the later board's lists, which its family class and its sensor send
+// ---- the later board's lists
 
 // The sensor's shutter and the board's frame of exposure `e` as one list.
 HRESULT SendLaterExposure(CSonyCmos& cam, const cooled5280::ExposureLines& e) {
@@ -401,44 +396,7 @@ HRESULT RunAfterStill(CSonyCmos& cam) {
   return List(cam, kRun);
 }
 
-// The camera with the later board's still switch in the model contract's
-// hook.
-template <class Board>
-class Cooled5280Camera : public LongExposureCamera<Board, Cooled5280Desc> {
- public:
-  using LongExposureCamera<Board, Cooled5280Desc>::LongExposureCamera;
-  HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {  // ICam 196
-    return this->StillResolution(res, entering);
-  }
-};
-
 }  // namespace
-
-// ---- both generations
-
-Cooled5280Base::Cooled5280Base(const SonyBoardSensor& board, const CamModel* model, Implcfg* cfg, const char16_t* path,
-                               bool later)
-    : LongExposureBoard(board, model, cfg, path), later_(later) {
-  // The whole frame until the start writes a window: the exposure and the
-  // later board's frame memory read it.
-  StoreWindow(5280, later ? 3954 : 3956, 0, 0);
-}
-
-HRESULT Cooled5280Base::NormalizeRoi(RECT* rect) {  // 25
-  if (!rect) return E_POINTER;
-  NormalizeRoiRule(rect, cooled5280::Rectangle(later_), Resolution(), RowWidth(), RowHeight());
-  return S_OK;
-}
-
-HRESULT Cooled5280Base::SetBlackLevel(uint16_t level) { return WriteBlackLevelOf(*this, level, HighBitDepth()); }  // 37
-
-int Cooled5280Base::ReadLongFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) {
-  return UsbReadFrame(Pl(), *this, kFrames, frame, width, height, abort);
-}
-
-cooled5280::ExposureLines Cooled5280Base::ExposureFor(uint32_t micros, uint32_t leastLines) {
-  return cooled5280::Exposure(micros, static_cast<uint32_t>(lineLength_), winH_, Resolution(), leastLines);
-}
 
 // ---- the first board generation
 
@@ -738,110 +696,6 @@ class Cooled5280FirstSensor : public Cooled5280Sensor {
 
 }  // namespace
 
-// ---- the later board generation
-
-Cooled5280Later::Cooled5280Later(const Cooled5280Desc& desc, const CamModel* model, Implcfg* cfg, const char16_t* path)
-    : Cooled5280Base(kLaterBoard, model, cfg, path, true),
-      cooling_(desc.speedLevels ? BoardCooling(BoardCooling::Writes::kIoLine, true) : BoardCooling()) {}
-
-uint32_t Cooled5280Later::GetCaps() { return CUsb::GetCaps() | devcap::kReload; }  // 3
-
-HRESULT Cooled5280Later::SetExpoTime(uint32_t micros) { return SendLaterExposure(*this, ExposureFor(micros)); }  // 13
-
-HRESULT Cooled5280Later::SetExpoGain(uint16_t gain) { return SendLaterGain(*this, gain); }  // 14
-
-HRESULT Cooled5280Later::SetDdrFrame(uint32_t w, uint32_t h) {
-  return SendLaterFrameMemory(*this, w, h, HighBitDepth(), realtime_, &slots_);
-}
-
-HRESULT Cooled5280Later::SetSpeed(uint16_t level) {  // 16
-  SetDdrFrame(winW_, winH_);
-  const uint32_t line = SpeedLine(level);
-  lineLength_ = static_cast<int32_t>(line);
-  return bWriteReg(later::kLineLength, static_cast<uint16_t>(line));
-}
-
-uint32_t Cooled5280Later::SpeedLine(uint16_t level) {
-  return cooled5280::LineLength(level, Resolution(), Link(), true, HighBitDepth());
-}
-
-HRESULT Cooled5280Later::StartStep() {  // 19
-  const HRESULT hr = bWriteReg(later::kGate, triggerMode ? 0 : 0xFFFF);
-  if (hr < 0) return hr;
-  return bWriteReg(later::kStartDone, 1);
-}
-
-// The width follows the pixel format, not the argument.
-void Cooled5280Later::SetHighBitDepth(bool) {  // 20
-  SwitchLaterDepth(*this, HighBitDepth(), [this] { ReapplySpeed(); });
-}
-
-HRESULT Cooled5280Later::Trigger(uint16_t n) { return LaterTrigger(*this, n, EffectiveExposure(), *this); }  // 23
-
-HRESULT Cooled5280Later::SetHeat(uint16_t level) { return poweredcooling::SetHeat(*this, level); }      // 32
-HRESULT Cooled5280Later::SetTEC(int32_t on) { return cooling_.SetTec(*this, on != 0); }                 // 33
-HRESULT Cooled5280Later::SetTECTarget(int32_t target) { return cooling_.SetTecTarget(*this, target); }  // 34
-HRESULT Cooled5280Later::SetFan(int32_t level) { return cooling_.SetFan(*this, level); }                // 35
-
-HRESULT Cooled5280Later::SendCg() { return SendLaterCg(*this, Pl().GetCG() != 0); }
-
-HRESULT Cooled5280Later::SetCG(int32_t mode) {  // 36
-  if (Resolution() > 2) return S_OK;
-  const HRESULT hr = SendLaterCg(*this, static_cast<uint8_t>(mode) != 0);
-  return hr < 0 ? hr : S_OK;
-}
-
-HRESULT Cooled5280Later::GetTemperature(int16_t* tenths) { return cooling_.Temperature(*this, tenths); }  // 38
-
-HRESULT Cooled5280Later::SetRealtime(bool on) {  // 50
-  realtime_ = on;
-  return bWriteReg(later::kSlots, on ? 0 : slots_);
-}
-
-HRESULT Cooled5280Later::SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
-  SendLaterWindow(*this, Resolution(), w, h, x, y);
-  StoreWindow(w, h, x, y);
-  return ReapplySpeed();
-}
-
-RowTable Cooled5280Later::ModeRows(uint8_t res) const { return ReadoutRows(res); }
-
-void Cooled5280Later::WriteModeTable() {
-  const uint8_t res = Resolution();
-  SendReadoutList(*this, ModeRows(res), res);
-  SetWindow(static_cast<uint16_t>(RowWidth()), static_cast<uint16_t>(RowHeight()), 0, 0);
-  AfterModeWindow();
-  Pl().CallExpoProcBoth();
-}
-
-HRESULT Cooled5280Later::StartUp() {
-  SendBulkRows(*this, kTableB);
-  bWriteReg(later::kHighBitDepth, HighBitDepth() ? 1 : 0);
-  WriteModeTable();
-  if (Resolution() <= 2) SendCg();
-  return bWriteSensor8(sensor::kMode, 4);
-}
-
-HRESULT Cooled5280Later::StandbySequence() {
-  bWriteReg(later::kGate, 0);
-  host::SleepMs(10);
-  return S_OK;
-}
-
-// The camera object names the still resolution on the way back too: the
-// preview's is remembered on the way in.
-HRESULT Cooled5280Later::StillResolution(uint32_t still, int32_t entering) {
-  const uint8_t res = StillTarget(still, entering);
-  Pl().resolution = res;
-  bWriteReg(later::kGate, 0);
-  bWriteSensor8(sensor::kStandby, 1);
-  WriteModeTable();
-  Pl().CallExpoProcGain();
-  if (res <= 2) SendCg();
-  RunAfterStill(*this);
-  return S_OK;
-}
-
 // ---- the later board on the 50 MHz I/O-line unit
 
 namespace {
@@ -867,216 +721,14 @@ constexpr uint8_t kSoftwareSource = 5;
 // The line at full bandwidth is the fastest speed level's.
 constexpr uint16_t kFullBandwidthSpeed = 3;
 
+// An exposure's clocks, lines, frame and shutter.
+struct Timing {
+  uint64_t clocks;
+  uint32_t lines, frame, shutter;
+};
+
 }  // namespace ioline
 }  // namespace
-
-Cooled5280IoLines::Cooled5280IoLines(const Cooled5280Desc& desc, const CamModel* model, Implcfg* cfg,
-                                     const char16_t* path)
-    : Cooled5280Later(desc, model, cfg, path), speedLevels_(desc.speedLevels) {}
-
-uint32_t Cooled5280IoLines::WindowFrame() {
-  return Resolution() == 2 ? 2 * winH_ + ioline::kBinned2Margin : winH_ + ioline::kFrameMargin;
-}
-
-// The exposure in 50 MHz clocks and in lines (rounded), the window's
-// shortest frame or the longer one its rate asks for, stretched behind a
-// longer exposure.
-Cooled5280IoLines::Timing Cooled5280IoLines::TimingOf(uint32_t micros) {
-  const auto line = static_cast<uint32_t>(lineLength_);
-  const auto clocks = static_cast<uint64_t>(micros * ioline::kClockMHz);
-  uint32_t lines = 0;
-  if (line) {
-    const uint64_t q = (uint64_t{micros} * static_cast<uint32_t>(ioline::kClockMHz) + line / 2) / line;
-    if (q <= 0xFFFFFFFFull) lines = static_cast<uint32_t>(q);
-  }
-  uint32_t frame = ShortestFrame();
-  const uint32_t rated = RatedFrame(line);
-  if (rated > frame) frame = rated;
-  if (lines < ioline::kLeastLines) lines = ioline::kLeastLines;
-  if (lines < frame - ioline::kLeastShutter) return {clocks, lines, frame, frame - lines};
-  frame = lines >= 0xFFFFFFFDu ? 0xFFFFFFFFu : lines + ioline::kLeastShutter;
-  return {clocks, lines, frame, ioline::kLeastShutter};
-}
-
-HRESULT Cooled5280IoLines::SetExpoTime(uint32_t micros) {  // 13
-  const Timing t = TimingOf(micros);
-  const auto line = static_cast<uint32_t>(lineLength_);
-  const uint32_t held = line * t.shutter;
-  const uint64_t shortest = uint64_t{ShortestFrame()} * line;
-  const uint32_t rows = WindowFrame();
-  const RowList<15> list(
-      Sen(sensor::kShutter, static_cast<uint8_t>(t.shutter & 0xFF)),
-      Sen(sensor::kShutter + 1, static_cast<uint8_t>((t.shutter >> 8) & 0xFF)),
-      RegRow{ioline::kFrameHigh, LowWord(t.frame >> 16)}, RegRow{ioline::kFrameLow, LowWord(t.frame)},
-      RegRow{ioline::kExposureTop, LowWord(t.clocks >> 32)}, RegRow{ioline::kExposureHigh, LowWord(t.clocks >> 16)},
-      RegRow{ioline::kExposureLow, LowWord(t.clocks)}, RegRow{ioline::kHeldHigh, LowWord(held >> 16)},
-      RegRow{ioline::kHeldLow, LowWord(held)}, RegRow{ioline::kShortestTop, LowWord(shortest >> 32)},
-      RegRow{ioline::kShortestHigh, LowWord(shortest >> 16)}, RegRow{ioline::kShortestLow, LowWord(shortest)},
-      RegRow{ioline::kLinesHigh, LowWord((uint64_t{t.lines} + 1) >> 16)},
-      RegRow{ioline::kLinesLow, LowWord(uint64_t{t.lines} + 1)}, RegRow{ioline::kReadRows, LowWord(rows)});
-  return SendBulkRows(*this, list);
-}
-
-HRESULT Cooled5280IoLines::SwitchTrigger(uint16_t on) {
-  HRESULT hr;
-  if (on) {
-    if ((hr = bWriteReg(later::kGate, 0)) < 0 || (hr = DdrFlush()) < 0) return hr;
-    return bWriteReg(ioboard::kSensorTrigger, on);
-  }
-  // The fourth revision's switch-off ends at a failed list; the earlier
-  // board goes on after it.
-  if ((hr = SendBulkRows(*this, kIoTriggerOff)) < 0 && speedLevels_) return hr;
-  if ((hr = DdrFlush()) < 0 || (hr = bWriteReg(later::kGate, 0xFFFF)) < 0) return hr;
-  return bWriteReg(ioboard::kSensorTrigger, 0);
-}
-
-// The stored mode with the stream paused, flushed before it goes on; a
-// board without the external trigger leaves that mode as it is.
-void Cooled5280IoLines::SetTriggerMode() {  // 22
-  Pause(true);
-  host::SleepMs(10);
-  if (triggerMode != 2 || !speedLevels_)
-    ApplyTriggerMode(
-        *this, Io(), Pl(), [this](uint8_t on) { return SwitchTrigger(on); }, [] {});
-  DdrFlush();
-  Pause(false);
-  host::SleepMs(10);
-}
-
-CIoUsb& Cooled5280IoLines::Io() { return dynamic_cast<CIoUsb&>(static_cast<Cam&>(*this)); }
-
-HRESULT Cooled5280IoLines::ReArm() {
-  HRESULT hr;
-  host::SleepMs(10);
-  if ((hr = SwitchTrigger(0)) < 0) return hr;
-  host::SleepMs(1);
-  if ((hr = SwitchTrigger(1)) < 0) return hr;
-  host::SleepMs(1);
-  return DdrFlush();
-}
-
-// 0xFFFF leaves trigger mode; 0 re-arms it with the stream paused, which
-// a failing step lets go too before its failure is returned; a single frame
-// past 5 s goes through the sensor's long readout; any other count is a
-// burst the software pulse releases when software triggers are taken.
-HRESULT Cooled5280IoLines::Trigger(uint16_t n) {  // 23
-  HRESULT hr;
-  if (n == 0xFFFF) return (hr = SwitchTrigger(0)) < 0 ? hr : S_OK;
-  if (n == 0) {
-    if ((hr = Pause(true)) < 0) return hr;
-    hr = ReArm();
-    const HRESULT resumed = Pause(false);
-    host::SleepMs(10);
-    if (hr < 0) return hr;
-    return resumed < 0 ? resumed : S_OK;
-  }
-  if (n == 1 && EffectiveExposure() > kLongReadoutAboveUs) {
-    if ((hr = List(*this, kIoLongIn)) < 0 || (hr = DdrFlush()) < 0 || (hr = bWriteReg(ioboard::kTriggerCount, 1)) < 0 ||
-        (hr = List(*this, kIoLongRun)) < 0)
-      return hr;
-    return S_OK;
-  }
-  if ((hr = List(*this, kIoBurst)) < 0 || (hr = DdrFlush()) < 0) return hr;
-  host::SleepMs(10);
-  if ((hr = bWriteReg(ioboard::kTriggerCount, n)) < 0) return hr;
-  const bool software = Io().triggerSource == ioline::kSoftwareSource;
-  if ((software || triggerParam) && (hr = SendBulkRows(*this, ioboard::kPulseRows)) < 0) return hr;
-  return S_OK;
-}
-
-// The bandwidth-stepped unit.
-
-Cooled5280Io::Cooled5280Io(const Cooled5280Desc& desc, const CamModel* model, Implcfg* cfg, const char16_t* path)
-    : Cooled5280IoLines(desc, model, cfg, path) {}
-
-uint32_t Cooled5280Io::GetCaps() { return boardio::Caps(*this); }  // 3
-
-// The frame the precise rate asks for (none before a rate is set).
-uint32_t Cooled5280Io::RatedFrame(uint32_t line) {
-  const uint32_t perFrame = line * Pl().preciseRate.load();
-  return perFrame ? ioline::kClocks10s / perFrame : 0;
-}
-
-uint32_t Cooled5280Io::GetMaxFrameRate() {  // 51
-  const uint32_t clocks = vmaxMin_ * static_cast<uint32_t>(lineLength_);
-  return clocks ? ioline::kClocks10s / clocks : 0;
-}
-
-uint32_t Cooled5280Io::GetMinFrameRate() { return ioline::kClocks10s / (lineBase_ * ioline::kLongestFrame) + 1; }  // 52
-
-// The window's shortest frame and memory, the line at `percent` of the
-// readout's full-bandwidth line, then the precise rate again when asked.
-HRESULT Cooled5280Io::SetBandwidth(uint32_t percent, bool apply) {  // 54
-  vmaxMin_ = WindowFrame();
-  SetDdrFrame(winW_, winH_);
-  lineBase_ = cooled5280::IoLineLength(ioline::kFullBandwidthSpeed, Resolution(), Link(), HighBitDepth());
-  lineLength_ = static_cast<int32_t>(LineAtBandwidth(lineBase_, percent));
-  bWriteReg(ioline::kLineLength, static_cast<uint16_t>(lineLength_));
-  if (apply) Pl().SetPrecise(Pl().preciseRate);
-  return S_OK;
-}
-
-HRESULT Cooled5280Io::SetSequencerMode(int32_t on) {  // 68
-  const HRESULT hr = boardio::SetSequencerMode(*this, Pl(), on);
-  return hr < 0 ? hr : S_OK;
-}
-
-HRESULT Cooled5280Io::SetSequencerExpoTime(uint32_t index, uint32_t time) {  // 70
-  const Timing t = TimingOf(time);
-  const uint32_t held = static_cast<uint32_t>(lineLength_) * t.shutter;
-  const RowList<9> list(
-      RegRow{ioboard::kSequencerIndex, LowWord(index)}, RegRow{ioline::kSeqExposureHigh, LowWord(t.clocks >> 16)},
-      RegRow{ioline::kSeqExposureLow, LowWord(t.clocks)}, RegRow{ioline::kSeqShutterHigh, 0},
-      RegRow{ioline::kSeqShutterLow, LowWord(t.shutter)}, RegRow{ioline::kSeqFrameHigh, LowWord(t.frame >> 16)},
-      RegRow{ioline::kSeqFrameLow, LowWord(t.frame)}, RegRow{ioline::kSeqHeldHigh, LowWord(held >> 16)},
-      RegRow{ioline::kSeqHeldLow, LowWord(held)});
-  return SendBulkRows(*this, list);
-}
-
-// The sequencer takes the gain code one above the live gain's.
-HRESULT Cooled5280Io::SetSequencerGain(uint32_t index, uint16_t gain) {  // 71
-  const auto code = static_cast<uint16_t>(cooled5280::GainCode(gain, true) + 1);
-  const RowList<3> list(RegRow{ioboard::kSequencerIndex, LowWord(index)}, RegRow{ioline::kSeqGainHigh, code},
-                        RegRow{ioline::kSeqGain, code});
-  return SendBulkRows(*this, list);
-}
-
-// 156: the rectangle (all zero: the whole frame), then the bandwidth again.
-HRESULT Cooled5280Io::WriteRoi(const RECT* rect) {
-  SonyBoardBase::WriteRoi(rect);
-  return SetBandwidth(Pl().bandwidth, true);
-}
-
-// The later board's start, then the colour processor.
-HRESULT Cooled5280IoLines::StartUp() {
-  constexpr uint16_t kBayer = 4, kDemosaic = 1;
-  HRESULT hr = Cooled5280Later::StartUp();
-  if (hr < 0 || (hr = IspSetup(kBayer, kDemosaic)) < 0) return hr;
-  return S_OK;
-}
-
-RowTable Cooled5280Io::ModeRows(uint8_t res) const {
-  if (res == 3) return Rows(kIoMode3);
-  if (res == 4) return Rows(kIoMode4);
-  return ReadoutRows(res);
-}
-
-void Cooled5280Io::AfterModeWindow() { SetBandwidth(Pl().bandwidth, false); }
-
-// The unit timed by speed levels.
-
-RowTable Cooled5280IoSpeeds::ModeRows(uint8_t res) const {
-  if (res == 3) return Rows(kModeSpeeds3);
-  if (res == 4) return Rows(kModeSpeeds4);
-  return ReadoutRows(res, true);
-}
-
-// The reload, and the board's common bits.
-uint32_t Cooled5280IoSpeeds::GetCaps() { return boardio::Caps(*this, devcap::kReload); }  // 3
-
-uint32_t Cooled5280IoSpeeds::SpeedLine(uint16_t level) {
-  return cooled5280::IoLineLength(level, Resolution(), Link(), HighBitDepth());
-}
 
 // ---- the later board's sensor on the generic camera
 
@@ -1085,6 +737,14 @@ namespace {
 // The I/O unit's ticks per microsecond on the later board without I/O
 // lines of its own timing.
 constexpr double kLaterIoClockScale = 49.005;
+
+// The I/O-line units' capabilities: the sequencer, its rate rule, the mixed
+// trigger, the serial line and the reload on the unit whose speed levels
+// are bandwidth steps, only the reload on the one timed by speed levels;
+// the boards' common bits beside them.
+constexpr devcap::CapsRule kIoCaps = {
+    devcap::kSequencer | devcap::kUart | devcap::kSeqFollowsRate | devcap::kMixedTrigger | devcap::kReload, 0, 0, true};
+constexpr devcap::CapsRule kSpeedLevelCaps = {devcap::kReload, 0, 0, true};
 
 // The later boards: chip 0x269A, the 68-byte trailer, the reload bit, their
 // cooling with the real-time switch on the frame memory's slots (the unit
@@ -1096,7 +756,8 @@ LongReadoutBoardForm LaterBoardForm(const Cooled5280Desc& desc) {
   f.capsFromVersion = devcap::kReload;
   f.slotCooling = true;
   f.ioLineCooling = desc.speedLevels;
-  f.ioClockScale = kLaterIoClockScale;
+  if (!desc.ioLines) f.ioClockScale = kLaterIoClockScale;
+  if (desc.ioLines) f.caps = desc.speedLevels ? &kSpeedLevelCaps : &kIoCaps;
   return f;
 }
 
@@ -1118,9 +779,7 @@ class Cooled5280LaterSensor : public Cooled5280Sensor {
 
   // The frame memory for the window first, then the line of the speed.
   bool WriteSpeed(class Board& board, uint16_t level, const SensorState& s, HRESULT* hr) override {  // 16
-    uint16_t slots = 0;
-    SendLaterFrameMemory(Cam(), winW_, winH_, s.highBitDepth, board_.Realtime(), &slots);
-    board_.SlotsAre(slots);
+    SizeFrameMemory(s);
     const uint32_t line = SpeedLine(level, s);
     lineLength_ = static_cast<int32_t>(line);
     *hr = board.Write(later::kLineLength, static_cast<uint16_t>(line));
@@ -1195,6 +854,15 @@ class Cooled5280LaterSensor : public Cooled5280Sensor {
   virtual uint32_t SpeedLine(uint16_t level, const SensorState& s) {
     return cooled5280::LineLength(level, Res(s), s.usb3, true, s.highBitDepth);
   }
+  // What a board does between the readout's window and the exposure.
+  virtual void AfterModeWindow(const SensorState&) {}
+
+  // The frame memory for the window, its slots told to the board.
+  void SizeFrameMemory(const SensorState& s) {
+    uint16_t slots = 0;
+    SendLaterFrameMemory(Cam(), winW_, winH_, s.highBitDepth, board_.Realtime(), &slots);
+    board_.SlotsAre(slots);
+  }
 
  private:
   static constexpr int32_t kLaterStartLine = 690;
@@ -1203,23 +871,266 @@ class Cooled5280LaterSensor : public Cooled5280Sensor {
   void WriteModeTable(const SensorState& s) {
     SendReadoutList(Cam(), ModeRows(Res(s)), Res(s));
     SetWindow(static_cast<uint16_t>(s.rowWidth), static_cast<uint16_t>(s.rowHeight), 0, 0, s);
+    AfterModeWindow(s);
     Camera().ResendExposure();
   }
   HRESULT SendCg() { return SendLaterCg(Cam(), Camera().ConversionGain() != 0); }
+};
+
+// The same sensor and board on the I/O-line unit of one 50 MHz clock: the
+// exposure also in the unit's ticks, the trigger modes with the stream
+// paused and a single long frame started by the board's count, the colour
+// processor at the start. The unit whose speed levels are bandwidth steps
+// takes its lines from the bandwidth share, a frame from the precise rate
+// and has the board's sequencer; the one timed by four speed levels
+// (Cooled5280Desc::speedLevels) has its own line table, the window's frame,
+// every readout row known and no external trigger.
+class Cooled5280IoSensor : public Cooled5280LaterSensor {
+ public:
+  Cooled5280IoSensor(LongReadoutBoard& board, const Cooled5280Desc& desc)
+      : Cooled5280LaterSensor(board), speedLevels_(desc.speedLevels) {}
+
+  bool WriteExposure(class Board&, uint32_t micros, const SensorState& s, HRESULT* hr) override {  // 13
+    const ioline::Timing t = TimingOf(micros, s);
+    const auto line = static_cast<uint32_t>(lineLength_);
+    const uint32_t held = line * t.shutter;
+    const uint64_t shortest = uint64_t{ShortestFrame(s)} * line;
+    const uint32_t rows = WindowFrame(s);
+    const RowList<15> list(
+        Sen(sensor::kShutter, static_cast<uint8_t>(t.shutter & 0xFF)),
+        Sen(sensor::kShutter + 1, static_cast<uint8_t>((t.shutter >> 8) & 0xFF)),
+        RegRow{ioline::kFrameHigh, LowWord(t.frame >> 16)}, RegRow{ioline::kFrameLow, LowWord(t.frame)},
+        RegRow{ioline::kExposureTop, LowWord(t.clocks >> 32)}, RegRow{ioline::kExposureHigh, LowWord(t.clocks >> 16)},
+        RegRow{ioline::kExposureLow, LowWord(t.clocks)}, RegRow{ioline::kHeldHigh, LowWord(held >> 16)},
+        RegRow{ioline::kHeldLow, LowWord(held)}, RegRow{ioline::kShortestTop, LowWord(shortest >> 32)},
+        RegRow{ioline::kShortestHigh, LowWord(shortest >> 16)}, RegRow{ioline::kShortestLow, LowWord(shortest)},
+        RegRow{ioline::kLinesHigh, LowWord((uint64_t{t.lines} + 1) >> 16)},
+        RegRow{ioline::kLinesLow, LowWord(uint64_t{t.lines} + 1)}, RegRow{ioline::kReadRows, LowWord(rows)});
+    *hr = SendBulkRows(Cam(), list);
+    return true;
+  }
+
+  // The stored mode with the stream paused, flushed before it goes on; the
+  // unit without the external trigger leaves that mode as it is.
+  bool SwitchTriggerMode(class Board&, const SensorState& s) override {  // 22
+    CSonyCmos& cam = Cam();
+    cam.Pause(true);
+    host::SleepMs(10);
+    if (s.triggerMode != 2 || !speedLevels_)
+      ApplyTriggerModeBy(
+          cam, Io(), [this] { Camera().ResendExposure(); }, [this](uint8_t on) { return SwitchTrigger(on); }, [] {});
+    cam.DdrFlush();
+    cam.Pause(false);
+    host::SleepMs(10);
+    return true;
+  }
+
+  // 0xFFFF leaves trigger mode; 0 re-arms it with the stream paused, which
+  // a failing step lets go too before its failure is returned; a single
+  // frame past 5 s goes through the sensor's long readout; any other count
+  // is a burst the software pulse releases when software triggers are
+  // taken.
+  bool WriteTrigger(class Board&, uint16_t n, const SensorState& s, HRESULT* result) override {  // 23
+    *result = IoTrigger(n, s);
+    return true;
+  }
+
+  bool MaxFrameRate(const SensorState&, uint32_t* rate) override {  // 51
+    if (speedLevels_) return false;
+    const uint32_t clocks = vmaxMin_ * static_cast<uint32_t>(lineLength_);
+    *rate = clocks ? ioline::kClocks10s / clocks : 0;
+    return true;
+  }
+  bool MinFrameRate(const SensorState&, uint32_t* rate) override {  // 52
+    if (speedLevels_) return false;
+    *rate = ioline::kClocks10s / (lineBase_ * ioline::kLongestFrame) + 1;
+    return true;
+  }
+
+  // The window's shortest frame and memory, the line at `percent` of the
+  // readout's full-bandwidth line, then the precise rate again when asked.
+  bool Bandwidth(class Board& board, uint32_t percent, bool apply, const SensorState& s, HRESULT* hr) override {  // 54
+    if (speedLevels_) return false;
+    vmaxMin_ = WindowFrame(s);
+    SizeFrameMemory(s);
+    lineBase_ = cooled5280::IoLineLength(ioline::kFullBandwidthSpeed, Res(s), s.usb3, s.highBitDepth);
+    lineLength_ = static_cast<int32_t>(LineAtBandwidth(lineBase_, percent));
+    board.Write(ioline::kLineLength, static_cast<uint16_t>(lineLength_));
+    if (apply) Camera().ApplyPreciseRate();
+    *hr = S_OK;
+    return true;
+  }
+
+  bool SetSequencerMode(int32_t on, HRESULT* result) override {  // 68
+    if (speedLevels_) return false;
+    const HRESULT hr = boardio::SetSequencerMode(Cam(), Camera(), on);
+    *result = hr < 0 ? hr : S_OK;
+    return true;
+  }
+
+  bool SequencerExpoTime(class Board&, uint32_t index, uint32_t time, const SensorState& s,
+                         HRESULT* hr) override {  // 70
+    if (speedLevels_) return false;
+    const ioline::Timing t = TimingOf(time, s);
+    const uint32_t held = static_cast<uint32_t>(lineLength_) * t.shutter;
+    const RowList<9> list(
+        RegRow{ioboard::kSequencerIndex, LowWord(index)}, RegRow{ioline::kSeqExposureHigh, LowWord(t.clocks >> 16)},
+        RegRow{ioline::kSeqExposureLow, LowWord(t.clocks)}, RegRow{ioline::kSeqShutterHigh, 0},
+        RegRow{ioline::kSeqShutterLow, LowWord(t.shutter)}, RegRow{ioline::kSeqFrameHigh, LowWord(t.frame >> 16)},
+        RegRow{ioline::kSeqFrameLow, LowWord(t.frame)}, RegRow{ioline::kSeqHeldHigh, LowWord(held >> 16)},
+        RegRow{ioline::kSeqHeldLow, LowWord(held)});
+    *hr = SendBulkRows(Cam(), list);
+    return true;
+  }
+
+  // The sequencer takes the gain code one above the live gain's.
+  bool SequencerGain(class Board&, uint32_t index, uint16_t gain, const SensorState&, HRESULT* hr) override {  // 71
+    if (speedLevels_) return false;
+    const auto code = static_cast<uint16_t>(cooled5280::GainCode(gain, true) + 1);
+    const RowList<3> list(RegRow{ioboard::kSequencerIndex, LowWord(index)}, RegRow{ioline::kSeqGainHigh, code},
+                          RegRow{ioline::kSeqGain, code});
+    *hr = SendBulkRows(Cam(), list);
+    return true;
+  }
+
+  // 156: the window, then (bandwidth steps) the bandwidth again.
+  bool WriteWindow(class Board& board, const RECT& rect, const SensorState& s, const SpeedAgain& speed,
+                   HRESULT* hr) override {
+    Cooled5280LaterSensor::WriteWindow(board, rect, s, speed, hr);
+    if (!speedLevels_) Bandwidth(board, s.bandwidth, true, s, hr);
+    return true;
+  }
+
+ protected:
+  // The later board's start, then the colour processor.
+  HRESULT StartUp(class Board& board, const SensorState& s) override {
+    constexpr uint16_t kBayer = 4, kDemosaic = 1;
+    HRESULT hr = Cooled5280LaterSensor::StartUp(board, s);
+    if (hr < 0 || (hr = Cam().IspSetup(kBayer, kDemosaic)) < 0) return hr;
+    return S_OK;
+  }
+
+  RowTable ModeRows(uint8_t res) const override {
+    if (res == 3) return speedLevels_ ? Rows(kModeSpeeds3) : Rows(kIoMode3);
+    if (res == 4) return speedLevels_ ? Rows(kModeSpeeds4) : Rows(kIoMode4);
+    return ReadoutRows(res, speedLevels_);
+  }
+  uint32_t SpeedLine(uint16_t level, const SensorState& s) override {
+    if (!speedLevels_) return Cooled5280LaterSensor::SpeedLine(level, s);
+    return cooled5280::IoLineLength(level, Res(s), s.usb3, s.highBitDepth);
+  }
+  void AfterModeWindow(const SensorState& s) override {
+    HRESULT hr = S_OK;
+    Bandwidth(board_, s.bandwidth, false, s, &hr);
+  }
+
+ private:
+  CIoUsb& Io() { return dynamic_cast<CIoUsb&>(static_cast<vantrel::Cam&>(Cam())); }
+
+  // The window's height + 34 lines, twice the height + 40 binned by 2.
+  uint32_t WindowFrame(const SensorState& s) const {
+    return Res(s) == 2 ? 2 * winH_ + ioline::kBinned2Margin : winH_ + ioline::kFrameMargin;
+  }
+  // The shortest frame the board keeps the clocks of: the bandwidth's, or
+  // the window's on the unit timed by speed levels.
+  uint32_t ShortestFrame(const SensorState& s) const { return speedLevels_ ? WindowFrame(s) : vmaxMin_; }
+  // The frame the precise rate asks for at `line` (none before a rate is
+  // set, nor on the unit timed by speed levels).
+  uint32_t RatedFrame(uint32_t line, const SensorState& s) const {
+    if (speedLevels_) return 0;
+    const uint32_t perFrame = line * s.preciseRate;
+    return perFrame ? ioline::kClocks10s / perFrame : 0;
+  }
+
+  // The exposure in 50 MHz clocks and in lines (rounded), the shortest
+  // frame or the longer one its rate asks for, stretched behind a longer
+  // exposure.
+  ioline::Timing TimingOf(uint32_t micros, const SensorState& s) const {
+    const auto line = static_cast<uint32_t>(lineLength_);
+    const auto clocks = static_cast<uint64_t>(micros * ioline::kClockMHz);
+    uint32_t lines = 0;
+    if (line) {
+      const uint64_t q = (uint64_t{micros} * static_cast<uint32_t>(ioline::kClockMHz) + line / 2) / line;
+      if (q <= 0xFFFFFFFFull) lines = static_cast<uint32_t>(q);
+    }
+    uint32_t frame = ShortestFrame(s);
+    const uint32_t rated = RatedFrame(line, s);
+    if (rated > frame) frame = rated;
+    if (lines < ioline::kLeastLines) lines = ioline::kLeastLines;
+    if (lines < frame - ioline::kLeastShutter) return {clocks, lines, frame, frame - lines};
+    frame = lines >= 0xFFFFFFFDu ? 0xFFFFFFFFu : lines + ioline::kLeastShutter;
+    return {clocks, lines, frame, ioline::kLeastShutter};
+  }
+
+  // Into (on) or out of trigger mode; the first failure ends it.
+  HRESULT SwitchTrigger(uint16_t on) {
+    CSonyCmos& cam = Cam();
+    HRESULT hr;
+    if (on) {
+      if ((hr = cam.bWriteReg(later::kGate, 0)) < 0 || (hr = cam.DdrFlush()) < 0) return hr;
+      return cam.bWriteReg(ioboard::kSensorTrigger, on);
+    }
+    // The unit timed by speed levels ends its switch-off at a failed list;
+    // the other goes on after it.
+    if ((hr = SendBulkRows(cam, kIoTriggerOff)) < 0 && speedLevels_) return hr;
+    if ((hr = cam.DdrFlush()) < 0 || (hr = cam.bWriteReg(later::kGate, 0xFFFF)) < 0) return hr;
+    return cam.bWriteReg(ioboard::kSensorTrigger, 0);
+  }
+
+  // The re-arm's steps between the stream's pause and its release.
+  HRESULT ReArm() {
+    HRESULT hr;
+    host::SleepMs(10);
+    if ((hr = SwitchTrigger(0)) < 0) return hr;
+    host::SleepMs(1);
+    if ((hr = SwitchTrigger(1)) < 0) return hr;
+    host::SleepMs(1);
+    return Cam().DdrFlush();
+  }
+
+  HRESULT IoTrigger(uint16_t n, const SensorState& s) {
+    CSonyCmos& cam = Cam();
+    HRESULT hr;
+    if (n == 0xFFFF) return (hr = SwitchTrigger(0)) < 0 ? hr : S_OK;
+    if (n == 0) {
+      if ((hr = cam.Pause(true)) < 0) return hr;
+      hr = ReArm();
+      const HRESULT resumed = cam.Pause(false);
+      host::SleepMs(10);
+      if (hr < 0) return hr;
+      return resumed < 0 ? resumed : S_OK;
+    }
+    if (n == 1 && EffectiveExposure() > kLongReadoutAboveUs) {
+      if ((hr = List(cam, kIoLongIn)) < 0 || (hr = cam.DdrFlush()) < 0 ||
+          (hr = cam.bWriteReg(ioboard::kTriggerCount, 1)) < 0 || (hr = List(cam, kIoLongRun)) < 0)
+        return hr;
+      return S_OK;
+    }
+    if ((hr = List(cam, kIoBurst)) < 0 || (hr = cam.DdrFlush()) < 0) return hr;
+    host::SleepMs(10);
+    if ((hr = cam.bWriteReg(ioboard::kTriggerCount, n)) < 0) return hr;
+    const bool software = Io().triggerSource == ioline::kSoftwareSource;
+    if ((software || s.triggerParam) && (hr = SendBulkRows(cam, ioboard::kPulseRows)) < 0) return hr;
+    return S_OK;
+  }
+
+  const bool speedLevels_;
+  uint32_t vmaxMin_ = 3988;
+  uint32_t lineBase_ = 690;
 };
 
 }  // namespace
 
 ICam* NewCooled5280Camera(const Cooled5280Desc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                           const CamModel* model) {
-  if (desc.speedLevels)
-    return MakeUsbCamera<ImplUsb<Cooled5280Camera<Cooled5280IoSpeeds>>>(path, std::move(cfg), model, desc);
-  if (desc.ioLines) return MakeUsbCamera<ImplUsb<Cooled5280Camera<Cooled5280Io>>>(path, std::move(cfg), model, desc);
   if (desc.later)
     return NewUsbCamera(
         path, std::move(cfg), model,
         BoardThenSensor([form = LaterBoardForm(desc)](CUsb& usb) { return NewLongReadoutBoard(usb, form); },
-                        [](LongReadoutBoard& board) { return std::make_unique<Cooled5280LaterSensor>(board); }));
+                        [&desc](LongReadoutBoard& board) -> std::unique_ptr<Cooled5280LaterSensor> {
+                          if (desc.ioLines) return std::make_unique<Cooled5280IoSensor>(board, desc);
+                          return std::make_unique<Cooled5280LaterSensor>(board);
+                        }));
   return NewUsbCamera(
       path, std::move(cfg), model,
       BoardThenSensor(

@@ -5,7 +5,8 @@
 // register; the later one lists of records, keeps its frame memory's slots
 // itself, has I/O lines, a heater and a still resolution of its own. A
 // single-frame trigger longer than 5 s switches the sensor to its long
-// readout. The family camera (cooled_5280.cpp, compiled once) runs it.
+// readout. The generic USB camera holding the long-readout board and the
+// line's sensor (cooled_5280.cpp, compiled once) runs it.
 // Description data only.
 #pragma once
 
@@ -42,7 +43,7 @@ struct Cooled5280Desc {
   bool speedLevels = false;
 };
 
-// The family camera running `desc` (defined once, with the camera).
+// The camera running `desc` (defined once, with its sensors).
 ICam* NewCooled5280Camera(const Cooled5280Desc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                           const CamModel* model);
 

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "device/catalogue.h"
+#include "models/board/sony_board_consts.h"
 #include "models/core/register_program.h"
 #include "models/core/sensor_rules.h"
 #include "models/sonycmos/sony_bridge.h"
@@ -18,16 +19,6 @@
 #include "models/sonycmos/sony_sensor.h"
 
 namespace vantrel {
-
-// Shared model constants: 4 bytes after each frame, the board's white
-// balance and matrix switched on.
-constexpr UsbModelConsts SonyBoardConsts(uint16_t extraBytes = 4) {
-  UsbModelConsts c;
-  c.trailerBytes = extraBytes;
-  c.ispStages = ispstage::kWb | ispstage::kMatrix;
-  c.legacyStart = true;
-  return c;
-}
 
 class SonyBoardBase : public CSonyCmos {
  public:
