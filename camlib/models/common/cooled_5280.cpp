@@ -362,9 +362,8 @@ void SwitchLaterDepth(CSonyCmos& cam, bool wide, Again again) {
 
 // A single frame past 5 s goes into the long readout around the frame
 // memory's flush; any other count leaves it and runs n frames 10 ms after
-// the flush. `flag` takes the long-exposure flag.
-template <class Flag>
-HRESULT LaterTrigger(CSonyCmos& cam, uint16_t n, uint32_t exposure, Flag& flag) {
+// the flush; the board's long-exposure flag follows.
+HRESULT LaterTrigger(CSonyCmos& cam, uint16_t n, uint32_t exposure, LongReadoutBoard& flag) {
   HRESULT hr = S_OK;
   if (n == 1 && exposure > kLongReadoutAboveUs) {
     if ((hr = List(cam, kP1)) < 0 || (hr = cam.DdrFlush()) < 0 || (hr = List(cam, kP2)) < 0) return hr;
@@ -756,8 +755,10 @@ LongReadoutBoardForm LaterBoardForm(const Cooled5280Desc& desc) {
   f.capsFromVersion = devcap::kReload;
   f.slotCooling = true;
   f.ioLineCooling = desc.speedLevels;
-  if (!desc.ioLines) f.ioClockScale = kLaterIoClockScale;
-  if (desc.ioLines) f.caps = desc.speedLevels ? &kSpeedLevelCaps : &kIoCaps;
+  if (desc.ioLines)
+    f.caps = desc.speedLevels ? &kSpeedLevelCaps : &kIoCaps;
+  else
+    f.ioClockScale = kLaterIoClockScale;
   return f;
 }
 
