@@ -18,11 +18,11 @@
 #include "device/frame_trailer.h"
 #include "host/clock.h"
 #include "models/board/first_cooled_services.h"
+#include "models/board/sony_board_consts.h"
 #include "models/common/sensor_294a_desc.h"
 #include "models/common/sensor_294a_first.h"
 #include "models/core/register_program.h"
 #include "models/core/sensor_rules.h"
-#include "models/sonycmos/sony_board.h"
 #include "models/sonycmos/sony_cmos.h"
 
 namespace vantrel {

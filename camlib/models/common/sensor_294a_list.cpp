@@ -15,14 +15,15 @@
 #include <memory>
 
 #include "host/clock.h"
+#include "models/board/sony_board_consts.h"
 #include "models/common/sensor_294a_first.h"
 #include "models/common/sensor_294a_list_desc.h"
 #include "models/common/sensor_294a_rules.h"
 #include "models/core/register_program.h"
 #include "models/core/sensor_rules.h"
-#include "models/sonycmos/sony_board.h"
 #include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_cmos.h"
+#include "models/sonycmos/sony_sensor.h"
 
 namespace vantrel {
 namespace {

@@ -14,6 +14,7 @@
 
 #include "host/clock.h"
 #include "models/board/first_board_extras.h"
+#include "models/board/sony_board_consts.h"
 #include "models/boards/io_board.h"
 #include "models/common/cooled_4700.h"
 #include "models/common/sensor_294a_desc.h"
@@ -22,7 +23,7 @@
 #include "models/common/sensor_294a_rules.h"
 #include "models/common/usb_camera.h"
 #include "models/core/sensor_rules.h"
-#include "models/sonycmos/sony_board.h"
+#include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_cmos.h"
 
 namespace vantrel::group16::atr3cmos11590kpc {

@@ -16,6 +16,7 @@
 #include "device/caps.h"
 #include "host/clock.h"
 #include "models/board/first_board_extras.h"
+#include "models/board/sony_board_consts.h"
 #include "models/common/cooled_9568_first_board.h"
 #include "models/common/sensor_6064.h"
 #include "models/common/sensor_6064_restart.h"
@@ -23,7 +24,6 @@
 #include "models/core/packet_layout.h"
 #include "models/core/sensor_rules.h"
 #include "models/sensor/first9568_sensor.h"
-#include "models/sonycmos/sony_board.h"
 #include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_cmos.h"
 

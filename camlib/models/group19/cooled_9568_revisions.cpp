@@ -20,6 +20,7 @@
 #include "device/caps.h"
 #include "host/clock.h"
 #include "models/board/first_board_extras.h"
+#include "models/board/sony_board_consts.h"
 #include "models/boards/later9568_map.h"
 #include "models/common/cooled_9568_first_board.h"
 #include "models/common/sensor_9568.h"
@@ -29,7 +30,6 @@
 #include "models/core/sensor_rules.h"
 #include "models/group19/cooled_9568_revisions_desc.h"
 #include "models/sensor/first9568_sensor.h"
-#include "models/sonycmos/sony_board.h"
 #include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_cmos.h"
 
