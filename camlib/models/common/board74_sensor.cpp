@@ -443,4 +443,7 @@ void Board74Sensor::SetDdrFrame(uint16_t w, uint16_t h, const SensorState& s) {
   if (units && d_.packetWordsHigh) cam_.bWriteReg(ioboard::kPacketsHigh, static_cast<uint16_t>(p.packets >> 16));
 }
 
+// The timing rows of a sensor whose exposure sends them as a list of their own.
+template void Board74Sensor::AddTiming<9>(RowList<9>&, uint32_t, uint32_t, const SensorState&, uint32_t);
+
 }  // namespace vantrel

@@ -1,8 +1,8 @@
 // The description side of the 1600 x 1100 sensor (chip 0x425A and its
 // kin) on the faster boards of the 74.0371 MHz I/O-line board: the board
 // description (Sensor1760Board) and which board it is. Data only: the
-// camera that reads it is Sensor1760Camera, compiled once in
-// sensor_1760.cpp.
+// sensor that reads it (Sensor1760, on the generic camera) is compiled
+// once in sensor_1760.cpp.
 #pragma once
 
 #include <cstdint>
@@ -123,7 +123,7 @@ struct Sensor1760Desc {
   Sensor1760Variant variant;
 };
 
-// The family camera running `sensor` (defined once, with the camera).
+// The generic camera on the sensor of `sensor` (defined once, with the sensor).
 ICam* NewSensor1760Camera(const Sensor1760Desc& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                           const CamModel* model);
 

@@ -498,6 +498,16 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
     if (sensor_.WriteWindow(board_, rect ? *rect : RECT{}, State(), SpeedStep(), &hr)) return hr;
     return CSonyCmos::WriteRoi(rect);
   }
+  // The sensor's self trigger and low-power mode; the transport's where it
+  // has none.
+  HRESULT SetSelfTrigger(const SelfTriggerRecord* record) override {  // 113
+    HRESULT hr = S_OK;
+    return sensor_.WriteSelfTrigger(board_, record, State(), &hr) ? hr : CSonyCmos::SetSelfTrigger(record);
+  }
+  HRESULT SetLowPower(int32_t on) override {  // 116
+    HRESULT hr = S_OK;
+    return sensor_.WriteLowPower(board_, on, State(), &hr) ? hr : CSonyCmos::SetLowPower(on);
+  }
 
   // The camera's steps inside the board's and the sensor's sequences.
   HRESULT ResendExposure() override { return CallExpoProcBoth(); }

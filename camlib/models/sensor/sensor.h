@@ -14,6 +14,8 @@
 
 namespace vantrel {
 
+struct SelfTriggerRecord;
+
 // The camera's state a sensor's formulas read.
 struct SensorState {
   uint32_t resolution = 0;  // the resolution index
@@ -242,6 +244,10 @@ class Sensor {
   // handed both ways, or the one streaming whatever the switch.
   enum class StillResolution : uint8_t { kStillThenPreview, kHanded, kKept };
   virtual StillResolution StillTakes() const { return StillResolution::kStillThenPreview; }
+  // The sensor's own self trigger (it fires on brightness in a sensing
+  // window) and low-power mode (`hr` the result); false for the transport's.
+  virtual bool WriteSelfTrigger(Board&, const SelfTriggerRecord*, const SensorState&, HRESULT*) { return false; }
+  virtual bool WriteLowPower(Board&, int32_t, const SensorState&, HRESULT*) { return false; }
 };
 
 }  // namespace vantrel
