@@ -10,7 +10,7 @@
 // What the family's I/O-line boards already do the same way for every model
 // of the group: the board's ISP switched on at every start (white balance,
 // then matrix, `ispstage::kWb | ispstage::kMatrix`), the sensor put to
-// standby through the bridge at stop (SonyIoBoardBase::StandbySensor), the
+// standby through the bridge at stop (SonyIoLineBoard::StandbySensor), the
 // software trigger pulse, the sequencer registers in I/O ticks with the
 // exposure below the board's fixed part taken as none, and the re-arm that
 // lets the stream go before it returns the first failure.
