@@ -42,7 +42,9 @@ bool Double(const SensorState& s) { return Stacked(s) || Hdr(s); }
 
 // The board: its word with HDR K/B (the host applying the tone table to
 // samples beyond 8 bits) and every 256th point of the 16-bit curve in one
-// request.
+// request. A board of its own: the board-timed board's description holds a
+// fixed capability word and no curve, and this board's word follows the
+// pixel format in force.
 class Mtr3cmos25010kpaBoard final : public BoardTimedBulkBoard {
  public:
   explicit Mtr3cmos25010kpaBoard(CSonyCmos& usb)

@@ -30,13 +30,18 @@ namespace sreg = sensor2832::sensor;
 const RegRow kStandby = Sen(sreg::kStandby, 0x01), kRun = Sen(sreg::kStandby, 0x00);
 const RegRow kReadoutHeld = Sen(sreg::kTriggerSwitch, 0x01), kReadoutReleased = Sen(sreg::kTriggerSwitch, 0x00);
 
-// The sensor's own thermometer in place of the board's.
+// The sensor's own thermometer in place of the board's: the 74 MHz boards'
+// description names only the board's, so the steps say where this one is.
 class Steps2832 final : public Board74Steps {
  public:
   using Board74Steps::Board74Steps;
   HRESULT GetTemperature(int16_t* temperature) override { return GetSensorTemp1294(b_.Cam(), temperature); }
 };
 
+// A sensor of its own: its exposure takes the readout of the window it is
+// written for, and its still switch programs the new mode with the sensor in
+// standby and sends the exposure again for it; the 74 MHz boards' sensor
+// description holds neither rule.
 class Sensor2832 final : public Board74Sensor {
   using Base = Board74Sensor;
 

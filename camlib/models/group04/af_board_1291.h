@@ -28,6 +28,9 @@
 
 namespace vantrel {
 
+// A board of its own: the 0x1291 board's description has no place for a
+// camera's share of the capability word, the register it reads its FPGA
+// version from, or the design's cooling with its fan pause and heat levels.
 class AfBoard1291Board final : public Board1291Board {
  public:
   // `caps`: the camera's share of the capability word; `fpgaVersion`: the
