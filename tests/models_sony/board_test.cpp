@@ -110,7 +110,12 @@ TEST(SonyBoards, StopEndsAReadHeldAtTheGate) {
               cam.Api()->Start(nullptr, nullptr, OnFrame, nullptr, nullptr, &c, OnEvent, nullptr, &c, nullptr, 0));
     if (!trigger) {
       ASSERT_EQ(S_OK, cam.Dev().Trigger(0));
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      // The stop is timed once the read waits at the closed gate and every
+      // frame the device began before it has been delivered: a full frame
+      // still in the pipeline would be timed too, and under a sanitizer on a
+      // busy machine that alone can take a second.
+      ASSERT_TRUE(Eventually(
+          [&] { return vsim_pending_reads(cam.id) > 0 && c.frames.load() == vsim_frame_times(cam.id, nullptr, 0); }));
     }
     const uint32_t frames = c.frames.load();
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
