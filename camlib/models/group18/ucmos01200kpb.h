@@ -12,9 +12,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <memory>
 
-#include "base/implcfg.h"
 #include "device/sim_profile.h"
 #include "models/cmos/sensor_1280_12bit_camera.h"
 #include "models/common/colour_1280x960.h"

@@ -6,9 +6,6 @@
 // its line length with the stream off.
 #pragma once
 
-#include <memory>
-
-#include "base/implcfg.h"
 #include "device/sim_profile.h"
 #include "models/cmos/sensor_2402_usb2_camera.h"
 #include "models/core/sim_boards.h"

@@ -6,9 +6,6 @@
 // line of 2308 clocks at both speeds.
 #pragma once
 
-#include <memory>
-
-#include "base/implcfg.h"
 #include "device/sim_profile.h"
 #include "models/cmos/mono_1280_camera.h"
 #include "models/core/sim_boards.h"

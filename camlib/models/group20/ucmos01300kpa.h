@@ -6,9 +6,7 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
-#include "base/implcfg.h"
 #include "device/sim_profile.h"
 #include "models/cmos/paged_1280_camera.h"
 #include "models/core/sim_boards.h"

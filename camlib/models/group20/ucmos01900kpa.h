@@ -4,9 +4,6 @@
 // is the 1600 x 1200 sensor's (cmos/sensor_1600_camera.cpp) at 1:1 and 2:1.
 #pragma once
 
-#include <memory>
-
-#include "base/implcfg.h"
 #include "device/sim_profile.h"
 #include "models/cmos/sensor_1600_camera.h"
 #include "models/core/sim_boards.h"

@@ -9,9 +9,6 @@
 // whole frames add the line's fixed part, 48 in register 0x06.
 #pragma once
 
-#include <memory>
-
-#include "base/implcfg.h"
 #include "device/sim_profile.h"
 #include "models/cmos/sensor_5100_usb2_camera.h"
 #include "models/core/sim_boards.h"

@@ -8,9 +8,6 @@
 // 2.0, read four rows more that its frames carry; no byte after the frame.
 #pragma once
 
-#include <memory>
-
-#include "base/implcfg.h"
 #include "device/sim_profile.h"
 #include "models/cmos/half_line_camera.h"
 #include "models/group21/model_names.h"

@@ -4,9 +4,6 @@
 // step 3 does not decide its start.
 #pragma once
 
-#include <memory>
-
-#include "base/implcfg.h"
 #include "device/sim_profile.h"
 #include "models/cmos/mono_1280_camera.h"
 #include "models/core/sim_boards.h"

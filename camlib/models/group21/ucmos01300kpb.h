@@ -3,9 +3,6 @@
 // failed window ends its start.
 #pragma once
 
-#include <memory>
-
-#include "base/implcfg.h"
 #include "device/sim_profile.h"
 #include "models/cmos/paged_1280_camera.h"
 #include "models/core/sim_boards.h"

@@ -4,9 +4,6 @@
 // failed area row still leaves the read mode written.
 #pragma once
 
-#include <memory>
-
-#include "base/implcfg.h"
 #include "device/sim_profile.h"
 #include "models/cmos/sensor_1600_camera.h"
 #include "models/core/sim_boards.h"

@@ -5,9 +5,6 @@
 // right edge.
 #pragma once
 
-#include <memory>
-
-#include "base/implcfg.h"
 #include "device/sim_profile.h"
 #include "models/cmos/sensor_5100_usb2_camera.h"
 #include "models/core/sim_boards.h"

@@ -6,9 +6,6 @@
 // initial gains.
 #pragma once
 
-#include <memory>
-
-#include "base/implcfg.h"
 #include "device/sim_profile.h"
 #include "models/cmos/sensor_5100_usb2_camera.h"
 #include "models/core/sim_boards.h"

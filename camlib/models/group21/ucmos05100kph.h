@@ -4,9 +4,6 @@
 // and 142 %), with the row's own colour matrix and initial gains.
 #pragma once
 
-#include <memory>
-
-#include "base/implcfg.h"
 #include "device/sim_profile.h"
 #include "models/cmos/sensor_5100_usb2_camera.h"
 #include "models/core/sim_boards.h"
