@@ -5,18 +5,16 @@
 // its output size are the same on every such camera. A camera is a
 // description: its start-up table, its open, its gain, how it counts an
 // exposure in lines (and whether a long one takes a longer line), its line
-// before the first speed. The camera reads it as
-// Sensor1280x12Camera<description>.
+// before the first speed. The camera is compiled once, in
+// sensor_1280_12bit_camera.cpp.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
-#include "device/pl_base.h"
-#include "host/clock.h"
-#include "models/cmos/cmos.h"
-#include "models/cmos/cmos_board.h"
+#include "base/implcfg.h"
+#include "models/core/model_entry.h"
 #include "models/core/register_program.h"
-#include "usb/pl_usb.h"
 
 namespace vantrel {
 
@@ -48,98 +46,29 @@ struct Shutter {
   uint32_t lines, frame, line;
 };
 
+// The gain's values of kGainHigh and kGainLow.
+struct GainWords {
+  uint16_t high, low;
+};
+
 struct Description {
-  RegProgram table;                            // the start-up table after the reset
-  HRESULT (*open)(CUsb& usb);                  // the open
-  HRESULT (*gain)(CCmos& cam, uint16_t gain);  // the gain's rows
+  RegProgram table;      // the start-up table after the reset
+  bool legacyStepsOpen;  // the open by the legacy start steps; else the plain open
+  GainWords (*gain)(uint16_t gain);
+  // A failed write of kGainHigh ends the gain with its result; else kGainLow
+  // goes out whatever it returned.
+  bool gainFailureStops;
   Shutter (*shutter)(uint32_t us, uint32_t line);
   uint32_t startLine;  // the line before the first speed
 };
 
 }  // namespace sensor1280x12
 
-template <const sensor1280x12::Description& D>
-class Sensor1280x12Camera : public CCmos, public PlUsb<Sensor1280x12Camera<D>> {
- public:
-  static constexpr UsbModelConsts kUsb = CmosBoardConsts();
+// The 1280 x 960 sensor's camera running `sensor`.
+ICam* NewSensor1280x12Camera(const sensor1280x12::Description& sensor, const char16_t* path,
+                             std::unique_ptr<Implcfg> cfg, const CamModel* model);
 
-  Sensor1280x12Camera(const CamModel* model, Implcfg* cfg, const char16_t* path)
-      : CCmos(nullptr, 2, model, cfg, path, 4, 0), PlUsb<Sensor1280x12Camera<D>>(model, cfg) {}
-
-  // The exposure's lines and frame; a line other than the one the sensor
-  // holds is written first.
-  HRESULT SetExpoTime(uint32_t time) override {  // 13
-    using namespace sensor1280x12;
-    const Shutter s = D.shutter(time, lineLength_);
-    if (s.line != writtenLine_) {
-      bWriteSensor(kLineHigh, static_cast<uint16_t>(s.line >> 8 & 0xFF));
-      bWriteSensor(kLineLow, static_cast<uint16_t>(s.line & 0xFF));
-      writtenLine_ = s.line;
-    }
-    const RegRow rows[] = {{kExposureHigh, static_cast<uint16_t>((s.lines >> 4) & 0xFF)},
-                           {kExposureLow, static_cast<uint16_t>((s.lines & 0x0F) << 4)},
-                           {kFrameHigh, static_cast<uint16_t>(s.frame >> 8 & 0xFF)},
-                           {kFrameLow, static_cast<uint16_t>(s.frame & 0xFF)}};
-    return RunProgram(*this, Program(ProgramTarget::kSensor, ProgramEnd::kStops, rows));
-  }
-
-  HRESULT SetExpoGain(uint16_t gain) override { return D.gain(*this, gain); }  // 14
-
-  using PlBase::SetSpeed;
-  HRESULT SetSpeed(uint16_t level) override {  // 16
-    lineLength_ = level == 1 ? 4200 : level == 2 ? 3000 : 6000;
-    writtenLine_ = lineLength_;
-    bWriteSensor(sensor1280x12::kLineHigh, static_cast<uint16_t>(lineLength_ >> 8));
-    return bWriteSensor(sensor1280x12::kLineLow, static_cast<uint16_t>(lineLength_ & 0xFF));
-  }
-
-  // The family's: an even window, the real-time switch in its register.
-  HRESULT NormalizeRoi(RECT* rect) override {  // 25
-    NormalizeRoiEven(rect, Cam::model ? Cam::model->flag : 0);
-    return S_OK;
-  }
-  HRESULT SetRealtime(bool on) override { return bWriteReg(cmosreg::kRealtime, on ? 1 : 0); }  // 50
-
-  HRESULT OpenUSB() override { return D.open(*this); }
-
-  HRESULT SensorInit(uint32_t) override {
-    bWriteSensor(sensor1280x12::kReset, 1);
-    host::SleepMs(10);
-    HRESULT hr = RunProgram(*this, D.table);
-    if (hr < 0 ||
-        (hr = RunProgram(*this, Program(ProgramTarget::kSensor, ProgramEnd::kStops, sensor1280x12::kSettings))) < 0)
-      return hr;
-    WriteOutputSize();
-    Pl().SetSpeed(Pl().speed, true);
-    return bWriteSensor(sensor1280x12::kFinalSetting, 0);
-  }
-
-  HRESULT Standby() override {
-    bWriteSensor(sensor1280x12::kReset, 1);
-    host::SleepMs(10);
-    return S_OK;
-  }
-
- private:
-  PlBase& Pl() { return *this; }
-
-  // The size of the resolution's row, offsets 3 and 3; not checked.
-  void WriteOutputSize() {
-    using namespace sensor1280x12;
-    const ResolutionRow* row = ResolutionRowOf(Cam::model, Pl().resolution);
-    const uint32_t w = row ? row->width : 0, h = row ? row->height : 0;
-    const RegRow rows[] = {{kOutputWidth, static_cast<uint16_t>(w >> 8 & 0xFF)},
-                           {kOutputWidth + 1, static_cast<uint16_t>(w & 0xFF)},
-                           {kOutputHeight, static_cast<uint16_t>(h >> 8 & 0xFF)},
-                           {kOutputHeight + 1, static_cast<uint16_t>(h & 0xFF)},
-                           {0x3210, 0x00},
-                           {0x3211, 0x03},
-                           {0x3212, 0x00},
-                           {0x3213, 0x03}};
-    RunProgram(*this, Program(ProgramTarget::kSensor, ProgramEnd::kQuiet, rows));
-  }
-
-  uint32_t lineLength_ = D.startLine, writtenLine_ = D.startLine;
-};
+template <const sensor1280x12::Description& kDescription>
+constexpr auto Sensor1280x12Factory = DescribedModel<NewSensor1280x12Camera, kDescription>;
 
 }  // namespace vantrel

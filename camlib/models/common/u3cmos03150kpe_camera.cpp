@@ -4,7 +4,6 @@
 #include "models/common/u3cmos03150kpe_camera.h"
 
 #include "models/cmos/half_line_camera.h"
-#include "usb/impl_usb.h"
 
 namespace vantrel::u3cmos03150kpe_camera {
 namespace {
@@ -27,7 +26,7 @@ constexpr halfline::Description kSensor = {Rows(kStart),
 }  // namespace
 
 ICam* NewU3cmos03150kpe(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<HalfLineCamera<kSensor>>>(path, std::move(cfg), model);
+  return NewHalfLineCamera(kSensor, path, std::move(cfg), model);
 }
 
 }  // namespace vantrel::u3cmos03150kpe_camera

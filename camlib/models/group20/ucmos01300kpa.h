@@ -1,26 +1,28 @@
 // UCMOS01300KPA (ucmos01300kpa): the 1280 x 1024 CMOS sensor on USB 2.0 at
 // 1:1, 2:1 and 4:1; colour, 3.6 um pixels. Its firmware takes the sensor's
 // paged 8-bit registers under request numbers of its own (0x12 read, 0x13
-// write) and its speed as a request of its own. The camera is in
-// ucmos01300kpa.cpp.
+// write) and its speed as a request of its own. The camera is the paged
+// 1280 x 1024 sensor's (cmos/paged_1280_camera.cpp) at three speeds.
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
-#include "base/implcfg.h"
 #include "device/sim_profile.h"
+#include "models/cmos/paged_1280_camera.h"
 #include "models/core/sim_boards.h"
 #include "models/group20/model_names.h"
 
 namespace vantrel::group20::ucmos01300kpa {
 
-ICam* NewUcmos01300kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
-
 // The sensor's gain code of a gain in percent: q = percent x 44 / 100 as q
 // from 1 to 127, 128 + q / 2 from 128 to 255, 384 + q / 4 from 256 to 511,
 // else unity (44).
-uint16_t GainCode(uint16_t percent);
+inline uint16_t GainCode(uint16_t percent) { return Paged1280GainCode(percent); }
+
+// The line at speeds 0, 1 and 2 or beyond, and the speed request's index.
+inline constexpr uint32_t kLineOf[3] = {6704, 3352, 1676};
+inline constexpr uint16_t kSpeedIndexOf[3] = {1, 2, 3};
+inline constexpr Paged1280 kSensor = {kLineOf, 3, kSpeedIndexOf};
 
 inline constexpr ResolutionRow kResolutions[] = {{1280, 1024, 15, 1, 1}, {640, 512, 26, 2, 1}, {320, 256, 50, 4, 1}};
 inline constexpr ColourData kColour = {
@@ -30,7 +32,7 @@ inline constexpr ColourData kColour = {
 inline constexpr Model kEntry = Model(u"UCMOS01300KPA", "ucmos01300kpa")
     .Usb(0xF130)
     .Flags(f::kVariant0 | f::kRaw8).Speed(2, 2).Resolutions(kResolutions).PixelSize(3.6f).Mosaic(kGBRG).Curve()
-    .Colour(kColour).MaxGain(300).Exposure(140, 2000000, 44000).Factory(NewUcmos01300kpa);
+    .Colour(kColour).MaxGain(300).Exposure(140, 2000000, 44000).Factory(Paged1280Factory<kSensor>);
 // clang-format on
 
 // Where its rows stand in the group's catalogue.

@@ -1,17 +1,19 @@
 // UCMOS01300KPB (ucmos01300kpb): the 1280 x 1024 CMOS sensor, on USB 2.0; colour, 3.6 um pixels.
-// The paged sensor's camera at two speeds; it is in ucmos01300kpb.cpp.
+// The paged sensor's camera (cmos/paged_1280_camera.cpp) at two speeds; a
+// failed window ends its start.
 #pragma once
 
-#include <memory>
-
-#include "base/implcfg.h"
 #include "device/sim_profile.h"
+#include "models/cmos/paged_1280_camera.h"
 #include "models/core/sim_boards.h"
 #include "models/group21/model_names.h"
 
 namespace vantrel::group21::ucmos01300kpb {
 
-ICam* NewUcmos01300kpb(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
+// The line at speeds 0 and 1, and the speed request's index.
+inline constexpr uint32_t kLineOf[2] = {3352, 1676};
+inline constexpr uint16_t kSpeedIndexOf[2] = {2, 3};
+inline constexpr Paged1280 kSensor = {kLineOf, 2, kSpeedIndexOf, true};
 
 inline constexpr ResolutionRow kResolutions[] = {{1280, 1024, 15, 1, 1}, {640, 512, 26, 2, 1}, {320, 256, 50, 4, 1}};
 inline constexpr ColourData kColour = {
@@ -21,7 +23,7 @@ inline constexpr ColourData kColour = {
 inline constexpr Model kEntry = Model(u"UCMOS01300KPB", "ucmos01300kpb")
     .Usb(0x6130)
     .Flags(f::kVariant0 | f::kRaw8).Speed(1, 1).Resolutions(kResolutions).PixelSize(3.6f).Mosaic(kGBRG).Curve()
-    .Colour(kColour).MaxGain(300).Exposure(140, 2000000, 44000).Factory(NewUcmos01300kpb);
+    .Colour(kColour).MaxGain(300).Exposure(140, 2000000, 44000).Factory(Paged1280Factory<kSensor>);
 // clang-format on
 
 // Where its rows stand in the group's catalogue.

@@ -1,17 +1,32 @@
 // UCMOS01900KPC (ucmos01900kpc): the 1600 x 1200 CMOS sensor, on USB 2.0; colour, 3.2 um pixels.
-// The camera is in ucmos01900kpc.cpp.
+// The 1600 x 1200 sensor's camera (cmos/sensor_1600_camera.cpp) at 1:1, 2:1
+// and 4:1 whose speeds carry a blanking of their own below full size; a
+// failed area row still leaves the read mode written.
 #pragma once
 
-#include <memory>
-
-#include "base/implcfg.h"
 #include "device/sim_profile.h"
+#include "models/cmos/sensor_1600_camera.h"
 #include "models/core/sim_boards.h"
 #include "models/group21/model_names.h"
 
 namespace vantrel::group21::ucmos01900kpc {
 
-ICam* NewUcmos01900kpc(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
+// By speed: the line at full size, 2:1 and 4:1 (the base line plus the
+// speed's blanking, times the divider), the blanking at each, the divider.
+// At 4:1 speed 5 the line is short enough that the longest exposures are
+// held at the register's 65535 lines.
+inline constexpr Sensor1600Speed kSpeeds[6] = {
+    {{11472, 7376, 4472}, {899, 349, 349}, 0x8002}, {{6336, 4388, 2936}, {1199, 699, 699}, 0x8001},
+    {{5736, 3688, 2236}, {899, 349, 349}, 0x8001},  {{3468, 2494, 1768}, {1499, 999, 999}, 0x8000},
+    {{3168, 2194, 1468}, {1199, 699, 699}, 0x8000}, {{2868, 1844, 1118}, {899, 349, 349}, 0x8000}};
+
+// The start: the clock, the reset pulse 10 ms each way and the read mode;
+// the first failure ends it.
+inline constexpr RegRow kStart[] = {{0x0A, 0x8000}, {0x0D, 1},      Pause(10),  {0x0D, 0}, Pause(10),
+                                    {0x20, 0},      {0x1E, 0x8040}, {0x4E, 48}, {0x49, 0}};
+
+inline constexpr Sensor1600 kSensor = {kSpeeds, 3,    2868, {100, 150, 150}, Rows(kStart), {0, 0x11, 3},
+                                       false,   true, true};
 
 inline constexpr ResolutionRow kResolutions[] = {{1600, 1200, 15, 1, 1}, {800, 600, 50, 2, 1}, {400, 300, 80, 4, 1}};
 
@@ -20,7 +35,7 @@ inline constexpr Model kEntry = Model(u"UCMOS01900KPC", "ucmos01900kpc")
     .Usb(0x5002)
     .Flags(f::kVariant0 | f::kRaw8).Speed(5, 5).Resolutions(kResolutions).Stills(3).PixelSize(3.2f).DefaultResolution(1)
     .Mosaic(kGBRG).Curve().Colour(kColour02070kpb).MaxGain(500).Exposure(244, 2000000, 94000)
-    .Factory(NewUcmos01900kpc);
+    .Factory(Sensor1600Factory<kSensor>);
 // clang-format on
 
 // Where its rows stand in the group's catalogue.

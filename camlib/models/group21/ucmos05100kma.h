@@ -1,24 +1,32 @@
 // UCMOS05100KMA (ucmos05100kma): the 2592 x 1944 CMOS sensor, on USB 2.0; monochrome, 2.2 um pixels.
-// The camera is in ucmos05100kma.cpp.
+// The camera is the 2592 x 1944 sensor's USB 2.0 camera
+// (cmos/sensor_5100_usb2_camera.cpp) of fixed lines by resolution and mode,
+// equal gains on its four channels and its window's columns counted from the
+// right edge.
 #pragma once
 
-#include <memory>
-
-#include "base/implcfg.h"
 #include "device/sim_profile.h"
+#include "models/cmos/sensor_5100_usb2_camera.h"
 #include "models/core/sim_boards.h"
 #include "models/group21/model_names.h"
 
 namespace vantrel::group21::ucmos05100kma {
 
-ICam* NewUcmos05100kma(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
+// The start: the reset pulse, the start's PLL, 0x49 and 0x20; the first
+// failure ends it.
+inline constexpr RegRow kStart[] = {{0x0D, 1}, Pause(30), {0x0D, 0},    Pause(30), {0x10, 0x51}, {0x11, 0x1001},
+                                    {0x12, 3}, Pause(30), {0x10, 0x53}, Pause(10), {0x49, 0},    {0x20, 0x4040}};
+
+// The line in clocks by resolution, binned and skipped.
+inline constexpr Sensor5100Usb2 kSensor = {
+    {{3528, 3528}, {5016, 2544}, {4008, 1648}}, Rows(kStart), {100, 100, 100, 100}, true};
 
 // clang-format off
 inline constexpr Model kEntry = Model(u"UCMOS05100KMA", "ucmos05100kma")
     .Usb(0x6511)
     .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kBinSkip | f::kRaw8).Speed(6, 6).Resolutions(kRes2592x1944)
     .Stills(3).PixelSize(2.2f).DefaultResolution(1).Mosaic(kMono).Skipping().MaxGain(300).Exposure(294, 2000000, 70000)
-    .Factory(NewUcmos05100kma);
+    .Factory(Sensor5100Usb2Factory<kSensor>);
 // clang-format on
 
 // Where its rows stand in the group's catalogue.

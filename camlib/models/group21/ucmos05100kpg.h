@@ -1,27 +1,34 @@
 // UCMOS05100KPG (ucmos05100kpg): the 2592 x 1944 CMOS sensor, on USB 2.0; colour, 2.2 um pixels.
-// The camera is in ucmos05100kpg.cpp.
+// The camera is the 2592 x 1944 sensor's USB 2.0 camera
+// (cmos/sensor_5100_usb2_camera.cpp) of lines of twice the blanking plus the
+// window's width, two colours' gains scaled by 141 and 142 %. Found under its
+// first identifier it starts with UCMOS05100KPH's colour matrix and neutral
+// initial gains.
 #pragma once
 
-#include <memory>
-
-#include "base/implcfg.h"
 #include "device/sim_profile.h"
+#include "models/cmos/sensor_5100_usb2_camera.h"
 #include "models/core/sim_boards.h"
 #include "models/group21/model_names.h"
 
 namespace vantrel::group21::ucmos05100kpg {
 
-ICam* NewUcmos05100kpg(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
+// The row's first identifier, under which the camera takes UCMOS05100KPH's
+// colour matrix.
+inline constexpr uint16_t kFirstId = 0x6510;
+
+inline constexpr Sensor5100Usb2 kSensor = {{},       Rows(sensor5100usb2::kStart), {100, 141, 142, 100}, false,
+                                           kFirstId, kColour05100kph.matrix};
 
 inline constexpr ColourData kColour = {
     {334, 256, 353}, {1.605827, -0.486844, -0.118983, -0.286934, 1.391442, -0.104508, -0.002111, -0.526306, 1.528417}};
 
 // clang-format off
 inline constexpr Model kEntry = Model(u"UCMOS05100KPG", "ucmos05100kpg")
-    .Usb(0x6510, 0x6512)
+    .Usb(kFirstId, 0x6512)
     .Flags(f::kVariant0 | f::kRoiHardware | f::kBinSkip | f::kRaw8).Speed(6, 6).Resolutions(kRes2592x1944).Stills(3)
     .PixelSize(2.2f).DefaultResolution(1).Mosaic(kGBRG).Curve().Skipping().Colour(kColour).MaxGain(300)
-    .Exposure(294, 2000000, 70000).Factory(NewUcmos05100kpg);
+    .Exposure(294, 2000000, 70000).Factory(Sensor5100Usb2Factory<kSensor>);
 // clang-format on
 
 // Where its rows stand in the group's catalogue.

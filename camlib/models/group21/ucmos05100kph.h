@@ -1,24 +1,24 @@
 // UCMOS05100KPH (ucmos05100kph): the 2592 x 1944 CMOS sensor, on USB 2.0; colour, 2.2 um pixels.
-// The camera is in ucmos05100kph.cpp.
+// The camera is UCMOS05100KPG's (cmos/sensor_5100_usb2_camera.cpp: lines of
+// twice the blanking plus the window's width, two colours' gains scaled by 141
+// and 142 %), with the row's own colour matrix and initial gains.
 #pragma once
 
-#include <memory>
-
-#include "base/implcfg.h"
 #include "device/sim_profile.h"
+#include "models/cmos/sensor_5100_usb2_camera.h"
 #include "models/core/sim_boards.h"
 #include "models/group21/model_names.h"
 
 namespace vantrel::group21::ucmos05100kph {
 
-ICam* NewUcmos05100kph(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
+inline constexpr Sensor5100Usb2 kSensor = {{}, Rows(sensor5100usb2::kStart), {100, 141, 142, 100}, false};
 
 // clang-format off
 inline constexpr Model kEntry = Model(u"UCMOS05100KPH", "ucmos05100kph")
     .Usb(0x6518)
     .Flags(f::kVariant0 | f::kRoiHardware | f::kBinSkip | f::kRaw8).Speed(6, 6).Resolutions(kRes2592x1944).Stills(3)
     .PixelSize(2.2f).DefaultResolution(1).Mosaic(kGBRG).Curve().Skipping().Colour(kColour05100kph).MaxGain(300)
-    .Exposure(294, 2000000, 70000).Factory(NewUcmos05100kph);
+    .Exposure(294, 2000000, 70000).Factory(Sensor5100Usb2Factory<kSensor>);
 // clang-format on
 
 // Where its rows stand in the group's catalogue.

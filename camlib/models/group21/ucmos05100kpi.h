@@ -1,25 +1,39 @@
 // UCMOS05100KPI (ucmos05100kpi): the 2592 x 1944 CMOS sensor, on USB 2.0; colour, 2.2 um pixels.
 // The sensor's 8-bit registers hold its window, read mode and blanking, and
-// its PLL follows the speed and resolution; the camera is in ucmos05100kpi.cpp.
+// its PLL follows the speed and resolution. The camera is UCMOS05100KPH's
+// description on the 2592 x 1944 sensor's USB 2.0 camera
+// (cmos/sensor_5100_usb2_camera.cpp: lines of twice the blanking plus the
+// window's width, two colours' gains scaled by 141 and 142 %) with the
+// board's real-time switch, under its own row.
 #pragma once
 
-#include <memory>
-
-#include "base/implcfg.h"
 #include "device/sim_profile.h"
+#include "models/cmos/sensor_5100_usb2_camera.h"
 #include "models/core/sim_boards.h"
 #include "models/group21/model_names.h"
 
 namespace vantrel::group21::ucmos05100kpi {
 
-ICam* NewUcmos05100kpi(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
+// The family's real-time switch on the board, unlike UCMOS05100KPH's.
+inline constexpr Sensor5100Usb2 kSensor = {{},
+                                           Rows(sensor5100usb2::kStart),
+                                           {100, 141, 142, 100},
+                                           false,
+                                           0,
+                                           nullptr,
+                                           sensor5100usb2::kPlls,
+                                           sensor5100usb2::kModes,
+                                           {0, 0},
+                                           0,
+                                           ProgramEnd::kStops,
+                                           true};
 
 // clang-format off
 inline constexpr Model kEntry = Model(u"UCMOS05100KPI", "ucmos05100kpi")
     .Usb(0x0A51)
     .Flags(f::kVariant0 | f::kRoiHardware | f::kBinSkip | f::kRaw8).Speed(6, 6).Resolutions(kRes2592x1944).Stills(3)
     .PixelSize(2.2f).DefaultResolution(1).Mosaic(kGBRG).Curve().Skipping().Colour(kColour05100kph).MaxGain(300)
-    .Exposure(294, 2000000, 70000).Factory(NewUcmos05100kpi);
+    .Exposure(294, 2000000, 70000).Factory(Sensor5100Usb2Factory<kSensor>);
 // clang-format on
 
 // Where its rows stand in the group's catalogue.
