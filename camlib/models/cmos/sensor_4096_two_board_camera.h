@@ -80,6 +80,11 @@ inline constexpr PlainSpeed kPlainSpeeds[6] = {{80, {13000, 6000, 3500}},  {112,
                                                {128, {11000, 5500, 3000}}, {128, {10500, 5300, 2800}}};
 inline constexpr PlainSpeed kPlainOther = {128, {4500, 4500, 4500}};
 inline constexpr uint32_t kPlainClocks[6] = {60, 84, 84, 96, 96, 96};
+// The first board's description: its exposure's lines truncated, or rounded
+// to the nearest.
+constexpr TwoBoard4096 FirstBoard(bool truncatedLines) {
+  return {kVariantLines, kPlainSpeeds, kPlainOther, kPlainClocks, Rows(kPlainClock), false, false, truncatedLines};
+}
 
 // The modes by resolution: the columns' end past the start, the rows' end,
 // the output (the variant's 4 columns wider) and the read mode's factor.

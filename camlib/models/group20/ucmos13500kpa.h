@@ -16,14 +16,7 @@ namespace vantrel::group20::ucmos13500kpa {
 
 // A description on the two-board 4096 x 3288 sensor's camera with the first
 // board's tables, its exposure's lines rounded to the nearest.
-inline constexpr TwoBoard4096 kSensor = {twoboard4096::kVariantLines,
-                                         twoboard4096::kPlainSpeeds,
-                                         twoboard4096::kPlainOther,
-                                         twoboard4096::kPlainClocks,
-                                         Rows(twoboard4096::kPlainClock),
-                                         false,
-                                         false,
-                                         false};
+inline constexpr TwoBoard4096 kSensor = twoboard4096::FirstBoard(false);
 
 // clang-format off
 inline constexpr Model kEntry = Model(u"UCMOS13500KPA", "ucmos13500kpa")
