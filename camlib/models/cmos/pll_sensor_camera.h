@@ -8,27 +8,16 @@
 // doubles the line sent to the sensor. A colour camera is a description:
 // its windows and line lengths, whether a failed stream restart fails the
 // speed, whether its USB 2.0 frames carry extra rows, whether a long
-// exposure's doubled line stays. The camera reads it as
-// PllSensorCamera<description>.
+// exposure's doubled line stays. The camera (pll_sensor_camera.cpp) holds
+// it, and a model's entry names PllSensorFactory<description>.
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
+#include <memory>
 
-#include "base/trace.h"
-#include "device/cam_types.h"
-#include "device/pl_base.h"
-#include "host/clock.h"
-#include "models/cmos/cmos.h"
-#include "models/cmos/cmos_board.h"
-#include "models/cmos/held_mode_switch.h"
-#include "models/cmos/sensor_2048_8bit.h"
-#include "models/cmos/still_speed.h"
-#include "models/core/bridge_sensor_rules.h"
+#include "base/implcfg.h"
 #include "models/core/model_entry.h"
 #include "models/core/register_program.h"
-#include "models/core/sensor_rules.h"
-#include "usb/pl_usb.h"
 
 namespace vantrel {
 
@@ -75,6 +64,15 @@ inline constexpr Window kWindows3584[3] = {{3655, 2753, 3584, 2746, 0x0241, 3000
 // skipping and while binning, and on USB 2.0.
 uint32_t Line3584(uint32_t res, bool fastLink, bool skipping);
 
+// The 3328-wide sensor's windows: on USB 2.0 two rows more, four at 1664
+// wide. Its line length by resolution: at resolution 1 binning, skipping on
+// the fast link and on USB 2.0, the others by link alone.
+inline constexpr Window kWindows3328Usb3[2] = {{3399, 2555, 3328, 2548, 0x0241, 2800},
+                                               {3397, 2549, 1664, 1272, 0x02C3, 1500}};
+inline constexpr Window kWindows3328Usb2[2] = {{3399, 2557, 3328, 2550, 0x0241, 2800},
+                                               {3397, 2557, 1664, 1276, 0x02C3, 1500}};
+uint32_t Line3328(uint32_t res, bool fastLink, bool skipping);
+
 // The window's 13 rows inside the hold; binned: the bin/skip mode is 0 at a
 // binned resolution.
 struct WindowRows {
@@ -103,148 +101,12 @@ struct Description {
 
 }  // namespace pllsensor
 
-template <const pllsensor::Description& D>
-class PllSensorCamera : public CCmos, public PlUsb<PllSensorCamera<D>> {
- public:
-  static constexpr UsbModelConsts kUsb = CmosBoardConsts();
+// The family camera running `sensor` (defined once, with the camera).
+ICam* NewPllSensorCamera(const pllsensor::Description& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                         const CamModel* model);
 
-  PllSensorCamera(const CamModel* model, Implcfg* cfg, const char16_t* path)
-      : CCmos(nullptr, 1, model, cfg, path, 4, 0), PlUsb<PllSensorCamera<D>>(model, cfg) {}
-
-  // The family's real-time switch on the board.
-  HRESULT SetRealtime(bool on) override { return bWriteReg(cmosreg::kRealtime, on ? 1 : 0); }  // 50
-
-  HRESULT OpenUSB() override { return OpenAndResetPort(); }
-
-  // A still reads two frames and keeps the second: the first after the
-  // switch is the sensor's last of the old mode. Boards of revision 3 on
-  // send a byte after each frame; USB 2.0 frames of some models more rows.
-  int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {
-    UsbModelConsts c = kUsb;
-    uint32_t extra = extraByte_ ? 1 : 0;
-    if (D.usb2ExtraRows && !FastLink()) extra += (width == 1664 ? 4u : 2u) * width;
-    c.trailerBytes = static_cast<uint16_t>(extra);
-    c.trailerRecorded = false;
-    c.trailerParsed = false;
-    return UsbReadFrameStillSecond(*this, *this, c, frame, width, height, abort);
-  }
-
-  HRESULT SetExpoTime(uint32_t time) override { return WriteExpoLines(time, Pl().speed); }  // 13
-
-  HRESULT SetExpoGain(uint16_t gain) override {  // 14
-    RegRow rows[6] = {{pllsensor::kHold, 0x0100}, {}, {}, {}, {}, {pllsensor::kHold, 0}};
-    for (int i = 0; i < 4; ++i)
-      rows[i + 1] = {pllsensor::kGains[i], BandGainCode(uint32_t{gain} * pllsensor::kGainFactors[i] / 100u)};
-    return RunProgram(*this, Program(ProgramTarget::kSensor, ProgramEnd::kStops, rows));
-  }
-
-  // The speed's pixel clock, with the stream off while the PLL changes.
-  HRESULT SetSpeed(uint16_t level) override {  // 16
-    return Clock(level < 4 ? pllsensor::kMultipliers[level] : 0, D.speedFailureReturned);
-  }
-  using PlUsb<PllSensorCamera<D>>::SetSpeed;
-
-  // The family's: an even window.
-  HRESULT NormalizeRoi(RECT* rect) override {  // 25
-    NormalizeRoiEven(rect, Cam::model ? Cam::model->flag : 0);
-    return S_OK;
-  }
-
-  HRESULT SetBinSkipMode(int32_t) override {  // 31
-    return HeldModeSwitch(*this, Pl(), [&] {
-      WriteWindow();
-      SetLineLength();
-    });
-  }
-
-  HRESULT SensorInit(uint32_t) override {
-    bWriteSensor(pllsensor::kReset, 0x0100);
-    host::SleepMs(30);
-    HRESULT hr = RunProgram(*this, Program(ProgramTarget::kSensor, ProgramEnd::kStops, pllsensor::kStart));
-    if (hr < 0) return hr;
-    WriteWindow();
-    SetLineLength();
-    if ((hr = bWriteSensor(pllsensor::kControl, pllsensor::kStartedControl)) < 0) return hr;
-    Pl().SetSpeed(Pl().speed, true);
-    extraByte_ = GetRevision() >= 3;
-    return S_OK;
-  }
-
-  HRESULT Standby() override {
-    bLegacyInit(0);
-    host::SleepMs(10);
-    bWriteSensor(pllsensor::kReset, 0x0100);
-    host::SleepMs(30);
-    host::SleepMs(20);
-    return S_OK;
-  }
-
-  // Still frames are read at speed 0's clock; leaving restores the
-  // preview's speed (and its exposure with it).
-  HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {
-    // The camera object names the still's resolution on the way out too.
-    Pl().resolution = still_.Target(Pl().resolution, res, entering);
-    host::SleepMs(10);
-    SetLineLength();
-    StillSpeed(
-        Pl(), entering, [&] { Clock(pllsensor::kMultipliers[0], D.speedFailureReturned); },
-        [&](uint32_t time) { WriteExpoLines(time, 0); });
-    WriteWindow();
-    host::SleepMs(30);
-    return bWriteSensor(pllsensor::kControl, pllsensor::kRestartControl);
-  }
-
- private:
-  PlBase& Pl() { return *this; }
-  bool FastLink() { return (Cam::model ? Cam::model->flag : 0) & pllsensor::kFastLinkBits; }
-  uint32_t Res() { return std::min<uint32_t>(Pl().resolution, D.resolutions - 1); }
-
-  // The stream off (unchecked), the multiplier (0: none), 20 ms, the stream
-  // on: its failure returned where `checked`, else 30 ms.
-  HRESULT Clock(uint16_t multiplier, bool checked) {
-    bWriteSensor(pllsensor::kStream, 0);
-    if (multiplier) bWriteSensor(pllsensor::kMultiplier, multiplier);
-    host::SleepMs(20);
-    const HRESULT hr = bWriteSensor(pllsensor::kStream, pllsensor::kStreamOn);
-    if (checked && hr < 0) return hr;
-    host::SleepMs(30);
-    return S_OK;
-  }
-
-  // `time` in lines at speed `speed`'s clock; a line other than the one the
-  // sensor holds is written first.
-  HRESULT WriteExpoLines(uint32_t time, uint32_t speed) {
-    const pllsensor::LongLines l = pllsensor::LinesOf(time, pllsensor::kClockMHz[std::min<uint32_t>(speed, 3)], line_);
-    if (D.stretchKept) {
-      if (l.line != line_) {
-        line_ = l.line;
-        bWriteSensor(pllsensor::kLineLength, static_cast<uint16_t>(l.line));
-      }
-    } else if (l.line != written_) {
-      bWriteSensor(pllsensor::kLineLength, static_cast<uint16_t>(l.line));
-      written_ = l.line;
-    }
-    return bWriteSensor(pllsensor::kLines, static_cast<uint16_t>(l.lines));
-  }
-
-  // The line length of the resolution, link and bin/skip mode. The sensor
-  // holds it from now on, so a long exposure's doubled line is written
-  // again after it.
-  HRESULT SetLineLength() {
-    line_ = D.line(Pl().resolution, FastLink(), Pl().skip != 0);
-    written_ = line_;
-    return bWriteSensor(pllsensor::kLineLength, static_cast<uint16_t>(line_));
-  }
-
-  HRESULT WriteWindow() {
-    const uint32_t res = Res();
-    const pllsensor::WindowRows w = pllsensor::RowsOf(D.windows[FastLink() ? 1 : 0][res], res != 0 && Pl().skip == 0);
-    return RunProgram(*this, Program(ProgramTarget::kSensor, ProgramEnd::kStops, w.rows));
-  }
-
-  uint32_t line_ = pllsensor::kStartLine, written_ = pllsensor::kStartLine;
-  bool extraByte_ = false;
-  StillReturn still_;
-};
+// The catalogue factory of a model that is its description.
+template <const pllsensor::Description& kDescription>
+constexpr auto PllSensorFactory = DescribedModel<NewPllSensorCamera, kDescription>;
 
 }  // namespace vantrel

@@ -1,7 +1,7 @@
 // The areas of the 3264 x 2448 and 3488 x 2616 sensors of the 3584 family
 // (16-bit registers, the sensor holding its window): the whole frame of
 // each resolution as a still writes it, and the origin of a window by
-// resolution. Description data for Sensor3584Camera.
+// resolution. Description data for the family camera.
 #pragma once
 
 #include "models/cmos/sensor_3584_camera.h"

@@ -2,20 +2,47 @@
 // window in hardware, binned or skipped; colour, 1.67 um pixels. The sensor's
 // 16-bit registers are written with the family's sensor request; it sets its
 // own window, output size, line and frame lengths, and a new speed or
-// bin/skip mode reaches it with the window before the next frame. The camera
-// is in ucmos09850kpd.cpp.
+// bin/skip mode reaches it with the window before the next frame.
+// The camera is the 3584 family's camera (cmos/sensor_3584_camera.cpp) running
+// kSensor.
 #pragma once
 
-#include <memory>
-
-#include "base/implcfg.h"
 #include "device/sim_profile.h"
+#include "models/cmos/sensor_3584_camera.h"
+#include "models/core/bridge_sensor_rules.h"
 #include "models/core/sim_boards.h"
 #include "models/group19/model_names.h"
 
 namespace vantrel::group19::ucmos09850kpd {
 
-ICam* NewUcmos09850kpd(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
+// The clock: multiplier 48 inside the hold, then 20 ms.
+inline constexpr RegRow kClock[] = {
+    {0x0100, 0},  {sensor3584::kHold, 0x0100}, {0x0300, 4}, {0x0302, 1}, {0x0308, 8}, {0x030A, 1}, {0x0304, 4},
+    {0x0306, 48}, {sensor3584::kHold, 0},      Pause(20)};
+
+// The 3584 x 2748 sensor's camera at 72 clocks a microsecond, its line
+// lengths by speed, its clock program, the gain in the colour bands, the open
+// with the transport's legacy start steps and the board's real-time switch;
+// the sensor keeps streaming at the stop.
+inline constexpr sensor3584::Description kSensor = {
+    72,
+    7608,
+    {{3000, 2000, 1200}, {2500, 1800, 1000}, {2000, 1500, 800}, {1500, 1200, 600}, {1000, 800, 400}, {440, 416, 208}},
+    {10168, 5584, 2992},
+    Rows(kClock),
+    false,
+    false,
+    BandGainCode,
+    true,
+    true,
+    false,
+    true,
+    sensor3584::kStillWindows,
+    sensor3584::kWindows,
+    false,
+    0,
+    {},
+    {}};
 
 inline constexpr ResolutionRow kResolutions[] = {{3584, 2748, 3, 1, 1}, {1792, 1374, 12, 2, 1}, {896, 684, 30, 4, 1}};
 
@@ -24,7 +51,7 @@ inline constexpr Model kEntry = Model(u"UCMOS09850KPD", "ucmos09850kpd")
     .Usb(0x1188)
     .Flags(kUsb2Row | f::kRoiHardware | f::kBinSkip).Speed(5, 5).Resolutions(kResolutions).Stills(3).PixelSize(1.67f)
     .Mosaic(kGBRG).Curve().Skipping().Colour(kNeutral).MaxGain(300).Exposure(400, 2000000, 300000)
-    .Factory(NewUcmos09850kpd);
+    .Factory(Sensor3584Factory<kSensor>);
 // clang-format on
 
 // Where its rows stand in the group's catalogue.

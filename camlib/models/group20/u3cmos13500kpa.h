@@ -1,20 +1,23 @@
 // U3CMOS13500KPA (u3cmos13500kpa): the 4096 x 3286 CMOS sensor, binned or
 // skipped at 2:1 and 4:1; colour, 1.4 um pixels. Each row answers two
 // product ids: the second pair is other hardware, with its own clock,
-// start-up rows and a window 4 columns wider that the board is told. The
-// camera is in u3cmos13500kpa.cpp.
+// start-up rows and a window 4 columns wider that the board is told.
+// The camera is the 4096 x 3286 sensor's large-format camera
+// (cmos/sensor_4096_twin_camera.cpp) running kSensor.
 #pragma once
 
-#include <memory>
-
-#include "base/implcfg.h"
 #include "device/sim_profile.h"
+#include "models/cmos/sensor_4096_twin_camera.h"
 #include "models/common/cmos_curve_tables.h"
 #include "models/group20/model_names.h"
 
 namespace vantrel::group20::u3cmos13500kpa {
 
-ICam* NewU3cmos13500kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
+// A description on the 4096 x 3286 sensor's large-format camera of two
+// hardwares. Its other hardware's ids end in 0xCB14 and 0xDB14; no FPGA of it
+// frames the picture (its version is not read); a failed row ends the start,
+// and the other hardware's start begins with the legacy step 3.
+inline constexpr Sensor4096Twin kSensor = {{0xCB14, 0xDB14}, 0, true, true};
 
 inline constexpr ResolutionRow kResolutions[] = {{4096, 3286, 7, 1, 1}, {2048, 1644, 22, 2, 1}, {1024, 822, 60, 4, 1}};
 
@@ -26,7 +29,7 @@ inline constexpr Model kEntry = Model(u"U3CMOS13500KPA", "u3cmos13500kpa")
     .Usb3(0xC014, 0xD014, u"U3CMOS13500KPA(USB2.0)").SecondIds(0xCB14, 0xDB14)
     .Flags(f::kVariant0 | f::kBinSkip | f::kUsb3 | f::kDdrAny | f::kRaw8).Speed(3, 3).Resolutions(kResolutions)
     .Stills(3).PixelSize(1.4f).Mosaic(kGBRG).Curve().Skipping().Colour(kColour13500kpa).MaxGain(300)
-    .Exposure(100, 2000000, 85000).Factory(NewU3cmos13500kpa);
+    .Exposure(100, 2000000, 85000).Factory(Sensor4096TwinFactory<kSensor>);
 // clang-format on
 
 // Where its rows stand in the group's catalogue.

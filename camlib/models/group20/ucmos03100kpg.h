@@ -2,26 +2,28 @@
 // a window in hardware; colour, 3.2 um pixels. The sensor's 8-bit registers
 // hold its window, clock and blanking; a new speed reaches it with the window
 // before the next frame, and a still of another size writes its whole frame
-// at once. The camera is in ucmos03100kpg.cpp.
+// at once.
+// The camera is the 2048 x 1536 sensor's camera (cmos/sensor_2048_camera.cpp)
+// running kSensor.
 #pragma once
 
-#include <memory>
-
-#include "base/implcfg.h"
 #include "device/sim_profile.h"
 #include "models/core/sim_boards.h"
 #include "models/group20/model_names.h"
+#include "models/group20/sensor_2048_timing.h"
 
 namespace vantrel::group20::ucmos03100kpg {
 
-ICam* NewUcmos03100kpg(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
+// The 2048 x 1536 sensor's camera with its clock and blanking by speed and
+// resolution and its still windows, even regions.
+inline constexpr sensor2048cam::Description kSensor = {kSpeeds2048, true, kStills2048, false, false, false};
 
 // clang-format off
 inline constexpr Model kEntry = Model(u"UCMOS03100KPG", "ucmos03100kpg")
     .Usb(0xA310)
     .Flags(f::kVariant0 | f::kRoiHardware | f::kRaw8).Speed(5, 5).Resolutions(kRes2048x1536).Stills(3).PixelSize(3.2f)
     .DefaultResolution(1).Mosaic(kGBRG).Curve().Colour(kColour03100kpg).MaxGain(500).Exposure(244, 2000000, 94000)
-    .Factory(NewUcmos03100kpg);
+    .Factory(Sensor2048Factory<kSensor>);
 // clang-format on
 
 // Where its rows stand in the group's catalogue.

@@ -1,26 +1,28 @@
 // UCMOS03100KPG (ucmos03100kph): UCMOS03100KPG's sensor with a trigger: the
 // software and external trigger set the sensor's read mode, the software one
 // pulses it; the board's FIFO is reset after each window, and a still takes
-// the preview's window. The camera is in ucmos03100kph.cpp.
+// the preview's window.
+// The camera is the 2048 x 1536 sensor's camera (cmos/sensor_2048_camera.cpp)
+// running kSensor.
 #pragma once
 
-#include <memory>
-
-#include "base/implcfg.h"
 #include "device/sim_profile.h"
 #include "models/core/sim_boards.h"
 #include "models/group20/model_names.h"
+#include "models/group20/sensor_2048_timing.h"
 
 namespace vantrel::group20::ucmos03100kph {
 
-ICam* NewUcmos03100kph(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
+// The 2048 x 1536 sensor's camera with UCMOS03100KPG's clock and blanking,
+// its board's FIFO reset after each window, the trigger, no still switch.
+inline constexpr sensor2048cam::Description kSensor = {kSpeeds2048, false, nullptr, true, true, false};
 
 // clang-format off
 inline constexpr Model kEntry = Model(u"UCMOS03100KPG", "ucmos03100kph")
     .Usb(0xA312)
     .Flags(f::kVariant0 | f::kRoiHardware | f::kTriggerSoftware | f::kTriggerExternal | f::kTriggerSingle | f::kRaw8)
     .Speed(5, 5).Resolutions(kRes2048x1536).IoLines(4).PixelSize(3.2f).DefaultResolution(1).Mosaic(kGBRG).Curve()
-    .Colour(kColour03100kpg).MaxGain(500).Exposure(244, 2000000, 94000).Factory(NewUcmos03100kph);
+    .Colour(kColour03100kpg).MaxGain(500).Exposure(244, 2000000, 94000).Factory(Sensor2048Factory<kSensor>);
 // clang-format on
 
 // Where its rows stand in the group's catalogue.

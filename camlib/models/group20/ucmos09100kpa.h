@@ -2,19 +2,31 @@
 // a window in hardware, binned or skipped at 2:1 and 4:1; colour, 1.67 um
 // pixels. The sensor's 16-bit registers hold its window, output size, line
 // and frame lengths; a new speed or bin/skip mode reaches it with the window
-// before the next frame. The camera is in ucmos09100kpa.cpp.
+// before the next frame.
+// The camera is the 3584 family's camera (cmos/sensor_3584_camera.cpp) running
+// kSensor.
 #pragma once
 
-#include <memory>
-
-#include "base/implcfg.h"
 #include "device/sim_profile.h"
+#include "models/cmos/sensor_3584_areas.h"
 #include "models/core/sim_boards.h"
 #include "models/group20/model_names.h"
+#include "models/group20/sensor_3584_96mhz.h"
 
 namespace vantrel::group20::ucmos09100kpa {
 
-ICam* NewUcmos09100kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
+// The 3584 family's camera at 96 clocks a microsecond on the 3488 x 2616
+// sensor's area and line lengths, the colour gain code in five bands, the
+// open with the legacy start steps and the interface choice, the reset at the
+// stop.
+
+// 2 w + K by speed and resolution; the whole frames' lines.
+inline constexpr uint16_t kLineBase[6][3] = {{8000, 5000, 3000}, {4000, 3000, 2000}, {3500, 2500, 1800},
+                                             {3000, 1800, 1500}, {2500, 1200, 1250}, {2024, 812, 756}};
+inline constexpr uint16_t kStillLines[3] = {13000, 8488, 4744};
+
+inline constexpr sensor3584::Description kSensor = Sensor96(
+    9000, kLineBase, kStillLines, ColourBandGainCode, sensor3584::kStillWindows3488, sensor3584::kWindows3488, true);
 
 inline constexpr ResolutionRow kResolutions[] = {{3488, 2616, 5, 1, 1}, {1744, 1308, 10, 2, 1}, {872, 654, 52, 4, 1}};
 
@@ -23,7 +35,7 @@ inline constexpr Model kEntry = Model(u"UCMOS09100KPA", "ucmos09100kpa")
     .Usb(0xF900)
     .Flags(f::kVariant0 | f::kRoiHardware | f::kBinSkip | f::kDdrAny | f::kRaw8).Speed(5, 5).Resolutions(kResolutions)
     .Stills(3).PixelSize(1.67f).DefaultResolution(2).Mosaic(kGBRG).Curve().Skipping().Colour(kColour09850kpe)
-    .MaxGain(300).Exposure(400, 2000000, 6400).Factory(NewUcmos09100kpa);
+    .MaxGain(300).Exposure(400, 2000000, 6400).Factory(Sensor3584Factory<kSensor>);
 // clang-format on
 
 // Where its rows stand in the group's catalogue.

@@ -2,27 +2,28 @@
 // binned or skipped at 2:1 and 4:1; colour, 1.4 um pixels. Its board comes
 // in two variants, told apart at the open (request 0x2E): the variant
 // changes the sensor's clock, the clock the exposure counts lines in and the
-// mode programs, and reads a still twice. The camera is in
-// ucmos13500kpa.cpp.
+// mode programs, and reads a still twice.
+// The camera is the two-board 4096 x 3288 sensor's camera
+// (cmos/sensor_4096_two_board_camera.cpp) running kSensor.
 #pragma once
 
-#include <memory>
-
-#include "base/implcfg.h"
 #include "device/sim_profile.h"
+#include "models/cmos/sensor_4096_two_board_camera.h"
 #include "models/core/sim_boards.h"
 #include "models/group20/model_names.h"
 
 namespace vantrel::group20::ucmos13500kpa {
 
-ICam* NewUcmos13500kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
+// A description on the two-board 4096 x 3288 sensor's camera with the first
+// board's tables, its exposure's lines rounded to the nearest.
+inline constexpr TwoBoard4096 kSensor = twoboard4096::FirstBoard(false);
 
 // clang-format off
 inline constexpr Model kEntry = Model(u"UCMOS13500KPA", "ucmos13500kpa")
     .Usb(0xA014)
     .Flags(f::kVariant0 | f::kBinSkip | f::kRaw8).Speed(5, 5).Resolutions(kRes4096x3288).Stills(3).PixelSize(1.4f)
     .DefaultResolution(2).Mosaic(kGBRG).Curve().Skipping().Colour(kColour13500kpa).MaxGain(300)
-    .Exposure(400, 2000000, 85000).Factory(NewUcmos13500kpa);
+    .Exposure(400, 2000000, 85000).Factory(TwoBoard4096Factory<kSensor>);
 // clang-format on
 
 // Where its rows stand in the group's catalogue.

@@ -1,17 +1,22 @@
 // U3CMOS09850KPB (u3cmos09850kpb): the 3584 x 2746 CMOS sensor, binned or
 // skipped at 2:1 and 4:1, on USB 3.0 and, as its twin, on USB 2.0; colour,
-// 1.67 um pixels. The camera is in u3cmos09850kpb.cpp.
+// 1.67 um pixels.
+// The camera is the PLL sensor's colour camera (cmos/pll_sensor_camera.cpp)
+// running kSensor.
 #pragma once
 
-#include <memory>
-
-#include "base/implcfg.h"
 #include "device/sim_profile.h"
+#include "models/cmos/pll_sensor_camera.h"
 #include "models/group21/model_names.h"
 
 namespace vantrel::group21::u3cmos09850kpb {
 
-ICam* NewU3cmos09850kpb(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
+// The PLL sensor's colour camera with the 3584 x 2746 sensor's windows and
+// line lengths; its speed reports no failure of the stream's restart, and a
+// long exposure's doubled line stays the camera's line until the next
+// window sets it.
+inline constexpr pllsensor::Description kSensor = {
+    {pllsensor::kWindows3584, pllsensor::kWindows3584}, 3, pllsensor::Line3584, false, false, true};
 
 inline constexpr ResolutionRow kResolutions[] = {{3584, 2746, 8, 1, 1}, {1792, 1372, 26, 2, 1}, {896, 680, 70, 4, 1}};
 
@@ -20,7 +25,7 @@ inline constexpr Model kEntry = Model(u"U3CMOS09850KPB", "u3cmos09850kpb")
     .Usb3(0x3010, 0x4010, u"U3CMOS09850KPB(USB2.0)")
     .Flags(f::kVariant0 | f::kBinSkip | f::kUsb3 | f::kDdrAny | f::kRaw8).Speed(3, 3).Resolutions(kResolutions)
     .Stills(3).PixelSize(1.67f).Mosaic(kGBRG).Curve().Skipping().Colour(kColour08500kpb).MaxGain(300)
-    .Exposure(100, 2000000, 150000).Factory(NewU3cmos09850kpb);
+    .Exposure(100, 2000000, 150000).Factory(PllSensorFactory<kSensor>);
 // clang-format on
 
 // Where its rows stand in the group's catalogue.

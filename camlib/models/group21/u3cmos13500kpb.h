@@ -2,26 +2,29 @@
 // skipped at 2:1 and 4:1, on USB 3.0 and, as its twin, on USB 2.0; colour,
 // 1.4 um pixels. Each row answers two product ids: the second is other
 // hardware, with its own clock, start-up rows and a window 4 columns wider
-// that its FPGA is told, and an FPGA whose version it reads. The camera is
-// in u3cmos13500kpb.cpp.
+// that its FPGA is told, and an FPGA whose version it reads.
+// The camera is the 4096 x 3286 sensor's large-format camera
+// (cmos/sensor_4096_twin_camera.cpp) running kSensor.
 #pragma once
 
-#include <memory>
-
-#include "base/implcfg.h"
 #include "device/sim_profile.h"
+#include "models/cmos/sensor_4096_twin_camera.h"
 #include "models/group21/model_names.h"
 
 namespace vantrel::group21::u3cmos13500kpb {
 
-ICam* NewU3cmos13500kpb(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
+// A description on the 4096 x 3286 sensor's large-format camera of two
+// hardwares. Its other hardware's ids end in 0x3B14 and 0x4B14, and that
+// hardware's FPGA frames the picture from version 1280 on; the start goes on
+// past a failed row.
+inline constexpr Sensor4096Twin kSensor = {{0x3B14, 0x4B14}, 1280, false, false};
 
 // clang-format off
 inline constexpr Model kEntry = Model(u"U3CMOS13500KPB", "u3cmos13500kpb")
     .Usb3(0x3014, 0x4014, u"U3CMOS13500KPB(USB2.0)").SecondIds(0x3B14, 0x4B14)
     .Flags(f::kVariant0 | f::kBinSkip | f::kUsb3 | f::kDdrAny | f::kRaw8).Speed(3, 3).Resolutions(kRes4096x3286)
     .Stills(3).PixelSize(1.4f).Mosaic(kGBRG).Curve().Skipping().Colour(kColour13500kpb).MaxGain(300)
-    .Exposure(100, 2000000, 85000).Factory(NewU3cmos13500kpb);
+    .Exposure(100, 2000000, 85000).Factory(Sensor4096TwinFactory<kSensor>);
 // clang-format on
 
 // Where its rows stand in the group's catalogue.

@@ -1,17 +1,38 @@
 // UCMOS03100KPK (ucmos03100kpk): the 2048 x 1536 CMOS sensor, on USB 2.0; colour, 3.2 um pixels.
-// Its clock, blanking and window go with its region of interest; the camera is in ucmos03100kpk.cpp.
+// Its clock, blanking and window go with its region of interest.
+// The camera is the 2048 x 1536 sensor's camera (cmos/sensor_2048_camera.cpp)
+// running kSensor.
 #pragma once
 
-#include <memory>
-
-#include "base/implcfg.h"
 #include "device/sim_profile.h"
+#include "models/cmos/sensor_2048_camera.h"
 #include "models/core/sim_boards.h"
 #include "models/group21/model_names.h"
 
 namespace vantrel::group21::ucmos03100kpk {
 
-ICam* NewUcmos03100kpk(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
+// The 2048 x 1536 sensor's camera whose clock, blanking and window go with
+// its region of interest, a new speed with the next window, its regions on
+// the read step, its stills at speed 0's clock over the resolution's whole
+// frame; a failure anywhere in its start's program ends the start.
+
+// By speed 0 to 5: the clock, then {horizontal, vertical} blanking at
+// resolutions 0, 1 and 2.
+inline constexpr sensor2048cam::SpeedTiming kSpeeds[] = {
+    {0x8002, {{899, 100}, {349, 150}, {349, 150}}},  {0x8001, {{1299, 150}, {449, 200}, {449, 200}}},
+    {0x8001, {{899, 100}, {349, 150}, {349, 150}}},  {0x8000, {{1299, 200}, {549, 250}, {549, 250}}},
+    {0x8000, {{1099, 150}, {449, 200}, {449, 200}}}, {0x8000, {{899, 100}, {349, 150}, {349, 150}}}};
+
+// A still's whole frame, 1:1, 2:1 or 3:1 at the slowest clock, with its
+// blanking and the width its exposure counts.
+inline constexpr uint16_t kRowMode = sensor2048cam::kRowMode, kColumnMode = sensor2048cam::kColumnMode,
+                          kClock = sensor2048cam::kClock;
+inline constexpr sensor2048cam::StillWindow kStills[] = {
+    {{{1, 20}, {2, 32}, {3, 1535}, {4, 2047}, {kRowMode, 0}, {kColumnMode, 0}, {kClock, 0x8002}}, 899, 100, 2048},
+    {{{1, 20}, {2, 32}, {3, 1535}, {4, 2047}, {kRowMode, 0x11}, {kColumnMode, 0x11}, {kClock, 0x8002}}, 349, 150, 1024},
+    {{{1, 22}, {2, 36}, {3, 1529}, {4, 2039}, {kRowMode, 0x22}, {kColumnMode, 0x22}, {kClock, 0x8002}}, 349, 150, 680}};
+
+inline constexpr sensor2048cam::Description kSensor = {kSpeeds, true, kStills, false, false, true, true};
 
 inline constexpr ResolutionRow kResolutions[] = {{2048, 1536, 11, 1, 1}, {1024, 768, 20, 2, 1}, {680, 510, 43, 3, 1}};
 inline constexpr ColourData kColour = {
@@ -22,7 +43,7 @@ inline constexpr Model kEntry = Model(u"UCMOS03100KPK", "ucmos03100kpk")
     .Usb(0x6310)
     .Flags(f::kVariant0 | f::kRoiHardware | f::kRaw8).Speed(5, 5).Resolutions(kResolutions).Stills(3).PixelSize(3.2f)
     .DefaultResolution(1).Mosaic(kGBRG).Curve().Colour(kColour).MaxGain(500).Exposure(244, 2000000, 94000)
-    .Factory(NewUcmos03100kpk);
+    .Factory(Sensor2048Factory<kSensor>);
 // clang-format on
 
 // Where its rows stand in the group's catalogue.

@@ -1,26 +1,36 @@
 // UCMOS09100KPC (ucmos09100kpc): the 3488 x 2616 CMOS sensor, on USB 2.0; colour, 1.67 um pixels.
 // The sensor holds its window, output size, line and frame lengths; a new
 // speed or bin/skip mode reaches it with the window before the next frame.
-// The camera is in ucmos09100kpc.cpp.
+// The camera is the 3584 family's camera (cmos/sensor_3584_camera.cpp) running
+// kSensor.
 #pragma once
 
-#include <memory>
-
-#include "base/implcfg.h"
 #include "device/sim_profile.h"
+#include "models/cmos/sensor_3584_areas.h"
 #include "models/core/sim_boards.h"
 #include "models/group21/model_names.h"
+#include "models/group21/sensor_3584_48mhz.h"
 
 namespace vantrel::group21::ucmos09100kpc {
 
-ICam* NewUcmos09100kpc(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
+// The 3584 family's camera at 48 clocks a microsecond on the 3488 x 2616
+// sensor's area, its line lengths by speed, the start's six identifier reads
+// at most.
+
+// 2 w + K by speed and resolution; the whole frames' lines at speed 0.
+inline constexpr uint16_t kLineBase[6][3] = {{3000, 2000, 1200}, {2500, 1800, 1000}, {2000, 1500, 800},
+                                             {1500, 1200, 600},  {1000, 800, 500},   {440, 416, 400}};
+inline constexpr uint16_t kStillLines[3] = {9976, 5488, 2944};
+
+inline constexpr sensor3584::Description kSensor =
+    Sensor48(7416, kLineBase, kStillLines, sensor3584::kStillWindows3488, sensor3584::kWindows3488);
 
 // clang-format off
 inline constexpr Model kEntry = Model(u"UCMOS09100KPC", "ucmos09100kpc")
     .Usb(0x6901)
     .Flags(f::kVariant0 | f::kRoiHardware | f::kBinSkip | f::kRaw8).Speed(5, 5).Resolutions(kRes3488x2616).Stills(3)
     .PixelSize(1.67f).DefaultResolution(2).Mosaic(kGBRG).Curve().Skipping().Colour(kColour08500kpb).MaxGain(300)
-    .Exposure(400, 2000000, 6400).Factory(NewUcmos09100kpc);
+    .Exposure(400, 2000000, 6400).Factory(Sensor3584Factory<kSensor>);
 // clang-format on
 
 // Where its rows stand in the group's catalogue.
