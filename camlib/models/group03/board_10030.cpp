@@ -1,18 +1,19 @@
-// The fifth board of the 2448 x 2048 sensor and its camera, compiled once.
+// The fifth board's sensor of the 2448 x 2048 sensor and its camera, compiled once.
 #include "models/group03/board_10030.h"
 
-#include <cmath>
+#include <algorithm>
+#include <memory>
 
 #include "device/catalogue.h"
-#include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/core/sensor_rules.h"
-#include "models/sonycmos/tone_curve.h"
+#include "models/sonycmos/sony_cmos.h"
 #include "pipeline/core/pixel_format.h"
 
 namespace vantrel {
 namespace {
 
+using board2448::reg::kFlushHold;
 using board2448::reg::kRgbOutput;
 using board2448::reg::kSensorGainMode;
 using board2448::reg::kSensorMode;
@@ -23,130 +24,109 @@ uint16_t DefaultMultiplier(const CamModel* model) {
   return slot && slot->defblacklevel ? slot->defblacklevel : 4;
 }
 
-// A class, not a model: the camera that runs the 10030 description on its
-// board's bodies (Board10030).
-class Board10030Camera : public Board2448Model<Board10030Camera, Board10030> {
- public:
-  Board10030Camera(const CamModel* model, Implcfg* cfg, const char16_t* path, const Board2448Desc& desc)
-      : Board2448Model(desc, model, cfg, path) {}
-};
-
 }  // namespace
 
-Board10030::Board10030(const Board2448Desc& desc, const CamModel* model, Implcfg* cfg, const char16_t* path)
-    : Board2448(desc, model, cfg, path), multiplier_(DefaultMultiplier(model)) {}
-
-bool Board10030::Hdr() { return Format(pl::kHdr12HL); }
-
-// The host's tone table with samples wider than 8 bits; sharpening on the
-// board from FPGA version 0x500 on.
-uint32_t Board10030::GetCaps() {  // 3
-  const uint32_t hostLut = Format(pl::kRaw8) || Format(pl::kRgb888) ? 0 : devcap::kHostLut;
-  // clang-format off
-  return BoardCapsOf(*this, {kIoBoardCaps | devcap::kLoopTrigger | devcap::kHdrKb | hostLut, devcap::kHwUsm, 0x500,
-                             true});
-  // clang-format on
-}
+bool Sensor10030::Hdr(const SensorState& s) { return Format(s, pl::kHdr12HL); }
 
 // The product is taken in 32 bits: a multiplier of 27 would pass 16 bits
 // at the highest gain.
-HRESULT Board10030::WriteSecondGain(uint16_t multiplier) {
+HRESULT Sensor10030::WriteSecondGain(uint16_t multiplier) {
   const uint32_t product = uint32_t{gain_} * multiplier;
   const uint16_t code = GainCode(
       static_cast<uint16_t>(std::min<uint32_t>(std::max<uint32_t>(product, 100), kMostSecondGain)), kGainSteps01dB);
-  BulkList list = List();
+  BulkList list = b_.List();
   namespace sen = board2448::sensor;
   list.Bridge(sen::kHold, 1).Bridge(sen::kSecondGain, code & 0xFF).Bridge(sen::kSecondGain + 1, (code >> 8) & 0x01);
   list.Bridge(sen::kHold, 0);
-  return SendBulk(*this, list);
+  return b_.Send(list);
 }
 
-HRESULT Board10030::SetExpoGain(uint16_t gain) {  // 14
+bool Sensor10030::WriteGain(AnyBoard&, uint16_t gain, const SensorState&, HRESULT* hr) {
   gain_ = gain;
   WriteSecondGain(multiplier_);
-  return Board2448::SetExpoGain(gain);
+  *hr = SetGain(gain);
+  return true;
 }
 
-HRESULT Board10030::SetBlackLevel(uint16_t level) {  // 37
+bool Sensor10030::WriteBlackLevel(AnyBoard&, uint16_t level, const SensorState&, HRESULT* hr) {
   multiplier_ = level;
-  return WriteSecondGain(level);
+  *hr = WriteSecondGain(level);
+  return true;
 }
 
-void Board10030::WriteHdrRegisters() {
-  const bool hdr = Hdr();
-  bWriteReg(kSensorMode, hdr ? 0x2101 : 0x2100);
-  bWriteReg(kSensorGainMode, hdr ? 0x0041 : 0x0001);
-  bWriteReg(board2448::reg::kOutputForm, hdr ? 2 : 0);
-  if (Stacked()) {
-    bWriteReg(kSensorMode, 0x2101);
-    bWriteReg(kSensorGainMode, 0x0041);
+void Sensor10030::WriteHdrRegisters(const SensorState& s) {
+  CSonyCmos& cam = b_.Cam();
+  const bool hdr = Hdr(s);
+  cam.bWriteReg(kSensorMode, hdr ? 0x2101 : 0x2100);
+  cam.bWriteReg(kSensorGainMode, hdr ? 0x0041 : 0x0001);
+  cam.bWriteReg(board2448::reg::kOutputForm, hdr ? 2 : 0);
+  if (Stacked(s)) {
+    cam.bWriteReg(kSensorMode, 0x2101);
+    cam.bWriteReg(kSensorGainMode, 0x0041);
   }
 }
 
-void Board10030::SetPixelFormat(uint8_t) {  // 21
-  bWriteReg(kFlushHold, 1);
+bool Sensor10030::SwitchOutput(AnyBoard&, uint8_t, const SensorState& s) {
+  CSonyCmos& cam = b_.Cam();
+  cam.bWriteReg(kFlushHold, 1);
   host::SleepMs(20);
-  bFifoReset();
+  cam.bFifoReset();
   host::SleepMs(1);
-  bWriteReg(kSensorMode, 0x0001);
-  bWriteReg(ioboard::kHighBitDepth, Format(pl::kRaw8) || Format(pl::kRgb888) ? 0 : 1);
-  bWriteReg(kRgbOutput, Format(pl::kRgb888) ? 1 : 0);
-  WriteHdrRegisters();
-  SetBandwidth(Pl().bandwidth, true);
-  bWriteReg(kSensorMode, 0x0000);
-  bWriteReg(kSensorMode, 0x0A00);
-  bWriteReg(kFlushHold, 0);
+  cam.bWriteReg(kSensorMode, 0x0001);
+  cam.bWriteReg(ioboard::kHighBitDepth, Format(s, pl::kRaw8) || Format(s, pl::kRgb888) ? 0 : 1);
+  cam.bWriteReg(kRgbOutput, Format(s, pl::kRgb888) ? 1 : 0);
+  WriteHdrRegisters(s);
+  SetBandwidth(s.bandwidth, true, s);
+  cam.bWriteReg(kSensorMode, 0x0000);
+  cam.bWriteReg(kSensorMode, 0x0A00);
+  cam.bWriteReg(kFlushHold, 0);
+  return true;
 }
 
-// Every 256th point of the 16-bit curve, in one request.
-HRESULT Board10030::IspSetGamma(const uint16_t* table, uint32_t bits) {  // 47
-  if (!table) return E_POINTER;
-  if (bits != 16) return E_INVALIDARG;  // fewer points than the board samples
-  return SendCurvePoints(*this, table);
-}
-
-HRESULT Board10030::SetSharpen(int32_t value) {  // 55
-  bWriteReg(board2448::reg::kSharpenA, static_cast<uint16_t>(value));
-  return bWriteReg(board2448::reg::kSharpenB, static_cast<uint16_t>(value));
-}
-
-uint32_t Board10030::LineBase() {
-  const bool eight = Format(pl::kRaw8) || Format(pl::kRgb888);
-  uint32_t base = Binned() ? (eight ? 396 : 496) : (eight ? 498 : 996);
-  if (!FastLink()) base *= Format(pl::kRaw8) ? 10 : 20;
-  if (Format(pl::kRgb888)) base *= 3;
+uint32_t Sensor10030::LineBase(const SensorState& s) {
+  const bool eight = Format(s, pl::kRaw8) || Format(s, pl::kRgb888);
+  uint32_t base = Binned(s) ? (eight ? 396 : 496) : (eight ? 498 : 996);
+  if (!s.usb3) base *= Format(s, pl::kRaw8) ? 10 : 20;
+  if (Format(s, pl::kRgb888)) base *= 3;
   return base;
 }
 
-void Board10030::WriteModeTable() {
-  if (Binned()) {
-    SendModeRows(1, 0x00, 0x11);
-  } else if (Stacked()) {
-    bWriteReg(kSensorMode, 0x2101);
-    bWriteReg(kSensorGainMode, 0x0041);
-    SendModeRows(2, 0x03, 0x00);
+void Sensor10030::WriteModeTable(const SensorState& s) {
+  if (Binned(s)) {
+    SendModeRows(1, 0x00, 0x11, s);
+  } else if (Stacked(s)) {
+    b_.Cam().bWriteReg(kSensorMode, 0x2101);
+    b_.Cam().bWriteReg(kSensorGainMode, 0x0041);
+    SendModeRows(2, 0x03, 0x00, s);
   } else {
-    SendModeRows(0, 0x03, 0x00);
+    SendModeRows(0, 0x03, 0x00, s);
   }
 }
 
-HRESULT Board10030::InitSensor() {
+HRESULT Sensor10030::InitSensor(const SensorState& s) {
   HRESULT hr;
-  if ((hr = LoadProgram()) < 0 || (hr = SendSetup(!Format(pl::kRaw8) && !Format(pl::kRgb888), 0x01)) < 0) return hr;
-  WriteModeTable();
-  WriteHdrRegisters();
-  bWriteReg(kRgbOutput, Format(pl::kRgb888) ? 1 : 0);
-  bWriteReg(kSensorMode, 0x0000);
+  const bool eight = Format(s, pl::kRaw8) || Format(s, pl::kRgb888);
+  if ((hr = LoadProgram()) < 0 || (hr = SendSetup(!eight, 0x01)) < 0) return hr;
+  WriteModeTable(s);
+  WriteHdrRegisters(s);
+  CSonyCmos& cam = b_.Cam();
+  cam.bWriteReg(kRgbOutput, Format(s, pl::kRgb888) ? 1 : 0);
+  cam.bWriteReg(kSensorMode, 0x0000);
   host::SleepMs(25);
-  bWriteReg(kSensorMode, 0x0A00);
-  SetHdrKb(Pl().hdrK, Pl().hdrB);
-  SetHdrThreshold(Pl().hdrThreshold);
-  return IspSetup(4, 2);
+  cam.bWriteReg(kSensorMode, 0x0A00);
+  b_.Camera().HdrKbAgain();
+  b_.Camera().HdrThresholdAgain();
+  return cam.IspSetup(4, 2);
 }
 
 ICam* NewBoard10030Camera(const Board2448Desc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                           const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Board10030Camera>>(path, std::move(cfg), model, desc);
+  return NewUsbCamera(
+      path, std::move(cfg), model,
+      BoardThenSensor([&desc](CUsb& usb) { return NewBoard2448Board(usb, kFifthBoard2448, desc.generations); },
+                      [&desc, model](Board2448Board& board) {
+                        return std::make_unique<Sensor10030>(desc, board, DefaultMultiplier(model));
+                      }));
 }
 
 }  // namespace vantrel

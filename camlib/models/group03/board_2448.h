@@ -1,126 +1,117 @@
-// The I/O-line boards of the colour 2448 x 2048 Sony sensor (chip 0x304A):
-// every sensor register is reached through the board's bridge inside bulk
-// records, between the sensor's hold register 0x0208 = 1 and 0x0208 = 0.
-// The sensor runs its lines on 74.25 MHz, the board's I/O part counts 50
-// ticks a microsecond and times the trigger, the strobe (whose delays follow
-// each exposure, counted against 74.0371 MHz) and a sequencer. The line
-// length follows the bandwidth and the pixel format; the frame length
-// follows the precise frame rate. Board2448 holds what the boards share;
-// a later board says where it differs through the hooks below.
+// The colour 2448 x 2048 Sony sensor (chip 0x304A) on its I/O-line boards
+// (board/board_2448_board.h): every sensor register is reached through the
+// board's bridge inside bulk records, between the sensor's hold register
+// 0x0208 = 1 and 0x0208 = 0. The sensor runs its lines on 74.25 MHz, the
+// board's I/O part counts 50 ticks a microsecond and times each exposure,
+// its trigger frame and loop period and the strobe, whose delays follow
+// each exposure (counted against 74.0371 MHz). The line length follows the
+// bandwidth and the pixel format; the frame length follows the precise
+// frame rate. Sensor2448 is the fourth board's sensor; the fifth board's
+// (board_10030.h) says where it differs through the hooks below. A sensor
+// of its own above the shared cameras: it keeps the strobe delays with the
+// service of common/strobe_delays.h, and no named rule holds its frame
+// stretched past a long exposure with the trigger frame's period beside it.
 #pragma once
 
 #include <cstdint>
 
+#include "models/board/board_2448_board.h"
 #include "models/common/strobe_delays.h"
+#include "models/common/usb_camera.h"
+#include "models/sensor/sensor.h"
+
+// After the camera's, the board's and the sensor's interfaces: the records'
+// maker Board() these bring hides the board's class from here on (AnyBoard
+// names it).
 #include "models/group03/board_2448_desc.h"
 #include "models/sonycmos/sony_bulk.h"
-#include "usb/impl_usb.h"
-#include "usb/io_usb.h"
 
 namespace vantrel {
 
-// The open: chip 0x304A polled every 100 ms, then the version byte and word.
-constexpr BoardChipCheck kBoard2448Open = {0xFF00, 0x304A, 100, 0, true, 0xFE00, false, true};
-
-class Board2448 : public SonyBulkBoardBase, public strobe::KeptDelays<Board2448> {
+class Sensor2448 : public Sensor {
  public:
+  using AnyBoard = class Board;
+
+  Sensor2448(const Board2448Desc& desc, Board2448Board& board) : desc_(desc), b_(board) {}
+
+  // Every row goes in the board's lists: none for the camera to write.
+  SensorRows ExposureRows(uint32_t, const SensorState&) override { return {}; }
+  SensorRows GainRows(uint16_t, const SensorState&) override { return {}; }
+  SensorRows SpeedRows(uint16_t, const SensorState&) override { return {}; }
+  // The frame of the precise rate, the exposure in lines within it (the
+  // frame stretched past a long one), and the board's timing in I/O ticks.
+  bool WriteExposure(AnyBoard&, uint32_t micros, const SensorState& s, HRESULT* hr) override;
+  bool WriteGain(AnyBoard&, uint16_t gain, const SensorState& s, HRESULT* hr) override;
+  // No speed of its own: the family's answer.
+  bool WriteSpeed(AnyBoard&, uint16_t, const SensorState&, HRESULT* hr) override {
+    *hr = E_NOTIMPL;
+    return true;
+  }
+  // The sample width follows the pixel format's switch alone.
+  bool SwitchDepth(AnyBoard&, const SensorState&) override { return true; }
+  HRESULT StartBeforeSpeed(AnyBoard&, uint32_t, const SensorState&) override { return E_NOTIMPL; }
+  HRESULT StartAfterSpeed(AnyBoard&, uint32_t, const SensorState&) override { return E_NOTIMPL; }
+  bool Start(AnyBoard&, uint32_t, const SensorState& s, HRESULT* hr) override {
+    *hr = InitSensor(s);
+    return true;
+  }
+  // In trigger mode one frame is fired by software at 100 us before the
+  // host's exposure and source return.
+  bool StartStream(AnyBoard&, const SensorState& s, HRESULT* hr) override;
+  bool SwitchOutput(AnyBoard&, uint8_t previous, const SensorState& s) override;
+  bool MaxFrameRate(const SensorState& s, uint32_t* rate) override;
+  bool MinFrameRate(const SensorState& s, uint32_t* rate) override;
+  bool Bandwidth(AnyBoard&, uint32_t percent, bool apply, const SensorState& s, HRESULT* hr) override;
+  bool WriteWindow(AnyBoard&, const RECT& rect, const SensorState& s, const SpeedAgain&, HRESULT* hr) override;
+  bool WriteStrobeDelay(AnyBoard&, uint8_t which, uint32_t micros, const SensorState& s, HRESULT* hr) override;
+  bool SequencerExpoTime(AnyBoard&, uint32_t index, uint32_t time, const SensorState& s, HRESULT* hr) override;
+  bool SequencerGain(AnyBoard&, uint32_t index, uint16_t gain, const SensorState& s, HRESULT* hr) override;
+  // The sensor's trigger switch in one list, then 10 ms; the list's result
+  // is not looked at.
+  HRESULT SetTrigger(AnyBoard&, uint8_t mode) override;
+  // The stop: the sensor in standby.
+  HRESULT Stop(AnyBoard&) override;
+
   // The strobe counts the line clock as 74.0371 MHz.
   static constexpr strobe::Clocks kStrobeClocks = {74.0371, 50.0};
-  uint32_t GetCaps() override;                                           // 3
-  HRESULT SetExpoTime(uint32_t micros) override;                         // 13
-  HRESULT SetExpoGain(uint16_t gain) override;                           // 14
-  HRESULT StartStep() override;                                          // 19
-  void SetPixelFormat(uint8_t previous) override;                        // 21
-  void SetTriggerMode() override;                                        // 22
-  HRESULT Trigger(uint16_t count) override;                              // 23
-  HRESULT GetTemperature(int16_t* temperature) override;                 // 38
-  HRESULT DdrFlush() override { return CUsb::DdrFlush(); }               // 49
-  HRESULT SetRealtime(bool on) override;                                 // 50
-  uint32_t GetMaxFrameRate() override;                                   // 51
-  uint32_t GetMinFrameRate() override;                                   // 52
-  HRESULT SetBandwidth(uint32_t percent, bool apply) override;           // 54
-  HRESULT SetSequencerMode(int32_t mode) override;                       // 68
-  HRESULT SetSequencerExpoTime(uint32_t index, uint32_t time) override;  // 70
-  HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override;      // 71
-  HRESULT GetFpgaVersion(uint16_t* version) override;                    // 146
-  HRESULT WriteRoi(const RECT* rect) override;                           // 156
-  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override;
-  // The stop: the sensor in standby.
-  HRESULT StandbySensor();
-
-  // What the strobe delays derive from: the last exposure's frame.
-  strobe::FrameLines StrobeFrame() const { return {triggerMode != 0, shs_, vmax_, line_}; }
-
-  // The sensor in (1) or out of (0) trigger mode.
-  virtual HRESULT SetSensorTrigger(uint8_t mode);
-
-  // After the open: the board's generation from its version word.
-  void NoteGeneration() { newBoard_ = desc_.generations && (fpgaVersion & 0xFF) >= 100; }
-
-  uint32_t Shutter() const { return shs_; }
-  uint32_t FrameLines() const { return vmax_; }
 
  protected:
-  Board2448(const Board2448Desc& desc, const CamModel* model, Implcfg* cfg, const char16_t* path);
-
-  virtual CIoUsb& Io() = 0;
-  virtual HRESULT InitSensor();
+  virtual HRESULT InitSensor(const SensorState& s);
   // The readout-mode rows of the resolution, then its whole window.
-  virtual void WriteModeTable();
+  virtual void WriteModeTable(const SensorState& s);
   // The line length at full bandwidth for the resolution and pixel format.
-  virtual uint32_t LineBase();
+  virtual uint32_t LineBase(const SensorState& s);
   // The binned resolution, and the one whose frame holds two readouts.
-  virtual bool Binned() { return Resolution() == 1; }
-  virtual bool Stacked() { return false; }
+  virtual bool Binned(const SensorState& s) { return s.resolution == 1; }
+  virtual bool Stacked(const SensorState&) { return false; }
   // Frames whose length and rate count twice the lines.
-  virtual bool Double() { return false; }
-  // The board's sensor-trigger register follows the sensor's switch.
-  virtual bool SwitchWritesGate() { return true; }
+  virtual bool Double(const SensorState&) { return false; }
 
   // The start-up's first steps: standby, the sensor program, the clock set-up.
   HRESULT LoadProgram();
   // The set-up list: the depth flag, the sensor's modes, 0x020E = `mode0E`.
   HRESULT SendSetup(bool deep, uint8_t mode0E);
   // The three mode rows in one list, then the window of the resolution.
-  void SendModeRows(uint16_t board0400, uint8_t sensor0500, uint8_t sensor020D);
-  bool Format(uint8_t code);
+  void SendModeRows(uint16_t board0400, uint8_t sensor0500, uint8_t sensor020D, const SensorState& s);
+  void SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y, const SensorState& s);
+  HRESULT SetBandwidth(uint32_t percent, bool apply, const SensorState& s);
+  HRESULT SetGain(uint16_t gain);
+  HRESULT StartStep(const SensorState& s);
+  static bool Format(const SensorState& s, uint8_t code) { return s.pixelFormat == code; }
 
-  static constexpr uint16_t kFlushHold = bulkboard::kFlushStrobe;  // the frame memory held while 1
-  // The software pulse releasing the burst.
-  HRESULT SoftwarePulse();
+  // What the strobe delays derive from: the last exposure's frame.
+  strobe::FrameLines StrobeFrame(const SensorState& s) const { return {s.triggerMode != 0, shs_, vmax_, line_}; }
 
   const Board2448Desc& desc_;
+  Board2448Board& b_;
+  strobe::Delays delays_;
+  uint32_t line_ = 498;          // line length last written
+  uint32_t winH_ = 2048;         // the window's height
   uint32_t minFrame_ = 2124;     // VMAX minimum
   uint32_t baseLine_ = 498;      // line length at full bandwidth
   uint32_t shs_ = 12;            // shutter lines last written
   uint32_t vmax_ = 0;            // frame length last written
   uint32_t periodLines_ = 1200;  // frame lines in trigger mode
-  bool newBoard_ = false;
-};
-
-// A model on `Base` (Board2448 or a later board's bodies) joined to its
-// pipeline side and I/O part: the chip poll, the 68-byte trailer with its
-// 100 MHz stamps, the board's white balance and matrix.
-template <class CModel, class Base>
-class Board2448Model : public Base, public PlUsb<CModel> {
- public:
-  static constexpr UsbModelConsts kUsb = SonyBulkConsts(0x304A, 100.0);
-  static constexpr double kIoClockScale = 50.0;
-
-  HRESULT OpenUSB() override {  // PlBase 1
-    const HRESULT hr = OpenWithChipCheck(*this, kBoard2448Open);
-    if (hr < 0) return hr;
-    this->NoteGeneration();
-    return S_OK;
-  }
-  HRESULT SensorInit(uint32_t) override { return this->InitSensor(); }  // ICam 194
-  HRESULT Standby() override { return this->StandbySensor(); }          // ICam 195
-
- protected:
-  Board2448Model(const Board2448Desc& desc, const CamModel* model, Implcfg* cfg, const char16_t* path)
-      : Base(desc, model, cfg, path), PlUsb<CModel>(model, cfg) {}
-  PlBase& Pl() override { return *this; }
-  CIoUsb& Io() override { return static_cast<ImplUsb<CModel>&>(*this); }
 };
 
 }  // namespace vantrel

@@ -1,8 +1,8 @@
 // The description of a model on an I/O-line board of the colour 2448 x 2048
 // Sony sensor (chip 0x304A): where the boards' window and bring-up differ.
-// The fourth board's camera (Board2448Camera, board_2448.cpp) and the fifth
-// board's (Board10030Camera, board_10030.cpp) are compiled once and run it.
-// Description data only.
+// The generic camera runs it with the board of boards/board2448.h and the
+// fourth board's sensor (Sensor2448, board_2448.cpp) or the fifth board's
+// (Sensor10030, board_10030.cpp). Description data only.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +10,7 @@
 
 #include "base/implcfg.h"
 #include "device/sim_profile.h"
-#include "models/boards/board27_map.h"
+#include "models/boards/board2448.h"
 #include "models/boards/io_board.h"
 #include "models/core/catalogue_model.h"
 #include "models/core/model_entry.h"
@@ -19,26 +19,6 @@
 namespace vantrel {
 
 namespace board2448 {
-
-// The board's registers (bulk records and single writes).
-namespace reg {
-using board27::kCropWidth, board27::kCropHeight, board27::kCropLeft, board27::kCropTop;
-using board27::kReadoutMode;
-constexpr uint16_t kOutputForm = 0x0C00;  // 1 packed 12-bit samples, 2 the dual-gain pair
-constexpr uint16_t kSensorMode = 0x1002, kSensorGainMode = 0x1004;
-constexpr uint16_t kRgbOutput = ioboard::kRgbOutput;
-constexpr uint16_t kSharpenA = 0x2A00, kSharpenB = 0x2B00;
-constexpr uint16_t kRealtime = ioboard::kRealtime;  // frames handed on as they come while 1
-constexpr uint16_t kBurst = ioboard::kTriggerCount;
-// The exposure's ticks, the frame period, the loop period and the shutter
-// lines of the I/O unit, each a high and a low word.
-constexpr uint16_t kExposureHigh = ioboard::kExposureHigh, kExposureLow = ioboard::kExposureLow;
-constexpr uint16_t kPeriodHigh = ioboard::kFramePeriodHighLater, kPeriodLow = ioboard::kFramePeriodLow;
-constexpr uint16_t kLoopHigh = ioboard::kLoopPeriodHigh, kLoopLow = ioboard::kLoopPeriodLow;
-constexpr uint16_t kShutterHigh = ioboard::kShutterHigh, kShutterLow = ioboard::kShutterLow;
-constexpr uint16_t kTimingOn = 0xEC32;
-constexpr uint16_t kSequencerGain = 0xEC43, kSequencerTimeHigh = 0xEC44, kSequencerTimeLow = 0xEC46;
-}  // namespace reg
 
 constexpr double kLineClockMHz = 74.25;  // the sensor's lines
 
@@ -90,7 +70,8 @@ struct Board2448Desc {
   bool generations;         // boards from version 100 on take a newer path
 };
 
-// The family cameras running `desc` (defined once, each with its camera).
+// The generic camera running `desc` on the fourth board or the fifth (defined
+// once, each with its sensor).
 ICam* NewBoard2448Camera(const Board2448Desc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                          const CamModel* model);
 ICam* NewBoard10030Camera(const Board2448Desc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,

@@ -2,9 +2,10 @@
 // lists (request 0x22): a list is built from records that name the register
 // they reach (Sensor(), Board(), BulkPause()) and sent in one request; rows a
 // start-up program has in its place but that are not known here
-// (BulkUnknown()) are never sent. SonyBulkBoardBase holds what these cameras
-// share: the frame memory layout, the window rules and hook, the chip poll,
-// the frame read, trigger, flush and stop, and the line length of the speed.
+// (BulkUnknown()) are never sent. What the boards' cameras share of them is
+// here as free bodies: the frame memory's layouts, the conversion-gain
+// sensors' records, the lights and GPS word of the cooled boards, the
+// window rules with a sensor's description and the chip poll's constants.
 #pragma once
 
 #include <cstddef>
@@ -134,140 +135,6 @@ inline void NormalizeBulkRoi(RECT* rect, const SonyBulkSensor& s, uint8_t resolu
                              uint32_t fullHeight) {
   NormalizeBulkRoi(rect, BulkBoardDescOf(s), resolution, fullWidth, fullHeight);
 }
-
-class SonyBulkBoardBase : public CSonyCmos {
- public:
-  uint32_t GetCaps() override;                         // 3
-  HRESULT Trigger(uint16_t count) override;            // 23
-  HRESULT NormalizeRoi(RECT* rect) override;           // 25
-  HRESULT DdrFlush() override;                         // 49
-  HRESULT SetRealtime(bool on) override;               // 50
-  HRESULT GetFpgaVersion(uint16_t* version) override;  // 146
-  HRESULT WriteRoi(const RECT* rect) override;         // 156
-
-  // The window of w x h pixels at x, y of the current resolution.
-  virtual HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) = 0;
-  // The window (all zero: the mode's whole frame), then the bandwidth again
-  // with the precise rate re-applied, for the boards whose line follows the
-  // window; S_OK.
-  HRESULT WriteRoiWithBandwidth(const RECT* rect);
-
-  uint32_t LineLength() const { return line_; }
-
- protected:
-  SonyBulkBoardBase(const SonyBulkSensor& sensor, const CamModel* model, Implcfg* cfg, const char16_t* path);
-
-  virtual PlBase& Pl() = 0;
-  uint8_t Resolution();
-  uint32_t FullWidth();
-  uint32_t FullHeight();
-  bool HighBitDepth();
-  bool FastLink() const;
-  BulkList List() const { return BulkList(sensor_.sensorTarget, highByteNumbers_); }
-  // The frame memory for the window: the layout written, the slot count kept;
-  // `extraWords` more packet words for a longer trailer.
-  void SetDdrFrame(uint32_t width, uint32_t height, uint32_t extraWords = 0);
-  // The same layout with only the memory's size in one bulk list and the
-  // packet words as three single writes; the last write's result.
-  HRESULT SetDdrFrameSplit(uint32_t width, uint32_t height);
-  // The frame memory's size as one board pair list (request 0xDA), the
-  // slot count kept; the layout it came from.
-  DdrLayout SendDdrMemoryPairs(uint32_t width, uint32_t height);
-  // The same memory's size in one bulk list, then the packets a row takes
-  // (PacketRule::kRowPackets) as two single writes, as the cooled boards
-  // are told them; the last write's result.
-  HRESULT SetDdrFrameRowPackets(uint32_t width, uint32_t height);
-  // The black level of the boards that keep it too (B 0x1F10) with the
-  // sensor's 0x30DC/0x30DD: fixed in HDR, else the level at the output depth.
-  HRESULT WriteBoardBlackLevel(uint16_t level);
-  // The line length of a speed, stretched on a USB 2.0 registration, stored
-  // unscaled-by-call (each call starts from `base`) and written to the board.
-  HRESULT WriteLineLength(uint32_t base);
-  void StoreWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y);
-  // The pipeline side's speed setter with the current speed, forced.
-  HRESULT ReapplySpeed();
-  HRESULT StopBoard();
-  // The frame memory's slots for the window in one bulk list (none in real
-  // time), the slot count kept; the layout they came from.
-  DdrLayout SendDdrMemory(uint32_t width, uint32_t height);
-  // The trigger-mode switch of the later boards: the frame count register
-  // and a flush of the frame memory.
-  void SwitchGate();
-  // The same switch on the cooled boards: the frame count, 20 ms to settle,
-  // the flush, then the FIFO reset again.
-  void SwitchGateSettled();
-  // The same with the FIFO reset alone after the 20 ms, then 30 ms.
-  void SwitchGateReset();
-  // The cooled boards' status and tail light: 1 on, 2 refused, else off.
-  HRESULT WriteLight(uint16_t state);
-  // A sensor register through the board's bridge as one single write.
-  HRESULT WriteBridged(uint16_t reg, uint8_t value) {
-    const BulkRecord r = BridgeRecord(reg, value);
-    return bWriteReg(r.reg, r.value);
-  }
-  // The cooled boards' GPS unit: its word (traced), 0 when the read fails
-  // or no unit answers.
-  uint16_t ReadGpsWord();
-  // The conversion-gain mode the pipeline side holds (0 LCG, 1 HCG, 2 HDR).
-  uint8_t ConversionGainMode();
-  bool Hdr() { return ConversionGainMode() == 2; }
-  // Exposure lines of the later sensors: a x ticks per microsecond / line
-  // length, rounded; at least `least` (2^32 or more counts as 0 first).
-  uint32_t ExposureLines(uint32_t micros, double ticksPerMicro, uint32_t least);
-  // The start of every later sensor's start-up: the gate closed, the sensor
-  // in standby, the depth flag; its result ends the start-up on a failure.
-  HRESULT BeginStartUp();
-  // Its end: the gate opened outside trigger mode, the frame memory enabled.
-  HRESULT EndStartUp();
-  // The window of the conversion-gain sensors: their window registers from
-  // 0x303C (column, width) and 0x3044 (row, height) in sensor units, the
-  // board's crop of w x h from (cropX, cropY); then the speed again.
-  HRESULT SendCgWindow(uint32_t column, uint32_t width, uint32_t row, uint32_t height, uint16_t w, uint16_t h,
-                       uint32_t cropX, uint32_t cropY);
-  // The same window's records alone (the window kept, no speed).
-  void WriteCgWindow(uint32_t column, uint32_t width, uint32_t row, uint32_t height, uint16_t w, uint16_t h,
-                     uint32_t cropX, uint32_t cropY);
-  // The pipeline's gain applied again; E_UNEXPECTED without a pipeline.
-  HRESULT ReapplyGain();
-  // The gain of the conversion-gain sensors: 0.3 dB steps in the held
-  // registers 0x3070/0x3071, 1.67 times the gain in HCG.
-  HRESULT WriteCgGain(uint16_t gain) { return WriteHeldGain(CgGainCode(gain), sonyreg::kGain); }
-  // A gain code in the held registers `reg` and `reg` + 1 (3 bits).
-  HRESULT WriteHeldGain(uint32_t code, uint16_t reg);
-  // That gain's code: trunc(log10(g x 0.01) x 66.67), g 1.67 times the
-  // gain in HCG; none below unity.
-  uint16_t CgGainCode(uint16_t gain);
-  // The sensor's readout rewritten by `write` between standby (Sony pair
-  // 0x3000 = 1, 20 ms) and operation (25 ms, 0x3000 = 0, 20 ms); a failed
-  // standby write skips its pause.
-  template <typename Write>
-  void InStandby(Write&& write) {
-    if (bWriteSonyI2C(sonyreg::kStandby, 1) >= 0) host::SleepMs(20);
-    write();
-    host::SleepMs(25);
-    if (bWriteSonyI2C(sonyreg::kStandby, 0) >= 0) host::SleepMs(20);
-  }
-  // Their frame length on the board, then the held shutter (lines from the
-  // frame's end) in 0x3050 to 0x3052.
-  HRESULT WriteCgShutter(uint32_t shutter, uint32_t frameLines);
-  // An exposure of `lines` in a frame of `frameLines`: the shutter from the
-  // frame's end (16 bits) while the lines fit `margin` short of the frame,
-  // else the frame stretched to the lines + `margin` (at most all ones) with
-  // `longShutter`.
-  HRESULT WriteCgLines(uint32_t lines, uint32_t frameLines, uint32_t longShutter, uint32_t margin = 8);
-  // Their black level in 0x30DC/0x30DD: `hdrLevel` in HDR whatever is asked.
-  HRESULT WriteCgBlackLevel(uint16_t level, uint16_t hdrLevel);
-
-  const SonyBulkSensor& sensor_;
-  // The board's services (trigger, gate, flush, frame memory, stop, logic
-  // version, window rules) are its own.
-  BulkListBoard bulkBoard_;
-  uint32_t line_;
-  uint32_t winW_ = 0, winH_, winX_ = 0, winY_ = 0;
-  uint16_t& slots_ = bulkBoard_.slots;
-  // The board numbers the registers of its lists by their high byte (BulkList).
-  bool highByteNumbers_ = false;
-};
 
 // The chip poll, 68-byte trailer and on-board processor of these cameras.
 constexpr UsbModelConsts SonyBulkConsts(uint16_t chipId, double tickMHz) {
