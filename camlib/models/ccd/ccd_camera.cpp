@@ -11,6 +11,7 @@
 #include "models/ccd/ccd_field_assembly.h"
 #include "models/core/sensor_rules.h"
 #include "usb/impl_usb.h"
+#include "usb/pl_usb.h"
 #include "usb/reg_table.h"
 
 namespace vantrel {
@@ -93,7 +94,7 @@ uint32_t WholeLineBlockSize(uint32_t blockSize, uint32_t lineBytes) {
   return std::max(lineBytes, blockSize / lineBytes * lineBytes);
 }
 
-CcdBoardBase::CcdBoardBase(const CcdSensor& sensor, const CamModel* model, Implcfg* cfg, const char16_t* path)
+CcdBoard::CcdBoard(const CcdSensor& sensor, const CamModel* model, Implcfg* cfg, const char16_t* path)
     : CCcd(nullptr, 2, model, cfg, path, 4, 0), sensor_(sensor), timing_(sensor.timing) {
   altAfe = sensor.afeForm == CcdAfeForm::kAlternate ? 1 : 0;
   if (sensor.frame != CcdFrame::kFields) return;
@@ -107,7 +108,13 @@ CcdBoardBase::CcdBoardBase(const CcdSensor& sensor, const CamModel* model, Implc
   }
 }
 
-HRESULT CcdBoardBase::OpenBoard() {
+uint8_t CcdBoard::Resolution() { return Pl().resolution.load(); }
+uint16_t CcdBoard::Speed() { return Pl().speed; }
+uint32_t CcdBoard::CurrentExposure() { return Pl().CurExpoTime(); }
+uint16_t CcdBoard::LastGain() { return Pl().lastGain.load(); }
+HRESULT CcdBoard::ReapplyExposureAndGain() { return Pl().CallExpoProcBoth(); }
+
+HRESULT CcdBoard::OpenBoard() {
   const HRESULT hr = bOpenUSB(sensor_.legacyOpenSteps, sensor_.selectInterface);
   const bool asked = sensor_.afeForm == CcdAfeForm::kAsked || sensor_.afeForm == CcdAfeForm::kAskedForm;
   if (hr < 0 || !asked) return hr;
@@ -126,12 +133,12 @@ HRESULT CcdBoardBase::OpenBoard() {
   return 0;
 }
 
-HRESULT CcdBoardBase::RunFpga(const uint16_t* pairs, uint16_t count, bool stops) {
+HRESULT CcdBoard::RunFpga(const uint16_t* pairs, uint16_t count, bool stops) {
   const HRESULT hr = bWriteFPGATable(pairs, count);
   return stops ? hr : 0;
 }
 
-HRESULT CcdBoardBase::FrameLength(uint32_t lines) {
+HRESULT CcdBoard::FrameLength(uint32_t lines) {
   // clang-format off
   const uint16_t table[] = {ccdreg::kFrameLow, static_cast<uint16_t>(lines & 0xFFFF),
                             ccdreg::kFrameHigh, static_cast<uint16_t>(lines >> 16),
@@ -140,20 +147,20 @@ HRESULT CcdBoardBase::FrameLength(uint32_t lines) {
   return bWriteFPGATable(table, sizeof table / sizeof table[0]);
 }
 
-HRESULT CcdBoardBase::WriteSplit(const CcdSplitShutter& s) {
+HRESULT CcdBoard::WriteSplit(const CcdSplitShutter& s) {
   const bool alternate = altAfe != 0;
   if (s.withFrames && alternate) bWriteAfeV2(ccdreg::kAfeFrames, s.frames + ccdreg::kAfeFramesOffset);
   if (s.withFrames && !alternate) bWriteAfe(ccdreg::kAfeFramesStandard, s.frames);
   return bWriteAfe(alternate ? ccdreg::kAfeSweep : ccdreg::kAfeShutterStandard, s.shutter << 12);
 }
 
-HRESULT CcdBoardBase::SetExpoTime(uint32_t time) {  // 13
+HRESULT CcdBoard::SetExpoTime(uint32_t time) {  // 13
   if (sensor_.exposure == CcdExposure::kSplit)
     return WriteSplit(CcdSplitOf(sensor_, sensor_.split[altAfe ? 1 : 0], time, Pl().speed));
   return WriteExposure(time, timing_);
 }
 
-HRESULT CcdBoardBase::WriteExposure(uint32_t time, const CcdTiming& timing) {
+HRESULT CcdBoard::WriteExposure(uint32_t time, const CcdTiming& timing) {
   if (sensor_.exposureMax) time = std::clamp(time, sensor_.exposureMin, sensor_.exposureMax);
   const CcdShutter s = CcdExposureOf(sensor_, timing, time, Pl().speed);
   bWriteAfeV2(ccdreg::kAfeSweep, (s.frame - s.lines) << 12);
@@ -161,18 +168,18 @@ HRESULT CcdBoardBase::WriteExposure(uint32_t time, const CcdTiming& timing) {
   return FrameLength(s.frame);
 }
 
-HRESULT CcdBoardBase::SetExpoGain(uint16_t gain) {  // 14
+HRESULT CcdBoard::SetExpoGain(uint16_t gain) {  // 14
   const uint16_t code = CcdGainCode(gain, sensor_.gainOutOfRange, sensor_.gainK);
   return altAfe ? bWriteAfeV2(ccdreg::kAfeGain, code) : bWriteAfe(ccdreg::kAfeGainStandard, code);
 }
 
 // The window is cut in software; a colour mosaic keeps its phase.
-HRESULT CcdBoardBase::NormalizeRoi(RECT* rect) {  // 25
+HRESULT CcdBoard::NormalizeRoi(RECT* rect) {  // 25
   NormalizeRoiEven(rect, Cam::model ? Cam::model->flag : 0);
   return S_OK;
 }
 
-HRESULT CcdBoardBase::Trigger(uint16_t count) {  // 23
+HRESULT CcdBoard::Trigger(uint16_t count) {  // 23
   if (sensor_.trigger == CcdTrigger::kNone) return CCcd::Trigger(count);
   const HRESULT hr = WriteFpga(sensor_.gate, 0);
   if (hr < 0) return hr;
@@ -182,7 +189,7 @@ HRESULT CcdBoardBase::Trigger(uint16_t count) {  // 23
   return sensor_.trigger == CcdTrigger::kGateOrHold && opened >= 0 ? 0 : opened;
 }
 
-void CcdBoardBase::SetTriggerMode() {  // 22
+void CcdBoard::SetTriggerMode() {  // 22
   if (sensor_.trigger == CcdTrigger::kNone) return;
   Trigger(triggerMode ? 0 : ccdreg::kGateOpen);
   host::SleepMs(20);
@@ -190,14 +197,14 @@ void CcdBoardBase::SetTriggerMode() {  // 22
   host::SleepMs(30);
 }
 
-void CcdBoardBase::SetHighBitDepth(bool) {  // 20
+void CcdBoard::SetHighBitDepth(bool) {  // 20
   if (!sensor_.speeds) return;
   ProgramSpeed(Pl().speed, true);
   bFifoReset();
   host::SleepMs(30);
 }
 
-AfeChoices CcdBoardBase::FrontEndChoices() {
+AfeChoices CcdBoard::FrontEndChoices() {
   AfeChoices choices = sensor_.afeRows;
   if (sensor_.speedRowZeroAt >= 0) {
     const bool fast = Pl().speed == sensor_.speedRowZeroAt;
@@ -208,14 +215,14 @@ AfeChoices CcdBoardBase::FrontEndChoices() {
 }
 
 // The program of the board's front-end form alone.
-HRESULT CcdBoardBase::InitFrontEnd() {
+HRESULT CcdBoard::InitFrontEnd() {
   const AfeProgram* program = altAfe ? sensor_.afe : sensor_.afeStandard;
   if (!program) return E_NOTIMPL;
   return WriteFrontEnd(*program, FrontEndChoices());
 }
 
 // In the form's writer (the five-byte form where the flag says so).
-HRESULT CcdBoardBase::WriteFrontEnd(const AfeProgram& program, const AfeChoices& choices) {
+HRESULT CcdBoard::WriteFrontEnd(const AfeProgram& program, const AfeChoices& choices) {
   for (const AfeRow& row : ExpandAfe(program, timing_, choices)) {
     if (row.reg == kAfePause) {
       host::SleepMs(row.value);
@@ -228,12 +235,12 @@ HRESULT CcdBoardBase::WriteFrontEnd(const AfeProgram& program, const AfeChoices&
 }
 
 // The AFE program for the current timing, then the board's timing table.
-HRESULT CcdBoardBase::InitSensor() {
+HRESULT CcdBoard::InitSensor() {
   if (!sensor_.fpgaTiming) return InitFrontEnd();
   return ProgramTimed(*sensor_.afe, timing_);
 }
 
-HRESULT CcdBoardBase::ProgramTimed(const AfeProgram& afe, const CcdTiming& t) {
+HRESULT CcdBoard::ProgramTimed(const AfeProgram& afe, const CcdTiming& t) {
   // Some boards take the program whether or not the readout stopped.
   HRESULT hr = WriteFpga(ccdreg::kRun, 0);
   if (hr < 0 && sensor_.stopWriteEnds) return hr;
@@ -259,7 +266,7 @@ HRESULT CcdBoardBase::ProgramTimed(const AfeProgram& afe, const CcdTiming& t) {
   return fixed ? std::min<HRESULT>(hr, 0) : 0;
 }
 
-HRESULT CcdBoardBase::ProgramSpeed(uint16_t speed, bool force) {
+HRESULT CcdBoard::ProgramSpeed(uint16_t speed, bool force) {
   PlBase& pl = Pl();
   if (sensor_.unchangedSpeedIsNoop && !force && speed == pl.speed) return S_FALSE;
   pl.speed = speed;
@@ -272,7 +279,7 @@ HRESULT CcdBoardBase::ProgramSpeed(uint16_t speed, bool force) {
   return 0;
 }
 
-HRESULT CcdBoardBase::BringUp() {  // ICam 194, after the pipeline's first step
+HRESULT CcdBoard::BringUp() {  // ICam 194, after the pipeline's first step
   if (sensor_.speeds) {
     ProgramSpeed(Pl().speed, true);
   } else {
@@ -284,13 +291,13 @@ HRESULT CcdBoardBase::BringUp() {  // ICam 194, after the pipeline's first step
   return bLegacyInit(3);
 }
 
-HRESULT CcdBoardBase::StopSensor() {  // ICam 195
+HRESULT CcdBoard::StopSensor() {  // ICam 195
   if (sensor_.trigger != CcdTrigger::kNone) Trigger(0);
   // In the board's form (the five-byte form on every board that has no other).
   return bWriteAfe(ccdreg::kAfeMode, ccdreg::kAfeStandby);
 }
 
-int CcdBoardBase::ReadCcdFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) {
+int CcdBoard::ReadCcdFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) {
   if (!frame || !frame->data || !frame->buffer || frame->data < frame->buffer) return -1;
   frame->trailerBytes = 0;
   if (sensor_.frame == CcdFrame::kFields) return ReadFields(frame, width, height, abort);
@@ -317,7 +324,7 @@ int CcdBoardBase::ReadCcdFrame(FrontBuffer* frame, uint32_t width, uint32_t heig
 // The fields of one frame placed block by block into the rows of the frame
 // record, no further than its room (a record too small for the image asked
 // for is refused).
-int CcdBoardBase::ReadFields(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) {
+int CcdBoard::ReadFields(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) {
   const uint32_t sampleBytes = SampleBits(frame->pixelFormat) > 8 ? 2 : 1;
   const uint32_t rowBytes = sensor_.lineBytes * sampleBytes;
   const size_t room = frame->size - std::min<size_t>(frame->size, static_cast<size_t>(frame->data - frame->buffer));
@@ -334,7 +341,7 @@ int CcdBoardBase::ReadFields(FrontBuffer* frame, uint32_t width, uint32_t height
   return UsbGrabFrame(frame->data, abort, 0, timeout, FieldFrameBlocks(fields), &fields);
 }
 
-int CcdBoardBase::ReadModeFrame(const CcdMode& m, FrontBuffer* frame, Event* abort, std::vector<uint8_t>& transfer) {
+int CcdBoard::ReadModeFrame(const CcdMode& m, FrontBuffer* frame, Event* abort, std::vector<uint8_t>& transfer) {
   if (!frame || !frame->data || !frame->buffer || frame->data < frame->buffer) return -1;
   frame->trailerBytes = 0;
   const uint32_t bytes = uint32_t{m.width} * m.transferRows;
@@ -364,7 +371,7 @@ int CcdBoardBase::ReadModeFrame(const CcdMode& m, FrontBuffer* frame, Event* abo
 // bytes received and writes only inside the frame); a block of another
 // length starts the fields again from the first row, so that a frame read
 // again has its lines in the same rows.
-bool CcdBoardBase::OnGrabPacket(GrabPlan& plan, uint32_t slot, void* context) {  // 148
+bool CcdBoard::OnGrabPacket(GrabPlan& plan, uint32_t slot, void* context) {  // 148
   if (sensor_.frame != CcdFrame::kFields || !context) return CCcd::OnGrabPacket(plan, slot, context);
   auto& fields = *static_cast<FieldAssembly*>(context);
   const uint32_t k = plan.done.load() + 1;
@@ -379,16 +386,69 @@ bool CcdBoardBase::OnGrabPacket(GrabPlan& plan, uint32_t slot, void* context) { 
   return true;
 }
 
-// The camera of every model that is its description alone.
-class CcdCamera : public CcdBoard<CcdCamera> {
+namespace {
+
+// The USB side of every CCD-board camera: no trailer after a frame, white
+// balance and colour matrix in the host's pipeline, the legacy start.
+constexpr UsbModelConsts kCcdBoardUsb = [] {
+  UsbModelConsts c;
+  c.trailerBytes = 0;
+  c.ispStages = ispstage::kWb | ispstage::kMatrix;
+  c.legacyStart = true;
+  return c;
+}();
+
+// The camera of every model on these boards: the board of its description,
+// and the rules of a board with two sensor modes where it has them.
+class CcdCamera : public CcdBoard, public PlUsb<CcdCamera> {
  public:
   static constexpr UsbModelConsts kUsb = kCcdBoardUsb;
-  CcdCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const CcdSensor& sensor)
-      : CcdBoard(sensor, model, cfg, path) {}
+  CcdCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const CcdSensor& sensor,
+            const MakeCcdModeRules& rules)
+      : CcdBoard(sensor, model, cfg, path),
+        PlUsb<CcdCamera>(model, cfg),
+        speedProgrammed_(sensor.speeds),
+        rules_(rules ? rules(*this) : nullptr) {}
+
+  HRESULT OpenUSB() override { return OpenBoard(); }
+  HRESULT SensorInit(uint32_t) override { return rules_ ? rules_->SensorInit() : BringUp(); }
+  HRESULT Standby() override { return StopSensor(); }
+  HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t raw) override {
+    return rules_ ? rules_->StillSwitch(res, entering) : PlUsb<CcdCamera>::StillSwitch(res, entering, raw);
+  }
+  // The speed index programs the line timing of the models that have one.
+  HRESULT SetSpeed(uint16_t level, bool force) override {
+    if (!speedProgrammed_) return PlBase::SetSpeed(level, force);
+    return ProgramSpeed(level, force);
+  }
+  using CcdBoard::SetSpeed;
+  HRESULT SetExpoTime(uint32_t time) override {  // 13
+    return rules_ ? rules_->SetExpoTime(time) : CcdBoard::SetExpoTime(time);
+  }
+  int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {
+    return rules_ ? rules_->ReadFrame(frame, width, abort) : ReadCcdFrame(frame, width, height, abort);
+  }
+  // Only a board that exposes a still on its own has a lead; the others
+  // wait none.
+  // Only a board that exposes a still on its own has a lead; the others
+  // wait none.
+  uint32_t StillLeadMs() const { return rules_ ? rules_->StillLeadMs(PlBase::speed) : 0; }
+  PlBase& Pl() override { return *this; }
+
+ private:
+  bool speedProgrammed_;
+  std::unique_ptr<CcdModeRules> rules_;
 };
 
+}  // namespace
+
+ICam* NewCcdBoardCamera(const CcdSensor& sensor, const MakeCcdModeRules& rules, const char16_t* path,
+                        std::unique_ptr<Implcfg> cfg, const CamModel* model) {
+  return MakeUsbCamera<ImplUsb<CcdCamera>>(path, std::move(cfg), model, sensor, rules);
+}
+
 ICam* NewCcdCamera(const CcdSensor& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<CcdCamera>>(path, std::move(cfg), model, sensor);
+  return NewCcdBoardCamera(sensor, {}, path, std::move(cfg), model);
 }
 
 }  // namespace vantrel

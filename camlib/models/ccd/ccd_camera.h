@@ -1,32 +1,27 @@
 // The CCD-board camera: a CCD behind an analogue front end (AFE) with its own
 // timing generator and a board FPGA that counts lines and frames and gates
 // the stream. CcdBoard implements exposure, gain, speed, bit depth, trigger,
-// start-up, stop and the frame read from a CcdSensor description;
-// CcdCamera (compiled once, in ccd_camera.cpp) is the camera of every model
-// that is its description. Model files include models/ccd/ccd_sensor.h.
+// start-up, stop and the frame read from a CcdSensor description; the family
+// camera (compiled once, in ccd_camera.cpp) runs every model's description,
+// and a board with two sensor modes hands it rules of its own
+// (CcdModeRules). Model files include models/ccd/ccd_sensor.h.
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <vector>
 
+#include "base/implcfg.h"
 #include "models/ccd/ccd.h"
 #include "models/ccd/ccd_afe.h"
 #include "models/ccd/ccd_sensor.h"
-#include "usb/pl_usb.h"
 
 namespace vantrel {
 
-// The USB side of every CCD-board camera: no trailer after a frame, white
-// balance and colour matrix in the host's pipeline, the legacy start.
-inline constexpr UsbModelConsts kCcdBoardUsb = [] {
-  UsbModelConsts c;
-  c.trailerBytes = 0;
-  c.ispStages = ispstage::kWb | ispstage::kMatrix;
-  c.legacyStart = true;
-  return c;
-}();
+class PlBase;
 
-class CcdBoardBase : public CCcd {
+class CcdBoard : public CCcd {
  public:
   HRESULT SetExpoTime(uint32_t time) override;                               // 13
   HRESULT SetExpoGain(uint16_t gain) override;                               // 14
@@ -39,15 +34,14 @@ class CcdBoardBase : public CCcd {
 
   const CcdTiming& Timing() const { return timing_; }
 
- protected:
-  CcdBoardBase(const CcdSensor& sensor, const CamModel* model, Implcfg* cfg, const char16_t* path);
-
-  virtual PlBase& Pl() = 0;
-
-  HRESULT OpenBoard();
-  HRESULT BringUp();
-  HRESULT StopSensor();
-  HRESULT ProgramSpeed(uint16_t speed, bool force);
+  // What a two-mode board's rules run the board with. The pipeline side's
+  // resolution and speed indexes, its exposure time and the gain the device
+  // last got; and its exposure and gain applied to the device again.
+  uint8_t Resolution();
+  uint16_t Speed();
+  uint32_t CurrentExposure();
+  uint16_t LastGain();
+  HRESULT ReapplyExposureAndGain();
   // The choices of the board's front-end programs at the current speed.
   AfeChoices FrontEndChoices();
   // `program` written row by row in the board's form; the first failure
@@ -56,9 +50,6 @@ class CcdBoardBase : public CCcd {
   // The split exposure in the board's form: the frames (unchecked), then the
   // shutter line, whose result is returned.
   HRESULT WriteSplit(const CcdSplitShutter& s);
-  int ReadCcdFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort);
-  // kFields: the frame's fields put back into their rows block by block.
-  int ReadFields(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort);
   // The front end's program `afe` for the FPGA timing `t`, then the FPGA's
   // timing table with the run mode last.
   HRESULT ProgramTimed(const AfeProgram& afe, const CcdTiming& t);
@@ -69,6 +60,20 @@ class CcdBoardBase : public CCcd {
   // image is every n-th row of it; a frame buffer too small for the transfer
   // reads it into `transfer` and takes the rows from there.
   int ReadModeFrame(const CcdMode& m, FrontBuffer* frame, Event* abort, std::vector<uint8_t>& transfer);
+
+ protected:
+  CcdBoard(const CcdSensor& sensor, const CamModel* model, Implcfg* cfg, const char16_t* path);
+
+  // The pipeline side of the same camera.
+  virtual PlBase& Pl() = 0;
+
+  HRESULT OpenBoard();
+  HRESULT BringUp();
+  HRESULT StopSensor();
+  HRESULT ProgramSpeed(uint16_t speed, bool force);
+  int ReadCcdFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort);
+  // kFields: the frame's fields put back into their rows block by block.
+  int ReadFields(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort);
 
  private:
   HRESULT WriteFpga(uint16_t reg, uint16_t value) { return bWriteFPGA(reg, value); }
@@ -81,29 +86,25 @@ class CcdBoardBase : public CCcd {
   CcdTiming timing_;
 };
 
-template <class CModel>
-class CcdBoard : public CcdBoardBase, public PlUsb<CModel> {
+// A board with two sensor modes, the full frame at resolution index 0: what
+// it does in place of the one-mode start-up, exposure, still switch and frame
+// read, on the board it is made for. The family camera owns it.
+class CcdModeRules {
  public:
-  HRESULT OpenUSB() override { return OpenBoard(); }
-  HRESULT SensorInit(uint32_t) override { return BringUp(); }
-  HRESULT Standby() override { return StopSensor(); }
-  // The speed index programs the line timing of the models that have one.
-  HRESULT SetSpeed(uint16_t level, bool force) override {
-    if (!speedProgrammed_) return PlBase::SetSpeed(level, force);
-    return ProgramSpeed(level, force);
-  }
-  using CcdBoardBase::SetSpeed;
-  int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {
-    return ReadCcdFrame(frame, width, height, abort);
-  }
-
- protected:
-  CcdBoard(const CcdSensor& sensor, const CamModel* model, Implcfg* cfg, const char16_t* path)
-      : CcdBoardBase(sensor, model, cfg, path), PlUsb<CModel>(model, cfg), speedProgrammed_(sensor.speeds) {}
-  PlBase& Pl() override { return *this; }
-
- private:
-  bool speedProgrammed_;
+  virtual ~CcdModeRules() = default;
+  virtual HRESULT SetExpoTime(uint32_t time) = 0;                   // 13
+  virtual HRESULT SensorInit() = 0;                                 // ICam 194
+  virtual HRESULT StillSwitch(uint32_t res, int32_t entering) = 0;  // ICam 196
+  virtual int ReadFrame(FrontBuffer* frame, uint32_t width, Event* abort) = 0;
+  // A board that exposes a still on its own: the time a still waits first
+  // at the speed index (0: no lead).
+  virtual uint32_t StillLeadMs(uint16_t /*speed*/) const { return 0; }
 };
+using MakeCcdModeRules = std::function<std::unique_ptr<CcdModeRules>(CcdBoard& board)>;
+
+// The family camera running `sensor`, with the two-mode rules `rules` makes
+// on its board (empty: one mode).
+ICam* NewCcdBoardCamera(const CcdSensor& sensor, const MakeCcdModeRules& rules, const char16_t* path,
+                        std::unique_ptr<Implcfg> cfg, const CamModel* model);
 
 }  // namespace vantrel

@@ -1,43 +1,36 @@
-// The camera of a CCD board with two sensor modes (the full frame at
-// resolution index 0, a smaller mode at 1): the family camera with the mode
-// of the resolution index in its start-up, exposure and frame read, and a
-// still switch that reprograms the other mode. No description field of the
+// The rules of a CCD board with two sensor modes (the full frame at
+// resolution index 0, a smaller mode at 1) on the family camera: the mode of
+// the resolution index in its start-up, exposure and frame read, and a still
+// switch that reprograms the other mode. No description field of the
 // one-mode camera holds this: the mode decides the program, the frame in
 // lines and the frame's rows, and the full frame's program carries the
 // still's own exposure and gain.
-#include <algorithm>
-#include <cstring>
+#include <memory>
 #include <vector>
 
-#include "base/trace.h"
-#include "device/front_buffer.h"
-#include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/ccd/ccd_camera.h"
-#include "usb/impl_usb.h"
 
 namespace vantrel {
 namespace {
 
-class CcdModesCamera : public CcdBoard<CcdModesCamera> {
+class FrameSplitModes : public CcdModeRules {
  public:
-  static constexpr UsbModelConsts kUsb = kCcdBoardUsb;
-  CcdModesCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const CcdModesSensor& sensor)
-      : CcdBoard(sensor.board, model, cfg, path), modes_(sensor) {}
+  FrameSplitModes(CcdBoard& board, const CcdModesSensor& sensor) : board_(board), modes_(sensor) {}
 
   // The frames and shutter line of the mode of the index the pipeline side
   // holds (a still's switch leaves that index alone).
   HRESULT SetExpoTime(uint32_t time) override {  // 13
-    return WriteSplit(ExposureIn(Pl().resolution ? 1 : 0, time));
+    return board_.WriteSplit(ExposureIn(board_.Resolution() ? 1 : 0, time));
   }
 
   // ICam 194: the program of the resolution the start asked for, the full
   // frame with its table's own exposure and gain.
-  HRESULT SensorInit(uint32_t) override {
-    const HRESULT hr = WriteMode(Pl().resolution ? 1 : 0, FrontEndChoices());
+  HRESULT SensorInit() override {
+    const HRESULT hr = WriteMode(board_.Resolution() ? 1 : 0, board_.FrontEndChoices());
     if (hr < 0) return hr;
     host::SleepMs(50);
-    return bLegacyInit(3);
+    return board_.bLegacyInit(3);
   }
 
   // ICam 196: the mode of the index alone, the pipeline side's index kept.
@@ -46,41 +39,41 @@ class CcdModesCamera : public CcdBoard<CcdModesCamera> {
   // takes the current exposure and the gain the device last got (no
   // pipeline's own value, which may not exist); the smaller mode re-applies
   // both. Only the legacy step's result counts.
-  HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {
-    PlBase& pl = Pl();
-    const uint32_t index = entering ? res & 0xFF : pl.resolution.load();
+  HRESULT StillSwitch(uint32_t res, int32_t entering) override {
+    const uint32_t index = entering ? res & 0xFF : board_.Resolution();
     if (index != 0) {
-      WriteMode(1, FrontEndChoices());
-      pl.CallExpoProcBoth();
+      WriteMode(1, board_.FrontEndChoices());
+      board_.ReapplyExposureAndGain();
     } else {
-      const CcdSplitShutter s = ExposureIn(0, pl.CurExpoTime());
+      const CcdSplitShutter s = ExposureIn(0, board_.CurrentExposure());
       const CcdSensor& board = modes_.board;
-      AfeChoices choices = FrontEndChoices();
+      AfeChoices choices = board_.FrontEndChoices();
       choices.frames = s.frames;
       choices.shutter = s.shutter;
-      choices.gainCode = CcdGainCode(pl.lastGain.load(), board.gainOutOfRange, board.gainK);
+      choices.gainCode = CcdGainCode(board_.LastGain(), board.gainOutOfRange, board.gainK);
       WriteMode(0, choices);
       host::SleepMs(10);
     }
     host::SleepMs(50);
-    return bLegacyInit(3);
+    return board_.bLegacyInit(3);
   }
 
   // The transfer of the mode of the width.
-  int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t, Event* abort) override {
-    return ReadModeFrame(modes_.modes[width == modes_.modes[0].width ? 0 : 1], frame, abort, transfer_);
+  int ReadFrame(FrontBuffer* frame, uint32_t width, Event* abort) override {
+    return board_.ReadModeFrame(modes_.modes[width == modes_.modes[0].width ? 0 : 1], frame, abort, transfer_);
   }
 
  private:
   CcdSplitShutter ExposureIn(uint32_t mode, uint32_t time) {
-    return CcdModeExposureOf(modes_, modes_.modes[mode], altAfe != 0, time, Pl().speed);
+    return CcdModeExposureOf(modes_, modes_.modes[mode], board_.altAfe != 0, time, board_.Speed());
   }
   HRESULT WriteMode(uint32_t mode, const AfeChoices& choices) {
     const CcdMode& m = modes_.modes[mode];
-    const AfeProgram* program = altAfe ? m.afe : m.afeStandard;
-    return program ? WriteFrontEnd(*program, choices) : E_NOTIMPL;
+    const AfeProgram* program = board_.altAfe ? m.afe : m.afeStandard;
+    return program ? board_.WriteFrontEnd(*program, choices) : E_NOTIMPL;
   }
 
+  CcdBoard& board_;
   const CcdModesSensor& modes_;
   std::vector<uint8_t> transfer_;  // the grab thread's, where the frame buffer is too small
 };
@@ -89,7 +82,9 @@ class CcdModesCamera : public CcdBoard<CcdModesCamera> {
 
 ICam* NewCcdModesCamera(const CcdModesSensor& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                         const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<CcdModesCamera>>(path, std::move(cfg), model, sensor);
+  return NewCcdBoardCamera(
+      sensor.board, [&sensor](CcdBoard& board) { return std::make_unique<FrameSplitModes>(board, sensor); }, path,
+      std::move(cfg), model);
 }
 
 }  // namespace vantrel

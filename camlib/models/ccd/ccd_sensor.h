@@ -231,7 +231,8 @@ ICam* NewCcdCamera(const CcdSensor& sensor, const char16_t* path, std::unique_pt
 template <const CcdSensor& kDescription>
 constexpr auto CcdFactory = DescribedModel<NewCcdCamera, kDescription>;
 
-// The same for a board with two sensor modes (ccd_modes_camera.cpp).
+// The same camera for a board with two sensor modes, with their rules
+// (ccd_modes_camera.cpp).
 ICam* NewCcdModesCamera(const CcdModesSensor& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                         const CamModel* model);
 template <const CcdModesSensor& kDescription>
