@@ -2,8 +2,8 @@
 // share: the region rule, the window-write hook (the stream stopped, the
 // 2630 chip and the sensor programmed again for the window, the stream
 // restarted), the still switch through the start-up, and the start-up as
-// the camera's only start step. Compiled once (bridge_window_camera.cpp);
-// a camera derives from it and gives the steps its description holds.
+// the camera's only start step. Compiled once (c2630.cpp); a camera
+// derives from it and gives the steps its description holds.
 #pragma once
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 // endpoint 1 without trailer, fourteen block reads in flight in the family's
 // block plan, white balance and colour matrix in the board, the plain open,
 // the defect table read at the start, and the board's bridge registers
-// written from a program. Compiled once (c2630_usb_camera.cpp); each camera
+// written from a program. Compiled once (c2630.cpp); each camera
 // derives from it with its own class.
 #pragma once
 
