@@ -39,7 +39,7 @@ constexpr uint16_t kChipReadBytes = 3;
 using c2630usb::High;
 using c2630usb::Low;
 
-class C2630Camera : public C2630UsbCamera<C2630Camera> {
+class C2630Camera : public C2630UsbCamera {
  public:
   C2630Camera(const CamModel* model, Implcfg* cfg, const char16_t* path, const C2630Sensor& s)
       : C2630UsbCamera(model, cfg, path), s_(s), line_(s.initialLine) {}

@@ -2,7 +2,8 @@
 // endpoint 1 without trailer, fourteen block reads in flight in the family's
 // block plan, white balance and colour matrix in the board, the plain open,
 // the defect table read at the start, and the board's bridge registers
-// written from a program. Each camera derives from it with its own class.
+// written from a program. Compiled once (c2630.cpp); each camera
+// derives from it with its own class.
 #pragma once
 
 #include <cstdint>
@@ -10,9 +11,8 @@
 #include "base/model_flags.h"
 #include "models/c2630/c2630.h"
 #include "models/c2630/chip2630_desc.h"
-#include "models/core/plain_open.h"
 #include "models/core/register_program.h"
-#include "usb/impl_usb.h"
+#include "usb/pl_usb.h"
 
 namespace vantrel {
 
@@ -36,53 +36,32 @@ inline uint16_t High(uint32_t v) { return static_cast<uint16_t>((v >> 8) & 0xFF)
 inline uint16_t Low(uint32_t v) { return static_cast<uint16_t>(v & 0xFF); }
 }  // namespace c2630usb
 
-template <class Camera>
-class C2630UsbCamera : public C2630, public PlUsb<Camera> {
+class C2630UsbCamera : public C2630, public PlUsb<C2630UsbCamera> {
  public:
   static constexpr UsbModelConsts kUsb = c2630usb::Consts();
 
-  HRESULT OpenUSB() override { return PlainOpen(*this); }  // PlBase 1
+  HRESULT OpenUSB() override;  // PlBase 1
   // A camera of the block plan reads its defect table at the start rather
   // than at the first open.
-  bool DeferDefectInit() override { return blockPlan != 0; }  // PlBase 6
+  bool DeferDefectInit() override;  // PlBase 6
 
  protected:
   C2630UsbCamera(const CamModel* model, Implcfg* cfg, const char16_t* path,
-                 uint32_t requestSlots = c2630usb::kRequestSlots)
-      : C2630(nullptr, c2630usb::kFrameEndpoint, model, cfg, path, requestSlots, c2630usb::kBlockPlan),
-        PlUsb<Camera>(model, cfg) {}
+                 uint32_t requestSlots = c2630usb::kRequestSlots);
 
-  bool FastLink() const { return Cam::model && (Cam::model->flag & c2630usb::kFastLink) != 0; }
+  bool FastLink() const;
 
   // A program of the board's bridge registers (request 0x51).
-  HRESULT WriteBridge(const RegProgram& p) {
-    return RunProgramWith(p, [this](ProgramTarget, uint16_t reg, uint16_t value) { return bWrite2630(reg, value); });
-  }
+  HRESULT WriteBridge(const RegProgram& p);
 
   // The chip's timing record as 27 pairs; `masked`: the high bytes of the
   // lengths and the first words cut to the bits the chip holds. A failed
   // write ends the list.
-  void WriteTiming2630(const Timing2630& t, bool masked) {
-    namespace ch = chip2630;
-    const uint16_t four = masked ? 0x0F : 0xFF, two = masked ? 0x03 : 0xFF;
-    const RowList<27> rows(Wide(ch::kLineLength, t.lineLength, 2, four), Wide(ch::kHBlank, t.hBlank, 2, two),
-                           Wide(ch::kFrameLength, t.frameLength, 2, four), Wide(ch::kVBlank, t.vBlank, 2, two),
-                           Wide(ch::kWordA, t.wordA, 2, four), RegRow{ch::kWindowMode, ch::kWindowModeValue},
-                           Wide(ch::kWordB, t.wordB, 2, four), Wide(ch::kWordC, t.wordC, 2, four),
-                           Wide(ch::kWordD, t.wordD, 2), Wide(ch::kWordE, t.wordE, 2), Wide(ch::kXStart, t.xStart, 2),
-                           Wide(ch::kYStart, t.yStart, 2), Wide(ch::kWidth, t.width, 2),
-                           Wide(ch::kHeight, t.height, 2));
-    WriteBridge(Program(ProgramTarget::kBoard, ProgramEnd::kQuiet, rows));
-  }
+  void WriteTiming2630(const Timing2630& t, bool masked);
 
   // The chip's window group alone: its mode, then the corner and size (9
   // pairs). A failed write ends the list.
-  void WriteChipWindow(uint32_t x, uint32_t y, uint16_t w, uint16_t h) {
-    namespace ch = chip2630;
-    const RowList chip(RegRow{ch::kWindowMode, ch::kWindowModeValue}, Wide(ch::kXStart, x, 2), Wide(ch::kYStart, y, 2),
-                       Wide(ch::kWidth, w, 2), Wide(ch::kHeight, h, 2));
-    WriteBridge(Program(ProgramTarget::kBoard, ProgramEnd::kQuiet, chip));
-  }
+  void WriteChipWindow(uint32_t x, uint32_t y, uint16_t w, uint16_t h);
 };
 
 }  // namespace vantrel

@@ -28,7 +28,7 @@ namespace cg = sensorcolourgain;
 using T = ProgramTarget;
 using E = ProgramEnd;
 
-class ColourGainCamera : public BinSkipWindowCamera<ColourGainCamera> {
+class ColourGainCamera : public BinSkipWindowCamera {
  public:
   ColourGainCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const ColourGainSensor& s)
       : BinSkipWindowCamera(model, cfg, path, s.window, s.chip, s.requestSlots), s_(s), line_(s.initialLine) {}

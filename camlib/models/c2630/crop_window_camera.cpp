@@ -34,7 +34,7 @@ constexpr WideRows HighFirst(uint16_t reg, uint32_t value) {
 }
 constexpr RegRow kHoldOn = {cr::kHold, 1}, kHoldOff = {cr::kHold, 0};
 
-class CropWindowCamera : public BridgeWindowCamera<CropWindowCamera> {
+class CropWindowCamera : public BridgeWindowCamera {
  public:
   CropWindowCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const CropSensor& s)
       : BridgeWindowCamera(model, cfg, path, s.window, s.chip),

@@ -39,7 +39,7 @@ using E = ProgramEnd;
 constexpr RoiRule kRoi = {8, 2, kAllResolutions, 0, 0, 128, 128, false};
 constexpr uint32_t kMostFrame = 0xFFFFFFFFu;
 
-class FpgaFrameCamera : public C2630UsbCamera<FpgaFrameCamera> {
+class FpgaFrameCamera : public C2630UsbCamera {
  public:
   FpgaFrameCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const FpgaFrameSensor& s)
       : C2630UsbCamera(model, cfg, path),

@@ -23,7 +23,7 @@ namespace gg = sensorglobalgain;
 using T = ProgramTarget;
 using E = ProgramEnd;
 
-class GlobalGainCamera : public BinSkipWindowCamera<GlobalGainCamera> {
+class GlobalGainCamera : public BinSkipWindowCamera {
  public:
   GlobalGainCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const GlobalGainSensor& s)
       : BinSkipWindowCamera(model, cfg, path, s.window, s.chip), s_(s), line_(s.initialLine), base_(s.initialBase) {}

@@ -43,7 +43,7 @@ constexpr uint16_t kWordA = 3;
 using c2630usb::High;
 using c2630usb::Low;
 
-class HalfLineCamera : public C2630UsbCamera<HalfLineCamera> {
+class HalfLineCamera : public C2630UsbCamera {
  public:
   HalfLineCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const HalfLineSensor& s)
       : C2630UsbCamera(model, cfg, path), s_(s), line_(s.initialLine), frame_(s.initialFrame) {}

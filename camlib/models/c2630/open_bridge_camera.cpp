@@ -31,7 +31,7 @@ using E = ProgramEnd;
 // The board settles for this long before and after its set-up step.
 constexpr uint32_t kSetupSettleMs = 20;
 
-class OpenBridgeCamera : public C2630UsbCamera<OpenBridgeCamera> {
+class OpenBridgeCamera : public C2630UsbCamera {
  public:
   OpenBridgeCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const OpenBridgeSensor& s)
       : C2630UsbCamera(model, cfg, path, s.requestSlots), s_(s), line_(s.initialLine) {}

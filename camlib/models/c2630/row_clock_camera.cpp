@@ -23,7 +23,7 @@ namespace rc = sensorrowclock;
 using T = ProgramTarget;
 using E = ProgramEnd;
 
-class RowClockCamera : public BinSkipWindowCamera<RowClockCamera> {
+class RowClockCamera : public BinSkipWindowCamera {
  public:
   RowClockCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const RowClockSensor& s)
       : BinSkipWindowCamera(model, cfg, path, s.window, s.chip), s_(s), line_(s.initialLine) {}

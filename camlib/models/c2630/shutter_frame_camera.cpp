@@ -26,7 +26,7 @@ namespace ss = sensorshutter;
 using T = ProgramTarget;
 using E = ProgramEnd;
 
-class ShutterFrameCamera : public BridgeWindowCamera<ShutterFrameCamera> {
+class ShutterFrameCamera : public BridgeWindowCamera {
  public:
   ShutterFrameCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const ShutterFrameSensor& s)
       : BridgeWindowCamera(model, cfg, path, s.window, s.chip), s_(s), line_(s.initialLine), height_(s.initialHeight) {}

@@ -60,7 +60,7 @@ static_assert(ProgramRows(kSettings) == 121, "the settings' pairs");
 
 uint16_t LineOfSpeed(uint32_t speed) { return kLineBySpeed[speed < 2 ? speed : 2]; }
 
-class Camera : public C2630UsbCamera<Camera> {
+class Camera : public C2630UsbCamera {
  public:
   Camera(const CamModel* model, Implcfg* cfg, const char16_t* path)
       : C2630UsbCamera(model, cfg, path, kRequestSlots), written_(LineOfSpeed(PlBase::speed)) {}

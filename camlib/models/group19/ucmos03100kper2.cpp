@@ -76,7 +76,7 @@ constexpr uint16_t kWords[5] = {100, 160, 176, 22000, 22016};
 // The exposure clock by speed.
 uint32_t ExposureClock(uint32_t speed) { return speed == 0 ? 12 : speed <= 2 ? 24 : 48; }
 
-class Camera : public BridgeWindowCamera<Camera> {
+class Camera : public BridgeWindowCamera {
  public:
   Camera(const CamModel* model, Implcfg* cfg, const char16_t* path)
       : BridgeWindowCamera(model, cfg, path, kSteps, kChip, kRequestSlots) {}
