@@ -54,13 +54,15 @@ OxShape* shapeOf(int type, const Points& points) {
 
 // Reads a CSV file with Python's csv module: a list of rows of fields.
 QList<QStringList> parseCsvFile(const QString& path) {
+  // No deadline of real time (a loaded machine can take more than half a
+  // minute to start an interpreter); the test's own time-out bounds it.
   QProcess python;
   python.start("/usr/bin/python3", {"-c",
                                     "import csv, json, sys\n"
                                     "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
                                     "    print(json.dumps(list(csv.reader(f))))\n",
                                     path});
-  python.waitForFinished(20000);
+  python.waitForFinished(-1);
   QList<QStringList> rows;
   for (const QJsonValue& row : QJsonDocument::fromJson(python.readAllStandardOutput()).array()) {
     QStringList fields;

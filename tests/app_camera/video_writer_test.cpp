@@ -13,10 +13,12 @@ namespace {
 // Reads "width,height,frames" of the first video stream; empty on failure.
 QString probe(const QString& path) {
   const QString ffprobe = QStandardPaths::findExecutable("ffprobe");
+  // No deadline of real time (a loaded machine can take more than half a
+  // minute to start a tool); the test's own time-out bounds it.
   QProcess p;
   p.start(ffprobe, {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
                     "stream=width,height,nb_read_frames", "-of", "csv=p=0", path});
-  if (!p.waitForFinished(20000) || p.exitCode() != 0) return QString();
+  if (!p.waitForFinished(-1) || p.exitCode() != 0) return QString();
   return QString(p.readAllStandardOutput()).trimmed();
 }
 }  // namespace

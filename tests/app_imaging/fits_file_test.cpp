@@ -19,10 +19,13 @@ namespace {
 const char kPython[] = "/usr/bin/python3";
 
 QString run(const QString& program, const QStringList& args, int* exitCode = nullptr) {
+  // Waited for without a deadline of real time: on a loaded machine an
+  // interpreter's start alone has taken more than half a minute; the
+  // test's own time-out still bounds a tool that hangs.
   QProcess p;
   p.setProcessChannelMode(QProcess::MergedChannels);
   p.start(program, args);
-  p.waitForFinished(30000);
+  p.waitForFinished(-1);
   if (exitCode) *exitCode = p.exitCode();
   return QString::fromLocal8Bit(p.readAll());
 }

@@ -99,10 +99,12 @@ QList<OxShape*> fiveShapes() {
 }
 
 QString run(const QString& program, const QStringList& args) {
+  // No deadline of real time (a loaded machine can take more than half a
+  // minute to start an interpreter); the test's own time-out bounds it.
   QProcess p;
   p.setProcessChannelMode(QProcess::MergedChannels);
   p.start(program, args);
-  p.waitForFinished(30000);
+  p.waitForFinished(-1);
   return QString::fromLocal8Bit(p.readAll());
 }
 

@@ -175,11 +175,12 @@ class CaptureFilesTest : public QObject {
     QCOMPARE(filesIn(folder("video")), (QStringList{"rec0001.mp4", "rec0002.mp4"}));
     const QString size = QString("%1,%2").arg(camera()->frameHeader().width).arg(camera()->frameHeader().height);
     for (int run = 0; run < 2; ++run) {
+      // No deadline of real time: the test's own time-out bounds the tool.
       QProcess probe;
       probe.start(ffprobe, {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
                             "stream=width,height,nb_read_frames", "-of", "csv=p=0",
                             folder("video") + QString("/rec%1.mp4").arg(run + 1, 4, 10, QChar('0'))});
-      QVERIFY(probe.waitForFinished(20000));
+      QVERIFY(probe.waitForFinished(-1));
       QCOMPARE(probe.exitCode(), 0);
       QCOMPARE(QString(probe.readAllStandardOutput()).trimmed(), QString("%1,%2").arg(size).arg(counts[run]));
     }
