@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "models/board/cmos_board.h"
 #include "models/cmos/cmos_sensor.h"
 #include "models/core/register_program.h"
 #include "models/core/sensor_rules.h"
@@ -13,7 +14,7 @@
 
 namespace vantrel {
 
-class CCmos : public CUsb {
+class CCmos : public CUsb, public CmosRequests {
  public:
   HRESULT bWriteFPGA(uint16_t reg, uint16_t value) { return SendWrite(0x0D, value, reg, true); }
   HRESULT bWriteFPGATable(const uint16_t* table, uint16_t entries);
@@ -31,6 +32,17 @@ class CCmos : public CUsb {
   HRESULT OpenAndResetPort();
   virtual uint8_t GetRegReadRequest() { return 0x0A; }   // 164
   virtual uint8_t GetRegWriteRequest() { return 0x0B; }  // 165
+
+  // The same requests as a CMOS board speaks them (below).
+  HRESULT WriteBoardRegister(uint16_t reg, uint16_t value) override { return bWriteFPGA(reg, value); }
+  HRESULT ReadBoardRegister(uint16_t reg, uint16_t* value) override { return bReadFPGA(reg, value); }
+  HRESULT WriteSensorRegister(uint16_t reg, uint16_t value) override { return bWriteSensor(reg, value); }
+  HRESULT RunRegisterProgram(const RegProgram& program) override;
+  HRESULT RunRegisterPrograms(const ProgramList& programs) override;
+  HRESULT OpenGate() override;
+  void CloseGate() override;
+  HRESULT PollChipAtOpen(uint16_t reg, const IdPoll& poll) override;
+  bool PollSensorIdentifier(uint16_t reg, const IdPoll& poll) override;
 
  protected:
   using CUsb::CUsb;
@@ -69,5 +81,12 @@ uint16_t ReadSensorId(CCmos& cam, uint16_t reg);
 HRESULT ReadSensorWord(CCmos& cam, uint16_t reg, uint16_t* value);
 // The sensor's identifier poll of a start-up: true when the identifier came.
 bool PollSensorId(CCmos& cam, uint16_t reg, const IdPoll& poll);
+
+inline HRESULT CCmos::RunRegisterProgram(const RegProgram& program) { return RunProgram(*this, program); }
+inline HRESULT CCmos::RunRegisterPrograms(const ProgramList& programs) { return RunPrograms(*this, programs); }
+inline HRESULT CCmos::OpenGate() { return OpenStreamGate(*this); }
+inline void CCmos::CloseGate() { RunProgram(*this, kGateClosed); }
+inline HRESULT CCmos::PollChipAtOpen(uint16_t reg, const IdPoll& poll) { return ChipPollAtOpen(*this, reg, poll); }
+inline bool CCmos::PollSensorIdentifier(uint16_t reg, const IdPoll& poll) { return PollSensorId(*this, reg, poll); }
 
 }  // namespace vantrel

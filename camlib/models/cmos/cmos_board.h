@@ -1,10 +1,10 @@
-// The CMOS-board camera: one sensor register map (16-bit addresses, 8-bit
-// data) behind a board that times lines and frames, crops the picture and
-// gates the stream. CmosBoardBase implements exposure, gain, speed, the
-// window, open, start-up and stop from a CmosSensor description and its
-// board's; CmosCamera (compiled once, in cmos_board.cpp) is the camera of
-// every model that is its description. Model files include
-// models/cmos/cmos_sensor.h, not this header.
+// The CMOS-board cameras with rules of their own: one sensor register map
+// (16-bit addresses, 8-bit data) behind a board that times lines and
+// frames, crops the picture and gates the stream. CmosBoardBase runs
+// exposure, gain, speed, the window, open, start-up and stop of a CmosSensor
+// description and its board's with the CMOS board and its sensor's rows
+// (models/board/cmos_board.h), the bodies the generic camera runs for
+// every model that is its description alone (models/common/cmos_camera.h).
 #pragma once
 
 #include <cstddef>
@@ -16,17 +16,6 @@
 #include "usb/pl_usb.h"
 
 namespace vantrel {
-
-// Shared model constants: the frames carry no trailer; the on-board
-// processor's white balance and matrix are switched on when the catalogue
-// says the board has one.
-constexpr UsbModelConsts CmosBoardConsts() {
-  UsbModelConsts c;
-  c.trailerBytes = 0;
-  c.ispStages = ispstage::kWb | ispstage::kMatrix;
-  c.legacyStart = false;
-  return c;
-}
 
 // The operations of the family, from the description.
 class CmosBoardBase : public CCmos {
@@ -64,18 +53,10 @@ class CmosBoardBase : public CCmos {
 
  private:
   HRESULT WriteWindow(const RECT* rect);
-  HRESULT WriteShutter(const FrameShutter& fs);
-  HRESULT WriteSensorWord(uint16_t reg, uint16_t value);
-  ProgramTarget BusTarget() const;
-  RegRow OnBus(const RegRow& row) const;
-  bool SensorWindows();
   const ResolutionRow* Row();
 
-  const CmosSensor& sensor_;
-  const CmosBoardDesc& board_;
-  int32_t lineLength_;
-  int32_t lineReduction_ = 0;   // columns a sensor window leaves out
-  int32_t frameReduction_ = 0;  // rows a sensor window leaves out
+  CmosLogicBoard board_;
+  CmosBoardSensor sensor_;
 };
 
 template <class CModel>

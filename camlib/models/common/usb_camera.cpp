@@ -5,6 +5,7 @@
 
 #include "device/pl_base.h"
 #include "device/pl_pipeline.h"
+#include "models/cmos/cmos.h"
 #include "models/common/default_lut.h"
 #include "models/core/sensor_rules.h"
 #include "models/sonycmos/sony_cmos.h"
@@ -14,18 +15,40 @@
 namespace vantrel {
 namespace {
 
-// The camera stands on CSonyCmos, the transport the Sony boards' bodies
-// speak (sensor rows over the board's I2C, bulk lists, the latched and
-// power registers); a board without them uses the plain requests beneath.
-class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
+// The endpoint each transport's boards send their frames on (a board may
+// name another at its construction).
+template <class Transport>
+constexpr uint8_t kFrameEndpoint = 1;
+template <>
+constexpr uint8_t kFrameEndpoint<CCmos> = 2;
+
+// The camera stands on its family's transport: CSonyCmos, the one the Sony
+// boards' bodies speak (sensor rows over the board's I2C, bulk lists, the
+// latched and power registers), or CCmos, the CMOS boards' (board registers
+// with request 0x0D, sensor registers with the family's write request); a
+// board without them uses the plain requests beneath. Where a board or a
+// sensor has no service of its own, the transport's answers.
+template <class Transport>
+class UsbCamera : public Transport, public PlUsb<UsbCamera<Transport>>, public CameraSide {
+  using Pl = PlUsb<UsbCamera<Transport>>;
+  // The pipeline's settings and steps the operations read, from a base
+  // that depends on the transport.
+  using Pl::ApplyBlackLevel, Pl::CallExpoProcBoth, Pl::CallExpoProcGain, Pl::CallExpoProcTime, Pl::CurExpoTime,
+      Pl::CurrentSettings, Pl::ExpoProcTime, Pl::GetCG, Pl::GetLowNoise, Pl::IsHighBitDepth, Pl::SetDefHdr,
+      Pl::SetPrecise, Pl::UseExposureByResolution;
+  using Pl::bandwidth, Pl::blackLevel, Pl::expoMax, Pl::fan, Pl::globalReset, Pl::hdrB, Pl::hdrK, Pl::hdrThreshold,
+      Pl::highFullwell, Pl::lastExpoTime, Pl::lowPower, Pl::lowPowerTime, Pl::overclock, Pl::pixelFormat, Pl::precise,
+      Pl::preciseRate, Pl::realtime, Pl::resolution, Pl::skip, Pl::speed, Pl::triggerCancelMode, Pl::voltageBias;
+  using Transport::triggerMode, Transport::triggerParam;
+
  public:
   // The shared bodies read the board's constants instead (ReadFrame,
   // IspEnable and the open are the camera's own).
   static constexpr UsbModelConsts kUsb = {};
 
   UsbCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const UsbCameraParts& parts)
-      : CSonyCmos(nullptr, 1, model, cfg, path, 4, 0),
-        PlUsb(model, cfg),
+      : Transport(nullptr, kFrameEndpoint<Transport>, model, cfg, path, 4, 0),
+        Pl(model, cfg),
         boardPart_(parts.board(*this)),
         sensorPart_(parts.sensor()),
         board_(*boardPart_),
@@ -46,7 +69,7 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
     if (!board_.EnableIsp()) UsbIspEnable(*this, board_.Consts());
   }
 
-  uint32_t GetCaps() override { return board_.Caps(CSonyCmos::GetCaps()); }  // 3
+  uint32_t GetCaps() override { return board_.Caps(Transport::GetCaps()); }  // 3
 
   HRESULT SetExpoTime(uint32_t micros) override {  // 13
     HRESULT hr;
@@ -81,10 +104,10 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
 
   HRESULT StartStep() override {  // 19
     HRESULT hr = S_OK;
-    return sensor_.StartStream(board_, State(), &hr) ? hr : CSonyCmos::StartStep();
+    return sensor_.StartStream(board_, State(), &hr) ? hr : Transport::StartStep();
   }
   void SetPixelFormat(uint8_t previous) override {  // 21
-    if (!sensor_.SwitchOutput(board_, previous, State())) CSonyCmos::SetPixelFormat(previous);
+    if (!sensor_.SwitchOutput(board_, previous, State())) Transport::SetPixelFormat(previous);
   }
 
   // The sensor's trigger switch and counts where the trigger rewrites its
@@ -107,7 +130,7 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
   }
   HRESULT SetRoiN(const RECT* rects, uint32_t count) override {  // 24
     HRESULT hr = S_OK;
-    return sensor_.Regions(board_, rects, count, State(), &hr) ? hr : CSonyCmos::SetRoiN(rects, count);
+    return sensor_.Regions(board_, rects, count, State(), &hr) ? hr : Transport::SetRoiN(rects, count);
   }
   HRESULT SetTEC(int32_t on) override { return board_.SetTEC(on); }                      // 33
   HRESULT SetTECTarget(int32_t target) override { return board_.SetTECTarget(target); }  // 34
@@ -116,48 +139,48 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
     HRESULT hr;
     if (sensor_.WriteBlackLevel(board_, level, State(), &hr)) return hr;
     SensorRows rows;
-    if (!sensor_.BlackLevelRows(level, State(), &rows)) return CSonyCmos::SetBlackLevel(level);
+    if (!sensor_.BlackLevelRows(level, State(), &rows)) return Transport::SetBlackLevel(level);
     return board_.WriteRows(rows);
   }
   HRESULT GetTemperature(int16_t* tenths) override { return board_.GetTemperature(tenths); }  // 38
   HRESULT SetRealtime(bool on) override { return board_.SetRealtime(on); }                    // 50
   uint32_t GetMaxFrameRate() override {                                                       // 51
     uint32_t rate = 0;
-    return sensor_.MaxFrameRate(State(), &rate) ? rate : CSonyCmos::GetMaxFrameRate();
+    return sensor_.MaxFrameRate(State(), &rate) ? rate : Transport::GetMaxFrameRate();
   }
   uint32_t GetMinFrameRate() override {  // 52
     uint32_t rate = 0;
-    return sensor_.MinFrameRate(State(), &rate) ? rate : CSonyCmos::GetMinFrameRate();
+    return sensor_.MinFrameRate(State(), &rate) ? rate : Transport::GetMinFrameRate();
   }
   HRESULT SetBandwidth(uint32_t percent, bool apply) override {  // 54
     HRESULT hr = S_OK;
-    return sensor_.Bandwidth(board_, percent, apply, State(), &hr) ? hr : CSonyCmos::SetBandwidth(percent, apply);
+    return sensor_.Bandwidth(board_, percent, apply, State(), &hr) ? hr : Transport::SetBandwidth(percent, apply);
   }
   // A sensor's board whose filters' registers are its own first.
   HRESULT SetSharpen(int32_t value) override {  // 55
     HRESULT hr = S_OK;
     if (sensor_.WriteSharpen(board_, value, &hr)) return hr;
-    return board_.SetSharpen(value, &hr) ? hr : CSonyCmos::SetSharpen(value);
+    return board_.SetSharpen(value, &hr) ? hr : Transport::SetSharpen(value);
   }
   HRESULT SetDenoise(int32_t value) override {  // 56
     HRESULT hr = S_OK;
     if (sensor_.WriteDenoise(board_, value, &hr)) return hr;
-    return board_.SetDenoise(value, &hr) ? hr : CSonyCmos::SetDenoise(value);
+    return board_.SetDenoise(value, &hr) ? hr : Transport::SetDenoise(value);
   }
   HRESULT SetSequencerMode(int32_t on) override {  // 68
     HRESULT hr = S_OK;
-    return board_.SetSequencerMode(on, &hr) ? hr : CSonyCmos::SetSequencerMode(on);
+    return board_.SetSequencerMode(on, &hr) ? hr : Transport::SetSequencerMode(on);
   }
   // A sensor's own sequencer entries before the board's.
   HRESULT SetSequencerExpoTime(uint32_t index, uint32_t time) override {  // 70
     HRESULT hr = S_OK;
     if (sensor_.SequencerExpoTime(board_, index, time, State(), &hr)) return hr;
-    return board_.SetSequencerExpoTime(index, time, &hr) ? hr : CSonyCmos::SetSequencerExpoTime(index, time);
+    return board_.SetSequencerExpoTime(index, time, &hr) ? hr : Transport::SetSequencerExpoTime(index, time);
   }
   HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
     HRESULT hr = S_OK;
     if (sensor_.SequencerGain(board_, index, gain, State(), &hr)) return hr;
-    return board_.SetSequencerGain(index, gain, &hr) ? hr : CSonyCmos::SetSequencerGain(index, gain);
+    return board_.SetSequencerGain(index, gain, &hr) ? hr : Transport::SetSequencerGain(index, gain);
   }
   HRESULT GetTecVoltage(uint32_t* voltage) override { return board_.GetTecVoltage(voltage); }  // 83
   // The board's light source, focus drive and tone curve, the sensor's
@@ -165,32 +188,32 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
   // have none.
   HRESULT SetLightSource(int32_t level) override {  // 85
     HRESULT hr = S_OK;
-    return board_.SetLightSource(level, &hr) ? hr : CSonyCmos::SetLightSource(level);
+    return board_.SetLightSource(level, &hr) ? hr : Transport::SetLightSource(level);
   }
   HRESULT SetFocusPos(int32_t position) override {  // 93
     HRESULT hr = S_OK;
-    return board_.SetFocusPos(position, &hr) ? hr : CSonyCmos::SetFocusPos(position);
+    return board_.SetFocusPos(position, &hr) ? hr : Transport::SetFocusPos(position);
   }
   HRESULT GetFocusPos(int32_t* position) override {  // 94
     HRESULT hr = S_OK;
-    return board_.GetFocusPos(position, &hr) ? hr : CSonyCmos::GetFocusPos(position);
+    return board_.GetFocusPos(position, &hr) ? hr : Transport::GetFocusPos(position);
   }
   HRESULT SetMotorNumber(uint32_t number) override {  // 111
     HRESULT hr = S_OK;
-    return board_.SetMotorNumber(number, &hr) ? hr : CSonyCmos::SetMotorNumber(number);
+    return board_.SetMotorNumber(number, &hr) ? hr : Transport::SetMotorNumber(number);
   }
   HRESULT SetMotorPos(uint32_t index, int32_t position) override {  // 112
     HRESULT hr = S_OK;
-    return board_.SetMotorPos(index, position, &hr) ? hr : CSonyCmos::SetMotorPos(index, position);
+    return board_.SetMotorPos(index, position, &hr) ? hr : Transport::SetMotorPos(index, position);
   }
   WordList GetWordList() override {  // 64
     WordList list{};
-    return board_.GetWordList(&list) ? list : CSonyCmos::GetWordList();
+    return board_.GetWordList(&list) ? list : Transport::GetWordList();
   }
   // The board's sequencer timestamp mode where it keeps one; the transport's otherwise.
   HRESULT SetModeSeqTimestamp(uint32_t mode) override {  // 105
     HRESULT hr = S_OK;
-    return board_.SetModeSeqTimestamp(mode, &hr) ? hr : CSonyCmos::SetModeSeqTimestamp(mode);
+    return board_.SetModeSeqTimestamp(mode, &hr) ? hr : Transport::SetModeSeqTimestamp(mode);
   }
   void QueryStartRecord(uint8_t record[28]) override {  // PlBase 9
     PlBase::QueryStartRecord(record);
@@ -198,48 +221,48 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
   }
   HRESULT IspSetGamma(const uint16_t* table, uint32_t bits) override {  // 47
     HRESULT hr = S_OK;
-    return board_.SetGamma(table, bits, &hr) ? hr : CSonyCmos::IspSetGamma(table, bits);
+    return board_.SetGamma(table, bits, &hr) ? hr : Transport::IspSetGamma(table, bits);
   }
   HRESULT SetLowNoise(int32_t on) override {  // 39
     HRESULT hr = S_OK;
-    return sensor_.WriteLowNoise(board_, on, State(), &hr) ? hr : CSonyCmos::SetLowNoise(on);
+    return sensor_.WriteLowNoise(board_, on, State(), &hr) ? hr : Transport::SetLowNoise(on);
   }
   HRESULT ResetSensor() override {  // 107
     HRESULT hr = S_OK;
-    return sensor_.Reset(board_, &hr) ? hr : CSonyCmos::ResetSensor();
+    return sensor_.Reset(board_, &hr) ? hr : Transport::ResetSensor();
   }
   HRESULT SetGlobalReset(int32_t on) override {  // 66
     HRESULT hr = S_OK;
-    return sensor_.GlobalReset(board_, on, &hr) ? hr : CSonyCmos::SetGlobalReset(on);
+    return sensor_.GlobalReset(board_, on, &hr) ? hr : Transport::SetGlobalReset(on);
   }
   HRESULT GetFpgaVersion(uint16_t* version) override { return board_.GetFpgaVersion(version); }  // 146
   // The board's AD-offset trim; the transport's where it has none.
   HRESULT AdOffsetHook(uint16_t offset) override {  // 101
     HRESULT hr = S_OK;
-    return board_.SetAdOffset(offset, &hr) ? hr : CSonyCmos::AdOffsetHook(offset);
+    return board_.SetAdOffset(offset, &hr) ? hr : Transport::AdOffsetHook(offset);
   }
   // The sensor's board's trigger reset; the transport's where it has none.
   HRESULT ResetTrigger() override {  // 57
     HRESULT hr = S_OK;
-    return sensor_.WriteTriggerReset(board_, State(), &hr) ? hr : CSonyCmos::ResetTrigger();
+    return sensor_.WriteTriggerReset(board_, State(), &hr) ? hr : Transport::ResetTrigger();
   }
   // The sensor's clock switch, mechanical shutter and anti-shutter; the
   // transport's where it has none.
   HRESULT SetOverClock(uint32_t flag) override {  // 103
     HRESULT hr = S_OK;
-    return sensor_.WriteOverClock(board_, flag, State(), &hr) ? hr : CSonyCmos::SetOverClock(flag);
+    return sensor_.WriteOverClock(board_, flag, State(), &hr) ? hr : Transport::SetOverClock(flag);
   }
   uint32_t GetOverClockMax() override {  // 106
     uint32_t max = 0;
-    return sensor_.OverClockMax(board_, &max) ? max : CSonyCmos::GetOverClockMax();
+    return sensor_.OverClockMax(board_, &max) ? max : Transport::GetOverClockMax();
   }
   HRESULT SetMechanicalShutter(int32_t value) override {  // 130
     HRESULT hr = S_OK;
-    return sensor_.WriteShutter(board_, value, &hr) ? hr : CSonyCmos::SetMechanicalShutter(value);
+    return sensor_.WriteShutter(board_, value, &hr) ? hr : Transport::SetMechanicalShutter(value);
   }
   HRESULT SetAntiShutter(int32_t on) override {  // 59
     HRESULT hr = S_OK;
-    return sensor_.WriteAntiShutter(board_, on, State(), &hr) ? hr : CSonyCmos::SetAntiShutter(on);
+    return sensor_.WriteAntiShutter(board_, on, State(), &hr) ? hr : Transport::SetAntiShutter(on);
   }
 
   // A sensor's conversion gain and a board's flush of its frame memory;
@@ -247,189 +270,189 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
   HRESULT SetCG(int32_t mode) override {  // 36
     HRESULT hr;
     if (sensor_.WriteConversionGain(board_, mode, State(), &hr)) return hr;
-    return CSonyCmos::SetCG(mode);
+    return Transport::SetCG(mode);
   }
   // The sensor's high-full-well switch; the transport's where it has none.
   HRESULT SetHighFullwell(int32_t on) override {  // 40
     HRESULT hr = S_OK;
-    return sensor_.WriteHighFullwell(board_, on, State(), &hr) ? hr : CSonyCmos::SetHighFullwell(on);
+    return sensor_.WriteHighFullwell(board_, on, State(), &hr) ? hr : Transport::SetHighFullwell(on);
   }
   HRESULT DdrFlush() override {  // 49
     HRESULT hr;
     if (board_.FlushFrameMemory(&hr)) return hr;
-    return CSonyCmos::DdrFlush();
+    return Transport::DdrFlush();
   }
   HRESULT WriteRoiN(const RECT* rects, uint32_t count, const RECT* bounding) override {  // 155
     HRESULT hr = S_OK;
     return sensor_.WriteRegions(board_, rects, count, bounding, State(), &hr)
                ? hr
-               : CSonyCmos::WriteRoiN(rects, count, bounding);
+               : Transport::WriteRoiN(rects, count, bounding);
   }
 
   // The board's lights and heater, the sensor's HDR K and B and its line
   // query; the transport's where they have none.
   HRESULT SetLEDState(uint16_t led, uint16_t state, uint16_t period) override {  // 26
     HRESULT hr = S_OK;
-    return board_.SetLight(led, state, &hr) ? hr : CSonyCmos::SetLEDState(led, state, period);
+    return board_.SetLight(led, state, &hr) ? hr : Transport::SetLEDState(led, state, period);
   }
   HRESULT SetHeat(uint16_t level) override {  // 32
     HRESULT hr = S_OK;
-    return board_.SetHeat(level, &hr) ? hr : CSonyCmos::SetHeat(level);
+    return board_.SetHeat(level, &hr) ? hr : Transport::SetHeat(level);
   }
   HRESULT SetHdrKb(uint32_t k, uint32_t b) override {  // 98
     HRESULT hr = S_OK;
-    return sensor_.WriteHdrKb(board_, k, b, &hr) ? hr : CSonyCmos::SetHdrKb(k, b);
+    return sensor_.WriteHdrKb(board_, k, b, &hr) ? hr : Transport::SetHdrKb(k, b);
   }
   // The board's pause where it holds its frames to pause, and its HDR
   // threshold; the transport's where it has none.
   HRESULT Pause(bool pause) override {  // 48
     HRESULT hr = S_OK;
-    return board_.Pause(pause, &hr) ? hr : CSonyCmos::Pause(pause);
+    return board_.Pause(pause, &hr) ? hr : Transport::Pause(pause);
   }
   HRESULT SetHdrThreshold(uint32_t threshold) override {  // 99
     HRESULT hr = S_OK;
-    return board_.SetHdrThreshold(threshold, &hr) ? hr : CSonyCmos::SetHdrThreshold(threshold);
+    return board_.SetHdrThreshold(threshold, &hr) ? hr : Transport::SetHdrThreshold(threshold);
   }
   HRESULT SetTailLight(int32_t on) override {  // 121
     HRESULT hr = S_OK;
-    return board_.SetTailLight(on, &hr) ? hr : CSonyCmos::SetTailLight(on);
+    return board_.SetTailLight(on, &hr) ? hr : Transport::SetTailLight(on);
   }
   uint32_t DeviceQuery() override {  // 131
     uint32_t line = 0;
-    return sensor_.LineQuery(board_, &line) ? line : CSonyCmos::DeviceQuery();
+    return sensor_.LineQuery(board_, &line) ? line : Transport::DeviceQuery();
   }
   // The sensor's HDR gains, its board's further formats and the exposure
   // its lines give; the transport's where it has none.
   HRESULT SetHdrGain(uint32_t gains) override {  // 100
     HRESULT hr = S_OK;
-    return sensor_.WriteHdrGain(board_, gains, &hr) ? hr : CSonyCmos::SetHdrGain(gains);
+    return sensor_.WriteHdrGain(board_, gains, &hr) ? hr : Transport::SetHdrGain(gains);
   }
   ByteList GetDeviceList() override {  // 110
     ByteList list{};
-    return sensor_.DeviceList(&list) ? list : CSonyCmos::GetDeviceList();
+    return sensor_.DeviceList(&list) ? list : Transport::GetDeviceList();
   }
   uint32_t GetActualExposureTime(uint32_t time) override {  // 133
     uint32_t actual = 0;
-    return sensor_.ActualExposure(time, &actual) ? actual : CSonyCmos::GetActualExposureTime(time);
+    return sensor_.ActualExposure(time, &actual) ? actual : Transport::GetActualExposureTime(time);
   }
   // The board's bit range where its register keeps it; the transport's
   // where it has none.
   HRESULT SetBitRange(uint32_t value) override {  // 104
     HRESULT hr = S_OK;
-    return board_.SetBitRange(value, &hr) ? hr : CSonyCmos::SetBitRange(value);
+    return board_.SetBitRange(value, &hr) ? hr : Transport::SetBitRange(value);
   }
 
   // The cooled boards' own slots where the sensor's board keeps them; the
   // transport's (or the pipeline's) where it has none.
   HRESULT SetExpoBoth(uint32_t time, uint16_t gain) override {  // 15
     HRESULT hr = S_OK;
-    return sensor_.WriteExposureGain(board_, time, gain, State(), &hr) ? hr : CSonyCmos::SetExpoBoth(time, gain);
+    return sensor_.WriteExposureGain(board_, time, gain, State(), &hr) ? hr : Transport::SetExpoBoth(time, gain);
   }
   HRESULT SetHwPercent(int32_t percent) override {  // 58
     HRESULT hr = S_OK;
-    return sensor_.WriteHwPercent(board_, percent, &hr) ? hr : CSonyCmos::SetHwPercent(percent);
+    return sensor_.WriteHwPercent(board_, percent, &hr) ? hr : Transport::SetHwPercent(percent);
   }
   HRESULT SetExposurePostDelay(uint32_t us) override {  // 60
     HRESULT hr = S_OK;
-    return sensor_.WriteDelay(board_, Sensor::kDelayExposureAfter, us, &hr) ? hr : CSonyCmos::SetExposurePostDelay(us);
+    return sensor_.WriteDelay(board_, Sensor::kDelayExposureAfter, us, &hr) ? hr : Transport::SetExposurePostDelay(us);
   }
   HRESULT SetExposurePreDelay(uint32_t us) override {  // 61
     HRESULT hr = S_OK;
-    return sensor_.WriteDelay(board_, Sensor::kDelayExposureBefore, us, &hr) ? hr : CSonyCmos::SetExposurePreDelay(us);
+    return sensor_.WriteDelay(board_, Sensor::kDelayExposureBefore, us, &hr) ? hr : Transport::SetExposurePreDelay(us);
   }
   HRESULT SetLinePostDelay(uint32_t us) override {  // 62
     HRESULT hr = S_OK;
-    return sensor_.WriteDelay(board_, Sensor::kDelayLineAfter, us, &hr) ? hr : CSonyCmos::SetLinePostDelay(us);
+    return sensor_.WriteDelay(board_, Sensor::kDelayLineAfter, us, &hr) ? hr : Transport::SetLinePostDelay(us);
   }
   HRESULT SetLinePreDelay(uint32_t us) override {  // 63
     HRESULT hr = S_OK;
-    return sensor_.WriteDelay(board_, Sensor::kDelayLineBefore, us, &hr) ? hr : CSonyCmos::SetLinePreDelay(us);
+    return sensor_.WriteDelay(board_, Sensor::kDelayLineBefore, us, &hr) ? hr : Transport::SetLinePreDelay(us);
   }
   HRESULT GetChamberHT(int16_t* humidity, int16_t* temperature) override {  // 81
     HRESULT hr = S_OK;
     return sensor_.ReadClimate(board_, true, humidity, temperature, &hr)
                ? hr
-               : CSonyCmos::GetChamberHT(humidity, temperature);
+               : Transport::GetChamberHT(humidity, temperature);
   }
   HRESULT GetEnvHT(int16_t* humidity, int16_t* temperature) override {  // 82
     HRESULT hr = S_OK;
     return sensor_.ReadClimate(board_, false, humidity, temperature, &hr) ? hr
-                                                                          : CSonyCmos::GetEnvHT(humidity, temperature);
+                                                                          : Transport::GetEnvHT(humidity, temperature);
   }
   HRESULT SetTecVoltage(uint32_t voltage) override {  // 84
     HRESULT hr = S_OK;
-    return sensor_.WriteTecVoltage(board_, voltage, &hr) ? hr : CSonyCmos::SetTecVoltage(voltage);
+    return sensor_.WriteTecVoltage(board_, voltage, &hr) ? hr : Transport::SetTecVoltage(voltage);
   }
   HRESULT GetDigitalGain(int32_t* gain) override {  // 96
     HRESULT hr = S_OK;
-    return sensor_.ReadDigitalGain(board_, gain, &hr) ? hr : CSonyCmos::GetDigitalGain(gain);
+    return sensor_.ReadDigitalGain(board_, gain, &hr) ? hr : Transport::GetDigitalGain(gain);
   }
   HRESULT SetDigitalGain(int32_t gain) override {  // 97
     HRESULT hr = S_OK;
-    return sensor_.WriteDigitalGain(board_, gain, &hr) ? hr : CSonyCmos::SetDigitalGain(gain);
+    return sensor_.WriteDigitalGain(board_, gain, &hr) ? hr : Transport::SetDigitalGain(gain);
   }
   HRESULT GetPower(uint32_t* power) override {  // 65
     HRESULT hr = S_OK;
-    return sensor_.ReadPower(board_, power, &hr) ? hr : CSonyCmos::GetPower(power);
+    return sensor_.ReadPower(board_, power, &hr) ? hr : Transport::GetPower(power);
   }
   HRESULT GetUptime(uint64_t* uptime) override {  // 132
     HRESULT hr = S_OK;
-    return sensor_.ReadUptime(board_, uptime, &hr) ? hr : CSonyCmos::GetUptime(uptime);
+    return sensor_.ReadUptime(board_, uptime, &hr) ? hr : Transport::GetUptime(uptime);
   }
   HRESULT GetTECTarget(int32_t* target) override {  // 147
     HRESULT hr = S_OK;
-    return sensor_.ReadTecTarget(board_, target, &hr) ? hr : CSonyCmos::GetTECTarget(target);
+    return sensor_.ReadTecTarget(board_, target, &hr) ? hr : Transport::GetTECTarget(target);
   }
   void GetLevelRangeCounts(const RECT& metered, uint32_t* first, uint32_t* second) override {
-    if (!sensor_.LevelRangeCounts(metered, first, second)) CSonyCmos::GetLevelRangeCounts(metered, first, second);
+    if (!sensor_.LevelRangeCounts(metered, first, second)) Transport::GetLevelRangeCounts(metered, first, second);
   }
   void OnDefectData(const uint8_t* data, uint32_t length) override {  // PlBase 8
-    if (!sensor_.DefectData(board_, data, length)) PlUsb::OnDefectData(data, length);
+    if (!sensor_.DefectData(board_, data, length)) Pl::OnDefectData(data, length);
   }
   // The board's options and timed triggers; the transport's where it has none.
   HRESULT OptionHook(uint32_t option, int32_t value) override {  // 137
     HRESULT hr = S_OK;
-    return board_.Option(option, value, &hr) ? hr : CSonyCmos::OptionHook(option, value);
+    return board_.Option(option, value, &hr) ? hr : Transport::OptionHook(option, value);
   }
   HRESULT SetTimedTrigger(uint32_t index, const DateTime* date) override {  // 138
     HRESULT hr = S_OK;
-    return board_.SetTimedTrigger(index, date, &hr) ? hr : CSonyCmos::SetTimedTrigger(index, date);
+    return board_.SetTimedTrigger(index, date, &hr) ? hr : Transport::SetTimedTrigger(index, date);
   }
   // A board's own frame form: its grab's blocks and the formats it leaves
   // out; the transport's where it has none.
   bool OnGrabPacket(GrabPlan& plan, uint32_t slot, void* context) override {  // 148
     bool kept = false;
-    return board_.GrabPacket(plan, slot, context, &kept) ? kept : CSonyCmos::OnGrabPacket(plan, slot, context);
+    return board_.GrabPacket(plan, slot, context, &kept) ? kept : Transport::OnGrabPacket(plan, slot, context);
   }
   ByteList GetPixelFormats(uint32_t res) override {  // 109
     ByteList formats{};
-    return board_.PixelFormats(res, &formats) ? formats : CSonyCmos::GetPixelFormats(res);
+    return board_.PixelFormats(res, &formats) ? formats : Transport::GetPixelFormats(res);
   }
   // The board's own corrections, detector bias and flash zones; the
   // transport's where it has none.
   HRESULT SetHwDefect(int32_t on) override {  // 119
     HRESULT hr = S_OK;
-    return board_.SetHwDefect(on, &hr) ? hr : CSonyCmos::SetHwDefect(on);
+    return board_.SetHwDefect(on, &hr) ? hr : Transport::SetHwDefect(on);
   }
   HRESULT SetFpncHw(int32_t code) override {  // 124
     HRESULT hr = S_OK;
-    return board_.SetFpncHw(code, &hr) ? hr : CSonyCmos::SetFpncHw(code);
+    return board_.SetFpncHw(code, &hr) ? hr : Transport::SetFpncHw(code);
   }
   HRESULT SetCDS(int32_t level) override {  // 127
     HRESULT hr = S_OK;
-    return board_.SetCds(level, &hr) ? hr : CSonyCmos::SetCDS(level);
+    return board_.SetCds(level, &hr) ? hr : Transport::SetCDS(level);
   }
   HRESULT SetVoltageBias(uint32_t bias) override {  // 141
     HRESULT hr = S_OK;
-    return board_.SetVoltageBias(bias, &hr) ? hr : CSonyCmos::SetVoltageBias(bias);
+    return board_.SetVoltageBias(bias, &hr) ? hr : Transport::SetVoltageBias(bias);
   }
   uint32_t FlashZoneSize(uint32_t zone) override {  // 159
     uint32_t size = 0;
-    return board_.FlashZoneSize(zone, &size) ? size : CSonyCmos::FlashZoneSize(zone);
+    return board_.FlashZoneSize(zone, &size) ? size : Transport::FlashZoneSize(zone);
   }
   int64_t FlashDeviceAddress(uint32_t zone, uint32_t address) override {  // 160
     int64_t at = -1;
-    return board_.FlashDeviceAddress(zone, address, &at) ? at : CSonyCmos::FlashDeviceAddress(zone, address);
+    return board_.FlashDeviceAddress(zone, address, &at) ? at : Transport::FlashDeviceAddress(zone, address);
   }
 
   // The board's own I/O controls; the I/O part's for every other.
@@ -476,7 +499,7 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
         resolution = still_.Target(static_cast<uint8_t>(resolution), res, entering);
       return sensor_.StillSteps(board_, State());
     }
-    if (!sensor_.SwitchesStill()) return PlUsb::StillSwitch(res, entering, still);
+    if (!sensor_.SwitchesStill()) return Pl::StillSwitch(res, entering, still);
     resolution = still_.Target(static_cast<uint8_t>(resolution), res, entering);
     const HRESULT hr = sensor_.StillBeforeSpeed(board_, entering != 0, State());
     if (hr < 0) return hr;
@@ -488,7 +511,7 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
   HRESULT SetBinSkipMode(int32_t skipping) override {  // 31
     HRESULT hr = S_OK;
     if (sensor_.BinSkip(board_, skipping, State(), SpeedStep(), &hr)) return hr;
-    return CSonyCmos::SetBinSkipMode(skipping);
+    return Transport::SetBinSkipMode(skipping);
   }
 
   // 156: the rectangle (all zero: the resolution's whole frame) to the
@@ -496,17 +519,17 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
   HRESULT WriteRoi(const RECT* rect) override {
     HRESULT hr = S_OK;
     if (sensor_.WriteWindow(board_, rect ? *rect : RECT{}, State(), SpeedStep(), &hr)) return hr;
-    return CSonyCmos::WriteRoi(rect);
+    return Transport::WriteRoi(rect);
   }
   // The sensor's self trigger and low-power mode; the transport's where it
   // has none.
   HRESULT SetSelfTrigger(const SelfTriggerRecord* record) override {  // 113
     HRESULT hr = S_OK;
-    return sensor_.WriteSelfTrigger(board_, record, State(), &hr) ? hr : CSonyCmos::SetSelfTrigger(record);
+    return sensor_.WriteSelfTrigger(board_, record, State(), &hr) ? hr : Transport::SetSelfTrigger(record);
   }
   HRESULT SetLowPower(int32_t on) override {  // 116
     HRESULT hr = S_OK;
-    return sensor_.WriteLowPower(board_, on, State(), &hr) ? hr : CSonyCmos::SetLowPower(on);
+    return sensor_.WriteLowPower(board_, on, State(), &hr) ? hr : Transport::SetLowPower(on);
   }
 
   // The camera's steps inside the board's and the sensor's sequences.
@@ -526,14 +549,14 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
   uint16_t Fan() override { return fan; }
   bool HighBitDepth() override { return IsHighBitDepth(); }
   uint32_t LastExposureTime() override { return lastExpoTime; }
-  HRESULT HdrKbAgain() override { return CSonyCmos::SetHdrKb(hdrK, hdrB); }
+  HRESULT HdrKbAgain() override { return Transport::SetHdrKb(hdrK, hdrB); }
   bool GlobalResetOn() override { return globalReset != 0; }
   bool LowPowerOn() override { return lowPower != 0; }
   uint32_t LowPowerTime() override { return lowPowerTime; }
   bool TriggerCancelMode() override { return triggerCancelMode != 0; }
   void HdrDefaults(uint16_t k, uint16_t b, uint16_t threshold) override { SetDefHdr(k, b, threshold); }
   uint8_t CurrentPixelFormat() override { return pixelFormat; }
-  HRESULT HdrThresholdAgain() override { return CSonyCmos::SetHdrThreshold(hdrThreshold); }
+  HRESULT HdrThresholdAgain() override { return Transport::SetHdrThreshold(hdrThreshold); }
   bool HighFullwellOn() override { return highFullwell != 0; }
   void HdrMergeFactors(uint16_t* k, uint16_t* b, uint16_t* threshold) override {
     *k = hdrK;
@@ -622,9 +645,11 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
 // the I/O switch where the sensor's board keeps it, a new trigger source to
 // the sensor first where its trigger follows it, and the frames per
 // trigger and the strobe delays to a sensor whose writes carry them.
-class UsbCameraIo : public ModelControlIo<UsbCamera> {
+template <class Transport>
+class UsbCameraIo : public ModelControlIo<UsbCamera<Transport>> {
  public:
-  UsbCameraIo(CUsb* owner, double scale) : ModelControlIo(owner, scale), camera_(static_cast<UsbCamera*>(owner)) {}
+  UsbCameraIo(CUsb* owner, double scale)
+      : ModelControlIo<UsbCamera<Transport>>(owner, scale), camera_(static_cast<UsbCamera<Transport>*>(owner)) {}
   HRESULT SetIoReg70(uint32_t line, bool flag) override {
     HRESULT hr = S_OK;
     return camera_->ModelIoSwitch(line, flag, &hr) ? hr : CIoUsb::SetIoReg70(line, flag);
@@ -651,16 +676,21 @@ class UsbCameraIo : public ModelControlIo<UsbCamera> {
   ~UsbCameraIo() = default;
 
  private:
-  UsbCamera* camera_;
+  UsbCamera<Transport>* camera_;
 };
-template <>
-struct IoPartOf<UsbCamera> {
-  using type = UsbCameraIo;
+template <class Transport>
+struct IoPartOf<UsbCamera<Transport>> {
+  using type = UsbCameraIo<Transport>;
 };
 
 ICam* NewUsbCamera(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model,
                    const UsbCameraParts& parts) {
-  return MakeUsbCamera<ImplUsb<UsbCamera>>(path, std::move(cfg), model, parts);
+  return MakeUsbCamera<ImplUsb<UsbCamera<CSonyCmos>>>(path, std::move(cfg), model, parts);
+}
+
+ICam* NewCmosUsbCamera(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model,
+                       const UsbCameraParts& parts) {
+  return MakeUsbCamera<ImplUsb<UsbCamera<CCmos>>>(path, std::move(cfg), model, parts);
 }
 
 }  // namespace vantrel

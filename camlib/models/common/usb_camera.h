@@ -33,6 +33,10 @@ struct UsbCameraParts {
 
 ICam* NewUsbCamera(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model,
                    const UsbCameraParts& parts);
+// The same camera on the CMOS boards' transport (CCmos): the board made of
+// `parts` is handed a CCmos.
+ICam* NewCmosUsbCamera(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model,
+                       const UsbCameraParts& parts);
 
 // The parts of a camera whose sensor holds its board: `makeBoard(usb)` makes
 // the board (a std::unique_ptr to its kind), and `makeSensor(board)`, called

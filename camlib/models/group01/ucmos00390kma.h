@@ -3,7 +3,7 @@
 // picture; a region of interest is cut from whole frames by the library.
 #pragma once
 
-#include "models/cmos/cmos_sensor.h"
+#include "models/common/cmos_camera.h"
 #include "models/group01/tables.h"
 
 namespace vantrel::group01::ucmos00390kma {

@@ -6,7 +6,7 @@
 // lines at half the clock in skip sampling and a quarter in bin sampling.
 #pragma once
 
-#include "models/cmos/cmos_sensor.h"
+#include "models/common/cmos_camera.h"
 #include "models/common/sensor_1280x960_tuning.h"
 #include "models/group01/tables.h"
 

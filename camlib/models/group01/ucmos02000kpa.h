@@ -3,7 +3,7 @@
 // it: h rows give h + 45 lines until the exposure needs more.
 #pragma once
 
-#include "models/cmos/cmos_sensor.h"
+#include "models/common/cmos_camera.h"
 #include "models/common/sensor_1080.h"
 #include "models/group01/tables.h"
 

@@ -1,0 +1,45 @@
+// A sensor on a CMOS board, read from its description (models/boards/
+// cmos_sensor_desc.h), in the generic camera: its exposure, gain, speed,
+// window, bin and skip readouts and region rule are the board's rows of
+// the sensor (CmosBoardSensor, which the family's cameras with rules of
+// their own share, below the families), handed the camera's state; its
+// start-up is the board's bring-up with the window inside it.
+#pragma once
+
+#include <cstdint>
+
+#include "models/board/cmos_board.h"
+#include "models/boards/cmos_sensor_desc.h"
+#include "models/sensor/sensor.h"
+
+namespace vantrel {
+
+class CmosSensorRules : public Sensor {
+ public:
+  CmosSensorRules(CmosLogicBoard& board, const CmosSensor& sensor);
+
+  // Sensor: every operation writes through the board itself.
+  SensorRows ExposureRows(uint32_t, const SensorState&) override { return {}; }
+  SensorRows GainRows(uint16_t, const SensorState&) override { return {}; }
+  SensorRows SpeedRows(uint16_t, const SensorState&) override { return {}; }
+  bool WriteExposure(Board&, uint32_t micros, const SensorState& s, HRESULT* hr) override;
+  bool WriteGain(Board&, uint16_t percent, const SensorState& s, HRESULT* hr) override;
+  bool WriteSpeed(Board&, uint16_t level, const SensorState& s, HRESULT* hr) override;
+  bool NormalizeRoi(RECT* rect, const SensorState& s) override;
+  bool BinSkip(Board&, int32_t, const SensorState& s, const SpeedAgain&, HRESULT* hr) override;
+  bool WriteWindow(Board&, const RECT& rect, const SensorState& s, const SpeedAgain& speed, HRESULT* hr) override;
+  // The whole start-up is the board's bring-up, the window inside it.
+  bool Start(Board&, uint32_t res, const SensorState& s, HRESULT* hr) override;
+  HRESULT StartBeforeSpeed(Board&, uint32_t, const SensorState&) override { return S_OK; }
+  HRESULT StartAfterSpeed(Board&, uint32_t, const SensorState&) override { return S_OK; }
+  HRESULT Stop(Board&) override;
+  // The sample width is the transport's alone: no speed or exposure after
+  // it.
+  bool SwitchDepth(Board&, const SensorState& s) override;
+
+ private:
+  CmosLogicBoard& board_;
+  CmosBoardSensor rules_;
+};
+
+}  // namespace vantrel
