@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "models_group3/bridge_rows.h"
+#include "support/held_clock.h"
 #include "usb/board_checks.h"
 
 namespace vantrel::test {
@@ -56,7 +57,12 @@ TEST(Mtr3cmos01840kma, StartWaitsForTheBoardsReadiness) {
     cam.Api()->StopCamera();
   }
   CmosCamera cam(kUsb3Row, [](VsimConfig& v) { v.readyRegister = 0; });
+  // Held, the clock moves only by the start's own pauses between its reads:
+  // on a loaded machine the reads' time would otherwise eat into the 2000 ms
+  // and leave fewer of them.
+  HeldClock held;
   const Start s = StartOnce(cam);
+  held.Release();
   EXPECT_EQ(static_cast<HRESULT>(0x8007001F), s.result);
   EXPECT_FALSE(s.streamOn);
   // A read every 100 ms until more than 2000 ms have passed: 20 of them, or
