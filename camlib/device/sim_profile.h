@@ -274,11 +274,13 @@ struct SimShutterRule {
   uint16_t offset;
 };
 // Where a description puts that shutter: `bytes` of the sensor's registers
-// from `reg` on (0 bytes: nowhere the simulator reads it back).
+// from `reg` on, behind the board's bridge or (`direct`) written as they are
+// (0 bytes: nowhere the simulator reads it back).
 struct SimShutter {
   uint16_t reg;
   uint8_t bytes;
   SimShutterRule rule;
+  bool direct;
 };
 
 // A profile, built field by field; it names one product identifier, or two.
@@ -622,7 +624,9 @@ class SimProfile {
   }
   // The same from a sensor's description of its shutter, where it has one.
   constexpr SimProfile SensorShutter(const SimShutter& s) const {
-    return s.bytes ? SensorShutter(s.reg, s.bytes, s.rule) : *this;
+    if (!s.bytes) return *this;
+    const SimProfile m = SensorShutter(s.reg, s.bytes, s.rule);
+    return s.direct ? m.With([&](SimFields& c) { c.sensorShutterRegister = s.reg; }) : m;
   }
   // A frame length of `bits` bits in the sensor's bytes.
   constexpr SimProfile FrameLengthBits(uint8_t bits) const {

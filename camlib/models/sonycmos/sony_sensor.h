@@ -716,25 +716,30 @@ template <const SonySensor& kDescription>
 constexpr auto SonyFactory = DescribedModel<NewSonyCamera, kDescription>;
 
 // Where the simulator reads back the shutter an exposure writes: the
-// sensor registers behind the board's bridge (page << 8 | register) that
-// take its bytes low first, one after another, counted back from the
-// frame's end past the rule's start offset; none (0 bytes) where the rows
+// sensor registers behind the board's bridge (page << 8 | register), or
+// those the sensor's own writes name, that take its bytes low first, one
+// after another, counted back from the frame's end past the rule's start
+// offset; none (0 bytes) where the rows
 // carry it in another form (scaled, offset, limited, with bits of their
 // own) or the shutter counts pairs of lines at some resolution, which the
 // frame alone does not tell.
 constexpr SimShutter SonySimShutter(const SonySensor& s) {
   if (s.pairsAt || s.pairsUnlessLowNoiseAt || s.pairsWhenSkippedAt || s.exposure.linesTimes.count) return {};
   const FieldWrite& w = s.exposure.write;
-  SimShutter place{0, 0, {true, static_cast<uint16_t>(s.exposure.shutter.startOffset)}};
+  SimShutter place{0, 0, {true, static_cast<uint16_t>(s.exposure.shutter.startOffset)}, false};
   for (uint8_t i = 0; i < w.count; ++i) {
     const FieldRow& f = w.rows[i];
     if (f.field != SonyField::kShutter) continue;
-    const bool bridged = f.target == ProgramTarget::kBoard && (f.base.reg & 0xFF00) == Page(0, 0, 0).reg;
-    const bool plain = f.add == 0 && f.divide == 1 && f.times == 1 && f.atMost == kNoLimit && f.from == 0 &&
-                       (f.base.value & 0xFF) == 0;
-    const auto reg = static_cast<uint16_t>((f.base.reg & 0xFF) << 8 | f.base.value >> 8);
-    if (!bridged || !plain || f.shift != 8 * place.bytes || (place.bytes && reg != place.reg + place.bytes)) return {};
+    const bool direct = f.target == ProgramTarget::kSensor && f.base.value == 0;
+    const bool bridged =
+        f.target == ProgramTarget::kBoard && (f.base.reg & 0xFF00) == Page(0, 0, 0).reg && (f.base.value & 0xFF) == 0;
+    const bool plain = f.add == 0 && f.divide == 1 && f.times == 1 && f.atMost == kNoLimit && f.from == 0;
+    const auto reg = direct ? f.base.reg : static_cast<uint16_t>((f.base.reg & 0xFF) << 8 | f.base.value >> 8);
+    if (!(bridged || direct) || !plain || f.shift != 8 * place.bytes || (place.bytes && direct != place.direct) ||
+        (place.bytes && reg != place.reg + place.bytes))
+      return {};
     if (!place.bytes) place.reg = reg;
+    place.direct = direct;
     ++place.bytes;
   }
   return place;
