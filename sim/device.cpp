@@ -264,17 +264,28 @@ SensorTimes (*const kFrameDecodes[])(const Device&) = {
 };
 
 // The line pacing: the frame of the lines and line length the model
-// programmed at the sensor's pixel clock.
-uint64_t LineFrameUs(const Device& d) {
+// programmed at the sensor's pixel clock, and the exposure its shutter holds
+// in those lines where the profile names it.
+SensorTimes LinePacing(const Device& d) {
   const VsimConfig& c = d.config;
-  if (c.unpaced || !c.pixelClockKHz || !c.lineLengthRegister) return 0;
+  if (c.unpaced || !c.pixelClockKHz || !c.lineLengthRegister) return {};
   uint64_t divisor = 1;
   for (int i = 0; i < 2; ++i)
     if (c.clockDivisors[i] && d.registers[c.clockDivisorRegisters[i]] == c.clockDivisorValues[i])
       divisor = c.clockDivisors[i];
   const bool fast = c.fastClockRegister && c.fastClockKHz && d.registers[c.fastClockRegister];
-  const uint64_t us = LineClocks(d) * FrameLines(d) * divisor * 1000u / (fast ? c.fastClockKHz : c.pixelClockKHz);
-  return us < c.shortestFrameUs ? c.shortestFrameUs : us;
+  const uint64_t clockKHz = fast ? c.fastClockKHz : c.pixelClockKHz;
+  const uint64_t lines = FrameLines(d), line = LineClocks(d) * divisor;
+  const uint64_t us = line * lines * 1000u / clockKHz;
+  SensorTimes times{us < c.shortestFrameUs ? c.shortestFrameUs : us};
+  if (!c.sensorShutterRegister) return times;
+  // Counted from the frame's end, a long exposure's shutter sits past the
+  // lines the frame grew to hold it: the frame less the shutter either way.
+  const uint64_t shutter = LowFirst(d, c.sensorShutterRegister, c.sensorShutterBytes);
+  const uint64_t before = shutter + c.sensorShutterOffset;
+  const uint64_t exposed = !c.sensorShutterFromEnd ? shutter : lines > before ? lines - before : 0;
+  times.exposureUs = LinesUs(exposed, line, static_cast<double>(clockKHz));
+  return times;
 }
 
 }  // namespace
@@ -305,7 +316,7 @@ SensorTimes ProgrammedTimes(const Device& d) {
     // With a tail the ticks are the exposure alone; without, the whole frame.
     return {(ticks + tail) * 1000u / c.frameTickKHz, t[0] ? LinesUs(ticks, 1, c.frameTickKHz) : 0.0};
   }
-  return {LineFrameUs(d)};
+  return LinePacing(d);
 }
 
 uint64_t FrameTimeUs(const Device& d) { return ProgrammedTimes(d).frameUs; }

@@ -265,6 +265,10 @@ void ApplyProfile(const vantrel::SimProfile& p, VsimConfig* out) {
   out->fpgaLineCrop = c.fpgaLineCrop;
   out->sensorVariables = c.sensorVariables;
   out->uyvy = c.uyvy;
+  out->sensorShutterRegister = c.sensorShutterRegister;
+  out->sensorShutterBytes = c.sensorShutterBytes;
+  out->sensorShutterFromEnd = c.sensorShutterFromEnd;
+  out->sensorShutterOffset = c.sensorShutterOffset;
   out->product = product;
   out->vendor = vendor;
 }

@@ -693,6 +693,15 @@ typedef struct VsimConfig {
   /* The chart's colour mosaic, VSIM_MOSAIC_*: the colour of each sample as
      the model's own order names it (the bars stay RGGB). */
   uint8_t chartMosaic;
+  /* The sensor's shutter as the line pacing times it (0 = none): the
+     exposure is in sensorShutterBytes of its 8-bit registers from
+     sensorShutterRegister on, low byte first, as lines of the paced line:
+     the lines themselves, or with sensorShutterFromEnd the frame's lines
+     less the shutter less sensorShutterOffset. */
+  uint16_t sensorShutterRegister;
+  uint8_t sensorShutterBytes;
+  uint8_t sensorShutterFromEnd;
+  uint16_t sensorShutterOffset;
 } VsimConfig;
 
 enum { VSIM_MOSAIC_RGGB = 0, VSIM_MOSAIC_GBRG = 1, VSIM_MOSAIC_BGGR = 2, VSIM_MOSAIC_GRBG = 3 };

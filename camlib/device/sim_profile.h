@@ -209,6 +209,10 @@ struct SimFields {
   uint8_t fpgaLineCrop;
   uint8_t sensorVariables;
   uint8_t uyvy;
+  uint16_t sensorShutterRegister;
+  uint8_t sensorShutterBytes;
+  uint8_t sensorShutterFromEnd;
+  uint16_t sensorShutterOffset;
 };
 
 // The cooled boards' register sets, as the profiles name them: the later
@@ -260,6 +264,23 @@ struct SimLines {
   uint8_t lineBytes;
   uint16_t frame;
   uint8_t frameBytes;
+};
+
+// How a sensor's shutter register holds the exposure: the lines themselves,
+// or counted back from the frame's end (the frame's lines less the shutter
+// less `offset`).
+struct SimShutterRule {
+  bool fromEnd;
+  uint16_t offset;
+};
+// Where a description puts that shutter: `bytes` of the sensor's registers
+// from `reg` on, behind the board's bridge or (`direct`) written as they are
+// (0 bytes: nowhere the simulator reads it back).
+struct SimShutter {
+  uint16_t reg;
+  uint8_t bytes;
+  SimShutterRule rule;
+  bool direct;
 };
 
 // A profile, built field by field; it names one product identifier, or two.
@@ -589,6 +610,23 @@ class SimProfile {
   // The same from a board's or sensor's description of its lines.
   constexpr SimProfile SensorTiming(const SimLines& lines) const {
     return SensorTiming(lines.clockKHz, lines.line, lines.lineBytes, lines.frame, lines.frameBytes);
+  }
+  // The sensor's shutter in `bytes` of its 8-bit registers from `reg` on
+  // (behind the board's bridge where it has one), low byte first, holding
+  // the exposure by `rule` in lines of the line pacing.
+  constexpr SimProfile SensorShutter(uint16_t reg, uint8_t bytes, const SimShutterRule& rule) const {
+    return With([&](SimFields& c) {
+      c.sensorShutterRegister = static_cast<uint16_t>(c.bridgeBase + reg);
+      c.sensorShutterBytes = bytes;
+      c.sensorShutterFromEnd = rule.fromEnd ? 1 : 0;
+      c.sensorShutterOffset = rule.offset;
+    });
+  }
+  // The same from a sensor's description of its shutter, where it has one.
+  constexpr SimProfile SensorShutter(const SimShutter& s) const {
+    if (!s.bytes) return *this;
+    const SimProfile m = SensorShutter(s.reg, s.bytes, s.rule);
+    return s.direct ? m.With([&](SimFields& c) { c.sensorShutterRegister = s.reg; }) : m;
   }
   // A frame length of `bits` bits in the sensor's bytes.
   constexpr SimProfile FrameLengthBits(uint8_t bits) const {

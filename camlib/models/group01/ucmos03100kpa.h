@@ -28,7 +28,7 @@ inline constexpr Placed kCatalogue[] = {{40, kEntry}};
 inline constexpr SimProfile kSimProfiles[] = {
     // UCMOS03100KPA on its first board (27 MHz a line at 64 clocks) and on the later one, whose FPGA
     // version word 259 (in 0xFEFF) selects the new tables.
-    CmosBoardProfile(0x1107).Sensor(2048, 1536, false, 8).Timing(64000, 0x8000, 0x4000, 0x5000),
+    CmosBoardProfile(0x1107).Sensor(2048, 1536, false, 8).Timing(64000, 0x8000, 0x4000, 0x5000).SensorShutter(SonySimShutter(kSensor)),
 };
 // clang-format on
 

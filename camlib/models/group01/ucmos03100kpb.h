@@ -29,7 +29,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     // UCMOS03100KPA on its first board (27 MHz a line at 64 clocks) and on the later one, whose FPGA
     // version word 259 (in 0xFEFF) selects the new tables.
     CmosBoardProfile(0x1381).Sensor(2048, 1536, false, 8).Crop(0xA200, 0xA400, 4).VersionWord(0xFEFF, 259)
-        .Timing(27000, 0x8000, 0x4000, 0x5000),
+        .Timing(27000, 0x8000, 0x4000, 0x5000).SensorShutter(SonySimShutter(kSensor)),
 };
 // clang-format on
 

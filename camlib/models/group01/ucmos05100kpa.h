@@ -210,7 +210,7 @@ inline constexpr Placed kCatalogue[] = {{60, kEntry}};
 inline constexpr SimProfile kSimProfiles[] = {
     // UCMOS05100KPA: chip register 0xFFFF read as the FPGA's, crop in units of 8, 24 MHz.
     CmosBoardProfile(0x1208).Chip(simchip::kFpga, 0xFFFF, 0x335A).Sensor(2592, 1944, false, 8).Crop(0xA200, 0xA400, 8)
-        .Timing(24000, 0x8000, 0x4000, 0x5000),
+        .Timing(24000, 0x8000, 0x4000, 0x5000).SensorShutter(SonySimShutter(kSensor)),
 };
 // clang-format on
 

@@ -273,9 +273,9 @@ inline constexpr SimProfile kSimProfiles[] = {
     // UCMOS05100KPB and UCMOS05300KPA: the sensor's identifier 0x10, 0x00 in register 0x3011.
     // UCMOS05100KPB bins its crop 2 x 2 in readout mode 2 (640 x 480 from 1280 x 960).
     CmosBoardProfile(0x128C).Chip(simchip::kSensor, 0x3011, 0x0010).Sensor(2592, 1944, false, 8)
-        .BinsByMode(0x2000, kBinnedAtMode2).Timing(48000, 0x8000, 0x4000, 0x5000),
+        .BinsByMode(0x2000, kBinnedAtMode2).Timing(48000, 0x8000, 0x4000, 0x5000).SensorShutter(SonySimShutter(kSensor)),
     CmosBoardProfile(0x1108).Chip(simchip::kSensor, 0x3011, 0x0010).Sensor(3072, 1728, false, 8)
-        .Timing(128000, 0x8000, 0x4000, 0x5000),
+        .Timing(128000, 0x8000, 0x4000, 0x5000).SensorShutter(SonySimShutter(kSensor5300)),
 };
 // clang-format on
 

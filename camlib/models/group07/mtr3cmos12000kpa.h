@@ -33,7 +33,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     // 24 MHz; its gate 0x0A00 is a switch (1 open), not a count of frames.
     SonyBoardProfile(0x4002, 0x4003).Chip(simchip::kBoard, 0xFFFF, 0x1200).VersionWord(0xFEFF, 0x0300)
         .Sensor(4000, 3000, false, 12).Trailer(4).Modes(0x2000, {{4000, 3000}, {2048, 1080}, {0, 0}, {0, 0}})
-        .Timing(24000, 0x8000, 0x4000, 0x5000).Gate(0),
+        .Timing(24000, 0x8000, 0x4000, 0x5000).SensorShutter(SonySimShutter(kSensor)).Gate(0),
 };
 // clang-format on
 

@@ -31,7 +31,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     // of 49.4 MHz.
     SonyBoardProfile(0x1201, 0x1202).Chip(simchip::kBoard, 0xFFFF, 0x250A).VersionWord(0xFEFF, 0x0500)
         .Sensor(4096, 3000, true, 12).TrailerByVersion(0x0500, 0x0FFF, 60, 4).Crop(0xA200, 0xA400, 4)
-        .Timing(49400, 0x8000, 0x4000, 0x5000),
+        .Timing(49400, 0x8000, 0x4000, 0x5000).SensorShutter(SonySimShutter(kSensor)),
 };
 // clang-format on
 

@@ -208,7 +208,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     // bytes after each frame from 0x0500 on, else 4), crop at 0xA200 (units of 4)/0xA400, lines of 48 MHz.
     SonyBoardProfile(0x11DE, 0x11DF).Chip(simchip::kBoard, 0xFFFF, 0x183A).VersionWord(0xFEFF, 0x0500)
         .Sensor(5440, 3648, true, 12).TrailerByVersion(0x0500, 0xFFFF, 60, 4).Crop(0xA200, 0xA400, 4)
-        .Timing(48000, 0x8000, 0x4000, 0x5000),
+        .Timing(48000, 0x8000, 0x4000, 0x5000).SensorShutter(SonySimShutter(kSensor)),
 };
 // clang-format on
 

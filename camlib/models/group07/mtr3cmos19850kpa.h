@@ -37,7 +37,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     // windows at 0xA200/0xA400 in units of 10, 6 and 4 columns by the mode in 0x2000, lines of 48 MHz.
     SonyBoardProfile(0x1110, 0x1111).Chip(simchip::kBoard, 0xFFFF, 0x183A).VersionWord(0xFEFF, 0x0106)
         .Sensor(5440, 3648, false, 12).Trailer(4).Crop(0xA200, 0xA400, 10).CropUnitsByMode(0x2000, kUnits1064)
-        .Timing(48000, 0x8000, 0x4000, 0x5000),
+        .Timing(48000, 0x8000, 0x4000, 0x5000).SensorShutter(SonySimShutter(mtr3cmos19850kpa_design::kSensor)),
 };
 // clang-format on
 

@@ -160,7 +160,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     // at 0xA200 (units of 8)/0xA400, lines of 49.5 MHz.
     SonyBoardProfile(0x11D0, 0x11D1).Chip(simchip::kBoard, 0xFFFF, 0x273A).VersionWord(0xFEFF, 0x0300)
         .Sensor(1440, 1080, false, 12).TrailerByVersion(0x0202, 0x0FFF, 60, 52).Crop(0xA200, 0xA400, 8)
-        .Timing(49500, 0x8000, 0x4000, 0x5000),
+        .Timing(49500, 0x8000, 0x4000, 0x5000).SensorShutter(SonySimShutter(kSensor)),
 };
 // clang-format on
 

@@ -36,7 +36,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     // at 0xA200 (units of 8)/0xA400, lines of 37.092 MHz.
     SonyBoardProfile(0x11C0, 0x11C1).Chip(simchip::kBoard, 0xFFFF, 0x250A).VersionWord(0xFEFF, 0x0300)
         .Sensor(1920, 1080, false, 10).TrailerByVersion(0x0202, 0x0FFF, 60, 52).Crop(0xA200, 0xA400, 8)
-        .Timing(37092, 0x8000, 0x4000, 0x5000),
+        .Timing(37092, 0x8000, 0x4000, 0x5000).SensorShutter(SonySimShutter(kSensor)),
 };
 // clang-format on
 

@@ -156,7 +156,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     // at 0xA200 (units of 4)/0xA400, lines of 49.078 MHz.
     SonyBoardProfile(0x1138, 0x1139).Chip(simchip::kBoard, 0xFFFF, 0x264A).VersionWord(0xFEFF, 0x0500)
         .Sensor(2048, 1536, false, 12).TrailerByVersion(0x0200, 0x0FFF, 60, 52).Crop(0xA200, 0xA400, 4)
-        .Timing(49078, 0x8000, 0x4000, 0x5000),
+        .Timing(49078, 0x8000, 0x4000, 0x5000).SensorShutter(SonySimShutter(kSensor)),
 };
 // clang-format on
 

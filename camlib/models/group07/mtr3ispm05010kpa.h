@@ -150,13 +150,13 @@ inline constexpr SimProfile kSimProfiles[] = {
     // read at open), the colour sensor behind the bridge, 52 bytes after each frame, crop at 0xA200
     // (units of 8)/0xA400, lines of 24.539 MHz.
     SonyBoardProfile(0x111C, 0x111D).Chip(simchip::kBoard, 0xFFFF, 0x250A).VersionWord(0xFEFF, 0x0300)
-        .Sensor(2448, 2048, false, 12).Trailer(52).Crop(0xA200, 0xA400, 8).Timing(24539, 0x8000, 0x4000, 0x5000),
+        .Sensor(2448, 2048, false, 12).Trailer(52).Crop(0xA200, 0xA400, 8).Timing(24539, 0x8000, 0x4000, 0x5000).SensorShutter(SonySimShutter(kSensor)),
     // Its second board: chip 0x264A in board register 0xFFFF, FPGA version word 0x0500 in 0xFEFF (60
     // bytes after each frame from 0x0200 to 0x0FFF, else 52), crop at 0xA200 (units of 4)/0xA400, lines
     // of 49.078 MHz.
     SonyBoardProfile(0x114C, 0x114D).Chip(simchip::kBoard, 0xFFFF, 0x264A).VersionWord(0xFEFF, 0x0500)
         .Sensor(2448, 2048, false, 12).TrailerByVersion(0x0200, 0x0FFF, 60, 52).Crop(0xA200, 0xA400, 4)
-        .Timing(49078, 0x8000, 0x4000, 0x5000),
+        .Timing(49078, 0x8000, 0x4000, 0x5000).SensorShutter(SonySimShutter(kSecondSensor)),
 };
 // clang-format on
 

@@ -238,7 +238,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     // bridge, crop at 0xA200 (units of 4 from 0x0500)/0xA400, lines of 48 MHz.
     SonyBoardProfile(0x116C, 0x116D).Chip(simchip::kBoard, 0xFFFF, 0x274A).VersionWord(0xFEFF, 0x0500)
         .Sensor(3840, 2160, false, 12).TrailerByVersion(0x0200, 0x0FFF, 60, 52).Crop(0xA200, 0xA400, 4)
-        .Timing(48000, 0x8000, 0x4000, 0x5000),
+        .Timing(48000, 0x8000, 0x4000, 0x5000).SensorShutter(SonySimShutter(kSensor)),
 };
 // clang-format on
 

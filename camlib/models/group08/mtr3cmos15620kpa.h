@@ -217,7 +217,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     // bridge, a 60-byte trailer, crop at 0xA200 (units of 4)/0xA400, lines of 36 MHz; its gate 0x0A00 is
     // a switch (1 open), not a count of frames.
     SonyBoardProfile(0x128D, 0x128E).Chip(simchip::kBoard, 0xFFFF, 0x1254).Sensor(3952, 3952, false, 12).Trailer(60)
-        .Crop(0xA200, 0xA400, 4).Timing(36000, 0x8000, 0x4000, 0x5000).Gate(0),
+        .Crop(0xA200, 0xA400, 4).Timing(36000, 0x8000, 0x4000, 0x5000).SensorShutter(SonySimShutter(kSensor)).Gate(0),
 };
 // clang-format on
 

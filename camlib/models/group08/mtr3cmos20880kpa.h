@@ -130,7 +130,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     // MTR3CMOS20880KPA: MTR3CMOS15620KPA's board and chip read at 5280 x 3954 (3952 x 3952 and 2 x 2,
     // 3 x 3 and 9 x 9 binned); its gamma stage 0xFA00 recorded as the start-up leaves it (off).
     SonyBoardProfile(0x1256, 0x1257).Chip(simchip::kBoard, 0xFFFF, 0x1254).Sensor(5280, 3954, false, 12).Trailer(60)
-        .Crop(0xA200, 0xA400, 4).Timing(36000, 0x8000, 0x4000, 0x5000).Gate(0),
+        .Crop(0xA200, 0xA400, 4).Timing(36000, 0x8000, 0x4000, 0x5000).SensorShutter(SonySimShutter(kSensor)).Gate(0),
 };
 // clang-format on
 

@@ -186,7 +186,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     // full frame), lines of 42 MHz.
     SonyBoardProfile(0x1134, 0x1135).Chip(simchip::kBoard, 0xFFFF, 0x226A).VersionWord(0xFEFF, 0x0500)
         .Sensor(4000, 3000, false, 12).TrailerByVersion(0x0200, 0x0FFF, 60, 52)
-        .Modes(0x2000, {{4000, 3000}, {2048, 1080}, {0, 0}, {0, 0}}).Timing(42000, 0x8000, 0x4000, 0x5000),
+        .Modes(0x2000, {{4000, 3000}, {2048, 1080}, {0, 0}, {0, 0}}).Timing(42000, 0x8000, 0x4000, 0x5000).SensorShutter(SonySimShutter(kSensor)),
 };
 // clang-format on
 

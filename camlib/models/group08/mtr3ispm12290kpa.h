@@ -99,7 +99,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     // at 0xA200 (units of 4 from 0x0500 to 0x0FFF, else 8)/0xA400, lines of 49.4 MHz.
     SonyBoardProfile(0x118A, 0x118B).Chip(simchip::kBoard, 0xFFFF, 0x250A).VersionWord(0xFEFF, 0x0500)
         .Sensor(4096, 3000, false, 12).TrailerByVersion(0x0202, 0x0FFF, 60, 52).Crop(0xA200, 0xA400, 4)
-        .CropUnitByVersion(0x0500, 0x0FFF, 4, 8).Timing(49400, 0x8000, 0x4000, 0x5000),
+        .CropUnitByVersion(0x0500, 0x0FFF, 4, 8).Timing(49400, 0x8000, 0x4000, 0x5000).SensorShutter(SonySimShutter(kSensor)),
 };
 // clang-format on
 

@@ -109,7 +109,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     // is a switch (1 open), not a count of frames.
     SonyBoardProfile(0x1252, 0x1253).Chip(simchip::kBoard, 0xFFFF, 0x1252).VersionWord(0xFEFF, 0x0500)
         .Sensor(5200, 3888, false, 12).Trailer(60).Crop(0xA200, 0xA400, 4)
-        .Timing(72000, 0x8000, 0x4000, 0x5000).Gate(0),
+        .Timing(72000, 0x8000, 0x4000, 0x5000).SensorShutter(SonySimShutter(kSensor)).Gate(0),
 };
 // clang-format on
 

@@ -153,7 +153,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     // 0x2000)/0xA400, lines of 48 MHz.
     SonyBoardProfile(0x1122, 0x1123).Chip(simchip::kBoard, 0xFFFF, 0x183A).VersionWord(0xFEFF, 0x0500)
         .Sensor(5440, 3648, false, 12).TrailerByVersion(0x0201, 0x0FFF, 60, 52).Crop(0xA200, 0xA400, 4)
-        .CropUnitByVersionElseByMode(0x0204, 0x0FFF, 4, 0x2000, kUnits1064).Timing(48000, 0x8000, 0x4000, 0x5000),
+        .CropUnitByVersionElseByMode(0x0204, 0x0FFF, 4, 0x2000, kUnits1064).Timing(48000, 0x8000, 0x4000, 0x5000).SensorShutter(SonySimShutter(kSensor)),
 };
 // clang-format on
 

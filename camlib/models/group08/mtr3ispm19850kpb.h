@@ -163,10 +163,10 @@ inline constexpr SimProfile kSimProfiles[] = {
     // board's windows at 0xA200 (units of 4)/0xA400, 68-byte trailer, lines of 48 MHz, RGB888 from its
     // processor while 0x1F01 is 1.
     SonyBoardProfile(0x1328, 0x1329).Chip(simchip::kBoard, 0xFFFF, 0x183A).VersionWord(0xFEFF, 0x0700)
-        .Sensor(5440, 3648, false, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(48000, 0x8000, 0x4000, 0x5000)
+        .Sensor(5440, 3648, false, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(48000, 0x8000, 0x4000, 0x5000).SensorShutter(SonySimShutter(kSensor))
         .RgbAt(0x1F01),
     SonyBoardProfile(0x15D7, 0x15D8).Chip(simchip::kBoard, 0xFFFF, 0x183A).VersionWord(0xFEFF, 0x0700)
-        .Sensor(5440, 3648, false, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(48000, 0x8000, 0x4000, 0x5000)
+        .Sensor(5440, 3648, false, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(48000, 0x8000, 0x4000, 0x5000).SensorShutter(SonySimShutter(kSensor))
         .RgbAt(0x1F01),
 };
 // clang-format on

@@ -51,7 +51,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     // MTR3ISPM20220KPA: the same board reading the whole 5200 x 3888 sensor.
     SonyBoardProfile(0x1254, 0x1255).Chip(simchip::kBoard, 0xFFFF, 0x1252).VersionWord(0xFEFF, 0x0500)
         .Sensor(5200, 3888, false, 12).Trailer(60).Crop(0xA200, 0xA400, 4)
-        .Timing(72000, 0x8000, 0x4000, 0x5000).Gate(0),
+        .Timing(72000, 0x8000, 0x4000, 0x5000).SensorShutter(SonySimShutter(kSensor)).Gate(0),
 };
 // clang-format on
 

@@ -41,7 +41,7 @@ inline constexpr Placed kCatalogue[] = {{210, kEntry}};
 inline constexpr SimProfile kSimProfiles[] = {
     // UCMOS03100KPC: that board with the sensor answering 0x09, 0x00 in its register 0x3016.
     CmosBoardProfile(0x1430).Chip(simchip::kSensor, 0x3016, 0x0009).Sensor(2048, 1536, false, 8).Crop(0xA200, 0xA400, 4)
-        .VersionWord(0xFEFF, 259).Timing(27000, 0x8000, 0x4000, 0x5000),  // UCMOS03100KPD: the same board
+        .VersionWord(0xFEFF, 259).Timing(27000, 0x8000, 0x4000, 0x5000).SensorShutter(SonySimShutter(kSensor)),  // UCMOS03100KPD: the same board
 };
 // clang-format on
 

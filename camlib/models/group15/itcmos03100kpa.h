@@ -157,7 +157,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     // ITCMOS03100KPA: the CMOS board of the 2048 x 1536 sensor, whose register 0x123B answers 0x09, 0x00
     // once the sensor is ready; the sensor bins, the board takes the window whole.
     CmosBoardProfile(0x10B9).Chip(simchip::kSensor, 0x123B, 0x0009).Sensor(2048, 1536, false, 8).Crop(0xA200, 0xA400, 4)
-        .VersionWord(0xFEFF, 0x0100).Timing(27000, 0x8000, 0x4000, 0x5000),
+        .VersionWord(0xFEFF, 0x0100).Timing(27000, 0x8000, 0x4000, 0x5000).SensorShutter(SonySimShutter(kSensor)),
 };
 // clang-format on
 

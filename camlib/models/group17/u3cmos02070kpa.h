@@ -66,7 +66,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     SonyBoardProfile(kEntry.Row(false).pid[0],
               kEntry.Row(true).pid[0])
         .Chip(simchip::kBoard, 0xFFFF, kChipId)
-        .Sensor(1920, 1080, false, 10).Trailer(52).Crop(0xA200, 0xA400, 8).Timing(37092, 0x8000, 0x4000, 0x5000),
+        .Sensor(1920, 1080, false, 10).Trailer(52).Crop(0xA200, 0xA400, 8).Timing(37092, 0x8000, 0x4000, 0x5000).SensorShutter(SonySimShutter(kSensor)),
 };
 // clang-format on
 

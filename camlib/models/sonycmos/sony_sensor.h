@@ -715,11 +715,42 @@ ICam* NewSonyCamera(const SonySensor& sensor, const char16_t* path, std::unique_
 template <const SonySensor& kDescription>
 constexpr auto SonyFactory = DescribedModel<NewSonyCamera, kDescription>;
 
+// Where the simulator reads back the shutter an exposure writes: the
+// sensor registers behind the board's bridge (page << 8 | register), or
+// those the sensor's own writes name, that take its bytes low first, one
+// after another, counted back from the frame's end past the rule's start
+// offset; none (0 bytes) where the rows
+// carry it in another form (scaled, offset, limited, with bits of their
+// own) or the shutter counts pairs of lines at some resolution, which the
+// frame alone does not tell.
+constexpr SimShutter SonySimShutter(const SonySensor& s) {
+  if (s.pairsAt || s.pairsUnlessLowNoiseAt || s.pairsWhenSkippedAt || s.exposure.linesTimes.count) return {};
+  const FieldWrite& w = s.exposure.write;
+  SimShutter place{0, 0, {true, static_cast<uint16_t>(s.exposure.shutter.startOffset)}, false};
+  for (uint8_t i = 0; i < w.count; ++i) {
+    const FieldRow& f = w.rows[i];
+    if (f.field != SonyField::kShutter) continue;
+    const bool direct = f.target == ProgramTarget::kSensor && f.base.value == 0;
+    const bool bridged =
+        f.target == ProgramTarget::kBoard && (f.base.reg & 0xFF00) == Page(0, 0, 0).reg && (f.base.value & 0xFF) == 0;
+    const bool plain = f.add == 0 && f.divide == 1 && f.times == 1 && f.atMost == kNoLimit && f.from == 0;
+    const auto reg = direct ? f.base.reg : static_cast<uint16_t>((f.base.reg & 0xFF) << 8 | f.base.value >> 8);
+    if (!(bridged || direct) || !plain || f.shift != 8 * place.bytes || (place.bytes && direct != place.direct) ||
+        (place.bytes && reg != place.reg + place.bytes))
+      return {};
+    if (!place.bytes) place.reg = reg;
+    place.direct = direct;
+    ++place.bytes;
+  }
+  return place;
+}
+
 // A Sony-board model's row from its description and catalogue entry: its
 // two product identifiers, where its open (or start-up) reads the chip, its
 // first resolution, colour and sample width, the frame's markers or 4-byte
-// trailer, the crop's registers and unit from its window rows, and its clock
-// with the board's line- and frame-length registers.
+// trailer, the crop's registers and unit from its window rows, its clock
+// with the board's line- and frame-length registers, and the shutter its
+// exposure rows write, counted back from the frame's end by its rule.
 template <const vantrel::SonySensor& kSensor, const vantrel::modelrows::Model& kEntry>
 constexpr SimProfile SonyProfile() {
   namespace reg = vantrel::sonyreg;
@@ -737,6 +768,7 @@ constexpr SimProfile SonyProfile() {
           .Timing(static_cast<uint32_t>(kClockMHz * 1000.0 + 0.5), reg::kLineLength, reg::kFrameLengthHigh,
                   reg::kFrameLengthLow);
   m = kSensor.frameMarkers ? m.Markers() : m.Trailer(4);
+  m = m.SensorShutter(SonySimShutter(kSensor));
   for (uint8_t i = 0; i < kSensor.window.count; ++i) {
     const vantrel::FieldRow& f = kSensor.window.rows[i];
     if (f.base.reg == reg::kCropWidth && f.field == vantrel::SonyField::kWidth)
