@@ -20,12 +20,20 @@ namespace cc = cooledccd;
 struct Readout {
   uint32_t w[32];
 };
-constexpr Readout ReadoutOf(const uint32_t (&values)[16], const uint32_t* own = nullptr) {
+constexpr Readout ReadoutOf(const uint32_t (&values)[16]) {
   Readout r = {};
   for (uint32_t i = 0; i < 16; ++i) {
-    const bool mine = own && i >= cc::kBinnedModelRow && i < cc::kBinnedModelRow + 3;
     r.w[2 * i] = cc::reg::kTiming0 + i;
-    r.w[2 * i + 1] = mine ? own[i - cc::kBinnedModelRow] : values[i];
+    r.w[2 * i + 1] = values[i];
+  }
+  return r;
+}
+// Takes the camera's own three by reference: GCC's UBSan makes a pointer's
+// null test non-constant, which would drop the table out of constexpr.
+constexpr Readout ReadoutOf(const uint32_t (&values)[16], const uint32_t (&own)[3]) {
+  Readout r = ReadoutOf(values);
+  for (uint32_t i = 0; i < 3; ++i) {
+    r.w[2 * (cc::kBinnedModelRow + i) + 1] = own[i];
   }
   return r;
 }
