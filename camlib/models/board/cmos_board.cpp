@@ -8,10 +8,17 @@ namespace {
 using T = ProgramTarget;
 using E = ProgramEnd;
 
+// What the board reads of a sensor that writes its own rows: they go with
+// the family's sensor request, and the board polls nothing at the open.
+constexpr CmosSensor kOwnRowsSensor{};
+
 }  // namespace
 
 CmosLogicBoard::CmosLogicBoard(CUsb& usb, CmosRequests& requests, const CmosSensor& sensor)
     : usb_(usb), requests_(requests), sensor_(sensor), desc_(*sensor.board) {}
+
+CmosLogicBoard::CmosLogicBoard(CUsb& usb, CmosRequests& requests, const CmosBoardDesc& board)
+    : usb_(usb), requests_(requests), sensor_(kOwnRowsSensor), desc_(board) {}
 
 HRESULT CmosLogicBoard::Write(uint16_t reg, uint32_t value) {
   return requests_.WriteBoardRegister(reg, static_cast<uint16_t>(value));

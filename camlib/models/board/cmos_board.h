@@ -55,6 +55,10 @@ class CmosLogicBoard : public Board {
  public:
   // `usb` and `requests` are the same transport.
   CmosLogicBoard(CUsb& usb, CmosRequests& requests, const CmosSensor& sensor);
+  // The board of a sensor that writes its own rows (with the family's
+  // sensor request) and brings itself up: no chip poll at the open, no
+  // description of the sensor for the board to read.
+  CmosLogicBoard(CUsb& usb, CmosRequests& requests, const CmosBoardDesc& board);
 
   HRESULT Write(uint16_t reg, uint32_t value) override;
   HRESULT WriteTable(const uint32_t* table, uint32_t words) override;
