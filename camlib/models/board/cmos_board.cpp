@@ -40,7 +40,7 @@ HRESULT CmosLogicBoard::Read(uint16_t reg, uint32_t* value) {
 }
 
 HRESULT CmosLogicBoard::Open() {
-  HRESULT hr = usb_.bOpenUSB(desc_.legacyInit, false);
+  HRESULT hr = usb_.bOpenUSB(desc_.legacyInit, desc_.selectInterface);
   if (hr < 0) return hr;
   if (sensor_.chipPoll && (hr = requests_.PollChipAtOpen(desc_.chipRegister, *sensor_.chipPoll)) < 0) return hr;
   if (desc_.fpgaVersionRegister) return requests_.ReadBoardRegister(desc_.fpgaVersionRegister, &usb_.fpgaVersion);
@@ -55,7 +55,9 @@ HRESULT CmosLogicBoard::SetHighBitDepth(bool high) {
   usb_.CUsb::SetHighBitDepth(high);
   return S_OK;
 }
-HRESULT CmosLogicBoard::SetRealtime(bool on) { return usb_.bWriteReg(desc_.realtime, on ? 1 : 0); }
+HRESULT CmosLogicBoard::SetRealtime(bool on) {
+  return desc_.realtimeSwitch ? usb_.bWriteReg(desc_.realtime, on ? 1 : 0) : E_NOTIMPL;
+}
 void CmosLogicBoard::NormalizeRoi(RECT* rect, uint64_t flags) { NormalizeRoiEven(rect, flags); }
 
 HRESULT CmosLogicBoard::GetFpgaVersion(uint16_t* version) {

@@ -87,6 +87,8 @@ class CmosLogicBoard : public Board {
 
   // The camera the board runs in (null before the camera attached it).
   CameraSide* Camera() { return camera_; }
+  // The transport, for a sensor that reads its identifier itself.
+  CUsb& Usb() { return usb_; }
 
   // A program of board and sensor rows, and programs in order, on the
   // transport.

@@ -40,6 +40,8 @@ struct CmosBoardDesc {
   uint16_t realtime = cmosreg::kRealtime;
   BoardCrop crop{};
   bool legacyInit = false;           // the open's legacy start-up of the transport
+  bool selectInterface = false;      // the open selects the transport's interface
+  bool realtimeSwitch = true;        // the real-time switch in `realtime` (false: the board has none)
   uint16_t chipRegister = 0;         // the chip identifier the open polls (0: none)
   uint16_t fpgaVersionRegister = 0;  // read once at open (0: the family's version request)
   devcap::CapsRule caps{};

@@ -3,7 +3,7 @@
 #include "host/clock.h"
 #include "models/board/cmos_board.h"
 #include "models/cmos/cmos.h"
-#include "models/common/usb_camera.h"
+#include "models/common/cmos_camera.h"
 #include "models/sensor/sensor.h"
 
 namespace vantrel {
@@ -117,13 +117,9 @@ class Sensor1280x12 : public Sensor {
 ICam* NewSensor1280x12Camera(const Description& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                              const CamModel* model) {
   const CmosBoardDesc& desc = sensor.legacyStepsOpen ? boards::kCmosDirectLegacy : boards::kCmosDirect;
-  const UsbCameraParts parts = BoardThenSensor(
-      [&desc](CUsb& usb) {
-        CCmos& cmos = static_cast<CCmos&>(usb);
-        return std::make_unique<CmosLogicBoard>(cmos, cmos, desc);
-      },
-      [&sensor](CmosLogicBoard& board) { return std::make_unique<Sensor1280x12>(board, sensor); });
-  return NewCmosUsbCamera(path, std::move(cfg), model, parts);
+  return NewCmosBoardCamera(
+      desc, [&sensor](CmosLogicBoard& board) { return std::make_unique<Sensor1280x12>(board, sensor); }, path,
+      std::move(cfg), model);
 }
 
 }  // namespace vantrel
