@@ -70,6 +70,24 @@ HRESULT CmosLogicBoard::SetTECTarget(int32_t target) { return usb_.CUsb::SetTECT
 HRESULT CmosLogicBoard::SetFan(int32_t level) { return usb_.CUsb::SetFan(level); }
 HRESULT CmosLogicBoard::GetTecVoltage(uint32_t* voltage) { return usb_.CUsb::GetTecVoltage(voltage); }
 
+// A firmware with a sensor request of its own has the program's sensor rows
+// go under it; results and ends as the family's programs.
+HRESULT CmosLogicBoard::Run(const RegProgram& program) {
+  if (!desc_.sensorWriteRequest) return requests_.RunRegisterProgram(program);
+  return RunProgramWith(program, [this](ProgramTarget target, uint16_t reg, uint16_t value) {
+    return target == T::kBoard ? requests_.WriteBoardRegister(reg, value) : WriteSensorWord(reg, value);
+  });
+}
+
+HRESULT CmosLogicBoard::Run(const ProgramList& programs) {
+  if (!desc_.sensorWriteRequest) return requests_.RunRegisterPrograms(programs);
+  for (const RegProgram& p : programs) {
+    const HRESULT hr = Run(p);
+    if (hr < 0) return hr;
+  }
+  return S_OK;
+}
+
 ProgramTarget CmosLogicBoard::SensorTarget() const {
   return sensor_.bus == SensorBus::kBridge ? T::kBoard : T::kSensor;
 }
@@ -79,7 +97,10 @@ RegRow CmosLogicBoard::OnBus(const RegRow& row) const {
 }
 
 HRESULT CmosLogicBoard::WriteSensorWord(uint16_t reg, uint16_t value) {
-  if (sensor_.bus == SensorBus::kDirect) return requests_.WriteSensorRegister(reg, value);
+  if (sensor_.bus == SensorBus::kDirect) {
+    return desc_.sensorWriteRequest ? usb_.SendWrite(desc_.sensorWriteRequest, value, reg, true)
+                                    : requests_.WriteSensorRegister(reg, value);
+  }
   const RegRow row = Bridge(reg, value);
   return requests_.WriteBoardRegister(row.reg, row.value);
 }

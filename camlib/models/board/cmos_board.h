@@ -92,8 +92,8 @@ class CmosLogicBoard : public Board {
 
   // A program of board and sensor rows, and programs in order, on the
   // transport.
-  HRESULT Run(const RegProgram& program) { return requests_.RunRegisterProgram(program); }
-  HRESULT Run(const ProgramList& programs) { return requests_.RunRegisterPrograms(programs); }
+  HRESULT Run(const RegProgram& program);
+  HRESULT Run(const ProgramList& programs);
   // Where a program of the sensor's rows goes, and a sensor row in the
   // form that reaches it (through the bridge: the board row that carries
   // it; a pause stays a pause).
