@@ -4,7 +4,7 @@
 #include "models/board/cmos_board.h"
 #include "models/cmos/sensor_start_rules.h"
 #include "models/common/cmos_camera.h"
-#include "models/sensor/sensor.h"
+#include "models/sensor/cmos_sensor.h"
 #include "usb/venreq.h"
 
 namespace vantrel {
@@ -25,14 +25,9 @@ constexpr CmosBoardDesc kBoard = [] {
   return b;
 }();
 
-class Mono1280Sensor : public Sensor {
+class Mono1280Sensor : public CmosBoardWrites {
  public:
-  Mono1280Sensor(CmosLogicBoard& board, const Mono1280& sensor) : board_(board), d_(sensor) {}
-
-  // Every operation writes through the board itself.
-  SensorRows ExposureRows(uint32_t, const SensorState&) override { return {}; }
-  SensorRows GainRows(uint16_t, const SensorState&) override { return {}; }
-  SensorRows SpeedRows(uint16_t, const SensorState&) override { return {}; }
+  Mono1280Sensor(CmosLogicBoard& board, const Mono1280& sensor) : CmosBoardWrites(board), d_(sensor) {}
 
   bool WriteExposure(Board&, uint32_t micros, const SensorState& s, HRESULT* hr) override {
     const Mono1280Speed& speed = Of(s.speed);
@@ -68,16 +63,9 @@ class Mono1280Sensor : public Sensor {
   }
   HRESULT Stop(Board&) override { return board_.WriteSensorWord(kStandby, 3); }
 
-  // The sample width is the transport's alone: no speed after it.
-  bool SwitchDepth(Board&, const SensorState& s) override {
-    board_.SetHighBitDepth(s.askedHighBitDepth);
-    return true;
-  }
-
  private:
   const Mono1280Speed& Of(uint32_t level) const { return d_.speedOf[level < d_.speeds ? level : d_.speeds - 1]; }
 
-  CmosLogicBoard& board_;
   const Mono1280& d_;
 };
 

@@ -8,7 +8,7 @@
 #include "models/cmos/cmos.h"
 #include "models/cmos/sensor_start_rules.h"
 #include "models/common/cmos_camera.h"
-#include "models/sensor/sensor.h"
+#include "models/sensor/cmos_sensor.h"
 #include "usb/venreq.h"
 
 namespace vantrel {
@@ -39,14 +39,9 @@ HRESULT CheckSensorWord(CCmos& cam, uint16_t reg, uint16_t id) {
   return kChipIdTimeout;
 }
 
-class PllSpeedSensor : public Sensor {
+class PllSpeedSensor : public CmosBoardWrites {
  public:
-  PllSpeedSensor(CmosLogicBoard& board, const Description& sensor) : board_(board), d_(sensor) {}
-
-  // Every operation writes through the board itself.
-  SensorRows ExposureRows(uint32_t, const SensorState&) override { return {}; }
-  SensorRows GainRows(uint16_t, const SensorState&) override { return {}; }
-  SensorRows SpeedRows(uint16_t, const SensorState&) override { return {}; }
+  PllSpeedSensor(CmosLogicBoard& board, const Description& sensor) : CmosBoardWrites(board), d_(sensor) {}
 
   bool WriteExposure(Board&, uint32_t micros, const SensorState& s, HRESULT* hr) override {
     *hr = board_.WriteSensorWord(kLines, HeldLines(micros, Multiplier(s.speed, s) * 3u / 4u, Line(s)));
@@ -109,12 +104,6 @@ class PllSpeedSensor : public Sensor {
     return S_OK;
   }
 
-  // The sample width is the transport's alone: no speed after it.
-  bool SwitchDepth(Board&, const SensorState& s) override {
-    board_.SetHighBitDepth(s.askedHighBitDepth);
-    return true;
-  }
-
  private:
   static uint32_t Res(const SensorState& s) { return std::min<uint32_t>(s.resolution, 2); }
   static bool Binned(const SensorState& s) { return s.resolution != 0 && s.skip == 0; }
@@ -157,7 +146,6 @@ class PllSpeedSensor : public Sensor {
     return board_.Run(RegProgram{T::kSensor, E::kStops, rows, n});
   }
 
-  CmosLogicBoard& board_;
   const Description& d_;
 };
 

@@ -4,7 +4,7 @@
 #include "models/board/cmos_board.h"
 #include "models/cmos/cmos.h"
 #include "models/common/cmos_camera.h"
-#include "models/sensor/sensor.h"
+#include "models/sensor/cmos_sensor.h"
 
 namespace vantrel {
 namespace {
@@ -13,15 +13,10 @@ using namespace sensor1280x12;
 using T = ProgramTarget;
 using E = ProgramEnd;
 
-class Sensor1280x12 : public Sensor {
+class Sensor1280x12 : public CmosBoardWrites {
  public:
   Sensor1280x12(CmosLogicBoard& board, const Description& sensor)
-      : board_(board), d_(sensor), lineLength_(sensor.startLine), writtenLine_(sensor.startLine) {}
-
-  // Every operation writes through the board itself.
-  SensorRows ExposureRows(uint32_t, const SensorState&) override { return {}; }
-  SensorRows GainRows(uint16_t, const SensorState&) override { return {}; }
-  SensorRows SpeedRows(uint16_t, const SensorState&) override { return {}; }
+      : CmosBoardWrites(board), d_(sensor), lineLength_(sensor.startLine), writtenLine_(sensor.startLine) {}
 
   // The exposure's lines and frame; a line other than the one the sensor
   // holds is written first.
@@ -80,12 +75,6 @@ class Sensor1280x12 : public Sensor {
     return S_OK;
   }
 
-  // The sample width is the transport's alone: no speed after it.
-  bool SwitchDepth(Board&, const SensorState& s) override {
-    board_.SetHighBitDepth(s.askedHighBitDepth);
-    return true;
-  }
-
  private:
   HRESULT WriteLine(uint32_t line) {
     board_.WriteSensorWord(kLineHigh, static_cast<uint16_t>(line >> 8 & 0xFF));
@@ -105,7 +94,6 @@ class Sensor1280x12 : public Sensor {
     board_.Run(Program(T::kSensor, E::kQuiet, rows));
   }
 
-  CmosLogicBoard& board_;
   const Description& d_;
   uint32_t lineLength_, writtenLine_;
 };
