@@ -8,10 +8,17 @@ namespace {
 using T = ProgramTarget;
 using E = ProgramEnd;
 
+// What the board reads of a sensor that writes its own rows: they go with
+// the family's sensor request, and the board polls nothing at the open.
+constexpr CmosSensor kOwnRowsSensor{};
+
 }  // namespace
 
 CmosLogicBoard::CmosLogicBoard(CUsb& usb, CmosRequests& requests, const CmosSensor& sensor)
     : usb_(usb), requests_(requests), sensor_(sensor), desc_(*sensor.board) {}
+
+CmosLogicBoard::CmosLogicBoard(CUsb& usb, CmosRequests& requests, const CmosBoardDesc& board)
+    : usb_(usb), requests_(requests), sensor_(kOwnRowsSensor), desc_(board) {}
 
 HRESULT CmosLogicBoard::Write(uint16_t reg, uint32_t value) {
   return requests_.WriteBoardRegister(reg, static_cast<uint16_t>(value));
@@ -33,7 +40,7 @@ HRESULT CmosLogicBoard::Read(uint16_t reg, uint32_t* value) {
 }
 
 HRESULT CmosLogicBoard::Open() {
-  HRESULT hr = usb_.bOpenUSB(desc_.legacyInit, false);
+  HRESULT hr = usb_.bOpenUSB(desc_.legacyInit, desc_.selectInterface);
   if (hr < 0) return hr;
   if (sensor_.chipPoll && (hr = requests_.PollChipAtOpen(desc_.chipRegister, *sensor_.chipPoll)) < 0) return hr;
   if (desc_.fpgaVersionRegister) return requests_.ReadBoardRegister(desc_.fpgaVersionRegister, &usb_.fpgaVersion);
@@ -48,7 +55,9 @@ HRESULT CmosLogicBoard::SetHighBitDepth(bool high) {
   usb_.CUsb::SetHighBitDepth(high);
   return S_OK;
 }
-HRESULT CmosLogicBoard::SetRealtime(bool on) { return usb_.bWriteReg(desc_.realtime, on ? 1 : 0); }
+HRESULT CmosLogicBoard::SetRealtime(bool on) {
+  return desc_.realtimeSwitch ? usb_.bWriteReg(desc_.realtime, on ? 1 : 0) : E_NOTIMPL;
+}
 void CmosLogicBoard::NormalizeRoi(RECT* rect, uint64_t flags) { NormalizeRoiEven(rect, flags); }
 
 HRESULT CmosLogicBoard::GetFpgaVersion(uint16_t* version) {
@@ -61,6 +70,24 @@ HRESULT CmosLogicBoard::SetTECTarget(int32_t target) { return usb_.CUsb::SetTECT
 HRESULT CmosLogicBoard::SetFan(int32_t level) { return usb_.CUsb::SetFan(level); }
 HRESULT CmosLogicBoard::GetTecVoltage(uint32_t* voltage) { return usb_.CUsb::GetTecVoltage(voltage); }
 
+// A firmware with a sensor request of its own has the program's sensor rows
+// go under it; results and ends as the family's programs.
+HRESULT CmosLogicBoard::Run(const RegProgram& program) {
+  if (!desc_.sensorWriteRequest) return requests_.RunRegisterProgram(program);
+  return RunProgramWith(program, [this](ProgramTarget target, uint16_t reg, uint16_t value) {
+    return target == T::kBoard ? requests_.WriteBoardRegister(reg, value) : WriteSensorWord(reg, value);
+  });
+}
+
+HRESULT CmosLogicBoard::Run(const ProgramList& programs) {
+  if (!desc_.sensorWriteRequest) return requests_.RunRegisterPrograms(programs);
+  for (const RegProgram& p : programs) {
+    const HRESULT hr = Run(p);
+    if (hr < 0) return hr;
+  }
+  return S_OK;
+}
+
 ProgramTarget CmosLogicBoard::SensorTarget() const {
   return sensor_.bus == SensorBus::kBridge ? T::kBoard : T::kSensor;
 }
@@ -70,7 +97,10 @@ RegRow CmosLogicBoard::OnBus(const RegRow& row) const {
 }
 
 HRESULT CmosLogicBoard::WriteSensorWord(uint16_t reg, uint16_t value) {
-  if (sensor_.bus == SensorBus::kDirect) return requests_.WriteSensorRegister(reg, value);
+  if (sensor_.bus == SensorBus::kDirect) {
+    return desc_.sensorWriteRequest ? usb_.SendWrite(desc_.sensorWriteRequest, value, reg, true)
+                                    : requests_.WriteSensorRegister(reg, value);
+  }
   const RegRow row = Bridge(reg, value);
   return requests_.WriteBoardRegister(row.reg, row.value);
 }

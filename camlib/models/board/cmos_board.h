@@ -55,6 +55,10 @@ class CmosLogicBoard : public Board {
  public:
   // `usb` and `requests` are the same transport.
   CmosLogicBoard(CUsb& usb, CmosRequests& requests, const CmosSensor& sensor);
+  // The board of a sensor that writes its own rows (with the family's
+  // sensor request) and brings itself up: no chip poll at the open, no
+  // description of the sensor for the board to read.
+  CmosLogicBoard(CUsb& usb, CmosRequests& requests, const CmosBoardDesc& board);
 
   HRESULT Write(uint16_t reg, uint32_t value) override;
   HRESULT WriteTable(const uint32_t* table, uint32_t words) override;
@@ -83,11 +87,13 @@ class CmosLogicBoard : public Board {
 
   // The camera the board runs in (null before the camera attached it).
   CameraSide* Camera() { return camera_; }
+  // The transport, for a sensor that reads its identifier itself.
+  CUsb& Usb() { return usb_; }
 
   // A program of board and sensor rows, and programs in order, on the
   // transport.
-  HRESULT Run(const RegProgram& program) { return requests_.RunRegisterProgram(program); }
-  HRESULT Run(const ProgramList& programs) { return requests_.RunRegisterPrograms(programs); }
+  HRESULT Run(const RegProgram& program);
+  HRESULT Run(const ProgramList& programs);
   // Where a program of the sensor's rows goes, and a sensor row in the
   // form that reaches it (through the bridge: the board row that carries
   // it; a pause stays a pause).

@@ -39,7 +39,12 @@ struct CmosBoardDesc {
   uint16_t lineLength = cmosreg::kLineLength;
   uint16_t realtime = cmosreg::kRealtime;
   BoardCrop crop{};
-  bool legacyInit = false;           // the open's legacy start-up of the transport
+  bool legacyInit = false;       // the open's legacy start-up of the transport
+  bool selectInterface = false;  // the open selects the transport's interface
+  bool realtimeSwitch = true;    // the real-time switch in `realtime` (false: the board has none)
+  // The request the firmware takes the sensor's registers under, where it
+  // has one of its own (0: the family's sensor write).
+  uint8_t sensorWriteRequest = 0;
   uint16_t chipRegister = 0;         // the chip identifier the open polls (0: none)
   uint16_t fpgaVersionRegister = 0;  // read once at open (0: the family's version request)
   devcap::CapsRule caps{};

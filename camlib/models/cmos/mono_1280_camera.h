@@ -5,16 +5,13 @@
 // exposure; the exposure is counted in fixed lines of the speed's clock. A
 // camera is a description: its set-up rows, the clock, line, speed request
 // index and blanking of each speed, its gain code and whether the board's
-// legacy step 3 decides the start. The camera is compiled once, in
-// mono_1280_camera.cpp.
+// legacy step 3 decides the start. The sensor that runs it on the CMOS
+// board is common/mono_1280_camera.cpp's.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 
-#include "base/implcfg.h"
-#include "models/core/model_entry.h"
 #include "models/core/register_program.h"
 
 namespace vantrel {
@@ -37,12 +34,5 @@ struct Mono1280 {
   // The start's result is the board's legacy step 3's; else S_OK.
   bool legacyDecides = true;
 };
-
-// The monochrome 1280 x 1024 sensor's camera running `sensor`.
-ICam* NewMono1280Camera(const Mono1280& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
-                        const CamModel* model);
-
-template <const Mono1280& kDescription>
-constexpr auto Mono1280Factory = DescribedModel<NewMono1280Camera, kDescription>;
 
 }  // namespace vantrel

@@ -4,15 +4,12 @@
 // its speed as a request of its own. Its exposure is counted in fixed lines
 // of the speed's clock. A camera is a description: the line of each speed,
 // the speed request's index of each and whether a failed window ends the
-// start. The camera is compiled once, in paged_1280_camera.cpp.
+// start. The sensor that runs it on the CMOS board is
+// common/paged_1280_camera.cpp's.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
-
-#include "base/implcfg.h"
-#include "models/core/model_entry.h"
 
 namespace vantrel {
 
@@ -38,12 +35,5 @@ inline uint16_t Paged1280GainCode(uint16_t percent) {
   if (q >= 256 && q <= 511) return static_cast<uint16_t>(384 + q / 4);
   return 44;
 }
-
-// The paged 1280 x 1024 sensor's camera running `sensor`.
-ICam* NewPaged1280Camera(const Paged1280& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
-                         const CamModel* model);
-
-template <const Paged1280& kDescription>
-constexpr auto Paged1280Factory = DescribedModel<NewPaged1280Camera, kDescription>;
 
 }  // namespace vantrel

@@ -7,15 +7,13 @@
 // again at the preview's; a bin/skip change rewrites the mode with the
 // stream off. A model is a description: its modes, multiplier by
 // resolution, start program (with or without the sensor's identifier),
-// gain code and colour factors. The camera (pll_speed_camera.cpp) holds it,
-// and a model's entry names PllSpeedFactory<description>.
+// gain code and colour factors. The sensor that runs it on the CMOS board
+// is common/pll_speed_camera.cpp's, and a model's entry names
+// PllSpeedFactory<description> (common/pll_speed_camera.h).
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
-#include "base/implcfg.h"
-#include "models/core/model_entry.h"
 #include "models/core/register_program.h"
 
 namespace vantrel {
@@ -54,13 +52,4 @@ struct Description {
 };
 
 }  // namespace pllspeed
-
-// The family camera running `sensor` (defined once, with the camera).
-ICam* NewPllSpeedCamera(const pllspeed::Description& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
-                        const CamModel* model);
-
-// The catalogue factory of a model that is its description.
-template <const pllspeed::Description& kDescription>
-constexpr auto PllSpeedFactory = DescribedModel<NewPllSpeedCamera, kDescription>;
-
 }  // namespace vantrel

@@ -5,15 +5,12 @@
 // its output size are the same on every such camera. A camera is a
 // description: its start-up table, its open, its gain, how it counts an
 // exposure in lines (and whether a long one takes a longer line), its line
-// before the first speed. The camera is compiled once, in
-// sensor_1280_12bit_camera.cpp.
+// before the first speed. The sensor that runs a description on the CMOS
+// board is common/sensor_1280_12bit_camera.cpp's.
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
-#include "base/implcfg.h"
-#include "models/core/model_entry.h"
 #include "models/core/register_program.h"
 
 namespace vantrel {
@@ -63,12 +60,5 @@ struct Description {
 };
 
 }  // namespace sensor1280x12
-
-// The 1280 x 960 sensor's camera running `sensor`.
-ICam* NewSensor1280x12Camera(const sensor1280x12::Description& sensor, const char16_t* path,
-                             std::unique_ptr<Implcfg> cfg, const CamModel* model);
-
-template <const sensor1280x12::Description& kDescription>
-constexpr auto Sensor1280x12Factory = DescribedModel<NewSensor1280x12Camera, kDescription>;
 
 }  // namespace vantrel

@@ -18,4 +18,15 @@ ICam* NewCmosCamera(const CmosSensor& sensor, const char16_t* path, std::unique_
   return NewCmosUsbCamera(path, std::move(cfg), model, parts);
 }
 
+ICam* NewCmosBoardCamera(const CmosBoardDesc& board, const CmosSensorMaker& makeSensor, const char16_t* path,
+                         std::unique_ptr<Implcfg> cfg, const CamModel* model) {
+  const UsbCameraParts parts = BoardThenSensor(
+      [&board](CUsb& usb) {
+        CCmos& cmos = static_cast<CCmos&>(usb);
+        return std::make_unique<CmosLogicBoard>(cmos, cmos, board);
+      },
+      makeSensor);
+  return NewCmosUsbCamera(path, std::move(cfg), model, parts);
+}
+
 }  // namespace vantrel

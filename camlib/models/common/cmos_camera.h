@@ -3,6 +3,7 @@
 // and the sensor that reads the description.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "base/implcfg.h"
@@ -13,9 +14,17 @@ namespace vantrel {
 
 struct CamModel;
 struct ICam;
+class CmosLogicBoard;
+class Sensor;
 
 ICam* NewCmosCamera(const CmosSensor& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                     const CamModel* model);
+
+// The same camera for a sensor that writes its own rows: the CMOS board of
+// `board`, and the sensor `makeSensor` makes on it.
+using CmosSensorMaker = std::function<std::unique_ptr<Sensor>(CmosLogicBoard&)>;
+ICam* NewCmosBoardCamera(const CmosBoardDesc& board, const CmosSensorMaker& makeSensor, const char16_t* path,
+                         std::unique_ptr<Implcfg> cfg, const CamModel* model);
 
 // The catalogue factory of a model that is its description, which the
 // camera can run.

@@ -4,7 +4,7 @@
 // and sets its own output size, the board only carries the frames. Its
 // start-up table is known only in part, so the camera runs against the
 // simulator alone. The camera is the 1280 x 960 sensor's
-// (cmos/sensor_1280_12bit_camera.cpp), opened with the legacy steps; its gain
+// (common/sensor_1280_12bit_camera.cpp), opened with the legacy steps; its gain
 // is written coarse and fine one by one, and an exposure too long for the
 // 12-bit count stops at the most it holds (a longer count would lose its top
 // bits and become a short exposure).
@@ -14,8 +14,8 @@
 #include <cstdint>
 
 #include "device/sim_profile.h"
-#include "models/cmos/sensor_1280_12bit_camera.h"
 #include "models/common/colour_1280x960.h"
+#include "models/common/sensor_1280_12bit_camera.h"
 #include "models/core/sim_boards.h"
 #include "models/group18/model_names.h"
 

@@ -3,7 +3,7 @@
 // one by one with the family's sensor request; it times its own lines and
 // frames and sets its own output size. Its start-up table is known only in
 // part, so the camera runs against the simulator alone. The camera is the
-// 1280 x 960 sensor's (cmos/sensor_1280_12bit_camera.cpp) with the plain open;
+// 1280 x 960 sensor's (common/sensor_1280_12bit_camera.cpp) with the plain open;
 // its gain is one 16-bit value in two registers, and an exposure too long for
 // 12 bits of lines is counted in lines twice (or four times ...) as long for
 // as long as it lasts, the line written only when it changes.
@@ -13,8 +13,8 @@
 #include <cstdint>
 
 #include "device/sim_profile.h"
-#include "models/cmos/sensor_1280_12bit_camera.h"
 #include "models/common/colour_1280x960.h"
+#include "models/common/sensor_1280_12bit_camera.h"
 #include "models/core/sim_boards.h"
 #include "models/group19/model_names.h"
 

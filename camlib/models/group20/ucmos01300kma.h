@@ -2,12 +2,12 @@
 // monochrome, 5.2 um pixels. Its firmware takes the sensor's 8-bit registers
 // under request numbers of its own (0x12 read, 0x13 write) and its speed
 // as a request of its own; one resolution, the whole sensor. The camera is
-// the monochrome 1280 x 1024 sensor's (cmos/mono_1280_camera.cpp) with a
+// the monochrome 1280 x 1024 sensor's (common/mono_1280_camera.cpp) with a
 // line of 2308 clocks at both speeds.
 #pragma once
 
 #include "device/sim_profile.h"
-#include "models/cmos/mono_1280_camera.h"
+#include "models/common/mono_1280_camera.h"
 #include "models/core/sim_boards.h"
 #include "models/group20/model_names.h"
 

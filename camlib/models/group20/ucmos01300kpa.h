@@ -2,13 +2,13 @@
 // 1:1, 2:1 and 4:1; colour, 3.6 um pixels. Its firmware takes the sensor's
 // paged 8-bit registers under request numbers of its own (0x12 read, 0x13
 // write) and its speed as a request of its own. The camera is the paged
-// 1280 x 1024 sensor's (cmos/paged_1280_camera.cpp) at three speeds.
+// 1280 x 1024 sensor's (common/paged_1280_camera.cpp) at three speeds.
 #pragma once
 
 #include <cstdint>
 
 #include "device/sim_profile.h"
-#include "models/cmos/paged_1280_camera.h"
+#include "models/common/paged_1280_camera.h"
 #include "models/core/sim_boards.h"
 #include "models/group20/model_names.h"
 

@@ -1,11 +1,11 @@
 // UCMOS01300KMB (ucmos01300kmb): the 1280 x 1024 CMOS sensor, on USB 2.0; monochrome, 5.2 um pixels.
-// The monochrome 1280 x 1024 sensor's camera (cmos/mono_1280_camera.cpp)
+// The monochrome 1280 x 1024 sensor's camera (common/mono_1280_camera.cpp)
 // whose speed sets the clock's line and the blanking; the board's legacy
 // step 3 does not decide its start.
 #pragma once
 
 #include "device/sim_profile.h"
-#include "models/cmos/mono_1280_camera.h"
+#include "models/common/mono_1280_camera.h"
 #include "models/core/sim_boards.h"
 #include "models/group21/model_names.h"
 

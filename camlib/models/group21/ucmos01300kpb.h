@@ -1,10 +1,10 @@
 // UCMOS01300KPB (ucmos01300kpb): the 1280 x 1024 CMOS sensor, on USB 2.0; colour, 3.6 um pixels.
-// The paged sensor's camera (cmos/paged_1280_camera.cpp) at two speeds; a
+// The paged sensor's camera (common/paged_1280_camera.cpp) at two speeds; a
 // failed window ends its start.
 #pragma once
 
 #include "device/sim_profile.h"
-#include "models/cmos/paged_1280_camera.h"
+#include "models/common/paged_1280_camera.h"
 #include "models/core/sim_boards.h"
 #include "models/group21/model_names.h"
 

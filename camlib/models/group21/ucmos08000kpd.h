@@ -1,13 +1,13 @@
 // UCMOS08000KPD (ucmos08000kpd): the 3264 x 2448 CMOS sensor, on USB 2.0; colour, 1.75 um pixels.
 // The sensor's speed is its PLL multiplier; its window is always the
 // resolution's whole frame, so a region is cut by the host.
-// The camera is the PLL speed camera (cmos/pll_speed_camera.cpp) running
+// The camera is the PLL speed camera (common/pll_speed_camera.cpp) running
 // kSensor.
 #pragma once
 
 #include "device/sim_profile.h"
-#include "models/cmos/pll_speed_camera.h"
 #include "models/cmos/sensor_start_rules.h"
+#include "models/common/pll_speed_camera.h"
 #include "models/core/sim_boards.h"
 #include "models/group21/model_names.h"
 

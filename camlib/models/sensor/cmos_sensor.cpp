@@ -2,7 +2,7 @@
 
 namespace vantrel {
 CmosSensorRules::CmosSensorRules(CmosLogicBoard& board, const CmosSensor& sensor)
-    : board_(board), rules_(board, sensor) {}
+    : CmosBoardWrites(board), rules_(board, sensor) {}
 
 bool CmosSensorRules::WriteExposure(Board&, uint32_t micros, const SensorState& s, HRESULT* hr) {
   *hr = rules_.Expose(micros, s.resolution, s.skip != 0);
@@ -50,11 +50,6 @@ bool CmosSensorRules::Start(Board&, uint32_t, const SensorState& s, HRESULT* hr)
 HRESULT CmosSensorRules::Stop(Board&) {
   board_.Stop();
   return S_OK;
-}
-
-bool CmosSensorRules::SwitchDepth(Board&, const SensorState& s) {
-  board_.SetHighBitDepth(s.askedHighBitDepth);
-  return true;
 }
 
 }  // namespace vantrel

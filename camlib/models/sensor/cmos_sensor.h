@@ -14,14 +14,28 @@
 
 namespace vantrel {
 
-class CmosSensorRules : public Sensor {
+// A sensor on a CMOS board that writes every operation through the board
+// itself (no rows for the camera to write) and leaves the sample width to
+// the transport alone: no speed or exposure after it.
+class CmosBoardWrites : public Sensor {
  public:
-  CmosSensorRules(CmosLogicBoard& board, const CmosSensor& sensor);
-
-  // Sensor: every operation writes through the board itself.
   SensorRows ExposureRows(uint32_t, const SensorState&) override { return {}; }
   SensorRows GainRows(uint16_t, const SensorState&) override { return {}; }
   SensorRows SpeedRows(uint16_t, const SensorState&) override { return {}; }
+  bool SwitchDepth(Board&, const SensorState& s) override {
+    board_.SetHighBitDepth(s.askedHighBitDepth);
+    return true;
+  }
+
+ protected:
+  explicit CmosBoardWrites(CmosLogicBoard& board) : board_(board) {}
+
+  CmosLogicBoard& board_;
+};
+
+class CmosSensorRules : public CmosBoardWrites {
+ public:
+  CmosSensorRules(CmosLogicBoard& board, const CmosSensor& sensor);
   bool WriteExposure(Board&, uint32_t micros, const SensorState& s, HRESULT* hr) override;
   bool WriteGain(Board&, uint16_t percent, const SensorState& s, HRESULT* hr) override;
   bool WriteSpeed(Board&, uint16_t level, const SensorState& s, HRESULT* hr) override;
@@ -33,12 +47,8 @@ class CmosSensorRules : public Sensor {
   HRESULT StartBeforeSpeed(Board&, uint32_t, const SensorState&) override { return S_OK; }
   HRESULT StartAfterSpeed(Board&, uint32_t, const SensorState&) override { return S_OK; }
   HRESULT Stop(Board&) override;
-  // The sample width is the transport's alone: no speed or exposure after
-  // it.
-  bool SwitchDepth(Board&, const SensorState& s) override;
 
  private:
-  CmosLogicBoard& board_;
   CmosBoardSensor rules_;
 };
 
