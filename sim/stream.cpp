@@ -104,6 +104,29 @@ uint32_t Sample(const VsimConfig& c, uint32_t x, uint32_t y) {
   return BarChannel(x, c.width, channel) ? full : 0;
 }
 
+// Down the picture the chart changes only at its bands' and patches' edges
+// (and with a row's parity in the mosaic): a row's band and whether it runs
+// along a patch's border make its place, and rows two apart in one place
+// are alike.
+uint32_t ChartRowPlace(const VsimConfig& c, uint32_t y) {
+  const uint32_t band = y * 3 / c.height;
+  if (band == 2) return 4;  // the bars
+  const uint32_t cell = c.width / 6 ? c.width / 6 : 1, rowHeight = c.height / 3 ? c.height / 3 : 1;
+  const uint32_t cy = y % rowHeight, border = cell / 20;
+  return band * 2 + (cy < border || cy >= rowHeight - border ? 1 : 0);
+}
+
+// Whether scene row `y` (with the row under it where `pairs`: a row of
+// 2 x 2 cells reads both) draws as row y - 2 does. A grey card breaks the
+// likeness; the bars and the ramp never change down the picture.
+bool SceneRowRepeats(const VsimConfig& whole, uint32_t y, bool pairs) {
+  if (whole.greyCard[0] || whole.greyCard[1] || whole.greyCard[2] || y < 2) return false;
+  if (whole.scene != VSIM_SCENE_CHART || !whole.width || !whole.height) return true;
+  const uint32_t top = pairs ? y & ~1u : y;
+  if (top < 2 || ChartRowPlace(whole, top) != ChartRowPlace(whole, top - 2)) return false;
+  return !pairs || ChartRowPlace(whole, top + 1) == ChartRowPlace(whole, top - 1);
+}
+
 // The exposure and the gain scale the light the scene sends, up to the
 // sensor's full scale.
 uint32_t Lit(const VsimConfig& c, uint32_t sample, uint32_t lines, double gain) {
@@ -391,6 +414,12 @@ void PackedRows(const VsimConfig& c, const VsimConfig& whole, const SceneWindow&
   const size_t pitch = size_t{3} * c.width / 2;
   for (uint32_t row = 0; row < c.height && (row + 1) * pitch + (c.width & 1) * 2 <= length; ++row) {
     uint8_t* line = out + row * pitch;
+    // A row of odd width ends in the next row's first byte, which that row
+    // writes again: only rows of even width are whole to copy.
+    if (row >= 2 && !(c.width & 1) && SceneRowRepeats(whole, scene.y + row, false)) {
+      std::memcpy(line, line - 2 * pitch, pitch);
+      continue;
+    }
     for (uint32_t col = 0; col < c.width; col += 2) {
       const uint32_t a = Lit(wide, Sample(wholeWide, scene.x + col, scene.y + row), lines, gain);
       const uint32_t b =
@@ -435,14 +464,15 @@ void RenderFrame(const VsimConfig& c, const SceneWindow& scene, uint32_t number,
   VsimConfig whole = c;
   whole.width = static_cast<uint16_t>(scene.width);
   whole.height = static_cast<uint16_t>(scene.height);
-  // The bars change along a row only (and with the row's parity in the
-  // mosaic): their rows repeat every second row, copied rather than drawn,
-  // which keeps a 20-megapixel frame cheap.
-  const bool barsOnly = c.scene == VSIM_SCENE_BARS && !c.greyCard[0] && !c.greyCard[1] && !c.greyCard[2];
+  // The scene changes along a row and only here and there down it (and with
+  // the row's parity in the mosaic): a row like the one two above is copied
+  // rather than drawn, which keeps a 20-megapixel frame cheap, and a chart's
+  // frame a few dozen rows' work.
+  const bool pairs = c.bytesPerPixel == 3 || c.uyvy;
   if (c.packed12) PackedRows(c, whole, scene, lines, gain, out, length);
   for (uint32_t row = 0; !c.packed12 && row < c.height && (row + 1) * rowBytes <= length; ++row) {
     uint8_t* line = out + row * rowBytes;
-    if (barsOnly && row >= 2) {
+    if (row >= 2 && SceneRowRepeats(whole, scene.y + row, pairs)) {
       std::memcpy(line, line - 2 * rowBytes, rowBytes);
       continue;
     }

@@ -144,11 +144,17 @@ class LiveChart : public SimModels<Param, true> {
   // by what the sensor still waits; while it waits for nothing the frame is
   // on its way through the library, and the clock stands, so that the
   // read's time-out never runs out from under a frame a loaded machine is
-  // slow to hand over.
+  // slow to hand over. A frame the sensor sent that is not yet an image is
+  // on its way too (queued in the library behind a slower conversion): the
+  // clock stands for it as well, or a sensor let run ahead of the
+  // conversion would leave frames older than the setting queued past the
+  // target.
   void PullFresh() {
     const uint32_t target = images_.Count() + 2;
     auto wait = S<decltype(vsim_frame_wait_us)>("vsim_frame_wait_us");
     auto advance = S<decltype(vsim_clock_advance)>("vsim_clock_advance");
+    auto sent = S<decltype(vsim_frame_times)>("vsim_frame_times");
+    const uint32_t sentBefore = sent(Base::id_, nullptr, 0), imagesBefore = images_.Count();
     // A deadline for a stalled stream, not a measure of speed.
     const auto stalled = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     for (;;) {
@@ -159,8 +165,9 @@ class LiveChart : public SimModels<Param, true> {
       if (Drain() > 0 && seen >= target) break;
       ASSERT_LT(std::chrono::steady_clock::now(), stalled) << "images " << seen << " of " << target;
       if (!images_.WaitBriefly(std::max(target, seen + 1))) {
+        const bool onItsWay = sent(Base::id_, nullptr, 0) - sentBefore > images_.Count() - imagesBefore;
         const uint64_t us = wait(Base::id_);
-        if (us) advance(static_cast<uint32_t>((us + 999) / 1000));
+        if (us && !onItsWay) advance(static_cast<uint32_t>((us + 999) / 1000));
       }
     }
     ASSERT_GE(w_, 48u);

@@ -155,19 +155,21 @@ class LiveExposure : public LiveChart<ModelCase> {
   Samples At(uint32_t us) {
     EXPECT_LE(0, PutTime(us));
     PullFresh();
-    const double top = double((1u << rawBits_) - 1);
+    const double top = double((1u << rawBits_) - 1), nearTop = 0.98 * top;
     const size_t bytes = bits_ / 8;
-    double sum = 0, full = 0;
+    // The samples are whole numbers, summed exactly, a row at a time: the
+    // largest sensors' smallest frames hold millions of them.
+    uint64_t sum = 0, full = 0;
     for (uint32_t y = 0; y < h24_; ++y) {
-      for (uint32_t x = 0; x < w_; ++x) {
-        const uint8_t* at = &pixels_[y * row_ + x * bytes];
-        const double v = bytes == 2 ? at[0] | at[1] << 8 : at[0];
-        sum += v / top;
-        full += v >= 0.98 * top ? 1 : 0;
+      const uint8_t* at = pixels_.data() + y * row_;
+      for (uint32_t x = 0; x < w_; ++x, at += bytes) {
+        const uint32_t v = bytes == 2 ? at[0] | at[1] << 8 : at[0];
+        sum += v;
+        full += v >= nearTop ? 1 : 0;
       }
     }
     const double n = double(w_) * h24_;
-    return {sum / n, full / n};
+    return {double(sum) / top / n, double(full) / n};
   }
 };
 
