@@ -29,7 +29,7 @@
 #include <memory>
 
 #include "host/clock.h"
-#include "models/common/board_io_trigger.h"
+#include "models/board/board_io_trigger.h"
 #include "models/common/sensor_492a_desc.h"
 #include "models/common/sensor_492a_lists.h"
 #include "models/core/frame_memory.h"

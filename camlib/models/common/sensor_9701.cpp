@@ -25,7 +25,7 @@
 
 #include "base/model_flags.h"
 #include "host/clock.h"
-#include "models/common/board_io_trigger.h"
+#include "models/board/board_io_trigger.h"
 #include "models/common/sensor_9701_desc.h"
 #include "models/core/register_program.h"
 #include "models/core/sensor_rules.h"

@@ -23,7 +23,7 @@
 #include <memory>
 
 #include "host/clock.h"
-#include "models/common/board_io_trigger.h"
+#include "models/board/board_io_trigger.h"
 #include "models/core/register_program.h"
 #include "models/core/sensor_rules.h"
 #include "models/group02/factories.h"
