@@ -20,3 +20,17 @@ constexpr uint16_t kPeriodHigh = ioboard::kFramePeriodHigh, kPeriodMiddle = 0xEC
                    kPeriodLow = ioboard::kFramePeriodLow;
 
 }  // namespace vantrel::af6224reg
+
+namespace vantrel {
+
+// What the models on the board differ in (board/af_6224_board.h): the chip
+// it checks for, the clock its I/O part counts, the lensless twin's short
+// trailer, the host's look-up table offered, and a start that switches the
+// stream on whatever the gate said.
+struct Af6224BoardDesc {
+  uint16_t chipId;
+  double ioMHz;
+  bool noLens, hostLut, streamDespiteGate;
+};
+
+}  // namespace vantrel

@@ -9,10 +9,11 @@
 // lensless twin's in the 68 bytes without them); the lens itself is the
 // camera object's. The sensor it carries and what the models on it differ
 // in are their description (af_6224_board.h). The camera is the generic
-// USB camera on a bulk-list board and a sensor of their own.
+// USB camera on the lens board (board/af_6224_board.h) and a sensor of its
+// own.
 // The camera's parts first: the board records' Board() below hides the
 // class's name.
-#include "models/board/stepped_bulk_list_board.h"
+#include "models/board/af_6224_board.h"
 #include "models/common/usb_camera.h"
 #include "models/sensor/line_bulk_sensor.h"
 
@@ -25,8 +26,8 @@
 #include "base/hresult.h"
 #include "base/trace.h"
 #include "host/clock.h"
+#include "models/board/board_io_trigger.h"
 #include "models/common/af_6224_board.h"
-#include "models/common/board_io_trigger.h"
 #include "models/common/sensor_6224.h"
 #include "models/core/sensor_rules.h"
 #include "models/sonycmos/sony_bulk.h"
@@ -51,119 +52,16 @@ constexpr uint16_t kHighBitDepth = sonyboard::kHighBitDepth;
 constexpr uint16_t kBeforeStartRows = 0x0300;  // before the sensor's start rows (its other uses not known)
 constexpr uint16_t kCropWidth = ioboard::kCropWidth, kCropHeight = ioboard::kCropHeight, kCropLeft = ioboard::kCropLeft,
                    kCropRow = ioboard::kCropTop;
-constexpr uint16_t kPulse = ioboard::kSoftwarePulse, kFrameUnitReg = ioboard::kLinePace;
-constexpr uint16_t kStream = ioboard::kStream;
+constexpr uint16_t kFrameUnitReg = ioboard::kLinePace;
 constexpr uint16_t kTriggerReset = 0xB400;
 constexpr uint16_t kIspSwitch = 0xF200;
-constexpr uint8_t kSoftwareSource = 5;
 // The 6224 sensor's gain range and readout setting.
 constexpr uint16_t kGainRange = 0x002F, kGainReadout = 0x004F;
 // The sensor's standby at the stop.
 constexpr RegRow kStandby = Sen(sensor6224::kStandby, 0x01);
 
-// The chip polled every 100 ms, then the version byte; no version word.
-constexpr BoardChipCheck kOpen = {af6224reg::kChipRegister, kChipId, 100, 0, true, 0, false, true};
-
-// The 84-byte trailer with the focus value and luminance, its ticks at
-// 104.727 MHz; white balance and matrix on the board. The lensless board's
-// trailer is the 68 bytes without them.
-constexpr double kTrailerTickMHz = 104.727;
-constexpr UsbModelConsts FocusTrailerConsts() {
-  UsbModelConsts c = SonyBulkConsts(kChipId, kTrailerTickMHz);
-  c.trailerBytes = 84;
-  return c;
-}
-
 // The records' Board() hides the class's name here.
 using AnyBoard = class Board;
-
-// The board: the chip check, the capabilities (the host's look-up table
-// where the description offers it), the trigger gate with its switch,
-// counts and start step framed by the legacy start-up steps, the
-// transport's flush of the frame memory and a real-time switch with
-// nothing to switch. A class of its own: its gate and legacy steps are no
-// trigger form of the bulk-list board.
-class Af6224CameraBoard final : public SteppedBulkListBoard {
- public:
-  Af6224CameraBoard(CSonyCmos& usb, const Af6224Desc& desc)
-      : SteppedBulkListBoard(usb, BulkBoardDescOf(desc.sensor->bulk),
-                             desc.noLens ? SonyBulkConsts(kChipId, kTrailerTickMHz) : FocusTrailerConsts()),
-        d_(desc) {}
-
-  HRESULT Open() override {
-    Io().clockScale = kLineMHz;
-    return OpenWithChipCheck(Usb(), kOpen);
-  }
-  uint32_t Caps(uint32_t) override {
-    const uint32_t lut = d_.hostLut ? devcap::kHostLut : 0;
-    return BoardCapsOf(Usb(), {devcap::kReload | lut, 0, 0, true});
-  }
-  bool FlushFrameMemory(HRESULT*) override { return false; }
-  // The board keeps no frame count in its memory: nothing to switch.
-  HRESULT SetRealtime(bool) override { return S_OK; }
-
-  HRESULT StartStep() {
-    CSonyCmos& usb = Usb();
-    HRESULT hr;
-    if (usb.triggerMode) {
-      if ((hr = boardio::SetBoardTrigger(usb, 1, kGate)) < 0 || (hr = Io().SetTriggerSource(Io().triggerSource)) < 0)
-        return hr;
-    } else {
-      hr = boardio::SetBoardTrigger(usb, 0, kGate);
-      if (hr < 0 && !d_.streamDespiteGate) return hr;
-    }
-    return usb.bWriteReg(kStream, 1);
-  }
-
-  // Applies the stored trigger mode with the stream held.
-  void SwitchTrigger(uint8_t mode) override {
-    CSonyCmos& usb = Usb();
-    usb.bLegacyInit(0);
-    host::SleepMs(10);
-    if (mode == 0) {
-      boardio::SetBoardTrigger(usb, 0, kGate);
-    } else {
-      boardio::SetBoardTrigger(usb, 1, kGate);
-      if (mode == 1) Io().SetTriggerSource(kSoftwareSource);
-    }
-    usb.DdrFlush();
-    usb.bLegacyInit(3);
-    host::SleepMs(10);
-  }
-
-  HRESULT Trigger(uint16_t count) override {
-    CSonyCmos& usb = Usb();
-    HRESULT hr;
-    if (count == 0xFFFF) return (hr = boardio::SetBoardTrigger(usb, 0, kGate)) < 0 ? hr : S_OK;
-    // A re-arm always lets the stream go again (a stream left stopped by
-    // one refused write would deliver nothing more); its first failure is
-    // the result.
-    if (count == 0) {
-      FirstFailure first(usb.bLegacyInit(0));
-      host::SleepMs(10);
-      first.Keep(boardio::SetBoardTrigger(usb, 0, kGate));
-      host::SleepMs(1);
-      first.Keep(boardio::SetBoardTrigger(usb, 1, kGate));
-      host::SleepMs(1);
-      first.Keep(usb.DdrFlush());
-      first.Keep(usb.bLegacyInit(3));
-      host::SleepMs(10);
-      return first.Result();
-    }
-    if ((hr = Io().SetIoReg03(count)) < 0) return hr;  // the exposure follows the burst
-    if (Io().triggerSource != kSoftwareSource) return S_OK;
-    for (uint16_t level : {0, 1, 0})
-      if ((hr = usb.bWriteReg(kPulse, level)) < 0) return hr;
-    return S_OK;
-  }
-
-  // The camera's I/O part is a sibling of its transport in the camera
-  // object.
-  CIoUsb& Io() { return dynamic_cast<CIoUsb&>(static_cast<vantrel::Cam&>(Usb())); }
-
- private:
-  const Af6224Desc& d_;
-};
 
 // The sensor: its shutter with the board's exposure, offset and burst
 // period, its gain with the 6224 sensor's range, the burst count that the
@@ -496,7 +394,8 @@ ICam* NewAf6224Camera(const Af6224Desc& desc, const char16_t* path, std::unique_
                       const CamModel* model) {
   UsbCameraParts parts;
   parts.board = [&desc](CUsb& usb) -> std::unique_ptr<AnyBoard> {
-    return std::make_unique<Af6224CameraBoard>(static_cast<CSonyCmos&>(usb), desc);
+    const Af6224BoardDesc board = {kChipId, kLineMHz, desc.noLens, desc.hostLut, desc.streamDespiteGate};
+    return std::make_unique<Af6224CameraBoard>(static_cast<CSonyCmos&>(usb), desc.sensor->bulk, board);
   };
   parts.sensor = [&desc]() -> std::unique_ptr<Sensor> { return std::make_unique<Af6224Sensor>(desc); };
   return NewUsbCamera(path, std::move(cfg), model, parts);

@@ -12,8 +12,8 @@
 
 #include <cstdint>
 
+#include "models/board/board_io_trigger.h"
 #include "models/common/board_1291_desc.h"
-#include "models/common/board_io_trigger.h"
 #include "models/common/ddr_frame.h"
 #include "models/core/sensor_rules.h"
 #include "models/sonycmos/sony_bulk.h"

@@ -10,7 +10,7 @@
 
 // The board's and the sensor's interfaces first: the bulk records' Board()
 // would hide the class's name from them.
-#include "models/common/board_timed_board.h"
+#include "models/sensor/board_timed_sensor.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,10 +4,11 @@
 // the board's timing beside them in one list, the line of the bandwidth
 // share, the frame memory of the window, the I/O block's trigger, start
 // step and sequencer, and the cooler switched through its power register:
-// the generic USB camera on a bulk-list board and a sensor of their own.
+// the generic USB camera on the sensor's cooled board
+// (board/cooled_1600_io_board.h) and a sensor of its own.
 // The camera's parts first: the board records' Board() below hides the
 // class's name.
-#include "models/board/stepped_bulk_list_board.h"
+#include "models/board/cooled_1600_io_board.h"
 #include "models/common/usb_camera.h"
 #include "models/sensor/line_bulk_sensor.h"
 
@@ -21,9 +22,9 @@
 #include "base/trace.h"
 #include "device/caps.h"
 #include "host/clock.h"
+#include "models/board/board_io_trigger.h"
 #include "models/boards/io_board.h"
 #include "models/boards/wide_io_map.h"
-#include "models/common/board_io_trigger.h"
 #include "models/core/sensor_rules.h"
 #include "models/sonycmos/board_cooling.h"
 #include "models/sonycmos/powered_cooling.h"
@@ -36,8 +37,6 @@ namespace {
 
 namespace cool = poweredcooling::reg;
 
-constexpr uint16_t kChipId = 0x432A;
-constexpr BoardChipCheck kOpen = {0xFF00, kChipId, 100, 0, true, 0xFE00, false, true};
 // The trailer's ticks a microsecond.
 constexpr double kTickMHz = 100.0;
 // The sensor's line clock and the I/O block's ticks a microsecond.
@@ -65,8 +64,7 @@ constexpr uint16_t kHighGain = 0x0710;
 constexpr uint16_t kCropWidth = bulkreg::kCropWidth, kCropHeight = bulkreg::kCropHeight;
 constexpr uint16_t kCropLeft = bulkreg::kCropLeft, kCropTop = bulkreg::kCropTop;
 constexpr uint16_t kCropLeftValue = 1, kCropTopValue = 0x22;
-constexpr uint16_t kTriggerGate = ioboard::kSensorTrigger, kBurst = ioboard::kTriggerCount,
-                   kPulse = ioboard::kSoftwarePulse;
+constexpr uint16_t kTriggerGate = ioboard::kSensorTrigger;
 constexpr uint16_t kTimingStart = 0xEC32, kStream = bulkreg::kStream;
 // The exposure's ticks, the fixed ticks, the read-out, the loop period,
 // the shutter and its delay (high words first), the end of the set.
@@ -78,24 +76,9 @@ constexpr uint16_t kLoopHigh = ioboard::kLoopPeriodHigh, kLoopLow = ioboard::kLo
 constexpr uint16_t kDelayHigh = 0xEC1C, kDelayLow = 0xEC1D, kTimingEnd = 0xEC20;
 constexpr uint16_t kEntryIndex = ioboard::kSequencerIndex, kEntryExpoHigh = 0xEC44, kEntryExpoLow = 0xEC46;
 constexpr uint16_t kEntryGainHigh = wideio::kEntryGain, kEntryGain = wideio::kEntryGainLow;
-constexpr uint8_t kSoftwareSource = 5;
-// The start step's dummy exposure and the frames one pulse gives.
-constexpr uint32_t kStartStepMicros = 50;
-constexpr uint16_t kStartStepFrames = 2;
-
-// The cooler's block: fan, drive and the description's limit 20 ms apart
-// before it is powered; a failing write is reported and leaves it off. Its
-// power-down goes on past a failing write.
-constexpr poweredcooling::TecBlock Block(uint16_t limit) {
-  return {cool::kPower, cool::kFan, cool::kTecDrive, cool::kTecLimit, limit, cool::kTecOff, true, cool::kFanOff,
-          true,         true};
-}
-
-// The colour model's offset list: two words of all ones.
-constexpr uint16_t kOffsets[2] = {0xFFFF, 0xFFFF};
 
 constexpr SonyBulkSensor kBulk = {kBoardTarget, 256, 32, false, false, true, kFastLine, kFullHeight, 1};
-constexpr UsbModelConsts kConsts = SonyBulkConsts(kChipId, kTickMHz);
+constexpr UsbModelConsts kConsts = SonyBulkConsts(cooled1600io::kChipId, kTickMHz);
 // The records' Board() hides the class's name here.
 using AnyBoard = class Board;
 
@@ -112,146 +95,6 @@ HRESULT WriteBridged(CUsb& usb, uint16_t reg, uint8_t value) {
   return usb.bWriteReg(r.reg, r.value);
 }
 
-// The board: the chip check, the I/O board's capabilities and clock, the
-// trigger switch, counts and start step that run the sensor's readout
-// switch, the sequencer's switch, the cooler through its power register,
-// the colour model's offsets by logic version. A class of its own: its
-// trigger runs the sensor's readout switch inside the board's counts, which
-// no trigger form of the bulk-list board does.
-class Cooled1600IoBoard final : public SteppedBulkListBoard {
- public:
-  Cooled1600IoBoard(CSonyCmos& usb, const Cooled1600IoDesc& desc)
-      : SteppedBulkListBoard(usb, BulkBoardDescOf(kBulk), kConsts),
-        d_(desc),
-        tec_(Block(desc.tecLimit)),
-        target_(BoardCooling::Writes::kSettled) {}
-
-  HRESULT Open() override {
-    Io().clockScale = kIoTicks;
-    return OpenWithChipCheck(Usb(), kOpen);
-  }
-  uint32_t Caps(uint32_t) override {
-    return boardio::Caps(
-        Usb(), devcap::kSequencer | devcap::kUart | devcap::kLoopTrigger | devcap::kMixedTrigger | devcap::kReload);
-  }
-  HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(Usb(), version); }
-  // The board's logic runs the trigger in a loop.
-  bool LoopTrigger() { return (Caps(0) & devcap::kLoopTrigger) != 0; }
-
-  // In a trigger mode: the trigger readout, the software source (not
-  // stored) and two frames of a short exposure on one pulse, then the
-  // stored count, exposure and source again. The flush in every mode.
-  HRESULT StartStep() {
-    CSonyCmos& usb = Usb();
-    if (usb.triggerMode) {
-      HRESULT hr = SwitchReadout(1);
-      if (hr < 0) return hr;
-      Io().WriteTriggerSource(kSoftwareSource);
-      Camera().Expose(kStartStepMicros);
-      BulkList pulse(kBoardTarget);
-      pulse.B(kBurst, kStartStepFrames).B(kPulse, 0).B(kPulse, 1).B(kPulse, 0);
-      if ((hr = SendBulk(usb, pulse)) < 0) return hr;
-      host::SleepMs(20);
-      usb.bWriteReg(kBurst, Io().reg03);
-      Camera().ResendExposure();
-      if ((hr = Io().SetTriggerSource(Io().triggerSource)) < 0) return hr;
-    }
-    return Flush();
-  }
-
-  // Video resumes the stream before the settings go out again.
-  void SwitchTrigger(uint8_t) override {
-    boardio::SwitchSensorTriggerMode(
-        Usb(), Io(), Camera(), [this](uint8_t on) { SwitchReadout(on); }, true);
-  }
-
-  HRESULT Trigger(uint16_t count) override {
-    HRESULT hr;
-    if (count == 0xFFFF) {
-      if (!LoopTrigger()) return SwitchReadout(0);
-      if ((hr = Usb().bWriteReg(kBurst, 0xFFFF)) < 0) return hr;
-      return SoftwarePulse();
-    }
-    if (count == 0) {
-      // Stopped and re-armed; the first failure is the result.
-      HRESULT first = Usb().Pause(true);
-      host::SleepMs(10);
-      const auto keep = [&first](HRESULT r) {
-        if (first >= 0 && r < 0) first = r;
-      };
-      keep(SwitchReadout(0));
-      keep(Io().SetIoReg03(1));
-      host::SleepMs(1);
-      keep(SwitchReadout(1));
-      host::SleepMs(1);
-      keep(Flush());
-      keep(Usb().Pause(false));
-      host::SleepMs(10);
-      return first < 0 ? first : S_OK;
-    }
-    if ((hr = Io().SetIoReg03(count)) < 0) return hr;
-    return SoftwarePulse();
-  }
-
-  bool SetSequencerMode(int32_t mode, HRESULT* hr) override {
-    *hr = boardio::SetSequencerMode(Usb(), Camera(), static_cast<uint8_t>(mode));
-    return true;
-  }
-
-  HRESULT SetTEC(int32_t on) override { return poweredcooling::SetTec(Usb(), on != 0, tec_); }
-  HRESULT SetTECTarget(int32_t target) override { return target_.SetTecTarget(Usb(), target); }
-  HRESULT SetFan(int32_t level) override {
-    if (static_cast<uint16_t>(level) == 0) return poweredcooling::PowerDown(Usb(), tec_);
-    host::SleepMs(20);
-    return Usb().bWriteReg(cool::kFan, 0);
-  }
-  HRESULT GetTemperature(int16_t* tenths) override {
-    return ReadWokenTemperature(Usb(), cool::kTemperature, Usb().powerSwitch != 0, tenths, true);
-  }
-  HRESULT GetTecVoltage(uint32_t* voltage) override { return poweredcooling::ReadTecVoltage(Usb(), voltage); }
-
-  bool GetWordList(WordList* list) override {
-    if (!d_.colour) return false;
-    *list = {kOffsets, static_cast<uint16_t>(Usb().fpgaVersion < d_.offsetsVersion ? 0 : 2)};
-    return true;
-  }
-
- private:
-  // The camera's I/O part is a sibling of its transport in the camera object.
-  CIoUsb& Io() { return dynamic_cast<CIoUsb&>(static_cast<vantrel::Cam&>(Usb())); }
-
-  // The sensor's readout switch (0 video, 1 trigger) in standby and the
-  // board's gate; out of standby 10 ms after.
-  HRESULT SwitchReadout(uint8_t m) {
-    BulkList list(kBoardTarget);
-    list.Bridge(sensor::kStandby, 1)
-        .Bridge(sensor::kOutputHold, 1)
-        .Bridge(sensor::kHold, 1)
-        .Bridge(sensor::kReadoutMode, m);
-    list.Bridge(sensor::kReadoutTiming, 0x31 + 2 * m)
-        .Bridge(sensor::kHold, 0)
-        .Bridge(sensor::kStandby, 0)
-        .B(kTriggerGate, m);
-    const HRESULT hr = SendBulk(Usb(), list);
-    if (hr < 0) return hr;
-    host::SleepMs(10);
-    return WriteBridged(Usb(), sensor::kOutputHold, 0);
-  }
-
-  // A software pulse when the software source is chosen or software
-  // triggers are mixed in; its result.
-  HRESULT SoftwarePulse() {
-    if (Io().triggerSource != kSoftwareSource && !(Usb().triggerMode == 2 && Usb().triggerParam)) return S_OK;
-    BulkList list(kBoardTarget);
-    list.B(kPulse, 0).B(kPulse, 1).B(kPulse, 0);
-    return SendBulk(Usb(), list);
-  }
-
-  const Cooled1600IoDesc& d_;
-  poweredcooling::TecBlock tec_;
-  BoardCooling target_;  // the cooler's target through a single-precision degree
-};
-
 // The sensor: its held shutter and frame length beside the board's timing,
 // its gain, the line of the bandwidth share, its window from the right
 // edge with the board's crop and frame memory, the frame-rate limits (the
@@ -264,6 +107,25 @@ class Cooled1600IoBoard final : public SteppedBulkListBoard {
 class Cooled1600IoSensor final : public LineBulkSensor<Cooled1600IoBoard> {
  public:
   Cooled1600IoSensor(const Cooled1600IoDesc& desc, Cooled1600IoBoard& board) : d_(desc), board_(board) {}
+
+  // The sensor's readout switch (0 video, 1 trigger) in standby and the
+  // board's gate; out of standby 10 ms after.
+  HRESULT SetTrigger(AnyBoard& board, uint8_t m) override {
+    CSonyCmos& usb = Own(board).Usb();
+    BulkList list(kBoardTarget);
+    list.Bridge(sensor::kStandby, 1)
+        .Bridge(sensor::kOutputHold, 1)
+        .Bridge(sensor::kHold, 1)
+        .Bridge(sensor::kReadoutMode, m);
+    list.Bridge(sensor::kReadoutTiming, 0x31 + 2 * m)
+        .Bridge(sensor::kHold, 0)
+        .Bridge(sensor::kStandby, 0)
+        .B(kTriggerGate, m);
+    const HRESULT hr = SendBulk(usb, list);
+    if (hr < 0) return hr;
+    host::SleepMs(10);
+    return WriteBridged(usb, sensor::kOutputHold, 0);
+  }
 
   bool WriteExposure(AnyBoard& board, uint32_t micros, const SensorState& s, HRESULT* hr) override {
     const uint32_t ticks = ExposureTicks(micros);
@@ -487,7 +349,10 @@ ICam* NewCooled1600IoCamera(const Cooled1600IoDesc& desc, const char16_t* path, 
   return NewUsbCamera(
       path, std::move(cfg), model,
       BoardThenSensor(
-          [&desc](CUsb& usb) { return std::make_unique<Cooled1600IoBoard>(static_cast<CSonyCmos&>(usb), desc); },
+          [&desc](CUsb& usb) {
+            const Cooled1600IoBoardDesc board = {desc.tecLimit, desc.colour, desc.offsetsVersion};
+            return std::make_unique<Cooled1600IoBoard>(static_cast<CSonyCmos&>(usb), kBulk, kConsts, kIoTicks, board);
+          },
           [&desc](Cooled1600IoBoard& board) { return std::make_unique<Cooled1600IoSensor>(desc, board); }));
 }
 

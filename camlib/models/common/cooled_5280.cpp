@@ -10,6 +10,7 @@
 
 #include "device/caps.h"
 #include "host/clock.h"
+#include "models/board/board_io_trigger.h"
 #include "models/board/long_readout_board.h"
 #include "models/board/sony_board_consts.h"
 #include "models/boards/board5280_map.h"
@@ -17,7 +18,6 @@
 #include "models/boards/long_readout_map.h"
 #include "models/boards/sony_boards.h"
 #include "models/boards/wide_io_map.h"
-#include "models/common/board_io_trigger.h"
 #include "models/common/cooled_5280_opens.h"
 #include "models/common/cooled_5280_rules.h"
 #include "models/common/fan_level.h"

@@ -3,13 +3,14 @@
 // the bridge, the exposure in the sensor's shutter and the board's timing,
 // the line of the bandwidth share and the precise rate's frame, the frame
 // memory of the window, the I/O block's trigger and sequencer, and the
-// cooler switched through its power register: the generic USB camera on a
-// bulk-list board and a sensor of their own.
+// cooler switched through its power register: the generic USB camera on
+// the sensor's cooled board (board/cooled_5440_io_board.h) and a sensor of
+// its own.
 #include "models/common/cooled_5440_io.h"
 
 // The camera's parts first: the board records' Board() below hides the
 // class's name.
-#include "models/board/stepped_bulk_list_board.h"
+#include "models/board/cooled_5440_io_board.h"
 #include "models/common/usb_camera.h"
 #include "models/sensor/own_list_sensor.h"
 
@@ -21,8 +22,8 @@
 #include "base/trace.h"
 #include "device/caps.h"
 #include "host/clock.h"
+#include "models/board/board_io_trigger.h"
 #include "models/boards/wide_io_map.h"
-#include "models/common/board_io_trigger.h"
 #include "models/common/sensor_5440.h"
 #include "models/common/sensor_5440_bulk.h"
 #include "models/common/sensor_5440_rules.h"
@@ -39,8 +40,6 @@ namespace {
 namespace rules = sensor5440;
 namespace cool = poweredcooling::reg;
 
-constexpr uint16_t kChipId = 0x183A;
-constexpr BoardChipCheck kOpen = {0xFF00, kChipId, 100, 0, true, 0xFE00, false, true};
 // The trailer's ticks a microsecond.
 constexpr double kTickMHz = 100.04;
 
@@ -60,98 +59,10 @@ using bulk5440::kRestart, bulk5440::kRun, bulk5440::kRestartValue, bulk5440::kRu
 // The window's left bias by mode (the board's column unit is 4).
 constexpr uint16_t kLeftBias[3] = {92, 48, 32};
 
-// The cooler's block: its drive and the limit of the catalogue's voltage,
-// a failing write reported and the block left unpowered; its power
-// register written without settling pauses, and a power-down that goes on
-// past a failing write.
-constexpr poweredcooling::TecBlock kTec = {cool::kPower,  cool::kFan, cool::kTecDrive, cool::kTecLimit, 11,
-                                           cool::kTecOff, true,       cool::kFanOff,   false,           true};
-
-// The colour model's offset list: two zeros.
-constexpr uint16_t kOffsets[2] = {0, 0};
-
 constexpr SonyBulkSensor kBulk = {kBoardTarget, 256, 32, false, false, true, 690, 3648, 1};
-constexpr UsbModelConsts kConsts = SonyBulkConsts(kChipId, kTickMHz);
+constexpr UsbModelConsts kConsts = SonyBulkConsts(cooled5440io::kChipId, kTickMHz);
 // The records' Board() hides the class's name here.
 using AnyBoard = class Board;
-
-// The board: the chip check, the I/O board's capabilities and clock, the
-// I/O block's trigger switch and counts, the sequencer's switch, the
-// cooler through its power register or the later board's cooler, fan and
-// heater, the colour model's offsets and the logic version. A class of its
-// own: no board description holds the cooler behind the power register.
-class Cooled5440IoBoard final : public SteppedBulkListBoard {
- public:
-  Cooled5440IoBoard(CSonyCmos& usb, const Cooled5440IoDesc& desc)
-      : SteppedBulkListBoard(usb, BulkBoardDescOf(kBulk), kConsts),
-        d_(desc),
-        target_(BoardCooling::Writes::kSettled),
-        later_(BoardCooling::Writes::kSingle, true) {}
-
-  HRESULT Open() override {
-    Io().clockScale = rules::kLineMHz;
-    return OpenWithChipCheck(Usb(), kOpen);
-  }
-  uint32_t Caps(uint32_t) override {
-    return d_.fourthRevision ? boardio::Caps(Usb(), devcap::kReload) : boardio::Caps(Usb());
-  }
-  // The later board is asked anew; the earlier one gives the open's word.
-  HRESULT GetFpgaVersion(uint16_t* version) override {
-    return d_.laterBoard ? SteppedBulkListBoard::GetFpgaVersion(version) : GetStoredFpgaVersion(Usb(), version);
-  }
-
-  void SwitchTrigger(uint8_t) override { boardio::SwitchTriggerMode(Usb(), Io(), Camera()); }
-  // The software pulse as records or as a pair list, its failure reported.
-  HRESULT Trigger(uint16_t count) override {
-    return boardio::Trigger(Usb(), Io(), count, kGate, true, !d_.pulseAsRecords, d_.laterBoard);
-  }
-  bool SetSequencerMode(int32_t mode, HRESULT* hr) override {
-    if (d_.fourthRevision) return false;
-    *hr = boardio::SetSequencerMode(Usb(), Camera(), static_cast<uint8_t>(mode));
-    return true;
-  }
-
-  bool SetHeat(uint16_t level, HRESULT* hr) override {
-    if (!d_.laterBoard) return false;
-    *hr = later_.SetHeat(Usb(), level);
-    return true;
-  }
-  HRESULT SetTEC(int32_t on) override {
-    return d_.laterBoard ? later_.SetTec(Usb(), on != 0) : poweredcooling::SetTec(Usb(), on != 0, kTec);
-  }
-  HRESULT SetTECTarget(int32_t target) override {
-    return (d_.laterBoard ? later_ : target_).SetTecTarget(Usb(), target);
-  }
-  HRESULT SetFan(int32_t level) override {
-    if (d_.laterBoard) return later_.SetFan(Usb(), static_cast<uint16_t>(level));
-    if (static_cast<uint16_t>(level) == 0) return poweredcooling::PowerDown(Usb(), kTec);
-    host::SleepMs(20);
-    return Usb().bWriteReg(cool::kFan, 0);
-  }
-  HRESULT GetTemperature(int16_t* tenths) override {
-    if (d_.laterBoard) return later_.Temperature(Usb(), tenths);
-    return ReadWokenTemperature(Usb(), cool::kTemperature, Usb().powerSwitch != 0, tenths, true);
-  }
-  HRESULT GetTecVoltage(uint32_t* voltage) override {
-    return d_.fourthRevision ? E_NOTIMPL : poweredcooling::ReadTecVoltage(Usb(), voltage);
-  }
-
-  bool GetWordList(WordList* list) override {
-    if (!d_.colour || d_.laterBoard) return false;
-    *list = {kOffsets, 2};
-    return true;
-  }
-
-  // The camera's I/O part is a sibling of its transport in the camera object.
-  CIoUsb& Io() { return dynamic_cast<CIoUsb&>(static_cast<vantrel::Cam&>(Usb())); }
-
- private:
-  const Cooled5440IoDesc& d_;
-  BoardCooling target_;  // the cooler's target through a single-precision degree
-  // The later board's cooler, fan and heater: a cooler whose drive fails to
-  // set up is left unpowered and its switch says so.
-  BoardCooling later_;
-};
 
 Cooled5440IoBoard& Own(AnyBoard& board) { return static_cast<Cooled5440IoBoard&>(board); }
 
@@ -371,7 +282,8 @@ ICam* NewCooled5440IoCamera(const Cooled5440IoDesc& desc, const char16_t* path, 
                             const CamModel* model) {
   UsbCameraParts parts;
   parts.board = [&desc](CUsb& usb) -> std::unique_ptr<AnyBoard> {
-    return std::make_unique<Cooled5440IoBoard>(static_cast<CSonyCmos&>(usb), desc);
+    const Cooled5440IoBoardDesc board = {desc.colour, desc.pulseAsRecords, desc.laterBoard, desc.fourthRevision};
+    return std::make_unique<Cooled5440IoBoard>(static_cast<CSonyCmos&>(usb), kBulk, kConsts, rules::kLineMHz, board);
   };
   parts.sensor = [&desc]() -> std::unique_ptr<Sensor> { return std::make_unique<Cooled5440IoSensor>(desc); };
   return NewUsbCamera(path, std::move(cfg), model, parts);

@@ -4,7 +4,7 @@
 // class's name.
 #include "models/common/usb_camera.h"
 
-#include "models/common/board_timed_board.h"
+#include "models/sensor/board_timed_sensor.h"
 
 #include "models/common/board_3840_24_sensor.h"
 #include "models/common/cooled_board_3840_24.h"

@@ -7,8 +7,8 @@
 // class's name.
 #include "models/common/usb_camera.h"
 
-#include "models/common/board_timed_board.h"
 #include "models/common/io_cg_sensor.h"
+#include "models/sensor/board_timed_sensor.h"
 
 #include <memory>
 

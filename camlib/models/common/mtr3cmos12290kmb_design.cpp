@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "models/board/board74_board.h"
+#include "models/board/latched_thermometer_steps.h"
 #include "models/board/sony_io_board.h"
 #include "models/common/board7425_sensor.h"
 #include "models/common/mtr3cmos12290kmb_design.h"
@@ -36,17 +37,10 @@ constexpr RegRow kStartList[] = {Sen(sensor541a::sensor::kStandby, 0x00),
 
 constexpr uint16_t kIspWords[] = {0xFFFF, 0xFFFF};
 
-// The sensor's thermometer in place of the board's.
-class DesignSteps final : public Board74Steps {
- public:
-  using Board74Steps::Board74Steps;
-  HRESULT GetTemperature(int16_t* temperature) override { return sensor541a::ReadThermometer(b_.Cam(), temperature); }
-};
-
 class IoDesignSensor final : public Board7425Sensor {
  public:
   IoDesignSensor(const IoDesignDesc& desc, SonyIoLineBoard& board)
-      : Board7425Sensor(*desc.board, startUp_, board, std::make_unique<DesignSteps>(board, *desc.board)),
+      : Board7425Sensor(*desc.board, startUp_, board, std::make_unique<LatchedThermometerSteps>(board, *desc.board)),
         d_(desc),
         startUp_{10,
                  {desc.programs[0], desc.programs[1], desc.programs[2]},

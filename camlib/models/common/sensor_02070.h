@@ -4,7 +4,7 @@
 // lines and I/O times, a sequencer of its own layout and bottom-up rows
 // are no named rule. It stands above the shared cameras as it runs the
 // gate, start, timing and sequencer bodies of the boards with I/O lines
-// (common/board_io_trigger.h).
+// (board/board_io_trigger.h).
 #pragma once
 
 #include <memory>

@@ -1,7 +1,8 @@
 // The camera of the 1920 x 1080 sensor of chip 0x2210 on the I/O-line board
 // with frame memory (sensor_2210_io_desc.h), compiled once for the models
-// that are their description alone: the generic USB camera on a bulk-list
-// board with the I/O block and a sensor of its own beside the one of
+// that are their description alone: the generic USB camera on the
+// sensor's bulk-list board with the I/O block (board/sensor_2210_io_board.h)
+// and a sensor of its own beside the one of
 // sensor/sensor_2210.cpp. This board takes the sensor's window whole and
 // crops it itself, sets its line by bandwidth instead of speed levels,
 // rewrites the whole mode table for every change of resolution, sample
@@ -10,7 +11,7 @@
 // of sensor_2210.h.
 // The camera's parts first: the board records' Board() below hides the
 // class's name.
-#include "models/board/stepped_bulk_list_board.h"
+#include "models/board/sensor_2210_io_board.h"
 #include "models/common/usb_camera.h"
 #include "models/sensor/own_list_sensor.h"
 
@@ -70,34 +71,6 @@ struct Timing {
   uint32_t line, lines, frame;
   uint64_t period, ticks;
   int32_t wait;
-};
-
-// The board: the chip check, the I/O-line board's capabilities and clock,
-// the sequencer's switch and the bulk-list board's frame memory, flush,
-// stop and window rules. Its trigger counts and switch rewrite the
-// sensor's mode table and line, so the sensor runs them.
-class Sensor2210IoBoard final : public SteppedBulkListBoard {
- public:
-  explicit Sensor2210IoBoard(CSonyCmos& usb) : SteppedBulkListBoard(usb, BulkBoardDescOf(kSensor), kConsts) {}
-
-  HRESULT Open() override {
-    Io().clockScale = kIoTicksPerMicro;
-    return SteppedBulkListBoard::Open();
-  }
-  uint32_t Caps(uint32_t) override { return BoardCapsOf(Usb(), {kIoBoardCaps}); }
-
-  // Off: the camera's exposure and gain sent again.
-  bool SetSequencerMode(int32_t on, HRESULT* hr) override {
-    *hr = Usb().bWriteReg(kSequencer, on ? 1 : 0);
-    if (*hr < 0) return true;
-    if (!on) Camera().ResendExposure();
-    *hr = S_OK;
-    return true;
-  }
-
-  // The camera's I/O part is a sibling of its transport in the camera
-  // object.
-  CIoUsb& Io() { return dynamic_cast<CIoUsb&>(static_cast<vantrel::Cam&>(Usb())); }
 };
 
 Sensor2210IoBoard& Own(AnyBoard& board) { return static_cast<Sensor2210IoBoard&>(board); }
@@ -462,7 +435,7 @@ ICam* NewSensor2210IoCamera(const Desc& desc, const char16_t* path, std::unique_
                             const CamModel* model) {
   UsbCameraParts parts;
   parts.board = [](CUsb& usb) -> std::unique_ptr<AnyBoard> {
-    return std::make_unique<Sensor2210IoBoard>(static_cast<CSonyCmos&>(usb));
+    return std::make_unique<Sensor2210IoBoard>(static_cast<CSonyCmos&>(usb), kSensor, kConsts, kIoTicksPerMicro);
   };
   parts.sensor = [&desc]() -> std::unique_ptr<Sensor> { return std::make_unique<Sensor2210IoSensor>(desc); };
   return NewUsbCamera(path, std::move(cfg), model, parts);

@@ -8,13 +8,15 @@
 // under global reset); an exposure sequencer; on the cooled boards the TEC,
 // fan and heater. Its fixed sensor set-up is known only by its ends and
 // telling rows: the cameras run against the simulator only. Compiled once;
-// a model is its description. The camera is the generic USB camera on a
-// bulk-list board and a sensor of their own.
+// a model is its description. The camera is the generic USB camera on the
+// line's global-reset board (board/sensor_294a_reset_board.h) and a sensor
+// of its own.
 // The camera's parts first: the board records' Board() below hides the
 // class's name.
-#include "models/board/stepped_bulk_list_board.h"
 #include "models/common/usb_camera.h"
 #include "models/sensor/own_list_sensor.h"
+
+#include "models/board/sensor_294a_reset_board.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,21 +28,15 @@
 #include "host/clock.h"
 #include "models/boards/bulk_list_board.h"
 #include "models/boards/wide_io_map.h"
-#include "models/common/direct_sensor_io.h"
 #include "models/common/sensor_294a_desc.h"
 #include "models/common/sensor_294a_lists.h"
 #include "models/common/sensor_294a_reset_desc.h"
 #include "models/common/sensor_294a_reset_rules.h"
 #include "models/common/sensor_492a_lists.h"
 #include "models/core/sensor_rules.h"
-#include "models/sonycmos/board_cooling.h"
-#include "models/sonycmos/powered_cooling.h"
 #include "models/sonycmos/sensor_294a_regs.h"
 #include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_bulk.h"
-#include "models/sonycmos/sony_io_board.h"
-#include "models/sonycmos/tone_curve.h"
-#include "usb/board_registers.h"
 #include "usb/io_usb.h"
 
 namespace vantrel {
@@ -50,23 +46,14 @@ namespace s294 = sensor294a;
 
 using reset294a::kClocksPaused, reset294a::kProgram4;
 using reset294a::kProgram6, reset294a::kSensorTarget;
-constexpr double kClockMHz = reg294a::kLineClockMHz;
-constexpr uint16_t kGate = bulkboard::kFrameCounter;  // the stream: 0xFFFF free-running, 0 held
-constexpr uint16_t kSoftwareSource = 5;
-constexpr uint16_t kTriggerCountHigh = 0xEC0E;  // the burst's edges, high word (low in ioboard::kTriggerCount)
-constexpr uint16_t kBoardGlobalReset = 0xEC69;  // 1: the board times the global-reset shutter
+using reset294aboard::kGate, reset294aboard::kSensor, reset294aboard::kWideSensor;
+constexpr uint16_t kBoardGlobalReset = reset294aboard::kGlobalReset;
 constexpr uint16_t kSequencerGainCode = wideio::kEntryGainLow;  // the sequencer entry's gain code
 constexpr uint16_t kTriggerReset = 0xB400;                      // 0 clears the trigger state, 1 arms it
 
-constexpr SonyBulkSensor kSensor = {kSensorTarget, 128, 64, false, false, true, 430, 2808, 1};
-constexpr UsbModelConsts kConsts = SonyBulkConsts(0x294A, 100.0);
 // The records' Board() hides the class's name here.
 using AnyBoard = class Board;
-constexpr BoardChipCheck kOpen = {boardreg::kChipId, 0x294A, 100, 0, false, boardreg::kFpgaVersion, false};
 // The 8256 x 5616 sensor of chip 0x492A on the same board.
-constexpr SonyBulkSensor kWideSensor = {kSensorTarget, 128, 64, false, false, true, 430, 5616, 1};
-constexpr BoardChipCheck kWideOpen = {boardreg::kChipId, 0x492A, 100, 0, false, boardreg::kFpgaVersion, false};
-constexpr double kWideClockMHz = 50.0;
 constexpr uint8_t kWideModes = 8;
 constexpr uint32_t kWideOtherLine = 1030;  // the line of any speed beyond the table
 
@@ -88,190 +75,6 @@ constexpr WideWindow kWideWindows[6] = {
 
 // The gain's code: (1 - 100 / g) x 2048, toward zero (negative below unity).
 int32_t GainCode(uint16_t gain) { return static_cast<int32_t>(std::trunc((1.0 - 100.0 / (gain ? gain : 1)) * 2048.0)); }
-
-// The board: the chip check of either sensor and its I/O clock, the I/O
-// board's capabilities, the trigger switch, counts and re-arm with the
-// stream held, the burst counter (two edges a frame, less one, under the
-// global-reset shutter), the sequencer's switch, the cooled board's TEC,
-// fan, heater and thermometer and the colour board's tone curve. A class
-// of its own: its trigger counts follow the global-reset shutter, which no
-// trigger form of the bulk-list board does.
-class Sensor294aResetBoard final : public SteppedBulkListBoard {
- public:
-  Sensor294aResetBoard(CSonyCmos& usb, const Sensor294aResetDesc& desc)
-      : SteppedBulkListBoard(usb, BulkBoardDescOf(desc.eightModes ? kWideSensor : kSensor), kConsts), d_(desc) {}
-
-  HRESULT Open() override {
-    Io().clockScale = d_.eightModes ? kWideClockMHz : kClockMHz;
-    return OpenWithChipCheck(Usb(), d_.eightModes ? kWideOpen : kOpen);
-  }
-  uint32_t Caps(uint32_t) override {
-    if (d_.rollingOnly) return BoardCapsOf(Usb(), directsensor::kCaps);
-    return CountingIoBoardCaps(Usb()) | devcap::kExpoActiveMode | devcap::kGlobalReset;
-  }
-  HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(Usb(), version); }
-
-  // Video mode also turns the sensor's and the board's global reset off.
-  void SwitchTrigger(uint8_t mode) override {
-    CSonyCmos& usb = Usb();
-    usb.Pause(true);
-    host::SleepMs(10);
-    if (d_.rollingOnly)
-      SwitchWithoutSequencer(mode);
-    else
-      ApplyTriggerModeBy(
-          usb, Io(), [this] { Camera().ResendExposure(); },
-          [this](int on) {
-            if (!on) EndGlobalReset();
-            Gate(on != 0);
-          },
-          [] {});
-    Flush();
-    host::SleepMs(50);
-    usb.Pause(false);
-    host::SleepMs(10);
-  }
-
-  // 0xFFFF cancels the burst (the stored count stays), 0 re-arms the board,
-  // any other count is a burst; both released at once when software
-  // triggers are accepted.
-  HRESULT Trigger(uint16_t count) override {
-    CSonyCmos& usb = Usb();
-    HRESULT hr;
-    const bool globalReset = Camera().GlobalResetOn();
-    if (count == 0) return ReArm();
-    if (d_.rollingOnly) {
-      if ((hr = count == 0xFFFF ? usb.bWriteReg(ioboard::kTriggerCount, count) : WriteBurst(count)) < 0) return hr;
-      return SoftwarePulse();
-    }
-    if (count == 0xFFFF) {
-      if ((hr = usb.bWriteReg(kTriggerCountHigh, globalReset ? 1 : 0)) < 0 ||
-          (hr = usb.bWriteReg(ioboard::kTriggerCount, globalReset ? 0xFFFD : 0xFFFF)) < 0)
-        return hr;
-    } else if ((hr = WriteBurst(count)) < 0) {
-      return hr;
-    }
-    if (Io().triggerSource != kSoftwareSource && !Mixed()) return S_OK;
-    return SoftwarePulse();
-  }
-
-  // Off: the camera's exposure and gain sent again; the board without
-  // global reset has the family's sequencer.
-  bool SetSequencerMode(int32_t on, HRESULT* hr) override {
-    if (d_.rollingOnly) return false;
-    *hr = Usb().bWriteReg(ioboard::kSequencer, static_cast<uint16_t>(on & 0xFF));
-    if (*hr < 0) return true;
-    if (!on) Camera().ResendExposure();
-    *hr = S_OK;
-    return true;
-  }
-
-  bool SetHeat(uint16_t level, HRESULT* hr) override {
-    if (!d_.cooled) return false;
-    *hr = poweredcooling::SetHeat(Usb(), level);
-    return true;
-  }
-  HRESULT SetTEC(int32_t on) override { return d_.cooled ? cooling_.SetTec(Usb(), on != 0) : E_NOTIMPL; }
-  HRESULT SetTECTarget(int32_t target) override { return d_.cooled ? cooling_.SetTecTarget(Usb(), target) : E_NOTIMPL; }
-  HRESULT SetFan(int32_t level) override { return d_.cooled ? cooling_.SetFan(Usb(), level) : E_NOTIMPL; }
-  HRESULT GetTemperature(int16_t* tenths) override {
-    return d_.cooled ? cooling_.Temperature(Usb(), tenths) : E_NOTIMPL;
-  }
-
-  // The table's 2^bits points in blocks of 1024 to 0x2200 on.
-  bool SetGamma(const uint16_t* table, uint32_t bits, HRESULT* hr) override {
-    if (!d_.colour) return false;
-    *hr = SendCurveBlocks(Usb(), table, bits);
-    return true;
-  }
-
-  // The I/O part's frames per trigger; with the global-reset shutter the
-  // board counts two edges a frame, less one.
-  HRESULT SetBurstCounter(uint16_t frames) {
-    if (d_.rollingOnly) return directsensor::SetTriggerNumber(Usb(), Io(), frames);
-    if (!frames) return E_INVALIDARG;
-    return WriteBurst(frames);
-  }
-
-  // The I/O unit and the stream for triggers (`armed`: the stream held,
-  // the I/O unit on) or free-running; each step only after the one before.
-  void Gate(bool armed) {
-    CSonyCmos& usb = Usb();
-    if (armed) {
-      if (usb.bWriteReg(kGate, 0) >= 0 && Flush() >= 0) usb.bWriteReg(ioboard::kSensorTrigger, 1);
-    } else if (usb.bWriteReg(ioboard::kSensorTrigger, 0) >= 0 && Flush() >= 0) {
-      usb.bWriteReg(kGate, 0xFFFF);
-    }
-  }
-
-  // The camera's I/O part is a sibling of its transport in the camera object.
-  CIoUsb& Io() { return dynamic_cast<CIoUsb&>(static_cast<vantrel::Cam&>(Usb())); }
-
- private:
-  bool Mixed() { return Usb().triggerMode == 2 && Usb().triggerParam != 0; }
-
-  // The board re-armed with its stream held, each step only after the one
-  // before; the stream is let go (pause off) whichever step failed, and the
-  // first failure is the result.
-  HRESULT ReArm() {
-    CSonyCmos& usb = Usb();
-    HRESULT hr = usb.Pause(true);
-    if (hr >= 0 && (hr = usb.bWriteReg(ioboard::kSensorTrigger, 0)) >= 0 && (hr = Flush()) >= 0 &&
-        (hr = usb.bWriteReg(kGate, 0xFFFF)) >= 0) {
-      host::SleepMs(10);
-      if ((hr = usb.bWriteReg(kGate, 0)) >= 0 && (hr = Flush()) >= 0 &&
-          (hr = usb.bWriteReg(ioboard::kSensorTrigger, 1)) >= 0) {
-        SetBurstCounter(Io().reg03);
-        hr = Flush();
-      }
-    }
-    const HRESULT off = usb.Pause(false);
-    if (hr < 0) return hr;
-    if (off < 0) return off;
-    host::SleepMs(10);
-    return S_OK;
-  }
-
-  HRESULT WriteBurst(uint16_t frames) {
-    CSonyCmos& usb = Usb();
-    if (d_.rollingOnly) return directsensor::WriteFramesPerTrigger(usb, Io(), frames);
-    Io().reg03 = frames;
-    const uint32_t edges = s294::ResetTriggerCount(frames, Camera().GlobalResetOn());
-    usb.bWriteReg(kTriggerCountHigh, static_cast<uint16_t>(edges >> 16));
-    return usb.bWriteReg(ioboard::kTriggerCount, static_cast<uint16_t>(edges & 0xFFFF));
-  }
-
-  // 0xEC0A = 0, 1, 0 in one list; S_OK or the list's failure.
-  HRESULT SoftwarePulse() {
-    BulkList pulse(kSensorTarget, false);
-    pulse.B(ioboard::kSoftwarePulse, 0).B(ioboard::kSoftwarePulse, 1).B(ioboard::kSoftwarePulse, 0);
-    const HRESULT hr = SendBulk(Usb(), pulse);
-    return hr < 0 ? hr : S_OK;
-  }
-
-  // Without a sequencer to switch off: video mode ends the global reset
-  // and mixed triggering with the stream let go; software triggers hold
-  // the stream and take the software source; other modes only pause.
-  void SwitchWithoutSequencer(uint8_t mode) {
-    if (mode == 0) {
-      EndGlobalReset();
-      Gate(false);
-      Usb().bWriteReg(ioboard::kMixedTrigger, 0);
-    } else if (mode == 1) {
-      Gate(true);
-      Io().SetTriggerSource(kSoftwareSource);
-    }
-  }
-
-  // The sensor's and the board's global reset off.
-  void EndGlobalReset() {
-    Usb().bWriteSonyI2C(reg294a::kGlobalReset, 0);
-    Usb().bWriteReg(kBoardGlobalReset, 0);
-  }
-
-  const Sensor294aResetDesc& d_;
-  BoardCooling cooling_{BoardCooling::Writes::kIoLine};
-};
 
 Sensor294aResetBoard& Own(AnyBoard& board) { return static_cast<Sensor294aResetBoard&>(board); }
 
@@ -746,7 +549,8 @@ ICam* NewSensor294aResetCamera(const Sensor294aResetDesc& desc, const char16_t* 
                                const CamModel* model) {
   UsbCameraParts parts;
   parts.board = [&desc](CUsb& usb) -> std::unique_ptr<AnyBoard> {
-    return std::make_unique<Sensor294aResetBoard>(static_cast<CSonyCmos&>(usb), desc);
+    const Reset294aBoardDesc board = {desc.eightModes, desc.rollingOnly, desc.cooled, desc.colour};
+    return std::make_unique<Sensor294aResetBoard>(static_cast<CSonyCmos&>(usb), board);
   };
   parts.sensor = [&desc]() -> std::unique_ptr<Sensor> { return std::make_unique<Sensor294aResetSensor>(desc); };
   return NewUsbCamera(path, std::move(cfg), model, parts);

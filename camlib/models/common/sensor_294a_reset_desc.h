@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "models/boards/reset294a_board.h"
 #include "models/boards/wide_io_map.h"
 #include "models/common/sensor_294a_desc.h"
 #include "models/core/register_program.h"
@@ -14,7 +15,7 @@
 namespace vantrel::reset294a {
 
 // The sensor behind the board's I2C master.
-inline constexpr uint16_t kSensorTarget = 0x0120;
+inline constexpr uint16_t kSensorTarget = reset294aboard::kSensorTarget;
 constexpr BulkRecord S(uint16_t reg, uint8_t value) { return {kSensorTarget, reg, value}; }
 
 // The line's clock set-up with the board's 10 ms after it (its standby

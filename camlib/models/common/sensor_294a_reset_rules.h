@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "models/boards/reset294a_board.h"
 #include "models/common/sensor_294a_rules.h"
 #include "models/core/register_program.h"
 #include "models/core/sensor_rules.h"
@@ -58,7 +59,7 @@ struct ResetFrameMemory {
 ResetFrameMemory ResetFrameMemoryOf(uint32_t width, uint32_t height, bool highBitDepth);
 
 // The count the board takes for a burst of `n` frames.
-constexpr uint32_t ResetTriggerCount(uint32_t n, bool globalReset) { return globalReset ? 2 * n - 1 : n; }
+using reset294aboard::ResetTriggerCount;
 
 // The window of resolution `res` (0 full, 1 the 4096 x 2160 crop, 2 and 3
 // binned 2 x 2 and 3 x 3), `x` counted from the right-hand edge: the

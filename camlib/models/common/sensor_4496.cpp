@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "models/board/board74_board.h"
+#include "models/board/latched_thermometer_steps.h"
 #include "models/board/sony_io_board.h"
 #include "models/common/board7425_sensor.h"
 #include "models/common/sensor_4496_desc.h"
@@ -143,20 +144,6 @@ constexpr board7425::StartUp kFirstIspStart = [] {
 // The two words of the board's ISP a colour camera lists, both all ones.
 constexpr uint16_t kIspWords[] = {0xFFFF, 0xFFFF};
 
-// The sensor's thermometer, in the generation's register, in place of the
-// board's.
-class Steps4496 final : public Board74Steps {
- public:
-  Steps4496(SonyIoLineBoard& board, const IoBoard74Desc& d, uint16_t thermometer)
-      : Board74Steps(board, d), thermometer_(thermometer) {}
-  HRESULT GetTemperature(int16_t* temperature) override {
-    return sensor541a::ReadThermometer(b_.Cam(), temperature, thermometer_);
-  }
-
- private:
-  const uint16_t thermometer_;
-};
-
 const Generation& GenerationOf(const Sensor4496Desc& d) { return d.board == Board4496::kFirst ? kFirst : kLater; }
 
 // The sensor that runs every 4496 x 4496 description on the board `b` with
@@ -165,7 +152,8 @@ class Sensor4496 final : public Board7425Sensor {
  public:
   Sensor4496(const Sensor4496Desc& desc, const IoBoard74Desc& b, const board7425::StartUp& start,
              SonyIoLineBoard& board)
-      : Board7425Sensor(b, start, board, std::make_unique<Steps4496>(board, b, GenerationOf(desc).thermometer)),
+      : Board7425Sensor(b, start, board,
+                        std::make_unique<LatchedThermometerSteps>(board, b, GenerationOf(desc).thermometer)),
         d_(desc),
         g_(GenerationOf(desc)) {
     shutter_ = g_.fullShutter;

@@ -19,7 +19,7 @@
 // formulas are otherwise.
 // The camera's parts first: the board records' Board() below hides the
 // class's name.
-#include "models/board/stepped_bulk_list_board.h"
+#include "models/board/sensor_492a_board.h"
 #include "models/common/usb_camera.h"
 #include "models/sensor/own_list_sensor.h"
 
@@ -29,7 +29,7 @@
 #include <memory>
 
 #include "host/clock.h"
-#include "models/common/board_io_trigger.h"
+#include "models/board/board_io_trigger.h"
 #include "models/common/sensor_492a_desc.h"
 #include "models/common/sensor_492a_lists.h"
 #include "models/core/frame_memory.h"
@@ -47,14 +47,10 @@
 namespace vantrel {
 namespace {
 
-constexpr uint8_t kSoftwareSource = 5;
 constexpr uint8_t kModes = 8;
 // The bulk records' target of a sensor register.
 constexpr uint16_t kSensorTarget = 0x0120;
-constexpr uint32_t kCaps =
-    devcap::kUart | devcap::kSequencer | devcap::kLoopTrigger | devcap::kMixedTrigger | devcap::kReload;
 constexpr SonyBulkSensor kSensor = {kSensorTarget, 96, 64, false, false, true, 2320, 5616, 1};
-constexpr UsbModelConsts kConsts = SonyBulkConsts(0x492A, 100.0);
 // The records' Board() hides the class's name here.
 using AnyBoard = class Board;
 
@@ -109,19 +105,6 @@ uint16_t GainCode(uint16_t gain) {
 uint16_t High16(uint64_t v) { return static_cast<uint16_t>((v >> 16) & 0xFFFF); }
 uint16_t Low16(uint64_t v) { return static_cast<uint16_t>(v & 0xFFFF); }
 
-// The cooled board's TEC block: its power switch remembered and written
-// without settling pauses, the drive's limit 0x10; a failed set-up leaves
-// the TEC unpowered and is the switch's result.
-constexpr poweredcooling::TecBlock kTec = {poweredcooling::reg::kPower,
-                                           poweredcooling::reg::kFan,
-                                           poweredcooling::reg::kTecDrive,
-                                           poweredcooling::reg::kTecLimit,
-                                           0x10,
-                                           poweredcooling::reg::kTecOff,
-                                           true,
-                                           poweredcooling::reg::kFanOff,
-                                           false};
-
 // A list of {register, value} words (a pause register waits its value) as
 // records of one target.
 template <size_t N>
@@ -158,152 +141,6 @@ HRESULT SetFrameMemoryPairs(CUsb& usb, uint32_t width, uint32_t height, bool hig
   usb.bWriteReg(bulkreg::kPacketBlocksLow, static_cast<uint16_t>((d.words / 64) & 0xFFFF));
   return usb.bWriteReg(bulkreg::kPacketBlocksHigh, static_cast<uint16_t>((d.words / 64) >> 16));
 }
-
-// The board: its chip check and clock, the two-frame still, the I/O
-// board's capabilities, the trigger gate with its switch, counts and
-// re-arm, the sequencer's switch, real time, the cooled board's TEC, fan
-// and thermometer (else the board's thermometer) and the stored logic
-// version. A class of its own: the stream held around the trigger's steps
-// by a pause or the legacy steps, and a re-arm that lets it go by the
-// board's revision, are no trigger form of the bulk-list board.
-class Sensor492aCameraBoard final : public SteppedBulkListBoard {
- public:
-  Sensor492aCameraBoard(CSonyCmos& usb, const Sensor492aDesc& desc, const Sensor492aBoard& board)
-      : SteppedBulkListBoard(usb, BulkBoardDescOf(kSensor), kConsts), d_(desc), b_(board) {}
-
-  HRESULT Open() override {
-    Io().clockScale = b_.ioMHz;
-    return OpenWithChipCheck(Usb(), b_.open);
-  }
-  // The first frame after a still's switch is the sensor's first of its
-  // new mode.
-  bool StillSecondFrame() const override { return true; }
-  uint32_t Caps(uint32_t) override { return boardio::Caps(Usb(), kCaps); }
-  HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(Usb(), version); }
-
-  void SwitchTrigger(uint8_t mode) override {
-    CSonyCmos& usb = Usb();
-    Hold(true);
-    host::SleepMs(10);
-    if (mode == 0) {
-      usb.bWriteSonyI2C(reg294a::kGlobalReset, 0);
-      if (usb.bWriteReg(ioboard::kSensorTrigger, 0) >= 0 && Flush() >= 0) usb.bWriteReg(b_.gate, 0xFFFF);
-      usb.bWriteReg(b_.mixed, 0);
-      HRESULT hr = usb.bWriteReg(ioboard::kSequencer, 0);
-      if (!d_.pausesStream) hr = usb.bWriteReg(ioboard::kSequencer, 0);
-      if (hr >= 0) Camera().ResendExposure();
-    } else if (mode == 1 || mode == 2) {
-      CloseGate();
-      if (mode == 1)
-        Io().SetTriggerSource(kSoftwareSource);
-      else
-        usb.bWriteReg(b_.mixed, Mixed() ? 1 : 0);
-    }
-    Flush();
-    host::SleepMs(50);
-    Hold(false);
-    host::SleepMs(10);
-  }
-
-  HRESULT Trigger(uint16_t count) override {
-    CSonyCmos& usb = Usb();
-    HRESULT hr;
-    if (count == 0) return Rearm();
-    if ((hr = count == 0xFFFF ? usb.bWriteReg(ioboard::kTriggerCount, 0xFFFF) : Io().SetIoReg03(count)) < 0) return hr;
-    if (Io().triggerSource != kSoftwareSource && !Mixed()) return S_OK;
-    if (b_.pulseAlone) {
-      for (const RegRow& r : ioboard::kPulseRows)
-        if ((hr = usb.bWriteReg(r.reg, r.value)) < 0) return hr;
-      return S_OK;
-    }
-    return (hr = SendPairRows(usb, ioboard::kPulseRows)) < 0 ? hr : S_OK;
-  }
-
-  // Off: the camera's exposure and gain sent again.
-  bool SetSequencerMode(int32_t on, HRESULT* hr) override {
-    const HRESULT r = Usb().bWriteReg(ioboard::kSequencer, static_cast<uint16_t>(on));
-    if (r >= 0 && on == 0) Camera().ResendExposure();
-    *hr = r < 0 ? r : S_OK;
-    return true;
-  }
-
-  HRESULT SetRealtime(bool on) override {
-    return b_.realtimeFlag ? Usb().bWriteReg(bulkreg::kSlots, on ? 1 : 0) : SteppedBulkListBoard::SetRealtime(on);
-  }
-
-  HRESULT SetTEC(int32_t on) override { return d_.cooled ? poweredcooling::SetTec(Usb(), on != 0, kTec) : E_NOTIMPL; }
-  HRESULT SetTECTarget(int32_t target) override { return d_.cooled ? cooling_.SetTecTarget(Usb(), target) : E_NOTIMPL; }
-  // On: the fan runs; off: the TEC block powered down, the fan stopped.
-  HRESULT SetFan(int32_t level) override {
-    if (!d_.cooled) return E_NOTIMPL;
-    if (!level) return poweredcooling::PowerDown(Usb(), kTec);
-    host::SleepMs(20);
-    return Usb().bWriteReg(kTec.fan, 0);
-  }
-  HRESULT GetTemperature(int16_t* temperature) override {
-    if (!temperature) return E_POINTER;
-    if (d_.cooled) return cooling_.Temperature(Usb(), temperature);
-    const float t = Usb().GetBoardTemp();
-    if (t <= -2730.0f) return E_FAIL;
-    *temperature = static_cast<int16_t>(std::trunc(t * 10.0f));
-    return S_OK;
-  }
-  HRESULT GetTecVoltage(uint32_t* voltage) override {
-    return d_.cooled ? poweredcooling::ReadTecVoltage(Usb(), voltage) : E_NOTIMPL;
-  }
-
-  // The trigger gate closed: the frame counter stopped, the memory flushed,
-  // the I/O block's trigger logic on; each step only after the last one
-  // succeeded.
-  void CloseGate() {
-    CSonyCmos& usb = Usb();
-    if (usb.bWriteReg(b_.gate, 0) >= 0 && Flush() >= 0) usb.bWriteReg(ioboard::kSensorTrigger, 1);
-  }
-
-  // The camera's I/O part is a sibling of its transport in the camera
-  // object.
-  CIoUsb& Io() { return dynamic_cast<CIoUsb&>(static_cast<vantrel::Cam&>(Usb())); }
-
- private:
-  bool Mixed() { return Usb().triggerMode == 2 && Usb().triggerParam != 0; }
-
-  // The stream held around a switch: paused, or the legacy steps.
-  HRESULT Hold(bool on) { return d_.pausesStream ? Usb().Pause(on) : Usb().bLegacyInit(on ? 0 : 3); }
-
-  // A running burst stopped and the gate armed again for the stored count.
-  // On the boards that check the restart the stream is let go whatever
-  // failed, and the first failure is the result.
-  HRESULT Rearm() {
-    CSonyCmos& usb = Usb();
-    HRESULT hr;
-    if ((hr = Hold(true)) < 0 || (hr = usb.bWriteReg(ioboard::kSensorTrigger, 0)) < 0 || (hr = Flush()) < 0 ||
-        (hr = usb.bWriteReg(b_.gate, 0xFFFF)) < 0)
-      return Released(hr);
-    host::SleepMs(10);
-    if ((hr = usb.bWriteReg(b_.gate, 0)) < 0 || (hr = Flush()) < 0 ||
-        (hr = usb.bWriteReg(ioboard::kSensorTrigger, 1)) < 0)
-      return Released(hr);
-    Io().SetIoReg03(Io().reg03);
-    const HRESULT flushed = Flush();
-    if (b_.checkedRestart && flushed < 0) return Released(flushed);
-    if (d_.pausesStream && flushed < 0) return flushed;
-    const HRESULT resumed = Hold(false);
-    if ((d_.pausesStream || b_.checkedRestart) && resumed < 0) return resumed;
-    host::SleepMs(10);
-    return S_OK;
-  }
-
-  // A failed re-arm's result, the stream let go first where the board
-  // checks the restart.
-  HRESULT Released(HRESULT failure) {
-    if (b_.checkedRestart) Hold(false);
-    return failure;
-  }
-
-  const Sensor492aDesc& d_;
-  const Sensor492aBoard& b_;
-  BoardCooling cooling_{BoardCooling::Writes::kPaced};  // the TEC's target and the latched thermometer
-};
 
 Sensor492aCameraBoard& Own(AnyBoard& board) { return static_cast<Sensor492aCameraBoard&>(board); }
 
@@ -726,7 +563,8 @@ ICam* NewSensor492aCamera(const Sensor492aDesc& desc, const char16_t* path, std:
   const Sensor492aBoard& board = desc.board ? *desc.board : kMasterBoard;
   UsbCameraParts parts;
   parts.board = [&desc, &board](CUsb& usb) -> std::unique_ptr<AnyBoard> {
-    return std::make_unique<Sensor492aCameraBoard>(static_cast<CSonyCmos&>(usb), desc, board);
+    return std::make_unique<Sensor492aCameraBoard>(static_cast<CSonyCmos&>(usb), kSensor, board, desc.pausesStream,
+                                                   desc.cooled);
   };
   parts.sensor = [&desc, &board]() -> std::unique_ptr<Sensor> {
     return std::make_unique<Sensor492aSensor>(desc, board);

@@ -1,11 +1,9 @@
 // What the cameras of the chip-0x541A sensors on the 74.25 MHz I/O-line
 // board (the 4496 x 4496 and the 2448 x 2048 ones) do alike through the
 // board's bridge: the switch between free-running and triggered readout,
-// the sensor out of standby after a mode change, and the thermometer.
+// the sensor out of standby after a mode change (the thermometer is the
+// boards' latched one, board/latched_thermometer_steps.h).
 #pragma once
-
-#include <algorithm>
-#include <cmath>
 
 #include "host/clock.h"
 #include "models/boards/io_board.h"
@@ -18,9 +16,7 @@ namespace sensor {
 constexpr uint16_t kStandby = 0x0200;
 constexpr uint16_t kStartHold = 0x0210;    // holds the sensor after standby while 1
 constexpr uint16_t kTriggerMode = 0x0600;  // 0x0A: taking triggers
-constexpr uint16_t kThermometerLatch = 0x0796;
 }  // namespace sensor
-constexpr uint16_t kThermometer = 0x1294;  // the board's copy of the sensor's count
 
 // One list: standby and held, the trigger code, running, 5 ms, released,
 // the board's trigger switch.
@@ -37,22 +33,6 @@ void RunAfterModeChange(Cam& cam) {
   cam.bWriteReg(run.reg, run.value);
   host::SleepMs(10);
   cam.bWriteReg(release.reg, release.value);
-}
-
-// The thermometer latched and released, its count read from the board (in
-// `count`, on the first boards elsewhere): (raw - 51.784) x 160 / 21 tenths
-// of a degree. A failed request is the result and leaves `temperature` as
-// it was.
-template <typename Cam>
-HRESULT ReadThermometer(Cam& cam, int16_t* temperature, uint16_t count = kThermometer) {
-  const RegRow latch = Sen(sensor::kThermometerLatch, 0x01), release = Sen(sensor::kThermometerLatch, 0x00);
-  HRESULT hr = cam.bWriteReg(latch.reg, latch.value);
-  if (hr < 0 || (hr = cam.bWriteReg(release.reg, release.value)) < 0) return hr;
-  uint16_t raw = 0;
-  if ((hr = cam.bReadReg(count, &raw)) < 0) return hr;
-  const double tenths = std::trunc((raw - 51.784) * 7.619047619047619);
-  if (temperature) *temperature = static_cast<int16_t>(std::clamp(tenths, -32768.0, 32767.0));
-  return S_OK;
 }
 
 }  // namespace vantrel::sensor541a

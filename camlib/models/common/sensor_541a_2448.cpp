@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "models/board/board74_board.h"
+#include "models/board/latched_thermometer_steps.h"
 #include "models/board/sony_io_board.h"
 #include "models/boards/board27_map.h"
 #include "models/common/board7425_sensor.h"
@@ -84,17 +85,10 @@ constexpr IoBoard74Desc kBoard = [] {
 }();
 // clang-format on
 
-// The sensor's thermometer in place of the board's.
-class Steps541a final : public Board74Steps {
- public:
-  using Board74Steps::Board74Steps;
-  HRESULT GetTemperature(int16_t* temperature) override { return sensor541a::ReadThermometer(b_.Cam(), temperature); }
-};
-
 class Sensor541a2448 final : public Board7425Sensor {
  public:
   Sensor541a2448(const Sensor541a2448Desc& desc, SonyIoLineBoard& board)
-      : Board7425Sensor(kBoard, startUp_, board, std::make_unique<Steps541a>(board, kBoard)),
+      : Board7425Sensor(kBoard, startUp_, board, std::make_unique<LatchedThermometerSteps>(board, kBoard)),
         startUp_{10, {desc.programs[0], desc.programs[1], desc.programs[2]}, Rows(kStartList), 0, true} {
     shutter_ = 10;
     readout_ = kFullHeight + 120;

@@ -8,11 +8,11 @@
 // readout, an exposure sequencer and I/O lines with the mixed trigger;
 // the I/O-line board and the cooled one (whose cooling it drives) gate,
 // trigger and restart otherwise throughout, as the description's board
-// says. The camera is the generic USB camera on a bulk-list board and a
-// sensor of their own.
+// says. The camera is the generic USB camera on the sensor's bulk-list
+// boards (board/sensor_9701_board.h) and a sensor of its own.
 // The camera's parts first: the board records' Board() below hides the
 // class's name.
-#include "models/board/stepped_bulk_list_board.h"
+#include "models/board/sensor_9701_board.h"
 #include "models/common/usb_camera.h"
 #include "models/sensor/own_list_sensor.h"
 
@@ -25,7 +25,7 @@
 
 #include "base/model_flags.h"
 #include "host/clock.h"
-#include "models/common/board_io_trigger.h"
+#include "models/board/board_io_trigger.h"
 #include "models/common/sensor_9701_desc.h"
 #include "models/core/register_program.h"
 #include "models/core/sensor_rules.h"
@@ -33,14 +33,12 @@
 #include "models/sonycmos/sony_bulk.h"
 #include "models/sonycmos/sony_io_board.h"
 #include "usb/io_usb.h"
-#include "usb/venreq.h"
 
 namespace vantrel {
 namespace {
 
 using sensor9701::BoardKind;
 using sensor9701::Step;
-constexpr UsbModelConsts kConsts = SonyBulkConsts(0x9701, 100.0);
 // The records' Board() hides the class's name here.
 using AnyBoard = class Board;
 
@@ -48,180 +46,11 @@ constexpr uint16_t kLowNoiseMode = 0x0F00;                           // 1: the b
 constexpr uint16_t kReadoutPair = 0x0D00, kReadoutPairEnd = 0x0E00;  // the readout mode as one pair request
 constexpr uint16_t kOutputEnable = 0x1F04;  // 0 while the cooled board's frame changes, 1 once it runs
 constexpr uint16_t kTriggerReset = 0xB400;  // the cooled board's: 0 clears the trigger state, 1 arms it
-constexpr uint8_t kSoftwareSource = 5;
-// The I/O-line board's: the sensor's thermometer through the bridge, the
-// board's version word, and the rate limits' clock and lines.
-constexpr uint16_t kThermometerLow = 0x1388, kThermometerHigh = 0x1389;
-constexpr uint16_t kFirmwareVersion = 0xFE00;
+// The I/O-line board's rate limits' clock and lines.
 constexpr uint32_t kRateClock = 500000000;
 constexpr uint32_t kRateLines = 1100, kMinRateLines = 1600;
-// The heater off answers success on the cooled board whatever the write said.
-constexpr uint16_t kHeaterOff = 0;
 
-uint16_t WordOf(const uint8_t* p) { return static_cast<uint16_t>(p[0] << 8 | p[1]); }
 HRESULT WriteRow(CUsb& usb, const RegRow& row) { return usb.bWriteReg(row.reg, row.value); }
-
-// The board: the chip check with the I/O-line board's EEPROM (the
-// pipeline's HDR defaults and the thermometer's offset), version byte and
-// version word, the capabilities, the trigger gate with its switch, counts
-// and re-arm, the sequencer's switch, the cooled board's flush, heater,
-// TEC, fan and thermometer or the sensor's thermometer. A class of its
-// own: the two boards gate, trigger and restart otherwise throughout, as
-// the description's board says, which no trigger form of the bulk-list
-// board holds.
-class Sensor9701Board final : public SteppedBulkListBoard {
- public:
-  Sensor9701Board(CSonyCmos& usb, const sensor9701::Desc& desc)
-      : SteppedBulkListBoard(usb, BulkBoardDescOf(desc.sensor), kConsts), d_(desc) {}
-
-  // The I/O part counts the described clock; the I/O-line board reads the
-  // EEPROM's HDR defaults and thermometer offset, its version byte and its
-  // version word after the chip check.
-  HRESULT Open() override {
-    CSonyCmos& usb = Usb();
-    Io().clockScale = d_.ioMHz;
-    HRESULT hr = OpenWithChipCheck(usb, d_.open);
-    if (hr < 0 || Cooled()) return hr;
-    uint8_t marker[3] = {}, block[6] = {};
-    if (usb.ReadEEPROM(72, marker, 3) >= 0 && marker[0] == 'Q' && marker[1] == 'D' && marker[2] == 'W' &&
-        usb.ReadEEPROM(75, block, 6) >= 0)
-      Camera().HdrDefaults(WordOf(block), WordOf(block + 2), WordOf(block + 4));
-    if (usb.ReadEEPROM(81, marker, 3) >= 0 && marker[0] == 'W' && marker[1] == 'Q' && marker[2] == 'Z' &&
-        usb.ReadEEPROM(84, block, 6) >= 0)
-      temperatureOffset_ = static_cast<int16_t>(WordOf(block));
-    uint8_t byte = 0;
-    if (usb.VenReq({kIn, 0x10, 0, 0}, &byte, 1, nullptr, true) < 0) byte = 0;
-    usb.boardVersion = byte;
-    return usb.bReadReg(kFirmwareVersion, &usb.fpgaVersion);
-  }
-  uint32_t Caps(uint32_t) override { return BoardCapsOf(Usb(), {d_.caps, 0, 0, true}); }
-  HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(Usb(), version); }
-  // The I/O-line board leaves the flush to the transport.
-  bool FlushFrameMemory(HRESULT* hr) override {
-    if (!Cooled()) return false;
-    *hr = Flush();
-    return true;
-  }
-
-  // The stream paused around the gate: the I/O-line board settles 10 ms on
-  // either side and flushes before it goes on, the cooled board 50 ms.
-  void SwitchTrigger(uint8_t) override {
-    CSonyCmos& usb = Usb();
-    usb.Pause(true);
-    if (!Cooled()) host::SleepMs(10);
-    ApplyTriggerModeBy(
-        usb, Io(), [this] { Camera().ResendExposure(); }, [this](int on) { Gate(on != 0); }, [] {});
-    if (Cooled()) {
-      host::SleepMs(50);
-      usb.Pause(false);
-      return;
-    }
-    usb.DdrFlush();
-    usb.Pause(false);
-    host::SleepMs(10);
-  }
-
-  // 0xFFFF lets the stream run free, 0 re-arms the gate, any other count
-  // is a burst released at once by a software pulse when software
-  // triggers count; a failed pulse is the result.
-  HRESULT Trigger(uint16_t count) override {
-    CSonyCmos& usb = Usb();
-    if (Cooled()) return boardio::Trigger(usb, Io(), count, boardio::kFrameCounter, true);
-    HRESULT hr;
-    if (count == 0xFFFF) return (hr = Gate(false)) < 0 ? hr : S_OK;
-    if (count == 0) return Rearm();
-    if ((hr = Io().SetIoReg03(count)) < 0) return hr;
-    if (Io().triggerSource == kSoftwareSource || Mixed()) {
-      const BulkRecord pulse[] = {vantrel::Board(ioboard::kSoftwarePulse, 0),
-                                  vantrel::Board(ioboard::kSoftwarePulse, 1),
-                                  vantrel::Board(ioboard::kSoftwarePulse, 0)};
-      if ((hr = SendBulk(usb, pulse, 3)) < 0) return hr;
-    }
-    return S_OK;
-  }
-
-  bool SetSequencerMode(int32_t on, HRESULT* hr) override {
-    const HRESULT r = boardio::SetSequencerMode(Usb(), Camera(), on);
-    *hr = r < 0 ? r : S_OK;
-    return true;
-  }
-
-  // The cooled board's heater, TEC and fan.
-  bool SetHeat(uint16_t level, HRESULT* hr) override {
-    if (!Cooled()) return false;
-    const HRESULT r = cooling_.SetHeat(Usb(), level);
-    *hr = level == kHeaterOff ? S_OK : r;
-    return true;
-  }
-  HRESULT SetTEC(int32_t on) override { return Cooled() ? cooling_.SetTec(Usb(), on != 0) : E_NOTIMPL; }
-  HRESULT SetTECTarget(int32_t t) override { return Cooled() ? cooling_.SetTecTarget(Usb(), t) : E_NOTIMPL; }
-  HRESULT SetFan(int32_t level) override { return Cooled() ? cooling_.SetFan(Usb(), level) : E_NOTIMPL; }
-
-  // The cooler's thermometer, or the sensor's with the EEPROM's offset.
-  HRESULT GetTemperature(int16_t* temperature) override {
-    if (Cooled()) return cooling_.Temperature(Usb(), temperature);
-    if (!temperature) return E_POINTER;
-    uint16_t high = 0, low = 0;
-    const HRESULT readHigh = Usb().bReadReg(kThermometerHigh, &high);
-    const HRESULT readLow = Usb().bReadReg(kThermometerLow, &low);
-    // A failed read is no temperature (it would read near -287 degC).
-    if (d_.reportsFailures && (readHigh < 0 || readLow < 0)) return readHigh < 0 ? readHigh : readLow;
-    const uint16_t raw = static_cast<uint16_t>(high * 256 + (low & 0xFF));
-    const float tenths = (raw * 0.3213f - 287.09f + temperatureOffset_) * 10.0f;
-    *temperature = static_cast<int16_t>(std::clamp(tenths, -32768.0f, 32767.0f));
-    return S_OK;
-  }
-
-  // The board's trigger gate. The I/O-line board's: the frame counter stops
-  // and the gate opens for triggers, or the counter runs free and the gate
-  // closes. The cooled board's: open, the free-running frames stop and the
-  // memory is flushed before triggers count; closed, flushed first.
-  HRESULT Gate(bool open) {
-    CSonyCmos& usb = Usb();
-    if (Cooled()) return boardio::SetBoardTrigger(usb, open ? 1 : 0);
-    const HRESULT hr = usb.bWriteReg(bulkreg::kFrameCounter, open ? 0 : 0xFFFF);
-    return hr < 0 ? hr : usb.bWriteReg(ioboard::kSensorTrigger, open ? 1 : 0);
-  }
-
-  bool Cooled() const { return d_.board == BoardKind::kCooled; }
-
-  // The camera's I/O part is a sibling of its transport in the camera object.
-  CIoUsb& Io() { return dynamic_cast<CIoUsb&>(static_cast<vantrel::Cam&>(Usb())); }
-
- private:
-  bool Mixed() { return Usb().triggerMode == 2 && Usb().triggerParam != 0; }
-
-  // The I/O-line board's trigger logic restarted: the stream halted, the
-  // gate closed and opened again, the memory flushed, the stream resumed.
-  // The first failure ends the steps; a board that reports failures
-  // resumes the stream even then, and the first failure is the result.
-  HRESULT Rearm() {
-    CSonyCmos& usb = Usb();
-    HRESULT hr = usb.Pause(true);
-    if (hr >= 0) {
-      host::SleepMs(10);
-      hr = Gate(false);
-    }
-    if (hr >= 0) {
-      host::SleepMs(1);
-      hr = Gate(true);
-    }
-    if (hr >= 0) {
-      host::SleepMs(1);
-      hr = usb.DdrFlush();
-    }
-    if (hr < 0 && !d_.reportsFailures) return hr;
-    const HRESULT resumed = usb.Pause(false);
-    if (hr < 0) return hr;
-    if (resumed < 0) return resumed;
-    host::SleepMs(10);
-    return S_OK;
-  }
-
-  const sensor9701::Desc& d_;
-  int16_t temperatureOffset_ = 0;  // the I/O-line board's, from the EEPROM
-  BoardCooling cooling_;
-};
 
 Sensor9701Board& Own(AnyBoard& board) { return static_cast<Sensor9701Board&>(board); }
 
@@ -512,7 +341,8 @@ ICam* NewSensor9701Camera(const sensor9701::Desc& desc, const char16_t* path, st
                           const CamModel* model) {
   UsbCameraParts parts;
   parts.board = [&desc](CUsb& usb) -> std::unique_ptr<AnyBoard> {
-    return std::make_unique<Sensor9701Board>(static_cast<CSonyCmos&>(usb), desc);
+    const Board9701Desc board = {desc.open, desc.board, desc.ioMHz, desc.caps, desc.reportsFailures};
+    return std::make_unique<Sensor9701Board>(static_cast<CSonyCmos&>(usb), desc.sensor, board);
   };
   parts.sensor = [&desc]() -> std::unique_ptr<vantrel::Sensor> { return std::make_unique<Sensor9701Sensor>(desc); };
   return NewUsbCamera(path, std::move(cfg), model, parts);

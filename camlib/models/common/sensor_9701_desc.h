@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/implcfg.h"
+#include "models/boards/board9701_map.h"
 #include "models/boards/io_board.h"
 #include "models/common/sensor_9701.h"
 #include "models/core/model_entry.h"
@@ -53,19 +54,8 @@ inline std::vector<BulkRecord> ImageRecords(const Image& image, bool lowNoise) {
   return records;
 }
 
-// The boards the sensor sits on, where their bodies differ throughout.
-enum class BoardKind : uint8_t {
-  // The I/O-line board: its gate stops or frees the frame counter without a
-  // flush, its open reads the EEPROM's HDR defaults and thermometer offset,
-  // the sensor's own thermometer, a window holds the sensor while its frame
-  // changes, and the rate limits count its 500 MHz clock.
-  kIoLine,
-  // The cooled board (TEC with target, fan, four-level heater): its gate
-  // flushes the frame memory, a window restarts the stream with the new
-  // frame, the still switch holds the sensor, the frame memory is told the
-  // packets a row takes and the trigger state can be reset.
-  kCooled,
-};
+// The boards the sensor sits on (boards/board9701_map.h).
+using BoardKind = board9701::Kind;
 
 // The start-up's steps, in the order a description lists them.
 enum class Step : uint8_t {

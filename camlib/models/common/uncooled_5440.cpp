@@ -3,13 +3,14 @@
 // through the bridge (a pause row the host's wait), the exposure in the
 // sensor's shutter and the board's timing as one pair list, the line of the
 // bandwidth share and the precise rate's frame, the frame memory of the
-// window, the focus drive and its motors: the generic USB camera on a
-// bulk-list board and a sensor of their own.
+// window, the focus drive and its motors: the generic USB camera on the
+// sensor's bulk-list board (board/uncooled_5440_board.h) and a sensor of
+// its own.
 #include "models/common/uncooled_5440.h"
 
 // The camera's parts first: the board records' Board() below hides the
 // class's name.
-#include "models/board/stepped_bulk_list_board.h"
+#include "models/board/uncooled_5440_board.h"
 #include "models/common/usb_camera.h"
 #include "models/sensor/own_list_sensor.h"
 
@@ -22,6 +23,7 @@
 #include "host/clock.h"
 #include "models/boards/io_board.h"
 #include "models/boards/row_packets_map.h"
+#include "models/boards/uncooled5440_map.h"
 #include "models/common/sensor_5440.h"
 #include "models/common/sensor_5440_bulk.h"
 #include "models/common/sensor_5440_rules.h"
@@ -36,10 +38,6 @@ namespace {
 namespace rules = sensor5440;
 namespace reg = ioboard;
 
-constexpr uint16_t kChipId = 0x183A;
-// The chip in 0xFFFF, the version byte asked for once it answered, the
-// version word in 0xFEFF.
-constexpr BoardChipCheck kOpen = {0xFFFF, kChipId, 100, 0, true, reg::kFpgaVersion, false, true};
 // The trailer's ticks a microsecond.
 constexpr double kTickMHz = 102.094;
 
@@ -48,10 +46,6 @@ constexpr uint16_t kReset = 0xE000, kMode = sonyboard::kReadoutMode, kSensorRun 
 // The frame's rows in the board's 1024-byte packets: the row's rest and
 // packets, and the frame's packets.
 using rowpackets::kRowPackets, rowpackets::kFramePackets;
-// The focus drive: its direction, its step (0 then 1) and its pulse (0
-// then 1); the motor's number and its index and position.
-constexpr uint16_t kFocusDirection = 0xC900, kFocusStep = 0xC000, kFocusPulse = 0xC200;
-constexpr uint16_t kMotorNumber = 0xCD00, kMotorIndex = 0xCE00, kMotorPosition = 0xCF00;
 // The gate's two states.
 constexpr uint16_t kHeld = 0, kRunning = 0xFFFF;
 using bulk5440::kRestart, bulk5440::kRun, bulk5440::kRestartValue, bulk5440::kRunValue;
@@ -62,60 +56,12 @@ constexpr uint16_t kPaceFastWide = 1500, kPaceFast = 2, kPaceSlowWide = 31000, k
 constexpr uint16_t kLeftBias[3] = {92, 48, 32};
 constexpr uint16_t kTopBias[3] = {40, 14, 14};
 
-// Capabilities: 1 from a version word of 264 on; the other two by
-// catalogue bit 56 and the version byte.
-constexpr devcap::CapsRule kCaps = {0, 1, 264, true};
-
 constexpr SonyBulkSensor kBulk = {kBoardTarget, 256, 32, false, false, true, 690, 3648, 1};
-constexpr UsbModelConsts kConsts = SonyBulkConsts(kChipId, kTickMHz);
+constexpr UsbModelConsts kConsts = SonyBulkConsts(uncooled5440::kChipId, kTickMHz);
 // The records' Board() hides the class's name here.
 using AnyBoard = class Board;
 
-// Rows written one by one, a pause row the host's wait; the first failing
-// write ends them with its result.
-HRESULT WriteEach(CUsb& usb, const std::vector<RegRow>& rows) {
-  const RegProgram p{ProgramTarget::kBoard, ProgramEnd::kStops, rows.data(), static_cast<uint16_t>(rows.size())};
-  return RunProgramWith(p, [&usb](ProgramTarget, uint16_t r, uint16_t v) { return usb.bWriteReg(r, v); });
-}
-
-// The board: the chip check, the two-frame still, the capabilities by
-// version and catalogue bit, the stored logic version, the focus drive and
-// its motors; the bulk-list board's gate, frame memory, flush and window
-// rules. Its trigger-mode switch writes nothing. A class of its own: no
-// board description holds a focus drive with motors.
-class Uncooled5440Board final : public SteppedBulkListBoard {
- public:
-  explicit Uncooled5440Board(CSonyCmos& usb) : SteppedBulkListBoard(usb, BulkBoardDescOf(kBulk), kConsts) {}
-
-  HRESULT Open() override { return OpenWithChipCheck(Usb(), kOpen); }
-  bool StillSecondFrame() const override { return true; }
-  uint32_t Caps(uint32_t) override { return BoardCapsOf(Usb(), kCaps); }
-  HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(Usb(), version); }
-  void SwitchTrigger(uint8_t) override {}
-
-  // 0 and 1 choose the direction and step the drive; any other value
-  // pulses it. The first failing write ends the move with its failure.
-  bool SetFocusPos(int32_t value, HRESULT* hr) override {
-    std::vector<RegRow> rows;
-    if (value == 0 || value == 1) {
-      rows = {{kFocusDirection, static_cast<uint16_t>(value == 0 ? 1 : 0)}, {kFocusStep, 0}, {kFocusStep, 1}};
-    } else {
-      rows = {{kFocusStep, 0}, {kFocusPulse, 0}, {kFocusPulse, 1}};
-    }
-    *hr = WriteEach(Usb(), rows);
-    return true;
-  }
-  bool SetMotorNumber(uint32_t number, HRESULT* hr) override {
-    *hr = Usb().bWriteReg(kMotorNumber, static_cast<uint16_t>(number));
-    return true;
-  }
-  bool SetMotorPos(uint32_t index, int32_t position, HRESULT* hr) override {
-    const uint16_t pairs[] = {kMotorIndex, static_cast<uint16_t>(index), kMotorPosition,
-                              static_cast<uint16_t>(position)};
-    *hr = Usb().bWriteRegBulk(sizeof pairs, pairs);
-    return true;
-  }
-};
+constexpr auto WriteEach = &Uncooled5440Board::WriteEach;
 
 Uncooled5440Board& Own(AnyBoard& board) { return static_cast<Uncooled5440Board&>(board); }
 
@@ -167,7 +113,7 @@ class Uncooled5440Sensor final : public Bulk5440Sensor {
     WriteModeTable(b, s);
     std::vector<RegRow> restart(d_.levels.rows, d_.levels.rows + d_.levels.count);
     AddRestart(restart, 5, 25);
-    restart.insert(restart.end(), {{kSensorRun, 1}, {kFocusDirection, 0}});
+    restart.insert(restart.end(), {{kSensorRun, 1}, {uncooled5440::kFocusDirection, 0}});
     if ((hr = WriteEach(usb, restart)) < 0 || (hr = usb.IspSetup(4, 2)) < 0) {
       *out = hr;
       return true;
@@ -249,7 +195,7 @@ ICam* NewUncooled5440Camera(const Uncooled5440Desc& desc, const char16_t* path, 
                             const CamModel* model) {
   UsbCameraParts parts;
   parts.board = [](CUsb& usb) -> std::unique_ptr<AnyBoard> {
-    return std::make_unique<Uncooled5440Board>(static_cast<CSonyCmos&>(usb));
+    return std::make_unique<Uncooled5440Board>(static_cast<CSonyCmos&>(usb), kBulk, kConsts);
   };
   parts.sensor = [&desc]() -> std::unique_ptr<Sensor> { return std::make_unique<Uncooled5440Sensor>(desc); };
   return NewUsbCamera(path, std::move(cfg), model, parts);

@@ -5,11 +5,10 @@
 // (0x8000), the sensor only the shutter; the trigger gate stops and frees
 // the frame counter in 0x0A00. The sensor's main start-up program is known
 // only in part: the camera runs against the simulator only.
-// The camera is the generic USB camera on a bulk-list board with the I/O
-// block's trigger, start step and sequencer (this board's gate, frame and
-// line registers differ from the bulk-list board's), and a sensor of its
-// own: no other model of the family has it, so named rules for its shutter,
-// gain and window would each serve this one model.
+// The camera is the generic USB camera on the board-timed bulk-list board
+// (board/board_timed_board.h), its gate on this board's frame counter, and
+// a sensor of its own: no other model of the family has it, so named rules
+// for its shutter, gain and window would each serve this one model.
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -21,7 +20,8 @@
 #include "models/sensor/line_bulk_sensor.h"
 
 #include "host/clock.h"
-#include "models/common/board_io_trigger.h"
+#include "models/board/board_io_trigger.h"
+#include "models/board/board_timed_board.h"
 #include "models/core/register_program.h"
 #include "models/core/sensor_rules.h"
 #include "models/group02/factories.h"
@@ -62,46 +62,13 @@ HRESULT Run(CUsb& usb, const RegRow (&rows)[N], ProgramEnd end) {
   return Run(usb, rows, static_cast<uint16_t>(N), end);
 }
 
-// The board: the I/O block's gate on this board's frame counter, its
-// trigger counts, modes and start step, the sequencer's mode, the
-// transport's flush of the frame memory, the I/O clock of the line clock.
-// A class of its own because no board description holds it: the bulk-list
-// board's gate, frame and line registers are not this board's, and its
-// trigger runs the I/O block's shared bodies (common/board_io_trigger.h),
-// which board/ cannot call.
-class Mtr3cmos01230kpaBoard final : public SteppedBulkListBoard {
- public:
-  explicit Mtr3cmos01230kpaBoard(CSonyCmos& usb) : SteppedBulkListBoard(usb, BulkBoardDescOf(kSensor), kConsts) {}
-
-  HRESULT Open() override {
-    Io().clockScale = kIoClockMHz;
-    return OpenWithChipCheck(Usb(), m::kOpen);
-  }
-  uint32_t Caps(uint32_t) override { return boardio::Caps(Usb()); }
-  HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(Usb(), version); }
-
-  HRESULT Trigger(uint16_t count) override { return boardio::Trigger(Usb(), Io(), count, kFrameCounter); }
-  void SwitchTrigger(uint8_t) override { boardio::SwitchTriggerMode(Usb(), Io(), Camera(), kFrameCounter); }
-  HRESULT StartStep() { return boardio::StartStep(Usb(), Io(), kFrameCounter); }
-  bool FlushFrameMemory(HRESULT*) override { return false; }
-  bool SetSequencerMode(int32_t mode, HRESULT* hr) override {
-    *hr = boardio::SetSequencerMode(Usb(), Camera(), mode);
-    return true;
-  }
-
- private:
-  // The camera's I/O part is a sibling of its transport in the camera
-  // object.
-  CIoUsb& Io() { return dynamic_cast<CIoUsb&>(static_cast<vantrel::Cam&>(Usb())); }
-};
-
 // The sensor: its held shutter beside the board's timing, its held gain,
 // its black level, its window with the board's crop, the mode tables, the
 // start-up, the stop and the still switch. It keeps the window, the line
 // and the shortest frame the board's timing reads. A class of its own: no
 // named rule writes a shutter held beside a board's timing with this
 // sensor's gain and window, and no other model has the sensor.
-class Mtr3cmos01230kpaSensor final : public LineBulkSensor<Mtr3cmos01230kpaBoard> {
+class Mtr3cmos01230kpaSensor final : public LineBulkSensor<BoardTimedBulkBoard> {
  public:
   bool WriteExposure(AnyBoard& board, uint32_t micros, const SensorState& s, HRESULT* hr) override {
     const boardio::Timing t = TimingOf(micros, s);
@@ -123,7 +90,7 @@ class Mtr3cmos01230kpaSensor final : public LineBulkSensor<Mtr3cmos01230kpaBoard
 
   // The depth switch with the stream held and the frame memory reset.
   bool SwitchDepth(AnyBoard& board, const SensorState& s) override {
-    Mtr3cmos01230kpaBoard& b = Own(board);
+    BoardTimedBulkBoard& b = Own(board);
     boardio::SwitchSampleWidth(
         b.Usb(), s.askedHighBitDepth, [&] { Bandwidth(b, s.bandwidth, true, s); }, kFrameCounter);
     return true;
@@ -178,7 +145,7 @@ class Mtr3cmos01230kpaSensor final : public LineBulkSensor<Mtr3cmos01230kpaBoard
   }
 
   bool Start(AnyBoard& board, uint32_t, const SensorState& s, HRESULT* out) override {
-    Mtr3cmos01230kpaBoard& b = Own(board);
+    BoardTimedBulkBoard& b = Own(board);
     CSonyCmos& usb = b.Usb();
     HRESULT hr;
     usb.bWriteSensor8(kBeforePrograms, 1);
@@ -216,7 +183,7 @@ class Mtr3cmos01230kpaSensor final : public LineBulkSensor<Mtr3cmos01230kpaBoard
   }
 
   HRESULT StillSteps(AnyBoard& board, const SensorState& s) override {
-    Mtr3cmos01230kpaBoard& b = Own(board);
+    BoardTimedBulkBoard& b = Own(board);
     b.Usb().bWriteSensor8(kStandby, 1);
     host::SleepMs(20);
     WriteModeTable(b, s);
@@ -233,7 +200,7 @@ class Mtr3cmos01230kpaSensor final : public LineBulkSensor<Mtr3cmos01230kpaBoard
 
   // The mode's shortest frame, the frame memory, the line of the share;
   // with `apply` the precise rate again.
-  HRESULT Bandwidth(Mtr3cmos01230kpaBoard& b, uint32_t percent, bool apply, const SensorState& s) {
+  HRESULT Bandwidth(BoardTimedBulkBoard& b, uint32_t percent, bool apply, const SensorState& s) {
     const bool full = s.resolution == 0;
     minFrame_ = winH_ + (full ? 40 : 60);
     FrameMemory(b, s);
@@ -247,11 +214,11 @@ class Mtr3cmos01230kpaSensor final : public LineBulkSensor<Mtr3cmos01230kpaBoard
     return S_OK;
   }
 
-  void FrameMemory(Mtr3cmos01230kpaBoard& b, const SensorState& s) {
+  void FrameMemory(BoardTimedBulkBoard& b, const SensorState& s) {
     b.SetFrameMemory(winW_, winH_, s.highBitDepth, s.realtime, 0, false);
   }
 
-  HRESULT SetWindow(Mtr3cmos01230kpaBoard& b, uint16_t w, uint16_t h, uint16_t x, uint16_t y, const SensorState& s) {
+  HRESULT SetWindow(BoardTimedBulkBoard& b, uint16_t w, uint16_t h, uint16_t x, uint16_t y, const SensorState& s) {
     winW_ = w;
     winH_ = h;
     CSonyCmos& usb = b.Usb();
@@ -280,7 +247,7 @@ class Mtr3cmos01230kpaSensor final : public LineBulkSensor<Mtr3cmos01230kpaBoard
   }
 
   // The mode's registers (a failed write ends them), then its full window.
-  void WriteModeTable(Mtr3cmos01230kpaBoard& b, const SensorState& s) {
+  void WriteModeTable(BoardTimedBulkBoard& b, const SensorState& s) {
     const uint8_t res = s.resolution == 0 ? 0 : 1;
     b.Usb().bWriteReg(bulkreg::kReadout, res);
     Run(b.Usb(), m::kModeRows[res], ProgramEnd::kQuiet);
@@ -298,7 +265,8 @@ class Mtr3cmos01230kpaSensor final : public LineBulkSensor<Mtr3cmos01230kpaBoard
 ICam* CreateMtr3cmos01230kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
   UsbCameraParts parts;
   parts.board = [](CUsb& usb) -> std::unique_ptr<AnyBoard> {
-    return std::make_unique<Mtr3cmos01230kpaBoard>(static_cast<CSonyCmos&>(usb));
+    return std::make_unique<BoardTimedBulkBoard>(static_cast<CSonyCmos&>(usb), kSensor, kConsts, m::kOpen, kIoClockMHz,
+                                                 kFrameCounter);
   };
   parts.sensor = []() -> std::unique_ptr<Sensor> { return std::make_unique<Mtr3cmos01230kpaSensor>(); };
   return NewUsbCamera(path, std::move(cfg), model, parts);

@@ -11,7 +11,7 @@
 // class's name.
 #include "models/common/usb_camera.h"
 
-#include "models/common/board_timed_board.h"
+#include "models/sensor/board_timed_sensor.h"
 
 #include <cstdint>
 #include <iterator>

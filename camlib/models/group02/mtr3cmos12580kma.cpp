@@ -6,13 +6,14 @@
 // The board passes its registers 0x1000 | P to the sensor's page P. The
 // sensor's register map and 8-bit list are known only by their length and
 // some rows: the camera runs against the simulator only.
-// The camera is the generic USB camera on a bulk-list board whose trigger
-// runs the sensor's trigger registers, and a sensor of its own: a paged
+// The camera is the generic USB camera on its bulk-list board
+// (board/mtr3cmos12580kma_board.h), whose trigger runs the sensor's trigger
+// switch, and a sensor of its own: a paged
 // sensor with a digital gain stage and a line time that follows the
 // bandwidth, rules no other model of the family has.
 // The camera's parts first: the board records' Board() below hides the
 // class's name.
-#include "models/board/stepped_bulk_list_board.h"
+#include "models/board/mtr3cmos12580kma_board.h"
 #include "models/common/usb_camera.h"
 #include "models/sensor/line_bulk_sensor.h"
 
@@ -23,7 +24,7 @@
 #include <memory>
 
 #include "host/clock.h"
-#include "models/common/board_io_trigger.h"
+#include "models/board/board_io_trigger.h"
 #include "models/core/register_program.h"
 #include "models/core/sensor_rules.h"
 #include "models/group02/factories.h"
@@ -38,7 +39,6 @@ namespace {
 constexpr SonyBulkSensor kSensor = {kBoardTarget, 256, 32, false, false, false, 1020, 3072, 1};
 constexpr double kIoTicksPerMicro = 50.0;
 constexpr double kMicrosPerTick = 1.0 / kIoTicksPerMicro;  // the line counts I/O ticks
-constexpr uint8_t kSoftwareSource = 5;
 
 namespace m = group02::mtr3cmos12580kma;
 namespace sr = m::sensor;
@@ -88,111 +88,6 @@ GainCode GainCodeOf(uint16_t gain, bool high) {
 // sample width.
 double Offset(bool high) { return high ? 50.0 : 72.0; }
 uint32_t Tail(bool high) { return high ? 11 : 21; }
-
-// A board record, named where the board's class hides Board().
-constexpr BulkRecord BoardRecord(uint16_t reg, uint16_t value) { return Board(reg, value); }
-
-// The board: the chip check, the counting I/O boards' capabilities, the
-// trigger counts, modes and start step that run the sensor's trigger
-// registers (it keeps whether the sensor waits), the sequencer's mode and
-// the transport's flush of the frame memory. A class of its own because no
-// board description holds it: its trigger forms run the sensor's trigger
-// registers inside the board's counts and switch, and no trigger form of
-// the bulk-list board does.
-class Mtr3cmos12580kmaBoard final : public SteppedBulkListBoard {
- public:
-  explicit Mtr3cmos12580kmaBoard(CSonyCmos& usb) : SteppedBulkListBoard(usb, BulkBoardDescOf(kSensor), kConsts) {}
-
-  HRESULT Open() override { return OpenWithChipCheck(Usb(), m::kOpen); }
-  uint32_t Caps(uint32_t) override { return CountingIoBoardCaps(Usb()); }
-  HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(Usb(), version); }
-  bool FlushFrameMemory(HRESULT*) override { return false; }
-
-  HRESULT StartStep() {
-    CSonyCmos& usb = Usb();
-    if (usb.triggerMode) {
-      SetSensorTrigger(0);
-      host::SleepMs(10);
-      SetSensorTrigger(1);
-      Io().WriteTriggerSource(kSoftwareSource);
-      Camera().Expose(80);
-      const BulkRecord release[] = {BoardRecord(ioboard::kTriggerCount, 0), BoardRecord(ioboard::kSoftwarePulse, 0),
-                                    BoardRecord(ioboard::kSoftwarePulse, 1), BoardRecord(ioboard::kSoftwarePulse, 0),
-                                    BulkPause(20)};
-      HRESULT hr = SendBulk(usb, release, std::size(release));
-      if (hr < 0) return hr;
-      Io().SetIoReg03(Io().reg03);
-      Camera().ResendExposure();
-      if ((hr = Io().SetTriggerSource(Io().triggerSource)) < 0) return hr;
-    }
-    return usb.DdrFlush();
-  }
-
-  void SwitchTrigger(uint8_t) override {
-    boardio::SwitchSensorTriggerMode(Usb(), Io(), Camera(), [this](uint8_t on) { SetSensorTrigger(on); });
-  }
-
-  HRESULT Trigger(uint16_t count) override {
-    CSonyCmos& usb = Usb();
-    HRESULT hr;
-    if (count == 0xFFFF) {
-      if ((hr = usb.bWriteReg(ioboard::kTriggerCount, 0xFFFF)) < 0) return hr;
-      if (!Releases()) return S_OK;
-      const BulkRecord pulse[] = {BoardRecord(ioboard::kSoftwarePulse, 0), BoardRecord(ioboard::kSoftwarePulse, 1),
-                                  BoardRecord(ioboard::kSoftwarePulse, 0)};
-      return (hr = SendBulk(usb, pulse, std::size(pulse))) < 0 ? hr : S_OK;
-    }
-    if (count == 0) {
-      if ((hr = usb.Pause(true)) < 0) return hr;
-      host::SleepMs(10);
-      if ((hr = SetSensorTrigger(0)) < 0 || (hr = Io().SetIoReg03(1)) < 0) return hr;
-      host::SleepMs(1);
-      if ((hr = SetSensorTrigger(1)) < 0 || (hr = Camera().ResendExposure()) < 0) return hr;
-      host::SleepMs(1);
-      if ((hr = usb.DdrFlush()) < 0 || (hr = usb.Pause(false)) < 0) return hr;
-      host::SleepMs(10);
-      return S_OK;
-    }
-    if ((hr = Io().SetIoReg03(count)) < 0) return hr;
-    if (!Releases()) return S_OK;
-    using ioboard::kSoftwarePulse;
-    const uint16_t pulse[] = {kSoftwarePulse, 0, kSoftwarePulse, 1, kSoftwarePulse, 0};
-    return (hr = usb.bWriteRegBulk(sizeof pulse, pulse)) < 0 ? hr : S_OK;
-  }
-
-  bool SetSequencerMode(int32_t mode, HRESULT* hr) override {
-    const HRESULT r = boardio::SetSequencerMode(Usb(), Camera(), mode);
-    *hr = r < 0 ? r : S_OK;
-    return true;
-  }
-
- private:
-  // The camera's I/O part is a sibling of its transport in the camera
-  // object.
-  CIoUsb& Io() { return dynamic_cast<CIoUsb&>(static_cast<vantrel::Cam&>(Usb())); }
-  bool Releases() { return Io().triggerSource == kSoftwareSource || Mixed(); }
-  bool Mixed() { return Usb().triggerMode == 2 && Usb().triggerParam != 0; }
-
-  // The sensor waits for triggers (on) or runs free; its program is skipped
-  // when it already waits.
-  HRESULT SetSensorTrigger(uint8_t on) {
-    if (!on || !sensorTrigger_) {
-      const TriggerRegs& t = on ? kTriggerOn : kTriggerOff;
-      BulkList list(kSensor.sensorTarget, false);
-      list.Bridge(sr::kOperation, sr::kSetUp).Bridge(sr::kTriggerFirst, t.r10).Bridge(sr::kTriggerSecond, t.r11);
-      list.Bridge(sr::kTriggerRun, t.r03)
-          .Bridge(sr::kOperation, sr::kRun)
-          .B(bulkreg::kFrameCounter, 0)
-          .Pause(50)
-          .B(bulkreg::kFrameCounter, 0xFFFF);
-      SendBulk(Usb(), list);
-    }
-    sensorTrigger_ = on;
-    return Usb().bWriteReg(ioboard::kSensorTrigger, on);
-  }
-
-  uint8_t sensorTrigger_ = 0;
-};
 
 // The sensor: its exposure in lines beside the board's ticks, its gain
 // codes, its line of the bandwidth, its window with the board's crop, its
@@ -340,6 +235,25 @@ class Mtr3cmos12580kmaSensor final : public LineBulkSensor<Mtr3cmos12580kmaBoard
     return hr;
   }
 
+  // The sensor waits for triggers (on) or runs free; its program is skipped
+  // when it already waits.
+  HRESULT SetTrigger(AnyBoard& board, uint8_t on) override {
+    CSonyCmos& usb = Own(board).Usb();
+    if (!on || !sensorTrigger_) {
+      const TriggerRegs& t = on ? kTriggerOn : kTriggerOff;
+      BulkList list(kSensor.sensorTarget, false);
+      list.Bridge(sr::kOperation, sr::kSetUp).Bridge(sr::kTriggerFirst, t.r10).Bridge(sr::kTriggerSecond, t.r11);
+      list.Bridge(sr::kTriggerRun, t.r03)
+          .Bridge(sr::kOperation, sr::kRun)
+          .B(bulkreg::kFrameCounter, 0)
+          .Pause(50)
+          .B(bulkreg::kFrameCounter, 0xFFFF);
+      SendBulk(usb, list);
+    }
+    sensorTrigger_ = on;
+    return usb.bWriteReg(ioboard::kSensorTrigger, on);
+  }
+
   HRESULT StillSteps(AnyBoard& board, const SensorState& s) override {
     Mtr3cmos12580kmaBoard& b = Own(board);
     SetMode(b, s);
@@ -423,6 +337,7 @@ class Mtr3cmos12580kmaSensor final : public LineBulkSensor<Mtr3cmos12580kmaBoard
 
   uint32_t line_ = kSensor.initialLine;
   uint32_t winW_ = 4096, winH_ = kSensor.initialHeight;
+  uint8_t sensorTrigger_ = 0;  // whether the sensor waits for triggers
 };
 
 }  // namespace
@@ -430,7 +345,7 @@ class Mtr3cmos12580kmaSensor final : public LineBulkSensor<Mtr3cmos12580kmaBoard
 ICam* CreateMtr3cmos12580kma(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
   UsbCameraParts parts;
   parts.board = [](CUsb& usb) -> std::unique_ptr<AnyBoard> {
-    return std::make_unique<Mtr3cmos12580kmaBoard>(static_cast<CSonyCmos&>(usb));
+    return std::make_unique<Mtr3cmos12580kmaBoard>(static_cast<CSonyCmos&>(usb), kSensor, kConsts, m::kOpen);
   };
   parts.sensor = []() -> std::unique_ptr<Sensor> { return std::make_unique<Mtr3cmos12580kmaSensor>(); };
   return NewUsbCamera(path, std::move(cfg), model, parts);

@@ -1,58 +1,25 @@
-// The Sony bulk-list sensors on the I/O-line boards that generate the frame
-// timing themselves, on the generic USB camera: the sensor takes only its
-// shutter, the board the frame length, the exposure in ticks of its I/O
-// clock and the shutter's and the shortest frame's clocks.
-// BoardTimedBulkBoard is what these boards do alike: the open's chip check
-// with the I/O clock, the capabilities, the trigger gate's counts and modes,
-// the sequencer's switch, the transport's flush and the FPGA version the
-// open kept. BoardTimedSensor is what their sensors do alike: the exposure
-// with the board's timing, the start step, the conversion-gain switch, the
-// sequencer's timing, the frame-rate limits from the shortest frame and the
-// line length of full bandwidth, and the bandwidth's line. A model's sensor
-// adds its programs, window, gain and line lengths.
+// The sensors of the Sony bulk-list sensors on the I/O-line boards that
+// generate the frame timing themselves (board/board_timed_board.h): the
+// exposure with the board's timing, the start step, the conversion-gain
+// switch, the sequencer's timing, the frame-rate limits from the shortest
+// frame and the line length of full bandwidth, and the bandwidth's line. A
+// model's sensor adds its programs, window, gain and line lengths.
 #pragma once
 
 // The board's and the sensor's interfaces first: the bulk records' Board()
 // would hide the class's name from them.
-#include "models/board/stepped_bulk_list_board.h"
 #include "models/sensor/own_list_sensor.h"
+
+#include "models/board/board_timed_board.h"
 
 #include <cstdint>
 
 #include "host/clock.h"
+#include "models/board/board_io_trigger.h"
 #include "models/boards/io_board.h"
-#include "models/common/board_io_trigger.h"
 #include "models/sonycmos/sony_bulk.h"
-#include "usb/io_usb.h"
 
 namespace vantrel {
-
-class BoardTimedBulkBoard : public SteppedBulkListBoard {
- public:
-  // `ioMHz`: the clock the camera's I/O part counts.
-  BoardTimedBulkBoard(CSonyCmos& usb, const SonyBulkSensor& sensor, const UsbModelConsts& consts,
-                      const BoardChipCheck& open, double ioMHz)
-      : SteppedBulkListBoard(usb, BulkBoardDescOf(sensor), consts), open_(open), ioMHz_(ioMHz) {}
-
-  HRESULT Open() override;
-  uint32_t Caps(uint32_t) override { return boardio::Caps(Usb()); }
-  HRESULT Trigger(uint16_t count) override { return boardio::Trigger(Usb(), Io(), count); }
-  void SwitchTrigger(uint8_t) override { boardio::SwitchTriggerMode(Usb(), Io(), Camera()); }
-  // The transport's flush, not the bulk-list board's pulse.
-  bool FlushFrameMemory(HRESULT*) override { return false; }
-  bool SetSequencerMode(int32_t mode, HRESULT* hr) override {
-    *hr = boardio::SetSequencerMode(Usb(), Camera(), mode);
-    return true;
-  }
-  HRESULT GetFpgaVersion(uint16_t* version) override;
-
-  // The camera's I/O part is a sibling of its transport in the camera object.
-  CIoUsb& Io();
-
- private:
-  const BoardChipCheck& open_;
-  double ioMHz_;
-};
 
 class BoardTimedSensor : public BandwidthLineSensor {
  public:

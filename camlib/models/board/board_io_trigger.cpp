@@ -1,4 +1,4 @@
-#include "models/common/board_io_trigger.h"
+#include "models/board/board_io_trigger.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "models/common/direct_sensor_io.h"
+#include "models/board/direct_sensor_io.h"
 
 #include "models/boards/io_board.h"
 #include "usb/cusb.h"

@@ -8,7 +8,6 @@
 
 #include "device/caps.h"
 #include "host/types.h"
-#include "models/common/cooled_432a_desc.h"
 
 namespace vantrel {
 
@@ -19,7 +18,7 @@ namespace directsensor {
 
 // The series' word (0x10000 with catalogue bit 56, 0x20000 from the board's
 // version byte 56) with the exposure-active modes and the trigger reload.
-inline constexpr devcap::CapsRule kCaps = cooled432a::SeriesCaps(devcap::kExpoActiveMode | devcap::kReload);
+inline constexpr devcap::CapsRule kCaps = {devcap::kExpoActiveMode | devcap::kReload, 0, 0, true};
 
 // `frames` kept by the I/O part and written to the trigger count (0xEC03);
 // that write's result.

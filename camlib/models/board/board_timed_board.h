@@ -1,0 +1,56 @@
+// The bulk-list boards with I/O lines that generate the frame timing
+// themselves (the sensor takes only its shutter; the board the frame
+// length, the exposure in ticks of its I/O clock and the shutter's and the
+// shortest frame's clocks), on the generic USB camera: the open's chip
+// check with the I/O clock, the capabilities, the trigger gate's counts and
+// modes and the start step on the board's frame counter, the sequencer's
+// switch, the transport's flush and the FPGA version the open kept.
+#pragma once
+
+// The board's interface first: the bulk records' Board() would hide the
+// class's name from it.
+#include "models/board/stepped_bulk_list_board.h"
+
+#include <cstdint>
+
+#include "models/board/board_io_trigger.h"
+#include "models/sonycmos/sony_bulk.h"
+#include "usb/io_usb.h"
+
+namespace vantrel {
+
+class BoardTimedBulkBoard : public SteppedBulkListBoard {
+ public:
+  // `ioMHz`: the clock the camera's I/O part counts; `gate`: the frame
+  // counter the trigger gate stops and frees, where a board keeps it
+  // elsewhere than the bulk-list board.
+  BoardTimedBulkBoard(CSonyCmos& usb, const SonyBulkSensor& sensor, const UsbModelConsts& consts,
+                      const BoardChipCheck& open, double ioMHz, uint16_t gate = boardio::kFrameCounter)
+      : SteppedBulkListBoard(usb, BulkBoardDescOf(sensor), consts), open_(open), ioMHz_(ioMHz), gate_(gate) {}
+
+  HRESULT Open() override;
+  uint32_t Caps(uint32_t) override { return boardio::Caps(Usb()); }
+  HRESULT Trigger(uint16_t count) override { return boardio::Trigger(Usb(), Io(), count, gate_); }
+  void SwitchTrigger(uint8_t) override { boardio::SwitchTriggerMode(Usb(), Io(), Camera(), gate_); }
+  // The transport's flush, not the bulk-list board's pulse.
+  bool FlushFrameMemory(HRESULT*) override { return false; }
+  bool SetSequencerMode(int32_t mode, HRESULT* hr) override {
+    *hr = boardio::SetSequencerMode(Usb(), Camera(), mode);
+    return true;
+  }
+  HRESULT GetFpgaVersion(uint16_t* version) override;
+
+  // After the sensor's start-up: the gate as the trigger mode wants it, the
+  // source, then the stream.
+  HRESULT StartStep() { return boardio::StartStep(Usb(), Io(), gate_); }
+
+  // The camera's I/O part is a sibling of its transport in the camera object.
+  CIoUsb& Io();
+
+ private:
+  const BoardChipCheck& open_;
+  double ioMHz_;
+  const uint16_t gate_;
+};
+
+}  // namespace vantrel
