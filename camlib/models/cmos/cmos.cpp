@@ -120,4 +120,15 @@ bool PollSensorId(CCmos& cam, uint16_t reg, const IdPoll& poll) {
       poll, [&](uint16_t* value) { *value = ReadSensorId(cam, reg); }, nullptr);
 }
 
+// Defined here, not inline in the header: the first of them is the class's
+// key function, so its virtual table and type information are made in this
+// unit alone, not in every unit that includes the header (the simulator's
+// among them, which links none of the library).
+HRESULT CCmos::RunRegisterProgram(const RegProgram& program) { return RunProgram(*this, program); }
+HRESULT CCmos::RunRegisterPrograms(const ProgramList& programs) { return RunPrograms(*this, programs); }
+HRESULT CCmos::OpenGate() { return OpenStreamGate(*this); }
+void CCmos::CloseGate() { RunProgram(*this, kGateClosed); }
+HRESULT CCmos::PollChipAtOpen(uint16_t reg, const IdPoll& poll) { return ChipPollAtOpen(*this, reg, poll); }
+bool CCmos::PollSensorIdentifier(uint16_t reg, const IdPoll& poll) { return PollSensorId(*this, reg, poll); }
+
 }  // namespace vantrel

@@ -82,11 +82,4 @@ HRESULT ReadSensorWord(CCmos& cam, uint16_t reg, uint16_t* value);
 // The sensor's identifier poll of a start-up: true when the identifier came.
 bool PollSensorId(CCmos& cam, uint16_t reg, const IdPoll& poll);
 
-inline HRESULT CCmos::RunRegisterProgram(const RegProgram& program) { return RunProgram(*this, program); }
-inline HRESULT CCmos::RunRegisterPrograms(const ProgramList& programs) { return RunPrograms(*this, programs); }
-inline HRESULT CCmos::OpenGate() { return OpenStreamGate(*this); }
-inline void CCmos::CloseGate() { RunProgram(*this, kGateClosed); }
-inline HRESULT CCmos::PollChipAtOpen(uint16_t reg, const IdPoll& poll) { return ChipPollAtOpen(*this, reg, poll); }
-inline bool CCmos::PollSensorIdentifier(uint16_t reg, const IdPoll& poll) { return PollSensorId(*this, reg, poll); }
-
 }  // namespace vantrel
