@@ -28,6 +28,13 @@
 
 namespace vantrel {
 
+// The 0x304A sensor of the 2448 boards: its line by bandwidth and pixel
+// format, its frame by the precise rate, its exposure with the board's
+// strobe and I/O timing, its window mirrored at full readout, its start-up
+// with the software-fired frame of trigger mode. A sensor of its own: every
+// row goes inside the board's bulk records between the bridge's hold, and
+// its exposure writes the board's tick timing and strobe delays with the
+// sensor's lines, which no named rule of the shared sensors holds.
 class Sensor2448 : public Sensor {
  public:
   using AnyBoard = class Board;
