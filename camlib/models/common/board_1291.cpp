@@ -102,7 +102,11 @@ void Board1291Board::SwitchTrigger(uint8_t) {
   boardio::SwitchTriggerMode(Usb(), Io(), Camera(), boardio::kFrameCounter, forms_.reapplyInVideo);
 }
 
-void Board1291Board::NormalizeRoi(RECT* rect, uint64_t) { NormalizeRoiRule(rect, d_.roi, res_, width_, height_); }
+void Board1291Board::NormalizeRoi(RECT* rect, uint64_t) {
+  RoiRule rule = d_.roi;
+  if (res_ < 32 && (forms_.otherAlignMask >> res_) & 1) rule.alignY = forms_.otherAlignY;
+  NormalizeRoiRule(rect, rule, res_, width_, height_);
+}
 
 HRESULT Board1291Board::SetRealtime(bool on) { return Write(board1291::reg::kRealtime, on ? 1 : 0); }
 

@@ -29,13 +29,16 @@ class Board1291Board : public BoardTimedBulkBoard {
   // board's, whether video sends exposure and gain again, whether a burst's
   // failed software pulse is the count's result, whether a re-arm lets the
   // held stream go whatever failed, whether the FPGA version is the word
-  // the open kept.
+  // the open kept, and the resolutions (bit i: index i) whose top and
+  // bottom go to multiples of `otherAlignY` rather than the region rule's.
   struct Forms {
     uint32_t caps = 0;
     bool reapplyInVideo = false;
     bool pulseFailureReported = false;
     bool releases = false;
     bool storedVersion = false;
+    uint32_t otherAlignMask = 0;
+    int32_t otherAlignY = 0;
   };
   // The chip and the clocks of the frame reader's ticks and the I/O unit.
   Board1291Board(CSonyCmos& usb, const Board1291Desc& d, uint16_t chipId, double tickMHz, double ioMHz, Forms forms)

@@ -44,9 +44,9 @@ constexpr uint16_t kOwnFrameHigh = 0x1F0A, kOwnFrameLow = 0x1F0B, kTimingUnit = 
 constexpr uint16_t kSensorShutter = 0x0018;
 
 // The windows: left and right to 16 columns, at least 128 x 32; top and
-// bottom to 2 lines at full resolution, to 4 binned.
+// bottom to 2 lines at full resolution (the board's forms take binned
+// readouts to 4).
 constexpr RoiRule kFullRoi = {16, 2, kAllResolutions, 0, 0, 128, 32, false};
-constexpr RoiRule kBinnedRoi = {16, 4, kAllResolutions, 0, 0, 128, 32, false};
 
 // The open: the chip as on its board, the version word from 0xFE00 too.
 constexpr BoardChipCheck kOpen = {
@@ -57,18 +57,10 @@ constexpr Board1291Desc kBoard = sensor6224::BoardDescOf(kFullRoi, &kOpen);
 // The records' Board() hides the class's name here.
 using AnyBoard = class Board;
 
-// The board: the region rule of each readout, a burst's failed software
-// pulse the count's result, the firmware's version word read at open.
-class Mtr3cmos25940kmbBoard final : public Board1291Board {
- public:
-  explicit Mtr3cmos25940kmbBoard(CSonyCmos& usb)
-      : Board1291Board(usb, kBoard, sensor6224::kChipId, kBoard6224TickMHz, sensor6224::kLineMHz,
-                       Forms{0, false, true, false, true}) {}
-
-  void NormalizeRoi(RECT* rect, uint64_t) override {
-    NormalizeRoiRule(rect, res_ == 0 ? kFullRoi : kBinnedRoi, res_, width_, height_);
-  }
-};
+// The board: binned readouts' top and bottom to 4 lines, a burst's failed
+// software pulse the count's result, the firmware's version word read at
+// open.
+constexpr Board1291Board::Forms kForms{0, false, true, false, true, ~1u, 4};
 
 // The sensor. A sensor of its own: its low-noise readout, firmware-dependent frame keeping, trigger-mode width
 // switch with a thrown-away frame and range-coded sequencer gain are bodies no other model on the board shares.
@@ -160,7 +152,8 @@ class Mtr3cmos25940kmbSensor final : public Board1291Sensor6224 {
 ICam* CreateMtr3cmos25940kmb(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
   UsbCameraParts parts;
   parts.board = [](CUsb& usb) -> std::unique_ptr<AnyBoard> {
-    return std::make_unique<Mtr3cmos25940kmbBoard>(static_cast<CSonyCmos&>(usb));
+    return std::make_unique<Board1291Board>(static_cast<CSonyCmos&>(usb), kBoard, sensor6224::kChipId,
+                                            kBoard6224TickMHz, sensor6224::kLineMHz, kForms);
   };
   parts.sensor = []() -> std::unique_ptr<Sensor> { return std::make_unique<Mtr3cmos25940kmbSensor>(); };
   return NewUsbCamera(path, std::move(cfg), model, parts);

@@ -37,25 +37,12 @@ constexpr Board1291Desc kBoard = sensor6224::BoardDescOf({16, 4, kAllResolutions
 // The records' Board() hides the class's name here.
 using AnyBoard = class Board;
 
-// The board: the sequencer, the reload, the mixed trigger and the rest of
-// the I/O set with the common bits of catalogue and board version; a
+// The board: the I/O board's capabilities with the host's tone table; a
 // re-arm lets the held stream go whatever failed and returns the first
 // failure, a burst's failed software pulse is the count's result; the
 // firmware's version word read at open; mode 2 aligns top and bottom to 2
 // rows instead of 4.
-class U3cmos25940r4Board final : public Board1291Board {
- public:
-  explicit U3cmos25940r4Board(CSonyCmos& usb)
-      : Board1291Board(usb, kBoard, sensor6224::kChipId, kBoard6224TickMHz, sensor6224::kLineMHz,
-                       Forms{0, false, true, true, true}) {}
-
-  uint32_t Caps(uint32_t) override { return boardio::Caps(Usb(), 0x30000007); }
-  void NormalizeRoi(RECT* rect, uint64_t) override {
-    RoiRule rule = kBoard.roi;
-    if (res_ == 2) rule.alignY = 2;
-    NormalizeRoiRule(rect, rule, res_, width_, height_);
-  }
-};
+constexpr Board1291Board::Forms kForms{devcap::kHostLut, false, true, true, true, 1u << 2, 2};
 
 // The sensor. A sensor of its own: its exposure's single list with the
 // shortest frame's clocks, its start-up that stops at the first failing
@@ -117,7 +104,8 @@ class U3cmos25940r4Sensor final : public Board1291Sensor6224 {
 ICam* CreateU3cmos25940kpar4(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
   UsbCameraParts parts;
   parts.board = [](CUsb& usb) -> std::unique_ptr<AnyBoard> {
-    return std::make_unique<U3cmos25940r4Board>(static_cast<CSonyCmos&>(usb));
+    return std::make_unique<Board1291Board>(static_cast<CSonyCmos&>(usb), kBoard, sensor6224::kChipId,
+                                            kBoard6224TickMHz, sensor6224::kLineMHz, kForms);
   };
   parts.sensor = []() -> std::unique_ptr<Sensor> { return std::make_unique<U3cmos25940r4Sensor>(); };
   return NewUsbCamera(path, std::move(cfg), model, parts);
