@@ -23,13 +23,21 @@ class BoardTimedBulkBoard : public SteppedBulkListBoard {
  public:
   // `ioMHz`: the clock the camera's I/O part counts; `gate`: the frame
   // counter the trigger gate stops and frees, where a board keeps it
-  // elsewhere than the bulk-list board.
+  // elsewhere than the bulk-list board; `toneCurve`: the board applies the
+  // host's tone curve (every 256th point in one request) and takes HDR K/B.
   BoardTimedBulkBoard(CSonyCmos& usb, const SonyBulkSensor& sensor, const UsbModelConsts& consts,
-                      const BoardChipCheck& open, double ioMHz, uint16_t gate = boardio::kFrameCounter)
-      : SteppedBulkListBoard(usb, BulkBoardDescOf(sensor), consts), open_(open), ioMHz_(ioMHz), gate_(gate) {}
+                      const BoardChipCheck& open, double ioMHz, uint16_t gate = boardio::kFrameCounter,
+                      bool toneCurve = false)
+      : SteppedBulkListBoard(usb, BulkBoardDescOf(sensor), consts),
+        open_(open),
+        ioMHz_(ioMHz),
+        gate_(gate),
+        toneCurve_(toneCurve) {}
 
   HRESULT Open() override;
-  uint32_t Caps(uint32_t) override { return boardio::Caps(Usb()); }
+  // With a tone curve, the host's table applies to samples beyond 8 bits.
+  uint32_t Caps(uint32_t) override;
+  bool SetGamma(const uint16_t* table, uint32_t, HRESULT* hr) override;
   HRESULT Trigger(uint16_t count) override { return boardio::Trigger(Usb(), Io(), count, gate_); }
   void SwitchTrigger(uint8_t) override { boardio::SwitchTriggerMode(Usb(), Io(), Camera(), gate_); }
   // The transport's flush, not the bulk-list board's pulse.
@@ -51,6 +59,7 @@ class BoardTimedBulkBoard : public SteppedBulkListBoard {
   const BoardChipCheck& open_;
   double ioMHz_;
   const uint16_t gate_;
+  const bool toneCurve_;
 };
 
 }  // namespace vantrel

@@ -19,7 +19,6 @@
 #include "host/clock.h"
 #include "models/common/sensor_3536.h"
 #include "models/group03/factories.h"
-#include "models/sonycmos/tone_curve.h"
 #include "pipeline/core/pixel_format.h"
 
 namespace vantrel {
@@ -39,27 +38,6 @@ bool Binned(const SensorState& s) { return s.resolution == 2; }
 bool Hdr(const SensorState& s) { return s.pixelFormat == pl::kHdr12HL; }
 // The readouts of the dual-gain program.
 bool Double(const SensorState& s) { return Stacked(s) || Hdr(s); }
-
-// The board: its word with HDR K/B (the host applying the tone table to
-// samples beyond 8 bits) and every 256th point of the 16-bit curve in one
-// request. A board of its own: the board-timed board's description holds a
-// fixed capability word and no curve, and this board's word follows the
-// pixel format in force.
-class Mtr3cmos25010kpaBoard final : public BoardTimedBulkBoard {
- public:
-  explicit Mtr3cmos25010kpaBoard(CSonyCmos& usb)
-      : BoardTimedBulkBoard(usb, kSensor, SonyBulkConsts(kChipId, 100.0), kOpen, kIoMHz) {}
-
-  uint32_t Caps(uint32_t transportCaps) override {
-    const uint32_t caps = BoardTimedBulkBoard::Caps(transportCaps) | devcap::kHdrKb;
-    return Camera().CurrentPixelFormat() != pl::kRaw8 ? caps | devcap::kHostLut : caps;
-  }
-
-  bool SetGamma(const uint16_t* table, uint32_t, HRESULT* hr) override {
-    *hr = table ? SendCurvePoints(Usb(), table) : E_POINTER;
-    return true;
-  }
-};
 
 // The sensor: the held shutter beside the board's timing, the two gains
 // (the second scaled by the black level), the bandwidth's line and
@@ -246,7 +224,9 @@ class Mtr3cmos25010kpaSensor final : public BoardTimedSensor {
 ICam* CreateMtr3cmos25010kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
   UsbCameraParts parts;
   parts.board = [](CUsb& usb) -> std::unique_ptr<AnyBoard> {
-    return std::make_unique<Mtr3cmos25010kpaBoard>(static_cast<CSonyCmos&>(usb));
+    // The board applies the tone curve and takes HDR K/B.
+    return std::make_unique<BoardTimedBulkBoard>(static_cast<CSonyCmos&>(usb), kSensor, SonyBulkConsts(kChipId, 100.0),
+                                                 kOpen, kIoMHz, boardio::kFrameCounter, true);
   };
   parts.sensor = []() -> std::unique_ptr<vantrel::Sensor> { return std::make_unique<Mtr3cmos25010kpaSensor>(); };
   return NewUsbCamera(path, std::move(cfg), model, parts);
