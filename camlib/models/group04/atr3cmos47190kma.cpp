@@ -74,6 +74,8 @@ struct PairBufferFree {
 // The board with the frame's form: the nine tiles placed as the grab's
 // blocks come, the HDR format's pairs merged; and the trigger counts with
 // the restart of the sensors' trigger path.
+// It stays beside its model: its tile placing (mosaic_tiles.h) and trigger
+// restart (swir_2560_sensor.h) are bodies above the board's floor.
 class Atr3cmos47190kmaBoard : public MosaicBoard {
  public:
   explicit Atr3cmos47190kmaBoard(CUsb& usb) : MosaicBoard(usb, kOpen, SonyBulkConsts(kChipId, kTickMHz)) {}

@@ -53,6 +53,8 @@ constexpr UsbModelConsts kConsts = [] {
 
 // The board with the frame's form: the half-row units placed as the grab's
 // blocks come and put in pixel order once whole.
+// It stays beside its model: the half-row placing and reordering it calls
+// (half_row_frame.h) are this group's frame bodies, above the board's floor.
 class Atr3cmos557060kmaBoard : public HalfRowBoard {
  public:
   explicit Atr3cmos557060kmaBoard(CUsb& usb) : HalfRowBoard(usb, kOpen, kConsts), scratch_(halfrow::kUnitBytes) {}
