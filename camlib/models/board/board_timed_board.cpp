@@ -24,6 +24,19 @@ bool BoardTimedBulkBoard::SetGamma(const uint16_t* table, uint32_t, HRESULT* hr)
   return true;
 }
 
+HRESULT BoardTimedBulkBoard::PairPulseTrigger(uint16_t count, bool releases) {
+  constexpr uint8_t kSoftwareSource = 5;
+  CSonyCmos& usb = Usb();
+  if (count == 0 || count == 0xFFFF)
+    return boardio::Trigger(usb, Io(), count, boardio::kFrameCounter, false, false, releases);
+  HRESULT hr = Io().SetIoReg03(count);
+  if (hr < 0) return hr;
+  if (Io().triggerSource == kSoftwareSource || (usb.triggerMode == 2 && usb.triggerParam != 0)) {
+    if ((hr = SendPairRows(usb, ioboard::kPulseRows)) < 0) return hr;
+  }
+  return S_OK;
+}
+
 HRESULT BoardTimedBulkBoard::GetFpgaVersion(uint16_t* version) { return GetStoredFpgaVersion(Usb(), version); }
 
 CIoUsb& BoardTimedBulkBoard::Io() { return dynamic_cast<CIoUsb&>(static_cast<Cam&>(Usb())); }

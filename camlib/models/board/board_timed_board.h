@@ -55,6 +55,14 @@ class BoardTimedBulkBoard : public SteppedBulkListBoard {
   // The camera's I/O part is a sibling of its transport in the camera object.
   CIoUsb& Io();
 
+ protected:
+  // For the boards whose software pulse goes as a pair list: a burst's
+  // count on the I/O part, then the pulse where the software source or the
+  // mixed trigger wants it, its failure reported; video and the stop go
+  // through the gate, `releases` letting the held stream go whatever the
+  // restart's step gave.
+  HRESULT PairPulseTrigger(uint16_t count, bool releases);
+
  private:
   const BoardChipCheck& open_;
   double ioMHz_;

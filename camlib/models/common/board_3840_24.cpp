@@ -82,19 +82,12 @@ class Board3840At24Board final : public BoardTimedBulkBoard {
     return BoardTimedBulkBoard::Caps(transportCaps) | (bitRange ? devcap::kBitRange : 0u);
   }
 
-  // A burst's software pulse goes as a pair list; its failure is reported.
+  // A burst's software pulse goes as a pair list, its failure reported;
+  // the revision of bulk records takes the I/O board's trigger.
   HRESULT Trigger(uint16_t count) override {
-    CSonyCmos& usb = Usb();
-    if (count == 0 || count == 0xFFFF || d_.records)
-      return boardio::Trigger(usb, Io(), count, boardio::kFrameCounter, false, false, d_.restartReleases);
-    HRESULT hr = Io().SetIoReg03(count);
-    if (hr < 0) return hr;
-    if (Io().triggerSource == 5 || (usb.triggerMode == 2 && usb.triggerParam != 0)) {
-      static constexpr RegRow kPulse[] = {
-          {ioboard::kSoftwarePulse, 0}, {ioboard::kSoftwarePulse, 1}, {ioboard::kSoftwarePulse, 0}};
-      if ((hr = SendPairRows(usb, kPulse, static_cast<uint16_t>(std::size(kPulse)))) < 0) return hr;
-    }
-    return S_OK;
+    if (d_.records)
+      return boardio::Trigger(Usb(), Io(), count, boardio::kFrameCounter, false, false, d_.restartReleases);
+    return PairPulseTrigger(count, d_.restartReleases);
   }
 
   // The family's board thermometer before the later revision's own.

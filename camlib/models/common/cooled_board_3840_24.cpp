@@ -44,19 +44,7 @@ class Cooled3840At24Board final : public BoardTimedBulkBoard {
   }
 
   // A burst's software pulse goes as a pair list; its failure is reported.
-  HRESULT Trigger(uint16_t count) override {
-    CSonyCmos& usb = Usb();
-    if (count == 0 || count == 0xFFFF)
-      return boardio::Trigger(usb, Io(), count, boardio::kFrameCounter, false, false, d_.camera.restartReleases);
-    HRESULT hr = Io().SetIoReg03(count);
-    if (hr < 0) return hr;
-    if (Io().triggerSource == kSoftwareSource || (usb.triggerMode == 2 && usb.triggerParam != 0)) {
-      static constexpr RegRow kPulse[] = {
-          {ioboard::kSoftwarePulse, 0}, {ioboard::kSoftwarePulse, 1}, {ioboard::kSoftwarePulse, 0}};
-      if ((hr = SendPairRows(usb, kPulse, static_cast<uint16_t>(std::size(kPulse)))) < 0) return hr;
-    }
-    return S_OK;
-  }
+  HRESULT Trigger(uint16_t count) override { return PairPulseTrigger(count, d_.camera.restartReleases); }
 
   // Software triggering alone: video frees the gate, software trigger takes
   // the software source; the camera has no other mode.
