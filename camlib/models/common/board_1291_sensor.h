@@ -22,7 +22,9 @@
 namespace vantrel {
 
 // A camera whose board's region rule or capabilities differ beyond the
-// forms derives from it.
+// forms derives from it. It stays beside its sensors: its region rule,
+// bulk geometry and open come from the models' description
+// (board_1291_desc.h), which holds the sensors' tables too.
 class Board1291Board : public BoardTimedBulkBoard {
  public:
   // What a camera's board differs in: its capabilities besides the I/O
