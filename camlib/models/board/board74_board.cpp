@@ -73,7 +73,10 @@ void Board74Steps::ReleaseAfterSwitch() {
 }
 
 HRESULT Board74Steps::Trigger(uint16_t count) {
-  if (count == 0) return Rearm(d_.rearmSettles, d_.later, d_.rearmMs, d_.later ? 0 : 1);
+  if (count == 0) {
+    const uint32_t settleMs = d_.rearmSettleMs >= 0 ? static_cast<uint32_t>(d_.rearmSettleMs) : d_.later ? 0u : 1u;
+    return Rearm(d_.rearmSettles, d_.later || d_.rearmClearsBurst, d_.rearmMs, settleMs);
+  }
   CSonyCmos& cam = b_.Cam();
   CIoUsb& io = b_.Io();
   HRESULT hr = count == 0xFFFF ? cam.bWriteReg(ioboard::kTriggerCount, 0xFFFF) : io.SetIoReg03(count);
@@ -98,10 +101,27 @@ HRESULT Board74Steps::Rearm(bool settles, bool clearsBurst, uint32_t rearmMs, ui
   return first.Result();
 }
 
-uint32_t Board74Steps::Caps() { return BoardCapsOf(b_.Cam(), b_.Desc().caps); }
+void Board74Steps::OtherTriggerMode() {
+  if (d_.otherModeReleases) ReleaseAfterSwitch();
+}
+
+uint32_t Board74Steps::Caps() {
+  const uint32_t caps = BoardCapsOf(b_.Cam(), b_.Desc().caps);
+  if (!d_.versionCaps) return caps;
+  uint16_t version = 0;
+  GetStoredFpgaVersion(b_.Cam(), &version);
+  return version >= d_.versionCapsFrom ? caps | d_.versionCaps : caps;
+}
 
 HRESULT Board74Steps::GetTemperature(int16_t* tenths) {
+  if (d_.thermometer) return d_.thermometer(b_.Cam(), tenths);
   return b_.Cam().ReadSensorTemp(tenths, *b_.Desc().sensorTemperature);
+}
+
+bool Board74Steps::SetModeSeqTimestamp(uint32_t mode, HRESULT* hr) {
+  if (!d_.seqTimestamp) return false;
+  *hr = b_.Cam().bWriteReg(d_.seqTimestamp, static_cast<uint16_t>(mode & 0xFF));
+  return true;
 }
 
 HRESULT Board74Steps::SetTEC(int32_t on) { return b_.Cam().vantrel::Cam::SetTEC(on); }
@@ -113,7 +133,7 @@ HRESULT Board74Steps::SetDenoise(int32_t strength) { return b_.Cam().vantrel::Ca
 
 HRESULT Board74Steps::Hold(bool hold) {
   CSonyCmos& cam = b_.Cam();
-  return d_.stopsStream ? cam.bLegacyInit(hold ? 0 : 3) : cam.Pause(hold);
+  return d_.stopsStream || d_.stepsStopStream ? cam.bLegacyInit(hold ? 0 : 3) : cam.Pause(hold);
 }
 
 }  // namespace vantrel

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "base/hresult.h"
 #include "base/implcfg.h"
 #include "device/sim_profile.h"
 #include "models/boards/io_board.h"
@@ -20,6 +21,7 @@
 
 namespace vantrel {
 
+class CSonyCmos;
 struct CamModel;
 struct ICam;
 
@@ -186,6 +188,26 @@ struct IoBoard74Desc {
   // Where the packet layout goes: the tail and packets a row, the frame's
   // packets.
   uint16_t packetTailRegister = ioboard::kPacketTail, packetsRegister = ioboard::kPackets;
+  // The sensor's own thermometer where the board's is not the one read.
+  HRESULT (*thermometer)(CSonyCmos&, int16_t*) = nullptr;
+  // The trailer's ticks a microsecond where they are not the board's (0).
+  double trailerTickMHz = 0;
+  // Capabilities the board offers from its stored FPGA version
+  // `versionCapsFrom` on (0: none).
+  uint32_t versionCaps = 0;
+  uint16_t versionCapsFrom = 0;
+  // A re-arm that sets the burst back to one frame on the earlier boards too
+  // and waits `rearmSettleMs` after the sensor's return (-1: the board's
+  // wait, none on the later boards and 1 ms on the earlier).
+  bool rearmClearsBurst = false;
+  int16_t rearmSettleMs = -1;
+  // The sequence time stamp's mode register (its low byte; 0: none).
+  uint16_t seqTimestamp = 0;
+  // The trigger switch and re-arm stop and start the stream (the legacy
+  // initialisation's steps 0 and 3) though the board's other holds pause.
+  bool stepsStopStream = false;
+  // A trigger mode beyond external is released as software and external are.
+  bool otherModeReleases = false;
 };
 
 // The 1600 x 1100 sensor (chip 0x425A and its kin) on the 74.0371 MHz board,
