@@ -5,7 +5,10 @@
 #include "device/caps.h"
 #include "host/clock.h"
 #include "models/core/sensor_rules.h"
+#include "models/sonycmos/board_filters.h"
+#include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_cmos.h"
+#include "usb/board_checks.h"
 #include "usb/io_usb.h"
 
 namespace vantrel {
@@ -82,7 +85,9 @@ HRESULT Board74Steps::Trigger(uint16_t count) {
   HRESULT hr = count == 0xFFFF ? cam.bWriteReg(ioboard::kTriggerCount, 0xFFFF) : io.SetIoReg03(count);
   if (hr < 0) return hr;
   if (io.triggerSource != kSoftwareSource && !Mixed(cam)) return S_OK;
-  hr = d_.pulseAsTable ? b_.Singles(ioboard::kPulseRows, 3) : b_.Send(ioboard::kPulseRows, 3);
+  hr = d_.pulseAsTable   ? b_.Singles(ioboard::kPulseRows, 3)
+       : d_.pulseAsPairs ? SendPairRows(cam, ioboard::kPulseRows, 3)
+                         : b_.Send(ioboard::kPulseRows, 3);
   return (d_.later && !d_.pulseFailureReported) || hr >= 0 ? S_OK : hr;
 }
 
@@ -128,8 +133,17 @@ HRESULT Board74Steps::SetTEC(int32_t on) { return b_.Cam().vantrel::Cam::SetTEC(
 HRESULT Board74Steps::SetTECTarget(int32_t target) { return b_.Cam().vantrel::Cam::SetTECTarget(target); }
 HRESULT Board74Steps::SetFan(int32_t level) { return b_.Cam().vantrel::Cam::SetFan(level); }
 HRESULT Board74Steps::GetTecVoltage(uint32_t* voltage) { return b_.Cam().vantrel::Cam::GetTecVoltage(voltage); }
-HRESULT Board74Steps::SetSharpen(int32_t level) { return b_.Cam().vantrel::Cam::SetSharpen(level); }
-HRESULT Board74Steps::SetDenoise(int32_t strength) { return b_.Cam().vantrel::Cam::SetDenoise(strength); }
+HRESULT Board74Steps::SetSharpen(int32_t level) {
+  if (!d_.filtersAsPairs) return b_.Cam().vantrel::Cam::SetSharpen(level);
+  return SendPairRows(b_.Cam(), boardfilters::SharpenRows(static_cast<uint16_t>(level)));
+}
+
+HRESULT Board74Steps::SetDenoise(int32_t strength) {
+  if (!d_.filtersAsPairs) return b_.Cam().vantrel::Cam::SetDenoise(strength);
+  int16_t weights[64] = {}, kernel[25] = {};
+  const int code = CalcDenoiseTable(static_cast<uint8_t>(strength), weights, kernel);
+  return SendPairRows(b_.Cam(), boardfilters::DenoiseRows(weights, kernel, code));
+}
 
 HRESULT Board74Steps::Hold(bool hold) {
   CSonyCmos& cam = b_.Cam();

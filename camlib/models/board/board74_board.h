@@ -38,7 +38,8 @@ class Board74Steps : public IoSensorSteps {
   double TickMHz() override { return d_.trailerTickMHz ? d_.trailerTickMHz : b_.Consts().tickMHz; }
   void FrameRead(FrontBuffer*, uint32_t, uint32_t, int) override {}
   HRESULT GetTemperature(int16_t* tenths) override;
-  // No cooler, fan or filters of their own: the camera's answers.
+  // No cooler or fan of their own: the camera's answers; filters too, but
+  // where the description sends them as pairs.
   HRESULT SetTEC(int32_t on) override;
   HRESULT SetTECTarget(int32_t target) override;
   HRESULT SetFan(int32_t level) override;

@@ -208,6 +208,12 @@ struct IoBoard74Desc {
   bool stepsStopStream = false;
   // A trigger mode beyond external is released as software and external are.
   bool otherModeReleases = false;
+  // A burst's software pulse as one pair list (request 0xDA) though the
+  // board's lists are records.
+  bool pulseAsPairs = false;
+  // Sharpening and denoise as the board's filter rows in a pair list (else
+  // the camera's answers).
+  bool filtersAsPairs = false;
 };
 
 // The 1600 x 1100 sensor (chip 0x425A and its kin) on the 74.0371 MHz board,
