@@ -46,6 +46,17 @@ void Board74Steps::SwitchTrigger(uint8_t mode) {
   lastMode_ = mode;
   Hold(true);
   host::SleepMs(10);
+  if (mode == 0 && d_.videoStepUs) {
+    cam.bWriteReg(ioboard::kMixedTrigger, 0);
+    cam.bWriteReg(ioboard::kSequencer, 0);
+    camera.Expose(d_.videoStepUs);
+    camera.SensorTrigger(0);
+    host::SleepMs(10);
+    camera.ResendExposure();
+    cam.DdrFlush();
+    Hold(false);
+    return;
+  }
   if (mode == 0) {
     cam.DdrFlush();
     Hold(false);

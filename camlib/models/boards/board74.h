@@ -214,6 +214,10 @@ struct IoBoard74Desc {
   // Sharpening and denoise as the board's filter rows in a pair list (else
   // the camera's answers).
   bool filtersAsPairs = false;
+  // Back in video mode the sensor runs free after an exposure of these
+  // microseconds, and 10 ms later the exposure, the flush and the stream's
+  // release follow (0: the flush and release first).
+  uint32_t videoStepUs = 0;
 };
 
 // The 1600 x 1100 sensor (chip 0x425A and its kin) on the 74.0371 MHz board,
