@@ -188,9 +188,11 @@ struct IoBoard74Desc {
   // Where the packet layout goes: the tail and packets a row, the frame's
   // packets.
   uint16_t packetTailRegister = ioboard::kPacketTail, packetsRegister = ioboard::kPackets;
-  // The sensor's own thermometer where the board's is not the one read.
+  // The sensor's own thermometer where it is not the board's (none: the
+  // board's registers).
   HRESULT (*thermometer)(CSonyCmos&, int16_t*) = nullptr;
-  // The trailer's ticks a microsecond where they are not the board's (0).
+  // The trailer's ticks a microsecond where they are not the board's (0: the
+  // board's).
   double trailerTickMHz = 0;
   // Capabilities the board offers from its stored FPGA version
   // `versionCapsFrom` on (0: none).
