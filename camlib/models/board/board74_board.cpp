@@ -5,7 +5,10 @@
 #include "device/caps.h"
 #include "host/clock.h"
 #include "models/core/sensor_rules.h"
+#include "models/sonycmos/board_filters.h"
+#include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_cmos.h"
+#include "usb/board_checks.h"
 #include "usb/io_usb.h"
 
 namespace vantrel {
@@ -43,6 +46,17 @@ void Board74Steps::SwitchTrigger(uint8_t mode) {
   lastMode_ = mode;
   Hold(true);
   host::SleepMs(10);
+  if (mode == 0 && d_.videoStepUs) {
+    cam.bWriteReg(ioboard::kMixedTrigger, 0);
+    cam.bWriteReg(ioboard::kSequencer, 0);
+    camera.Expose(d_.videoStepUs);
+    camera.SensorTrigger(0);
+    host::SleepMs(10);
+    camera.ResendExposure();
+    cam.DdrFlush();
+    Hold(false);
+    return;
+  }
   if (mode == 0) {
     cam.DdrFlush();
     Hold(false);
@@ -73,13 +87,18 @@ void Board74Steps::ReleaseAfterSwitch() {
 }
 
 HRESULT Board74Steps::Trigger(uint16_t count) {
-  if (count == 0) return Rearm(d_.rearmSettles, d_.later, d_.rearmMs, d_.later ? 0 : 1);
+  if (count == 0) {
+    const uint32_t settleMs = d_.rearmSettleMs >= 0 ? static_cast<uint32_t>(d_.rearmSettleMs) : d_.later ? 0u : 1u;
+    return Rearm(d_.rearmSettles, d_.later || d_.rearmClearsBurst, d_.rearmMs, settleMs);
+  }
   CSonyCmos& cam = b_.Cam();
   CIoUsb& io = b_.Io();
   HRESULT hr = count == 0xFFFF ? cam.bWriteReg(ioboard::kTriggerCount, 0xFFFF) : io.SetIoReg03(count);
   if (hr < 0) return hr;
   if (io.triggerSource != kSoftwareSource && !Mixed(cam)) return S_OK;
-  hr = d_.pulseAsTable ? b_.Singles(ioboard::kPulseRows, 3) : b_.Send(ioboard::kPulseRows, 3);
+  hr = d_.pulseAsTable   ? b_.Singles(ioboard::kPulseRows, 3)
+       : d_.pulseAsPairs ? SendPairRows(cam, ioboard::kPulseRows, 3)
+                         : b_.Send(ioboard::kPulseRows, 3);
   return (d_.later && !d_.pulseFailureReported) || hr >= 0 ? S_OK : hr;
 }
 
@@ -98,22 +117,48 @@ HRESULT Board74Steps::Rearm(bool settles, bool clearsBurst, uint32_t rearmMs, ui
   return first.Result();
 }
 
-uint32_t Board74Steps::Caps() { return BoardCapsOf(b_.Cam(), b_.Desc().caps); }
+void Board74Steps::OtherTriggerMode() {
+  if (d_.otherModeReleases) ReleaseAfterSwitch();
+}
+
+uint32_t Board74Steps::Caps() {
+  const uint32_t caps = BoardCapsOf(b_.Cam(), b_.Desc().caps);
+  if (!d_.versionCaps) return caps;
+  uint16_t version = 0;
+  GetStoredFpgaVersion(b_.Cam(), &version);
+  return version >= d_.versionCapsFrom ? caps | d_.versionCaps : caps;
+}
 
 HRESULT Board74Steps::GetTemperature(int16_t* tenths) {
+  if (d_.thermometer) return d_.thermometer(b_.Cam(), tenths);
   return b_.Cam().ReadSensorTemp(tenths, *b_.Desc().sensorTemperature);
+}
+
+bool Board74Steps::SetModeSeqTimestamp(uint32_t mode, HRESULT* hr) {
+  if (!d_.seqTimestamp) return false;
+  *hr = b_.Cam().bWriteReg(d_.seqTimestamp, static_cast<uint16_t>(mode & 0xFF));
+  return true;
 }
 
 HRESULT Board74Steps::SetTEC(int32_t on) { return b_.Cam().vantrel::Cam::SetTEC(on); }
 HRESULT Board74Steps::SetTECTarget(int32_t target) { return b_.Cam().vantrel::Cam::SetTECTarget(target); }
 HRESULT Board74Steps::SetFan(int32_t level) { return b_.Cam().vantrel::Cam::SetFan(level); }
 HRESULT Board74Steps::GetTecVoltage(uint32_t* voltage) { return b_.Cam().vantrel::Cam::GetTecVoltage(voltage); }
-HRESULT Board74Steps::SetSharpen(int32_t level) { return b_.Cam().vantrel::Cam::SetSharpen(level); }
-HRESULT Board74Steps::SetDenoise(int32_t strength) { return b_.Cam().vantrel::Cam::SetDenoise(strength); }
+HRESULT Board74Steps::SetSharpen(int32_t level) {
+  if (!d_.filtersAsPairs) return b_.Cam().vantrel::Cam::SetSharpen(level);
+  return SendPairRows(b_.Cam(), boardfilters::SharpenRows(static_cast<uint16_t>(level)));
+}
+
+HRESULT Board74Steps::SetDenoise(int32_t strength) {
+  if (!d_.filtersAsPairs) return b_.Cam().vantrel::Cam::SetDenoise(strength);
+  int16_t weights[64] = {}, kernel[25] = {};
+  const int code = CalcDenoiseTable(static_cast<uint8_t>(strength), weights, kernel);
+  return SendPairRows(b_.Cam(), boardfilters::DenoiseRows(weights, kernel, code));
+}
 
 HRESULT Board74Steps::Hold(bool hold) {
   CSonyCmos& cam = b_.Cam();
-  return d_.stopsStream ? cam.bLegacyInit(hold ? 0 : 3) : cam.Pause(hold);
+  return d_.stopsStream || d_.stepsStopStream ? cam.bLegacyInit(hold ? 0 : 3) : cam.Pause(hold);
 }
 
 }  // namespace vantrel

@@ -35,16 +35,18 @@ class Board74Steps : public IoSensorSteps {
   // software pulse when software triggers are accepted.
   HRESULT Trigger(uint16_t count) override;
   uint32_t Caps() override;
-  double TickMHz() override { return b_.Consts().tickMHz; }
+  double TickMHz() override { return d_.trailerTickMHz ? d_.trailerTickMHz : b_.Consts().tickMHz; }
   void FrameRead(FrontBuffer*, uint32_t, uint32_t, int) override {}
   HRESULT GetTemperature(int16_t* tenths) override;
-  // No cooler, fan or filters of their own: the camera's answers.
+  // No cooler or fan of their own: the camera's answers; filters too, but
+  // where the description sends them as pairs.
   HRESULT SetTEC(int32_t on) override;
   HRESULT SetTECTarget(int32_t target) override;
   HRESULT SetFan(int32_t level) override;
   HRESULT GetTecVoltage(uint32_t* voltage) override;
   HRESULT SetSharpen(int32_t level) override;
   HRESULT SetDenoise(int32_t strength) override;
+  bool SetModeSeqTimestamp(uint32_t mode, HRESULT* hr) override;
 
   // The stream held around a trigger switch or a re-arm (or let go): the
   // board's pause, or on a board without one the stream stopped (started).
@@ -52,8 +54,9 @@ class Board74Steps : public IoSensorSteps {
 
  protected:
   // A trigger mode beyond external (the board held, the sensor not yet
-  // switched): none on these boards, and the board stays held.
-  virtual void OtherTriggerMode() {}
+  // switched): released as the others are where the description says so,
+  // else none, and the board stays held.
+  virtual void OtherTriggerMode();
   // Whether a switch into a trigger mode switches the sensor, coming from
   // `previous`: from video only, or from any mode where the description
   // says so.

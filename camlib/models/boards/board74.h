@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "base/hresult.h"
 #include "base/implcfg.h"
 #include "device/sim_profile.h"
 #include "models/boards/io_board.h"
@@ -20,6 +21,7 @@
 
 namespace vantrel {
 
+class CSonyCmos;
 struct CamModel;
 struct ICam;
 
@@ -186,6 +188,38 @@ struct IoBoard74Desc {
   // Where the packet layout goes: the tail and packets a row, the frame's
   // packets.
   uint16_t packetTailRegister = ioboard::kPacketTail, packetsRegister = ioboard::kPackets;
+  // The sensor's own thermometer where it is not the board's (none: the
+  // board's registers).
+  HRESULT (*thermometer)(CSonyCmos&, int16_t*) = nullptr;
+  // The trailer's ticks a microsecond where they are not the board's (0: the
+  // board's).
+  double trailerTickMHz = 0;
+  // Capabilities the board offers from its stored FPGA version
+  // `versionCapsFrom` on (0: none).
+  uint32_t versionCaps = 0;
+  uint16_t versionCapsFrom = 0;
+  // A re-arm that sets the burst back to one frame on the earlier boards too
+  // and waits `rearmSettleMs` after the sensor's return (-1: the board's
+  // wait, none on the later boards and 1 ms on the earlier).
+  bool rearmClearsBurst = false;
+  int16_t rearmSettleMs = -1;
+  // The sequence time stamp's mode register (its low byte; 0: none).
+  uint16_t seqTimestamp = 0;
+  // The trigger switch and re-arm stop and start the stream (the legacy
+  // initialisation's steps 0 and 3) though the board's other holds pause.
+  bool stepsStopStream = false;
+  // A trigger mode beyond external is released as software and external are.
+  bool otherModeReleases = false;
+  // A burst's software pulse as one pair list (request 0xDA) though the
+  // board's lists are records.
+  bool pulseAsPairs = false;
+  // Sharpening and denoise as the board's filter rows in a pair list (else
+  // the camera's answers).
+  bool filtersAsPairs = false;
+  // Back in video mode the sensor runs free after an exposure of these
+  // microseconds, and 10 ms later the exposure, the flush and the stream's
+  // release follow (0: the flush and release first).
+  uint32_t videoStepUs = 0;
 };
 
 // The 1600 x 1100 sensor (chip 0x425A and its kin) on the 74.0371 MHz board,

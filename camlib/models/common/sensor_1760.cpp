@@ -102,6 +102,9 @@ namespace {
 // The board steps of the sensor: the capability word with the low-power
 // mode where the sensor has one, the self trigger's switch beyond the
 // external mode, and the low-noise board's trailer clock by FPGA version.
+// They stay with the sensor because its variant (Sensor1760Variant), not the
+// board descriptions the models keep of their own, says which of them a
+// board takes.
 class Steps1760 final : public Board74Steps {
  public:
   Steps1760(SonyIoLineBoard& board, const Sensor1760Desc& desc) : Board74Steps(board, desc.board), v_(desc.variant) {}

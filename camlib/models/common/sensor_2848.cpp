@@ -1,8 +1,8 @@
 // The sensor of the 2848 x 2848 sensor on the generic camera, compiled once:
 // the 74 MHz boards' sensor with its own start-up, readout modes, window, line
-// length, exposure, trigger readout, sample width switch, still switch and
-// the trailer's 120 MHz ticks. The stream is held around trigger switches by
-// the legacy initialisation's steps 0 and 3.
+// length, exposure, trigger readout, sample width switch and still switch.
+// The board's steps (the trailer's 120 MHz ticks, the thermometer, the holds
+// around trigger switches, the re-arm) are its description's.
 #include "models/common/sensor_2848_desc.h"
 
 #include <cmath>
@@ -14,7 +14,6 @@
 #include "models/board/board74_board.h"
 #include "models/board/sony_io_board.h"
 #include "models/common/board74_sensor.h"
-#include "models/common/sensor_temperature.h"
 #include "models/common/usb_camera.h"
 #include "models/core/sensor_rules.h"
 #include "models/sonycmos/sony_cmos.h"
@@ -29,9 +28,6 @@ namespace sreg = sensor2848::sensor;
 
 const RegRow kStandby = Sen(sreg::kStandby, 0x01), kRun = Sen(sreg::kStandby, 0x00);
 const RegRow kReadoutReleased = Sen(sreg::kTriggerSwitch, 0x00);
-// A re-arm's wait between the trigger readout off and on again.
-constexpr uint32_t kRearmMs = 50;
-
 // Byte `byte` of `value` (its low `bits` bits) to sensor register `reg` + `byte`.
 RegRow SensorBits(uint16_t reg, uint32_t value, uint8_t byte, uint32_t mask = 0xFF) {
   return Sen(static_cast<uint16_t>(reg + byte), static_cast<uint8_t>((value >> (8 * byte)) & mask));
@@ -43,44 +39,10 @@ uint16_t VersionOf(CSonyCmos& cam) {
   return version;
 }
 
-// The board's steps with the sensor's: the timestamp capability and mode of
-// the later board, the trailer's 120 MHz ticks, the sensor's thermometer,
-// the stream held by the legacy initialisation's steps (the later board's
-// pause), the sensor switched into every trigger mode, and a re-arm that
-// sets the burst back to one frame and waits 50 ms before the sensor's
-// return.
-class Steps2848 final : public Board74Steps {
- public:
-  Steps2848(SonyIoLineBoard& board, const Sensor2848Desc& d) : Board74Steps(board, d.board), later_(d.later) {}
-
-  uint32_t Caps() override {
-    const uint32_t caps = Board74Steps::Caps();
-    return later_ && VersionOf(b_.Cam()) >= s48::kTimestampVersion ? caps | s48::kTimestampCaps : caps;
-  }
-  double TickMHz() override { return s48::kTrailerTickMHz; }
-  HRESULT GetTemperature(int16_t* temperature) override { return GetSensorTemp1294(b_.Cam(), temperature); }
-  HRESULT Trigger(uint16_t count) override {
-    return count == 0 ? Rearm(true, true, kRearmMs, 0) : Board74Steps::Trigger(count);
-  }
-  bool SetModeSeqTimestamp(uint32_t mode, HRESULT* hr) override {
-    if (!later_) return false;
-    *hr = b_.Cam().bWriteReg(s48::kSeqTimestamp, static_cast<uint16_t>(mode & 0xFF));
-    return true;
-  }
-  HRESULT Hold(bool hold) override { return later_ ? b_.Cam().Pause(hold) : b_.Cam().bLegacyInit(hold ? 0 : 3); }
-
- protected:
-  bool SwitchesSensor(uint8_t) const override { return true; }
-  void OtherTriggerMode() override { ReleaseAfterSwitch(); }
-
- private:
-  const bool later_;
-};
-
 class Sensor2848 final : public Board74Sensor {
  public:
   Sensor2848(const Sensor2848Desc& desc, SonyIoLineBoard& board)
-      : Board74Sensor(desc.board, board, std::make_unique<Steps2848>(board, desc)), later_(desc.later) {}
+      : Board74Sensor(desc.board, board, std::make_unique<Board74Steps>(board, desc.board)), later_(desc.later) {}
 
   bool WriteExposure(Board&, uint32_t time, const SensorState& s, HRESULT* out) override {
     const Sizes z = SizesNow(s);

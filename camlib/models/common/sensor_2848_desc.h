@@ -12,6 +12,7 @@
 #include "models/boards/board27_map.h"
 #include "models/boards/board74.h"
 #include "models/boards/wide_io_map.h"
+#include "models/common/sensor_temperature.h"
 #include "models/core/catalogue_model.h"
 #include "models/core/model_entry.h"
 #include "models/core/register_program.h"
@@ -108,6 +109,24 @@ constexpr IoBoard74Desc Board(bool later = false) {
   d.firstMinFrame = later ? 2998 : 3018;
   d.pairLists = !later;
   d.later = later;
+  // Its own thermometer and trailer clock; every trigger mode switches the
+  // sensor, one beyond external released as the others; a re-arm sets the
+  // burst back to one frame and waits 50 ms before the sensor's return.
+  d.thermometer = GetSensorTemp1294;
+  d.trailerTickMHz = kTrailerTickMHz;
+  d.switchOnEveryTrigger = true;
+  d.otherModeReleases = true;
+  d.rearmClearsBurst = true;
+  d.rearmMs = 50;
+  d.rearmSettleMs = 0;
+  // The earlier board stops the stream around its trigger steps; the later
+  // pauses it and offers the sequence time stamp.
+  d.stepsStopStream = !later;
+  if (later) {
+    d.seqTimestamp = kSeqTimestamp;
+    d.versionCaps = kTimestampCaps;
+    d.versionCapsFrom = kTimestampVersion;
+  }
   return d;
 }
 

@@ -25,10 +25,8 @@
 #include "models/common/usb_camera.h"
 #include "models/core/packet_layout.h"
 #include "models/core/sensor_rules.h"
-#include "models/sonycmos/board_filters.h"
 #include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_cmos.h"
-#include "usb/board_checks.h"
 #include "usb/io_usb.h"
 
 namespace vantrel {
@@ -76,50 +74,10 @@ HRESULT Send(CSonyCmos& cam, bool records, const RegRow* rows, uint16_t count) {
   return S_OK;
 }
 
-// The board's steps in these revisions' forms: a trigger mode beyond
-// external released as the others are, a re-arm that sets the burst back
-// to one frame, a burst's pulse whose result is the trigger's, and
-// sharpening and denoise as pairs on the earlier revision.
-class Steps432a final : public Board74Steps {
- public:
-  Steps432a(SonyIoLineBoard& board, const Sensor432aDesc& d) : Board74Steps(board, BoardOf(d)), records_(d.records) {}
-
-  HRESULT Trigger(uint16_t count) override {
-    // A re-arm goes on past a failing step, so the stream is always let go
-    // again; the first failure is the result.
-    if (count == 0) return Rearm(true, true, 1, 1);
-    CSonyCmos& cam = b_.Cam();
-    CIoUsb& io = b_.Io();
-    const HRESULT hr = count == 0xFFFF ? cam.bWriteReg(ioboard::kTriggerCount, 0xFFFF) : io.SetIoReg03(count);
-    if (hr < 0) return hr;
-    const bool mixed = cam.triggerMode == 2 && cam.triggerParam != 0;
-    if (io.triggerSource != kSoftwareSource && !mixed) return S_OK;
-    return Send(cam, records_, ioboard::kPulseRows, 3);
-  }
-
-  HRESULT SetSharpen(int32_t level) override {
-    if (records_) return E_NOTIMPL;
-    const RowList<2> rows = boardfilters::SharpenRows(static_cast<uint16_t>(level));
-    return SendPairRows(b_.Cam(), rows);
-  }
-  HRESULT SetDenoise(int32_t level) override {
-    if (records_) return E_NOTIMPL;
-    int16_t weights[64] = {}, kernel[25] = {};
-    const int code = CalcDenoiseTable(static_cast<uint8_t>(level), weights, kernel);
-    return SendPairRows(b_.Cam(), boardfilters::DenoiseRows(weights, kernel, code));
-  }
-
- protected:
-  void OtherTriggerMode() override { ReleaseAfterSwitch(); }
-
- private:
-  const bool records_;
-};
-
 class Sensor432a final : public Board74Sensor {
  public:
   Sensor432a(const Sensor432aDesc& d, SonyIoLineBoard& board)
-      : Board74Sensor(BoardOf(d), board, std::make_unique<Steps432a>(board, d)), s_(d) {}
+      : Board74Sensor(BoardOf(d), board, std::make_unique<Board74Steps>(board, BoardOf(d))), s_(d) {}
 
   bool WriteExposure(Board&, uint32_t time, const SensorState& s, HRESULT* out) override {
     const uint32_t rate = s.preciseRate;

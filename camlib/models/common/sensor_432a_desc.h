@@ -46,6 +46,15 @@ constexpr IoBoard74Desc Board(bool records) {
   d.switchOnEveryTrigger = !records;
   d.startExposureUs = 50;
   d.fullCropTop = records ? 0x22 : 0x23;
+  // A trigger mode beyond external released as the others are; a re-arm
+  // that waits 1 ms after the sensor's return; a burst's pulse whose result
+  // is the trigger's, as pairs with sharpening and denoise on the earlier
+  // revision (which has neither on the later).
+  d.otherModeReleases = true;
+  d.rearmSettleMs = 1;
+  d.pulseFailureReported = true;
+  d.pulseAsPairs = !records;
+  d.filtersAsPairs = !records;
   return d;
 }
 

@@ -37,28 +37,11 @@ constexpr uint16_t kBlackLow = 0x07B4, kBlackHigh = 0x07B5;
 constexpr uint16_t kCropSwitch = 0x0304;  // 3: the sensor crops, 0: it sends the whole frame
 constexpr uint16_t kWindow = 0x0320;      // x, y, width, height: low byte then high bits
 
-// The sensor's thermometer, latched and its count read from the board.
-class Steps900A final : public Board74Steps {
- public:
-  using Board74Steps::Board74Steps;
-  HRESULT GetTemperature(int16_t* temperature) override {
-    if (!temperature) return E_POINTER;
-    CSonyCmos& cam = b_.Cam();
-    HRESULT hr = cam.bWriteReg(kThermometerLatch.reg, kThermometerLatch.value);
-    if (hr < 0) return hr;
-    uint16_t raw = 0;
-    if ((hr = cam.bReadReg(kThermometer, &raw)) < 0) return hr;
-    const double tenths = std::trunc(raw / 0.12439 - 500);
-    *temperature = static_cast<int16_t>(std::clamp(tenths, -32768.0, 32767.0));
-    return S_OK;
-  }
-};
-
 // The sensor that runs every Sensor900ADesc description.
 class Sensor900A final : public Board7425Sensor {
  public:
   Sensor900A(const Sensor900ADesc& sensor, SonyIoLineBoard& board)
-      : Board7425Sensor(sensor.board, sensor.start, board, std::make_unique<Steps900A>(board, sensor.board)),
+      : Board7425Sensor(sensor.board, sensor.start, board, std::make_unique<Board74Steps>(board, sensor.board)),
         d_(sensor) {
     // Before the first exposure: the binned shortest shutter, the full
     // window's shortest frame.
@@ -200,6 +183,17 @@ class Sensor900A final : public Board7425Sensor {
 };
 
 }  // namespace
+
+HRESULT Thermometer900A(CSonyCmos& cam, int16_t* tenths) {
+  if (!tenths) return E_POINTER;
+  HRESULT hr = cam.bWriteReg(kThermometerLatch.reg, kThermometerLatch.value);
+  if (hr < 0) return hr;
+  uint16_t raw = 0;
+  if ((hr = cam.bReadReg(kThermometer, &raw)) < 0) return hr;
+  const double count = std::trunc(raw / 0.12439 - 500);
+  *tenths = static_cast<int16_t>(std::clamp(count, -32768.0, 32767.0));
+  return S_OK;
+}
 
 ICam* NewSensor900ACamera(const Sensor900ADesc& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                           const CamModel* model) {

@@ -42,6 +42,11 @@ struct Sensor900ADesc {
 // frame 170 lines beyond its width (978 binned), the shortest shutter 48
 // (51 binned); the board crops the binned frame at `binnedCrop` (x in
 // units of 4) and the sensor's full frame at `fullCrop`.
+// The sensor's thermometer: latched, its count read from the board and
+// turned into tenths of a degree; the first failing write or read is
+// returned and leaves `tenths` unchanged.
+HRESULT Thermometer900A(CSonyCmos& cam, int16_t* tenths);
+
 struct Crop900A {
   uint16_t left, top;
 };
@@ -68,6 +73,7 @@ constexpr IoBoard74Desc Board900A(Crop900A binnedCrop, Crop900A fullCrop) {
   b.windowFromRight = true;
   b.longShutter[0] = 48;
   b.longShutter[1] = 51;
+  b.thermometer = Thermometer900A;
   return board7425::Board(b);
 }
 

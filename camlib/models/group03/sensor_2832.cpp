@@ -1,7 +1,7 @@
 // The sensor of the 2832 x 2832 sensor on the 74 MHz I/O-line board, on
 // the generic camera, compiled once: the board's sensor with its own
-// exposure readout, thermometer, start-up, trigger switch, window and still
-// switch.
+// exposure readout, start-up, trigger switch, window and still switch (its
+// thermometer is its description's).
 #include "models/group03/sensor_2832.h"
 
 #include <cmath>
@@ -12,7 +12,6 @@
 #include "models/board/sony_io_board.h"
 #include "models/boards/board27_map.h"
 #include "models/common/board74_sensor.h"
-#include "models/common/sensor_temperature.h"
 #include "models/common/usb_camera.h"
 #include "models/sonycmos/sony_cmos.h"
 
@@ -30,14 +29,6 @@ namespace sreg = sensor2832::sensor;
 const RegRow kStandby = Sen(sreg::kStandby, 0x01), kRun = Sen(sreg::kStandby, 0x00);
 const RegRow kReadoutHeld = Sen(sreg::kTriggerSwitch, 0x01), kReadoutReleased = Sen(sreg::kTriggerSwitch, 0x00);
 
-// The sensor's own thermometer in place of the board's: the 74 MHz boards'
-// description names only the board's, so the steps say where this one is.
-class Steps2832 final : public Board74Steps {
- public:
-  using Board74Steps::Board74Steps;
-  HRESULT GetTemperature(int16_t* temperature) override { return GetSensorTemp1294(b_.Cam(), temperature); }
-};
-
 // A sensor of its own: its exposure takes the readout of the window it is
 // written for, and its still switch programs the new mode with the sensor in
 // standby and sends the exposure again for it; the 74 MHz boards' sensor
@@ -47,7 +38,7 @@ class Sensor2832 final : public Board74Sensor {
 
  public:
   Sensor2832(const Sensor2832Desc& desc, SonyIoLineBoard& board)
-      : Base(desc.board, board, std::make_unique<Steps2832>(board, desc.board)), desc_(desc) {
+      : Base(desc.board, board, std::make_unique<Board74Steps>(board, desc.board)), desc_(desc) {
     minFrame_ = sensor2832::kFirstFrame;
     shutter_ = sensor2832::kFirstShutter;
   }

@@ -17,6 +17,7 @@
 
 #include "base/implcfg.h"
 #include "models/boards/board74.h"
+#include "models/common/sensor_temperature.h"
 #include "models/core/catalogue_model.h"
 #include "models/core/model_entry.h"
 
@@ -83,6 +84,7 @@ constexpr IoBoard74Desc Board(uint16_t chip, const RegRow (&main)[N]) {
   d.rearmSettles = false;
   d.windowFromTop = true;
   d.packetWordsHigh = true;
+  d.thermometer = GetSensorTemp1294;  // the sensor's own, in place of the board's
   return d;
 }
 

@@ -64,6 +64,15 @@ constexpr IoBoard74Desc Revision4(uint8_t ispDemosaic) {
   d.main = kMain.data();
   d.mainCount = static_cast<uint16_t>(kMain.size());
   d.ispDemosaic = ispDemosaic;
+  if (ispDemosaic) {
+    // The colour board back in video after a start step's exposure; its
+    // re-arm clears the burst count and waits 10 ms on each side of the
+    // sensor's return.
+    d.videoStepUs = kStartStepUs;
+    d.rearmClearsBurst = true;
+    d.rearmMs = 10;
+    d.rearmSettleMs = 10;
+  }
   return d;
 }
 inline constexpr IoBoard74Desc kBoard = Revision4(0);

@@ -4,9 +4,9 @@
 // the 74 MHz boards' sensor hold everything but what this revision orders
 // otherwise: the start-up's end (the monochrome board's run, timer and
 // stream in one list; the colour board's single writes and its processor),
-// a start step without the stream write on the monochrome board, a sensor
-// trigger switch that settles 10 ms before it starts, and the colour
-// board's way back to video and its re-arm.
+// a start step without the stream write on the monochrome board and a
+// sensor trigger switch that settles 10 ms before it starts (the colour
+// board's way back to video and its re-arm are its description's).
 #include <memory>
 
 #include "host/clock.h"
@@ -24,48 +24,11 @@ namespace {
 
 using namespace group17::u3cmos07040kmar4;
 
-// The colour board's way back to video and its re-arm; every other switch
-// and count the board's.
-class StepsR4 final : public Board74Steps {
- public:
-  StepsR4(SonyIoLineBoard& board, const IoBoard74Desc& d, bool colour) : Board74Steps(board, d), colour_(colour) {}
-
-  // The colour board back in video: the mixed flag and the sequencer off,
-  // a 100 us exposure, the sensor free running, 10 ms, exposure and gain
-  // again, the flush, then the stream on.
-  void SwitchTrigger(uint8_t mode) override {
-    if (!colour_ || mode != 0) return Board74Steps::SwitchTrigger(mode);
-    CSonyCmos& cam = b_.Cam();
-    CameraSide& camera = b_.Camera();
-    lastMode_ = 0;
-    cam.Pause(true);
-    host::SleepMs(10);
-    cam.bWriteReg(ioboard::kMixedTrigger, 0);
-    cam.bWriteReg(ioboard::kSequencer, 0);
-    camera.Expose(kStartStepUs);
-    camera.SensorTrigger(0);
-    host::SleepMs(10);
-    camera.ResendExposure();
-    cam.DdrFlush();
-    cam.Pause(false);
-  }
-
-  // The colour board's re-arm clears the burst count and waits 10 ms on
-  // each side of the sensor's return.
-  HRESULT Trigger(uint16_t count) override {
-    if (colour_ && count == 0) return Rearm(true, true, 10, 10);
-    return Board74Steps::Trigger(count);
-  }
-
- private:
-  const bool colour_;
-};
-
 class SensorR4 final : public Board74Sensor {
  public:
   SensorR4(bool colour, SonyIoLineBoard& board)
       : Board74Sensor(colour ? kColourBoard : kBoard, board,
-                      std::make_unique<StepsR4>(board, colour ? kColourBoard : kBoard, colour)),
+                      std::make_unique<Board74Steps>(board, colour ? kColourBoard : kBoard)),
         colour_(colour) {}
 
   // In a trigger mode the sensor switched, one software-triggered exposure
