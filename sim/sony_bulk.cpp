@@ -127,11 +127,13 @@ constexpr SonyProduct DescribedCg(bool usb2) {
 }
 
 // An I/O-line conversion-gain model's row from its description: as
-// Described, its line clock from its board's clocks.
+// Described, its line clock from its board's clocks, and the held shutter
+// its exposure writes beside the board's timing, held as DescribedCg's is.
 template <const vantrel::IoCgSensor& kCamera, const vantrel::modelrows::Model& kEntry>
 constexpr SonyProduct DescribedIoCg(bool usb2) {
   SonyProduct p = Described<kCamera.open.id, kEntry>(usb2);
   p.lineClockKHz = KHz(kCamera.board.clocks.lineMHz);
+  p.shutterRegister = vantrel::sonyreg::kShutter;
   return p;
 }
 
