@@ -69,6 +69,9 @@ struct SonyProduct {
   // The board takes the registers of its lists by their high byte (0xB6
   // for 0xB600); a register with a low byte stands as it is.
   bool highByteNumbers = false;
+  // The sensor's shutter (3 bytes, low first) that holds the exposure
+  // counted back from the frame's end (0: the exposure is not read back).
+  uint16_t shutterRegister = 0;
 };
 
 // The row of a cooled later board.
@@ -112,20 +115,25 @@ constexpr SonyProduct Described(bool usb2) {
 
 // A conversion-gain model's row from its description: as Described, its
 // chip and its line clock from the description, which paces its frames in
-// the board's line- and frame-length registers.
+// the board's line- and frame-length registers, and the held shutter its
+// exposure writes, the frame less the exposure's lines (a long exposure's
+// frame grows to hold them past the description's long shutter).
 template <const vantrel::CgBulkSensor& kSensor, const vantrel::modelrows::Model& kEntry>
 constexpr SonyProduct DescribedCg(bool usb2) {
   SonyProduct p = Described<kSensor.chipId, kEntry>(usb2);
   p.lineClockKHz = KHz(kSensor.lineClockMHz);
+  p.shutterRegister = vantrel::sonyreg::kShutter;
   return p;
 }
 
 // An I/O-line conversion-gain model's row from its description: as
-// Described, its line clock from its board's clocks.
+// Described, its line clock from its board's clocks, and the held shutter
+// its exposure writes beside the board's timing, held as DescribedCg's is.
 template <const vantrel::IoCgSensor& kCamera, const vantrel::modelrows::Model& kEntry>
 constexpr SonyProduct DescribedIoCg(bool usb2) {
   SonyProduct p = Described<kCamera.open.id, kEntry>(usb2);
   p.lineClockKHz = KHz(kCamera.board.clocks.lineMHz);
+  p.shutterRegister = vantrel::sonyreg::kShutter;
   return p;
 }
 
@@ -407,6 +415,11 @@ void SonyBulkProfile(uint16_t product, VsimConfig* out) {
   out->lineLengthRegister = vantrel::bulkreg::kLineLength;
   out->frameLengthRegisters[0] = vantrel::bulkreg::kFrameLengthHigh;
   out->frameLengthRegisters[1] = vantrel::bulkreg::kFrameLengthLow;
+  if (p->shutterRegister) {
+    out->sensorShutterRegister = p->shutterRegister;
+    out->sensorShutterBytes = 3;
+    out->sensorShutterFromEnd = 1;
+  }
 }
 
 bool SonyBulkProduct(uint16_t product) { return Find(product) != nullptr; }

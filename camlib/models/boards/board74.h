@@ -44,6 +44,8 @@ constexpr uint16_t kFrameLength = 0x02D4;
 constexpr uint16_t kLineLength = 0x02D8;
 constexpr uint16_t kShutter = 0x0440;
 constexpr uint8_t kFrameLengthBytes = 3, kLineLengthBytes = 2, kShutterBytes = 3;
+// Where the simulator reads the exposure back: the frame less the shutter.
+inline constexpr SimShutter kSimShutter = {kShutter, kShutterBytes, {true, 0}, false};
 }  // namespace sensor
 
 // The sensor's clocks at start-up, then 10 ms.

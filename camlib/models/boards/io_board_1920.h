@@ -28,6 +28,11 @@ constexpr uint16_t kStandby = 0x0200;  // 1 standby, 0 running
 constexpr uint16_t kTrigger = 0x0213;  // the sensor's trigger mode
 constexpr uint16_t kHold = 0x0234;     // the region list's writes take effect together between 1 and 0
 constexpr uint16_t kShutter = 0x029A;  // lines, 12 bits
+// Where the simulator reads the exposure back: the shutter's two bytes,
+// counted back from the frame's end (a long exposure's frame grows to hold
+// it past the shutter's fixed start, so the frame less the shutter holds
+// either way).
+inline constexpr SimShutter kSimShutter = {kShutter, 2, {true, 0}, false};
 // The window, or region i at kWindow + 9i: its enable code (3 for the one
 // window), then x, y, width and height.
 constexpr uint16_t kWindow = 0x0300;

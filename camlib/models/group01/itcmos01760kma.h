@@ -45,7 +45,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     // 0x0800/0x0900, 68-byte trailer; its I/O ticks at 50 MHz.
     SonyBoardProfile(0x150F, 0x1510).Chip(simchip::kBoard, 0xFF00, 0x432A).Sensor(1600, 1100, true, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .SensorTiming(Board74Lines(kBoard.clockMHz)),
+        .SensorTiming(Board74Lines(kBoard.clockMHz)).SensorShutter(vantrel::board74::sensor::kSimShutter),
 };
 // clang-format on
 

@@ -40,7 +40,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     // ITCMOS02300KMB: chip 0x249B in board register 0xFFFF, 68-byte trailer, crop at 0xA200/0xA400,
     // 37.125 MHz; the I/O unit's trigger mode in 0xEC00, its ticks at 37.125 MHz, frames from 0xEE00 = 1 on.
     SonyBoardProfile(0x13BD, 0x13BE).Chip(simchip::kBoard, 0xFFFF, 0x249B).Sensor(1920, 1200, true, 12).Trailer(68)
-        .Crop(0xA200, 0xA400, 4).Timing(37125, 0x8000, 0x4000, 0x5000).IoUnit(0xEC00, kStrobeOutput, 37125, 0xEE00).Gate(0),
+        .Crop(0xA200, 0xA400, 4).Timing(37125, 0x8000, 0x4000, 0x5000).IoUnit(0xEC00, kStrobeOutput, 37125, 0xEE00).Gate(0).SensorShutter(io1920sensor::kSimShutter),
 };
 // clang-format on
 

@@ -62,10 +62,10 @@ inline constexpr SimProfile kSimProfiles[] = {
     // crop at 0x0800/0x0900, 68-byte trailer; their I/O ticks at 50 MHz.
     SonyBoardProfile(0x14D9, 0x14DA).Chip(simchip::kBoard, 0xFF00, 0x428A).Sensor(1936, 1464, true, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .SensorTiming(Board74Lines(k02830.clockMHz)),
+        .SensorTiming(Board74Lines(k02830.clockMHz)).SensorShutter(vantrel::board74::sensor::kSimShutter),
     SonyBoardProfile(0x1513, 0x1514).Chip(simchip::kBoard, 0xFF00, 0x428A).Sensor(3200, 2200, true, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .SensorTiming(Board74Lines(k07040.clockMHz)),
+        .SensorTiming(Board74Lines(k07040.clockMHz)).SensorShutter(vantrel::board74::sensor::kSimShutter),
 };
 // clang-format on
 

@@ -76,7 +76,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     // 0xA200 (units of 4)/0xA400, 50 MHz lines, I/O ticks at 50 MHz.
     SonyBoardProfile(0x14D2, 0x14D3).Chip(simchip::kBoard, 0xFFFF, 0x174A).Sensor(1920, 1200, true, 12).Trailer(68)
         .Crop(0xA200, 0xA400, 4).Timing(50000, 0x8000, 0x4000, 0x5000).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00)
-        .Gate(0),
+        .Gate(0).SensorShutter(io1920sensor::kSimShutter),
 };
 // clang-format on
 

@@ -230,7 +230,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     // (level 0xBA00, switch 0xB900).
     SonyBoardProfile(0x136E, 0).Chip(simchip::kBoard, 0xFFFF, 0x230B).Sensor(3072, 2048, true, 10).Trailer(68)
         .Crop(0xA200, 0xA400, 4).Timing(43200, 0x8000, 0x4000, 0x5000).FocusDrive(0xBE00, 0xC800, 0xC000)
-        .Preset({0xCA00, 0}, {1, 0}).LightSource(0xBA00, 0xB900),
+        .Preset({0xCA00, 0}, {1, 0}).LightSource(0xBA00, 0xB900).SensorShutter(SonySimShutter(kSensor)),
 };
 // clang-format on
 

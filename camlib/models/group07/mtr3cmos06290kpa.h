@@ -111,7 +111,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     // MTR3CMOS06290KPA: the colour sibling of MTR3CMOS06290KMA on the board with the processor, FPGA
     // version word 0x0500 in 0xFEFF.
     SonyBoardProfile(0x1217, 0x1218).Chip(simchip::kBoard, 0xFFFF, 0x230B).VersionWord(0xFEFF, 0x0500)
-        .Sensor(3072, 2048, false, 10).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(43200, 0x8000, 0x4000, 0x5000),
+        .Sensor(3072, 2048, false, 10).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(43200, 0x8000, 0x4000, 0x5000).SensorShutter(SonySimShutter(kSensor)),
 };
 // clang-format on
 

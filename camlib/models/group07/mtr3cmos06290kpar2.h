@@ -124,10 +124,10 @@ inline constexpr SimProfile kSimProfiles[] = {
     // memory's slots) and RGB888 from its processor while 0x1F01 is 1.
     SonyBoardProfile(0x134B, 0x134C).Chip(simchip::kBoard, 0xFFFF, 0x230B).VersionWord(0xFEFF, 0x0700)
         .Sensor(3072, 2048, false, 10).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(43200, 0x8000, 0x4000, 0x5000)
-        .RgbAt(0x1F01),
+        .RgbAt(0x1F01).SensorShutter(SonySimShutter(kSensor)),
     SonyBoardProfile(0x15D5, 0x15D6).Chip(simchip::kBoard, 0xFFFF, 0x230B).VersionWord(0xFEFF, 0x0700)
         .Sensor(3072, 2048, false, 10).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(43200, 0x8000, 0x4000, 0x5000)
-        .RgbAt(0x1F01),
+        .RgbAt(0x1F01).SensorShutter(SonySimShutter(kSensor)),
 };
 // clang-format on
 

@@ -161,7 +161,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     // crop at 0xA200 (units of 4)/0xA400, 60-byte trailer.
     SimProfile(0x1304, 0x1305).Endpoint(1).Chip(simchip::kBoard, 0xFFFF, 0x334B).VersionWord(0xFEFF, 0x0500)
         .Sensor(1920, 1080, false, 10).WideSamplesAt(0x0200).Trailer(60).Crop(0xA200, 0xA400, 4)
-        .SensorLines(60.0, 0x3028, 0x3024),
+        .SensorLines(60.0, 0x3028, 0x3024).SensorShutter(SonySimShutter(kSensor)),
 };
 // clang-format on
 

@@ -220,7 +220,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     // crop at 0xA200 (units of 8)/0xA400, lines of 30.857 MHz.
     SonyBoardProfile(0x111A, 0x111B).Chip(simchip::kBoard, 0xFFFF, 0x230B).Versions(56, 0).VersionWord(0xFEFF, 0x0600)
         .Sensor(3072, 2048, false, 12).TrailerByVersion(0x0200, 0x0FFF, 60, 52).Crop(0xA200, 0xA400, 8)
-        .Timing(30857, 0x8000, 0x4000, 0x5000),
+        .Timing(30857, 0x8000, 0x4000, 0x5000).SensorShutter(SonySimShutter(kSensor)),
 };
 // clang-format on
 

@@ -168,7 +168,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     // its own registers (line 0x302C, frame from 0x3028, 74.25 MHz), no gate, crop at 0xA200 (units of
     // 4)/0xA400, 60-byte trailer.
     SimProfile(0x1388, 0x1389).Endpoint(1).Chip(simchip::kBoard, 0xFFFF, 0x585C).Sensor(3840, 2160, false, 12)
-        .WideSamplesAt(0x0200).Trailer(60).Crop(0xA200, 0xA400, 4).SensorLines(74.25, 0x302C, 0x3028),
+        .WideSamplesAt(0x0200).Trailer(60).Crop(0xA200, 0xA400, 4).SensorLines(74.25, 0x302C, 0x3028).SensorShutter(SonySimShutter(kSensor)),
 };
 // clang-format on
 

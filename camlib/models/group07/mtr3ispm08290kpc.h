@@ -215,7 +215,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     // (units of 4)/0xA400.
     SimProfile(0x11FA, 0x11FB).Endpoint(1).Chip(simchip::kBoard, 0xFFFF, 0x334B).VersionWord(0xFEFF, 0x0500)
         .Sensor(3840, 2160, false, 12).WideSamplesAt(0x0200).TrailerByVersion(0x0201, 0x0FFF, 60, 52)
-        .Crop(0xA200, 0xA400, 4).SensorLines(60.0, 0x3034, 0x3030),
+        .Crop(0xA200, 0xA400, 4).SensorLines(60.0, 0x3034, 0x3030).SensorShutter(SonySimShutter(kSensor)),
 };
 // clang-format on
 

@@ -195,7 +195,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     // 60-byte trailer.
     SimProfile(0x12CB, 0x12CC).Endpoint(1).Chip(simchip::kBoard, 0xFFFF, 0x334B).VersionWord(0xFEFF, 0x0500)
         .Sensor(3840, 2160, false, 12).WideSamplesAt(0x0200).Trailer(60).Crop(0xA200, 0xA400, 4)
-        .SensorLines(60.0, 0x3028, 0x3024),
+        .SensorLines(60.0, 0x3028, 0x3024).SensorShutter(SonySimShutter(kSensor)),
 };
 // clang-format on
 

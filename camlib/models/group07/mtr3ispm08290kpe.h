@@ -133,7 +133,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     // MTR3ISPM08290KPE: MTR3ISPM08290KPA's sensor with chip 0x678E, its settings as sensor lists (request
     // 0xDB) and board pair lists (0xDA).
     SimProfile(0x13A9, 0x13AA).Endpoint(1).Chip(simchip::kBoard, 0xFFFF, 0x678E).Sensor(3840, 2160, false, 12)
-        .WideSamplesAt(0x0200).Trailer(60).Crop(0xA200, 0xA400, 4).SensorLines(74.25, 0x302C, 0x3028),
+        .WideSamplesAt(0x0200).Trailer(60).Crop(0xA200, 0xA400, 4).SensorLines(74.25, 0x302C, 0x3028).SensorShutter(SonySimShutter(kSensor)),
 };
 // clang-format on
 

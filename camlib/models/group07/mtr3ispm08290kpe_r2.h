@@ -42,7 +42,7 @@ inline constexpr Placed kCatalogue[] = {{300, kEntry}};
 inline constexpr SimProfile kSimProfiles[] = {
     // Its second board, the same but for its product ids.
     SimProfile(0x14A9, 0x14AA).Endpoint(1).Chip(simchip::kBoard, 0xFFFF, 0x678E).Sensor(3840, 2160, false, 12)
-        .WideSamplesAt(0x0200).Trailer(60).Crop(0xA200, 0xA400, 4).SensorLines(74.25, 0x302C, 0x3028),
+        .WideSamplesAt(0x0200).Trailer(60).Crop(0xA200, 0xA400, 4).SensorLines(74.25, 0x302C, 0x3028).SensorShutter(SonySimShutter(kSensor)),
 };
 // clang-format on
 

@@ -152,7 +152,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     // its own registers (line 0x302C, frame from 0x3028, 74.25 MHz), crop at 0xA200 (units of 4)/0xA400,
     // 60-byte trailer.
     SimProfile(0x14CA, 0x14CB).Endpoint(1).Chip(simchip::kBoard, 0xFFFF, 0x676C).Sensor(3536, 3536, false, 12)
-        .WideSamplesAt(0x0200).Trailer(60).Crop(0xA200, 0xA400, 4).SensorLines(74.25, 0x302C, 0x3028),
+        .WideSamplesAt(0x0200).Trailer(60).Crop(0xA200, 0xA400, 4).SensorLines(74.25, 0x302C, 0x3028).SensorShutter(SonySimShutter(kSensor)),
 };
 // clang-format on
 

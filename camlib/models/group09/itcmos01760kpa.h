@@ -54,7 +54,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     // 4)/0x0900, 68-byte trailer, I/O ticks at 50 MHz, RGB888 while 0x1F01 = 1; its pause holds the frames.
     SonyBoardProfile(0x1483, 0x1484).Chip(simchip::kBoard, 0xFF00, 0x432A).Versions(56, 0x0102).Sensor(1600, 1100, false, 12)
         .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .SensorTiming(Board74Lines(kBoard.clockMHz)).RgbAt(0x1F01).PauseHoldsFrames(),
+        .SensorTiming(Board74Lines(kBoard.clockMHz)).SensorShutter(vantrel::board74::sensor::kSimShutter).RgbAt(0x1F01).PauseHoldsFrames(),
 };
 // clang-format on
 

@@ -41,7 +41,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     // clocks; I/O ticks at 50 MHz, the trailer's at 103.33 MHz.
     SonyBoardProfile(0x14EB, 0x14EC).Chip(simchip::kBoard, 0xFF00, 0x174A).Sensor(1920, 1200, false, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(50000, 0x0700, 0x0500, 0x0600)
-        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).PauseHoldsFrames().Ticks(103330),
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).PauseHoldsFrames().Ticks(103330).SensorShutter(io1920sensor::kSimShutter),
 };
 // clang-format on
 

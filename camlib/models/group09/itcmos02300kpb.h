@@ -43,7 +43,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     // ITCMOS02300KPB: ITCMOS02300KMB's board with the colour sensor.
     SonyBoardProfile(0x13B9, 0x13BA).Chip(simchip::kBoard, 0xFFFF, 0x249B).Sensor(1920, 1200, false, 12).Trailer(68)
         .Crop(0xA200, 0xA400, 4).Timing(37125, 0x8000, 0x4000, 0x5000).IoUnit(0xEC00, kStrobeOutput, 37125, 0xEE00).Gate(0)
-        .PauseHoldsFrames(),
+        .PauseHoldsFrames().SensorShutter(io1920sensor::kSimShutter),
 };
 // clang-format on
 

@@ -75,7 +75,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     // and 0x0600, its ISP sending RGB888 while board register 0x1F01 = 1.
     SonyBoardProfile(0x1598, 0x1599).Chip(simchip::kBoard, 0xFFFF, 0x249B).Sensor(1920, 1200, false, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).Timing(37125, 0x0700, 0x0500, 0x0600).IoUnit(0xEC00, kStrobeOutput, 37125, 0xEE00)
-        .Gate(0).RgbAt(0x1F01).PauseHoldsFrames(),
+        .Gate(0).RgbAt(0x1F01).PauseHoldsFrames().SensorShutter(io1920sensor::kSimShutter),
 };
 // clang-format on
 

@@ -49,7 +49,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     // board register 0x1F01 = 1.
     SonyBoardProfile(0x1481, 0x1482).Chip(simchip::kBoard, 0xFF00, 0x428A).Sensor(3200, 2200, false, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .SensorTiming(Board74Lines(vantrel::board74::kSensorClockMHz)).RgbAt(0x1F01).PauseHoldsFrames(),
+        .SensorTiming(Board74Lines(vantrel::board74::kSensorClockMHz)).SensorShutter(vantrel::board74::sensor::kSimShutter).RgbAt(0x1F01).PauseHoldsFrames(),
 };
 // clang-format on
 

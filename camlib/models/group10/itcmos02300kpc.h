@@ -39,7 +39,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     // 0xA200/0xA400, 50 MHz lines) without the sensor's reduction; the trailer's ticks at 103.33 MHz.
     SonyBoardProfile(0x12A1, 0x12A2).Chip(simchip::kBoard, 0xFFFF, 0x174A).Sensor(1920, 1200, false, 12).Trailer(68)
         .Crop(0xA200, 0xA400, 4).Timing(50000, 0x8000, 0x4000, 0x5000)
-        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).Ticks(103330),
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).Ticks(103330).SensorShutter(io1920sensor::kSimShutter),
 };
 // clang-format on
 

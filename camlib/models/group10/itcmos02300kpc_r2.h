@@ -41,7 +41,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     // ITCMOS02300KPC's fourth board: ITCMOS02300KPA's.
     SonyBoardProfile(0x14E1, 0x14E2).Chip(simchip::kBoard, 0xFF00, 0x174A).Sensor(1920, 1200, false, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(50000, 0x0700, 0x0500, 0x0600)
-        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).PauseHoldsFrames().Ticks(103330),
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).PauseHoldsFrames().Ticks(103330).SensorShutter(io1920sensor::kSimShutter),
 };
 // clang-format on
 

@@ -39,7 +39,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     // board register 0xF200 is non-zero.
     SonyBoardProfile(0x13CA, 0x13CB).Chip(simchip::kBoard, 0xFF00, 0x428A).Sensor(1936, 1464, true, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .SensorTiming(Board74Lines(vantrel::board74::kSensorClockMHz)),
+        .SensorTiming(Board74Lines(vantrel::board74::kSensorClockMHz)).SensorShutter(vantrel::board74::sensor::kSimShutter),
 };
 // clang-format on
 

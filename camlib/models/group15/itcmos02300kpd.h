@@ -57,7 +57,8 @@ inline constexpr Placed kCatalogue[] = {{10, kEntry}, {20, kEntryIsp}, {30, kEnt
 // USB 2.0 twin: the open's chip, the first resolution and its colour, the
 // 68-byte trailer, the crop at the description's registers in fours, the
 // line and frame lengths at its registers and clock, and the I/O unit at
-// the same clock, frames from the stream register on.
+// the same clock, frames from the stream register on, and the sensor's
+// shutter the exposure is read back from.
 template <const vantrel::Io1920Sensor& kSensor, const vantrel::modelrows::Model& kEntry,
           const vantrel::modelrows::Model& kTwin>
 constexpr SimProfile Io1920Profile() {
@@ -71,7 +72,8 @@ constexpr SimProfile Io1920Profile() {
       .Crop(kSensor.regs.cropWidth, kSensor.regs.cropHeight, 4)
       .Timing(kClockKHz, kSensor.regs.lineLength, kSensor.regs.frameLengthHigh, kSensor.regs.frameLengthLow)
       .IoUnit(vantrel::ioboard::kSensorTrigger, kStrobeOutput, kClockKHz, vantrel::ioboard::kStream)
-      .Gate(0);
+      .Gate(0)
+      .SensorShutter(vantrel::io1920sensor::kSimShutter);
 }
 
 // The simulator's profile (device/sim_profile.h).

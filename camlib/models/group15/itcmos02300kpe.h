@@ -49,7 +49,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     SonyBoardProfile(0x14D7, 0x14D8).Chip(simchip::kBoard, 0xFFFF, 0x174A).VersionWord(0xFEFF, 0x0100)
         .Sensor(1920, 1200, false, 12).Trailer(68)
         .Crop(0xA200, 0xA400, 4).Timing(50000, 0x8000, 0x4000, 0x5000)
-        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).Ticks(103330),
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).Ticks(103330).SensorShutter(io1920sensor::kSimShutter),
 };
 // clang-format on
 

@@ -56,10 +56,10 @@ inline constexpr SimProfile kSimProfiles[] = {
     // ticks at 100 MHz from version 0x0500 on, 102.094 MHz before.
     SonyBoardProfile(0x1335, 0).Chip(simchip::kBoard, 0xFFFF, 0x249B).VersionWord(0xFEFF, 0x0600)
         .Sensor(1920, 1200, false, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(50000, 0x8000, 0x4000, 0x5000)
-        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).Ticks(100000, 0x0500, 102094),
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).Ticks(100000, 0x0500, 102094).SensorShutter(io1920sensor::kSimShutter),
     SonyBoardProfile(0x1336, 0).Chip(simchip::kBoard, 0xFFFF, 0x249B).VersionWord(0xFEFF, 0x04FF)
         .Sensor(1920, 1200, false, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(49005, 0x8000, 0x4000, 0x5000)
-        .IoUnit(0xEC00, kStrobeOutput, 49005, 0xEE00).Gate(0).Ticks(100000, 0x0500, 102094),
+        .IoUnit(0xEC00, kStrobeOutput, 49005, 0xEE00).Gate(0).Ticks(100000, 0x0500, 102094).SensorShutter(io1920sensor::kSimShutter),
 };
 // clang-format on
 

@@ -782,7 +782,9 @@ constexpr SimProfile SonyProfile() {
 // register (a second register preset with its answer), the sizes of the
 // resolutions by the board's mode register 0x2000, the sample width at
 // 0x0200, the 4-byte tail, the line length from `line` and the frame length
-// in three bytes from `frame`, lines of `clockMHz`.
+// in three bytes from `frame`, lines of `clockMHz`, and the shutter its
+// exposure rows write in the sensor's registers, counted back from the
+// frame's end by its rule.
 template <const vantrel::SonySensor& kSensor, const vantrel::modelrows::Model& kEntry>
 constexpr SimProfile SonyI2cProfile(double clockMHz, uint16_t line, uint16_t frame) {
   constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
@@ -798,7 +800,8 @@ constexpr SimProfile SonyI2cProfile(double clockMHz, uint16_t line, uint16_t fra
           .WideSamplesAt(vantrel::sonyreg::kHighBitDepth)
           .ModesOfRow(vantrel::sonyreg::kBinMode, kRow)
           .Trailer(4)
-          .SensorLines(clockMHz, line, frame);
+          .SensorLines(clockMHz, line, frame)
+          .SensorShutter(SonySimShutter(kSensor));
   return kWait.reg[1] ? m.Preset({kWait.reg[1], 0}, {kWait.id[1], 0}) : m;
 }
 
