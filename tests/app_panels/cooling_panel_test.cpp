@@ -34,6 +34,11 @@ class CoolingPanelTest : public QObject {
   OxTecPanel* panel() { return host()->tecPanel(); }
   CamHandle handle() { return static_cast<OxUCamera*>(host()->camera())->handle(); }
   bool openCamera(const QString& name) {
+    // At its smallest preview size (2016 x 1342 of the 24.5-megapixel
+    // sensor): the cooler's settings are all these tests look at, and every
+    // whole frame of the camera's largest size would be converted and
+    // metered while they run.
+    if (name == kSwitched) writeCameraSetting(name, "PreviewResolution", 2);
     const QList<OXCamList> list = host()->camListPanel()->cameras();
     for (int i = 0; i < list.size(); ++i)
       if (list[i].name == name) host()->camListPanel()->onCamClicked(i);

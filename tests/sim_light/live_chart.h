@@ -127,9 +127,12 @@ class LiveChart : public SimModels<Param, true> {
     while (pull(h_, nullptr, bits_, &w, &h) == S_OK && w >= 48 && h >= 12) {
       // Raw rows are whole samples, unpadded.
       const size_t row = rawBits_ ? size_t{w} * bits_ / 8 : (size_t{w} * 3 + 3) & ~size_t{3};
-      std::vector<uint8_t> next(row * h + 64);
-      if (pull(h_, next.data(), bits_, &w, &h) != S_OK) break;
-      pixels_.swap(next);
+      // Into the buffer the picture before last held: a buffer of a frame's
+      // size, new for every frame, is zeroed and faulted in page by page
+      // (and unmapped again under the sanitizers) only to be written over.
+      spare_.resize(row * h + 64);
+      if (pull(h_, spare_.data(), bits_, &w, &h) != S_OK) break;
+      pixels_.swap(spare_);
       w_ = w;
       h24_ = h;
       row_ = row;
@@ -206,6 +209,7 @@ class LiveChart : public SimModels<Param, true> {
   uint32_t w_ = 0, h24_ = 0;
   size_t row_ = 0;
   std::vector<uint8_t> pixels_;
+  std::vector<uint8_t> spare_;  // the next picture's buffer
 };
 
 }  // namespace vantrel::test
