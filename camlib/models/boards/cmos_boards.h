@@ -48,6 +48,9 @@ struct CmosBoardDesc {
   uint16_t chipRegister = 0;         // the chip identifier the open polls (0: none)
   uint16_t fpgaVersionRegister = 0;  // read once at open (0: the family's version request)
   devcap::CapsRule caps{};
+  uint8_t frameEndpoint = 0;      // the endpoint the board sends its frames on (0: the family's)
+  bool resetPortAtOpen = false;   // the open resets the port and waits 50 ms for the device
+  bool stillSecondFrame = false;  // a still grab keeps the second frame the board sends
 };
 
 namespace boards {
