@@ -81,5 +81,16 @@ inline constexpr CmosBoardDesc kCmosDirectLegacy = [] {
   return b;
 }();
 
+// The USB 2.0 board opened with the transport's legacy steps and its
+// interface selected, without a real-time switch; its sensor's rows go with
+// the family's sensor request.
+inline constexpr CmosBoardDesc kCmosUsb2Legacy = [] {
+  CmosBoardDesc b;
+  b.legacyInit = true;
+  b.selectInterface = true;
+  b.realtimeSwitch = false;
+  return b;
+}();
+
 }  // namespace boards
 }  // namespace vantrel
