@@ -92,5 +92,16 @@ inline constexpr CmosBoardDesc kCmosUsb2Legacy = [] {
   return b;
 }();
 
+// The board opened without the legacy steps and then reset at its port,
+// its frames on endpoint 1 and a still's second frame kept; its sensor's
+// rows go with the family's sensor request.
+inline constexpr CmosBoardDesc kCmosPortReset = [] {
+  CmosBoardDesc b;
+  b.frameEndpoint = 1;
+  b.resetPortAtOpen = true;
+  b.stillSecondFrame = true;
+  return b;
+}();
+
 }  // namespace boards
 }  // namespace vantrel

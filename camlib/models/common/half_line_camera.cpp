@@ -11,17 +11,6 @@
 namespace vantrel {
 namespace {
 
-// The board: the open without the legacy steps that resets the port, the
-// frames on endpoint 1, a still's second frame kept; the real-time switch
-// and the even region rule.
-constexpr CmosBoardDesc kBoard = [] {
-  CmosBoardDesc b;
-  b.frameEndpoint = 1;
-  b.resetPortAtOpen = true;
-  b.stillSecondFrame = true;
-  return b;
-}();
-
 class HalfLineCmosSensor : public CmosBoardWrites {
  public:
   HalfLineCmosSensor(CmosLogicBoard& board, const halfline::Description& sensor) : CmosBoardWrites(board), d_(sensor) {
@@ -151,7 +140,8 @@ class HalfLineCmosSensor : public CmosBoardWrites {
 ICam* NewHalfLineCamera(const halfline::Description& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                         const CamModel* model) {
   return NewCmosBoardCamera(
-      kBoard, [&sensor](CmosLogicBoard& board) { return std::make_unique<HalfLineCmosSensor>(board, sensor); }, path,
+      boards::kCmosPortReset,
+      [&sensor](CmosLogicBoard& board) { return std::make_unique<HalfLineCmosSensor>(board, sensor); }, path,
       std::move(cfg), model);
 }
 

@@ -15,17 +15,6 @@ namespace {
 using pllsensor::kControl, pllsensor::kHold, pllsensor::kLineLength, pllsensor::kLines, pllsensor::kStream,
     pllsensor::kStreamOn;
 
-// The board: the open without the legacy steps that resets the port, the
-// frames on endpoint 1, a still's second frame kept; the real-time switch
-// and the even region rule.
-constexpr CmosBoardDesc kBoard = [] {
-  CmosBoardDesc b;
-  b.frameEndpoint = 1;
-  b.resetPortAtOpen = true;
-  b.stillSecondFrame = true;
-  return b;
-}();
-
 class PllSensorRules : public CmosBoardWrites {
  public:
   // Boards of revision 3 on send a byte after each frame; USB 2.0 frames of
@@ -174,7 +163,8 @@ class PllSensorRules : public CmosBoardWrites {
 ICam* NewPllSensorCamera(const pllsensor::Description& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                          const CamModel* model) {
   return NewCmosBoardCamera(
-      kBoard, [&sensor](CmosLogicBoard& board) { return std::make_unique<PllSensorRules>(board, sensor); }, path,
+      boards::kCmosPortReset,
+      [&sensor](CmosLogicBoard& board) { return std::make_unique<PllSensorRules>(board, sensor); }, path,
       std::move(cfg), model);
 }
 
