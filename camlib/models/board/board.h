@@ -88,6 +88,12 @@ class CameraSide {
   // The pipeline's detector bias set, for a board whose open reads the bias
   // calibrated in its EEPROM.
   virtual void VoltageBiasIs(uint16_t) {}
+  // A frame read with the transport's constants `consts` (the board's still
+  // rule kept), for a board whose frames' trailer follows their width.
+  virtual int ReadFrameWith(const UsbModelConsts&, FrontBuffer*, uint32_t, uint32_t, Event*) { return -1; }
+  // The 8-bit pipeline's exposure, for a sensor that exposes a still at the
+  // still's own timing; false without that pipeline.
+  virtual bool Pipeline8Exposure(uint32_t*) { return false; }
 
  protected:
   ~CameraSide() = default;

@@ -1,5 +1,6 @@
 #include "models/board/cmos_board.h"
 
+#include "host/clock.h"
 #include "models/core/sensor_rules.h"
 
 namespace vantrel {
@@ -15,10 +16,14 @@ constexpr CmosSensor kOwnRowsSensor{};
 }  // namespace
 
 CmosLogicBoard::CmosLogicBoard(CUsb& usb, CmosRequests& requests, const CmosSensor& sensor)
-    : usb_(usb), requests_(requests), sensor_(sensor), desc_(*sensor.board) {}
+    : usb_(usb), requests_(requests), sensor_(sensor), desc_(*sensor.board) {
+  if (desc_.frameEndpoint) usb_.endpoint = desc_.frameEndpoint;
+}
 
 CmosLogicBoard::CmosLogicBoard(CUsb& usb, CmosRequests& requests, const CmosBoardDesc& board)
-    : usb_(usb), requests_(requests), sensor_(kOwnRowsSensor), desc_(board) {}
+    : usb_(usb), requests_(requests), sensor_(kOwnRowsSensor), desc_(board) {
+  if (desc_.frameEndpoint) usb_.endpoint = desc_.frameEndpoint;
+}
 
 HRESULT CmosLogicBoard::Write(uint16_t reg, uint32_t value) {
   return requests_.WriteBoardRegister(reg, static_cast<uint16_t>(value));
@@ -42,9 +47,25 @@ HRESULT CmosLogicBoard::Read(uint16_t reg, uint32_t* value) {
 HRESULT CmosLogicBoard::Open() {
   HRESULT hr = usb_.bOpenUSB(desc_.legacyInit, desc_.selectInterface);
   if (hr < 0) return hr;
+  if (desc_.resetPortAtOpen) {
+    usb_.ResetPort();
+    host::SleepMs(50);
+    hr = S_OK;
+  }
   if (sensor_.chipPoll && (hr = requests_.PollChipAtOpen(desc_.chipRegister, *sensor_.chipPoll)) < 0) return hr;
   if (desc_.fpgaVersionRegister) return requests_.ReadBoardRegister(desc_.fpgaVersionRegister, &usb_.fpgaVersion);
   return hr;
+}
+
+bool CmosLogicBoard::ReadFrame(uint32_t, FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort, int* got) {
+  const uint32_t extra = frameExtra_ && camera_ ? frameExtra_(width) : 0;
+  if (!extra) return false;
+  UsbModelConsts c = consts_;
+  c.trailerBytes = static_cast<uint16_t>(extra);
+  c.trailerRecorded = false;
+  c.trailerParsed = false;
+  *got = camera_->ReadFrameWith(c, frame, width, height, abort);
+  return true;
 }
 
 uint32_t CmosLogicBoard::Caps(uint32_t) { return BoardCapsOf(usb_, desc_.caps); }

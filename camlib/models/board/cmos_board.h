@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 #include "models/board/board.h"
 #include "models/boards/cmos_sensor_desc.h"
@@ -84,11 +85,20 @@ class CmosLogicBoard : public Board {
   HRESULT SetFan(int32_t level) override;
   HRESULT GetTecVoltage(uint32_t* voltage) override;
   void Attach(CameraSide& camera) override { camera_ = &camera; }
+  bool StillSecondFrame() const override { return desc_.stillSecondFrame; }
+  // A frame whose trailer the sensor's FrameExtra counts; false without one.
+  bool ReadFrame(uint32_t expoMax, FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort,
+                 int* got) override;
 
   // The camera the board runs in (null before the camera attached it).
   CameraSide* Camera() { return camera_; }
   // The transport, for a sensor that reads its identifier itself.
   CUsb& Usb() { return usb_; }
+  // For a sensor whose frames carry bytes behind the picture that follow
+  // the frame's width and the board's revision: `extra(width)` counts them
+  // (0: a frame of the board's constants). They are read with the frame,
+  // neither recorded nor parsed.
+  void FrameExtra(std::function<uint32_t(uint32_t width)> extra) { frameExtra_ = std::move(extra); }
 
   // A program of board and sensor rows, and programs in order, on the
   // transport.
@@ -128,6 +138,7 @@ class CmosLogicBoard : public Board {
   const CmosBoardDesc& desc_;
   UsbModelConsts consts_ = CmosBoardConsts();
   CameraSide* camera_ = nullptr;
+  std::function<uint32_t(uint32_t)> frameExtra_;
 };
 
 // The sensor's rows as the CMOS board carries them, from the sensor's

@@ -48,6 +48,9 @@ struct CmosBoardDesc {
   uint16_t chipRegister = 0;         // the chip identifier the open polls (0: none)
   uint16_t fpgaVersionRegister = 0;  // read once at open (0: the family's version request)
   devcap::CapsRule caps{};
+  uint8_t frameEndpoint = 0;      // the endpoint the board sends its frames on (0: the family's)
+  bool resetPortAtOpen = false;   // the open resets the port and waits 50 ms for the device
+  bool stillSecondFrame = false;  // a still grab keeps the second frame the board sends
 };
 
 namespace boards {
@@ -75,6 +78,28 @@ inline constexpr CmosBoardDesc kCmosDirect = [] {
 inline constexpr CmosBoardDesc kCmosDirectLegacy = [] {
   CmosBoardDesc b = kCmosDirect;
   b.legacyInit = true;
+  return b;
+}();
+
+// The USB 2.0 board opened with the transport's legacy steps and its
+// interface selected, without a real-time switch; its sensor's rows go with
+// the family's sensor request.
+inline constexpr CmosBoardDesc kCmosUsb2Legacy = [] {
+  CmosBoardDesc b;
+  b.legacyInit = true;
+  b.selectInterface = true;
+  b.realtimeSwitch = false;
+  return b;
+}();
+
+// The board opened without the legacy steps and then reset at its port,
+// its frames on endpoint 1 and a still's second frame kept; its sensor's
+// rows go with the family's sensor request.
+inline constexpr CmosBoardDesc kCmosPortReset = [] {
+  CmosBoardDesc b;
+  b.frameEndpoint = 1;
+  b.resetPortAtOpen = true;
+  b.stillSecondFrame = true;
   return b;
 }();
 

@@ -6,16 +6,13 @@
 // count passes 16 bits. A camera is a description: its start-up rows, its
 // windows (the last row by link), whether a board of revision 3 on sends a
 // byte after each frame, the rows its frames carry beyond the resolution's.
-// The camera is compiled once, in half_line_camera.cpp.
+// The sensor that runs it on the CMOS board is common/half_line_camera.cpp's.
 #pragma once
 
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
-#include <memory>
 
-#include "base/implcfg.h"
-#include "models/core/model_entry.h"
 #include "models/core/register_program.h"
 
 namespace vantrel {
@@ -69,12 +66,4 @@ struct Description {
 inline uint32_t NoExtraRows(uint32_t, bool) { return 0; }
 
 }  // namespace halfline
-
-// The half-line sensors' camera running `sensor`.
-ICam* NewHalfLineCamera(const halfline::Description& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
-                        const CamModel* model);
-
-template <const halfline::Description& kDescription>
-constexpr auto HalfLineFactory = DescribedModel<NewHalfLineCamera, kDescription>;
-
 }  // namespace vantrel

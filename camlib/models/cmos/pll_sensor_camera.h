@@ -8,15 +8,13 @@
 // doubles the line sent to the sensor. A colour camera is a description:
 // its windows and line lengths, whether a failed stream restart fails the
 // speed, whether its USB 2.0 frames carry extra rows, whether a long
-// exposure's doubled line stays. The camera (pll_sensor_camera.cpp) holds
-// it, and a model's entry names PllSensorFactory<description>.
+// exposure's doubled line stays. The sensor that runs it on the CMOS board
+// is common/pll_sensor_camera.cpp's, and a model's entry names
+// PllSensorFactory<description>.
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
-#include "base/implcfg.h"
-#include "models/core/model_entry.h"
 #include "models/core/register_program.h"
 
 namespace vantrel {
@@ -100,13 +98,5 @@ struct Description {
 };
 
 }  // namespace pllsensor
-
-// The family camera running `sensor` (defined once, with the camera).
-ICam* NewPllSensorCamera(const pllsensor::Description& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
-                         const CamModel* model);
-
-// The catalogue factory of a model that is its description.
-template <const pllsensor::Description& kDescription>
-constexpr auto PllSensorFactory = DescribedModel<NewPllSensorCamera, kDescription>;
 
 }  // namespace vantrel

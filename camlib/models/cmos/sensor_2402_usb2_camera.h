@@ -4,16 +4,12 @@
 // set in fractional steps after two of its own registers are read back, and
 // its line length follows the speed and resolution from a table. A camera is
 // a description: the lines, the clock of each speed, how a speed reaches the
-// sensor, and which failures end the start. The camera is compiled once, in
-// sensor_2402_usb2_camera.cpp.
+// sensor, and which failures end the start. The sensor that runs it on the
+// CMOS board is common/sensor_2402_usb2_camera.cpp's.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
-
-#include "base/implcfg.h"
-#include "models/core/model_entry.h"
 
 namespace vantrel {
 
@@ -43,12 +39,5 @@ struct Sensor2402Usb2 {
   // ways; else leaving returns to the preview's the switch kept.
   bool stillTakesNamedResolution = false;
 };
-
-// The 0x2402 sensor's USB 2.0 camera running `sensor`.
-ICam* NewSensor2402Usb2Camera(const Sensor2402Usb2& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
-                              const CamModel* model);
-
-template <const Sensor2402Usb2& kDescription>
-constexpr auto Sensor2402Usb2Factory = DescribedModel<NewSensor2402Usb2Camera, kDescription>;
 
 }  // namespace vantrel

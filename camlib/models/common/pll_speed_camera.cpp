@@ -18,16 +18,6 @@ using namespace pllspeed;
 using T = ProgramTarget;
 using E = ProgramEnd;
 
-// The board: the open with the legacy steps and the interface selected, no
-// real-time switch; the sensor's rows go with the family's sensor request.
-constexpr CmosBoardDesc kBoard = [] {
-  CmosBoardDesc b;
-  b.legacyInit = true;
-  b.selectInterface = true;
-  b.realtimeSwitch = false;
-  return b;
-}();
-
 // The sensor's identifier read once from `reg`: S_OK when it is `id`,
 // else (a failed read reads 0) 0x8007001F, traced as a time-out.
 HRESULT CheckSensorWord(CCmos& cam, uint16_t reg, uint16_t id) {
@@ -154,7 +144,8 @@ class PllSpeedSensor : public CmosBoardWrites {
 ICam* NewPllSpeedCamera(const Description& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                         const CamModel* model) {
   return NewCmosBoardCamera(
-      kBoard, [&sensor](CmosLogicBoard& board) { return std::make_unique<PllSpeedSensor>(board, sensor); }, path,
+      boards::kCmosUsb2Legacy,
+      [&sensor](CmosLogicBoard& board) { return std::make_unique<PllSpeedSensor>(board, sensor); }, path,
       std::move(cfg), model);
 }
 

@@ -3,7 +3,7 @@
 // byte after each frame of a board of revision 3 on.
 #include "models/common/u3cmos03150kpe_camera.h"
 
-#include "models/cmos/half_line_camera.h"
+#include "models/common/half_line_camera.h"
 
 namespace vantrel::u3cmos03150kpe_camera {
 namespace {

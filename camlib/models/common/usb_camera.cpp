@@ -6,6 +6,7 @@
 #include "device/pl_base.h"
 #include "device/pl_pipeline.h"
 #include "models/cmos/cmos.h"
+#include "models/cmos/sensor_2048_8bit.h"
 #include "models/common/default_lut.h"
 #include "models/core/sensor_rules.h"
 #include "models/sonycmos/sony_cmos.h"
@@ -580,6 +581,12 @@ class UsbCamera : public Transport, public PlUsb<UsbCamera<Transport>>, public C
     *rowHeight = row ? row->height : 0;
     return resolution;
   }
+  int ReadFrameWith(const UsbModelConsts& consts, FrontBuffer* frame, uint32_t width, uint32_t height,
+                    Event* abort) override {
+    if (board_.StillSecondFrame()) return UsbReadFrameStillSecond(*this, *this, consts, frame, width, height, abort);
+    return UsbReadFrame(*this, *this, consts, frame, width, height, abort);
+  }
+  bool Pipeline8Exposure(uint32_t* micros) override { return sensor2048x8::Pipeline8ExpoTime(*this, micros); }
 
  private:
   // The stored speed applied again, inside a sensor's window or bin/skip.

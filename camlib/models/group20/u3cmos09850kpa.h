@@ -6,8 +6,8 @@
 #pragma once
 
 #include "device/sim_profile.h"
-#include "models/cmos/pll_sensor_camera.h"
 #include "models/common/cmos_curve_tables.h"
+#include "models/common/pll_sensor_camera.h"
 #include "models/group20/model_names.h"
 
 namespace vantrel::group20::u3cmos09850kpa {

@@ -9,7 +9,7 @@
 #pragma once
 
 #include "device/sim_profile.h"
-#include "models/cmos/half_line_camera.h"
+#include "models/common/half_line_camera.h"
 #include "models/group21/model_names.h"
 
 namespace vantrel::group21::u3cmos02070kpb {

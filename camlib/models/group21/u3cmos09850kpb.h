@@ -6,7 +6,7 @@
 #pragma once
 
 #include "device/sim_profile.h"
-#include "models/cmos/pll_sensor_camera.h"
+#include "models/common/pll_sensor_camera.h"
 #include "models/group21/model_names.h"
 
 namespace vantrel::group21::u3cmos09850kpb {

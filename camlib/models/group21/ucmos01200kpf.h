@@ -6,7 +6,7 @@
 #pragma once
 
 #include "device/sim_profile.h"
-#include "models/cmos/sensor_2402_usb2_camera.h"
+#include "models/common/sensor_2402_usb2_camera.h"
 #include "models/core/sim_boards.h"
 #include "models/group21/model_names.h"
 
