@@ -30,7 +30,7 @@ struct Hms {
   unsigned hours, minutes, seconds, millis;
 };
 
-Hms Split(uint32_t ms) {
+Hms HmsOf(uint32_t ms) {
   // Hours are not wrapped at 24: a process that runs for days shows 25:00:00.
   return {ms / 3600000u, (ms / 1000u % 3600u) / 60u, ms / 1000u % 60u, ms % 1000u};
 }
@@ -104,13 +104,13 @@ void UpdateLogFlags(uint32_t clear, uint32_t set) {
 }
 
 int FormatDebugLine(char* out, size_t size, uint32_t ms, uint32_t tid, const char* message) {
-  const Hms t = Split(ms);
+  const Hms t = HmsOf(ms);
   return std::snprintf(out, size, "#:[%u:%02u:%02u.%03u][%u]%s\n", t.hours, t.minutes, t.seconds, t.millis, tid,
                        message);
 }
 
 int FormatFileLine(char* out, size_t size, uint32_t elapsedMs, uint32_t tid, const char* message) {
-  const Hms t = Split(elapsedMs);
+  const Hms t = HmsOf(elapsedMs);
   return std::snprintf(out, size, "[%02u:%02u:%02u.%03u][%u]%s%s", t.hours, t.minutes, t.seconds, t.millis, tid,
                        message, "\n");
 }

@@ -16,11 +16,11 @@
 namespace vantrel {
 namespace {
 
-RECT RectOf(const uint32_t r[4]) {
+RECT WinRect(const uint32_t r[4]) {
   return RECT{static_cast<int32_t>(r[0]), static_cast<int32_t>(r[1]), static_cast<int32_t>(r[2]),
               static_cast<int32_t>(r[3])};
 }
-RECT RectOf(const int32_t r[4]) { return RECT{r[0], r[1], r[2], r[3]}; }
+RECT WinRect(const int32_t r[4]) { return RECT{r[0], r[1], r[2], r[3]}; }
 
 bool Zero(const RECT& r) { return r.left == 0 && r.top == 0 && r.right == 0 && r.bottom == 0; }
 
@@ -68,8 +68,8 @@ void TraceFrame(uint32_t n, const FrameInfo& i) {
 
 void PlBase::PlbPrepareFrame(FrontBuffer* frame) {
   if (!frame || !device) return;
-  frame->rect = RectOf(device->roi);
-  frame->auxRect = RectOf(device->roiDevice);
+  frame->rect = WinRect(device->roi);
+  frame->auxRect = WinRect(device->roiDevice);
   if (!(Flags() & modelflag::kNetwork) && device->roiChanged) {
     device->roiChanged = 0;
     device->bWriteRoi(&frame->auxRect);

@@ -24,13 +24,13 @@ constexpr Table kCrGreen = Scaled(0.813, 128);
 constexpr Table kCbGreen = Scaled(0.391, 128);
 constexpr Table kCbBlue = Scaled(2.018, 128);
 
-uint8_t Clamp(int v) { return static_cast<uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v); }
+uint8_t ClampByte(int v) { return static_cast<uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v); }
 
 void Pixel(uint8_t y, uint8_t cb, uint8_t cr, uint8_t* out) {
   const int l = kLuma[y];
-  out[0] = Clamp(l + kCrRed[cr]);
-  out[1] = Clamp(l - kCrGreen[cr] - kCbGreen[cb]);
-  out[2] = Clamp(l + kCbBlue[cb]);
+  out[0] = ClampByte(l + kCrRed[cr]);
+  out[1] = ClampByte(l - kCrGreen[cr] - kCbGreen[cb]);
+  out[2] = ClampByte(l + kCbBlue[cb]);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ static_assert(kIo.form == FrameForm::kPlain, "the bytes after a frame read with 
 // not kept.
 constexpr SonyBoardSensor kBoards[] = {BoardOf(kIo, static_cast<int32_t>(kStartLine)),
                                        BoardOf(DeviceIoFor(0x117A), static_cast<int32_t>(kStartLine))};
-constexpr FrameRead kFrames = {};
+constexpr FrameRead k02070Frames = {};
 
 const SonyBoardSensor& BoardFor(const Full1080Hold& desc) {
   return desc.io == &DeviceIoFor(0x117A) ? kBoards[1] : kBoards[0];
@@ -153,7 +153,7 @@ class Full1080Sensor : public Hold3001Sensor {
 ICam* NewFull1080Camera(const Full1080Hold& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                         const CamModel* model) {
   SonyFirstBoardForm form;
-  form.frames = &kFrames;
+  form.frames = &k02070Frames;
   form.boardThermometer = true;
   return NewUsbCamera(path, std::move(cfg), model,
                       {[form, &board = BoardFor(desc)](CUsb& usb) { return NewSonyFirstBoard(usb, board, form); },

@@ -26,14 +26,14 @@ namespace {
 
 namespace s485 = sensor485a;
 
-inline constexpr SonyBoardSensor kBoard = {kIo.open, 0, kIo.extraBytes, 1000};
+inline constexpr SonyBoardSensor k08290Board = {kIo.open, 0, kIo.extraBytes, 1000};
 inline constexpr devcap::CapsRule kCaps = {devcap::kReload, 0, 0, true};
 
 // The board the camera's generic part makes.
 struct Described {
   const SonyBoardSensor& board;
 };
-inline constexpr Described kDescribed = {kBoard};
+inline constexpr Described kDescribed = {k08290Board};
 
 // It writes every setting itself and reads its frames in the trailer form
 // of its open, the shape the board's 0x294A sensors share.
@@ -206,7 +206,7 @@ class Sensor08290 : public Sensor294aFirst {
     return (NewFpga() ? lines.fresh : lines.old)[s.highBitDepth ? 1 : 0];
   }
 
-  uint32_t line_ = kBoard.initialLine;
+  uint32_t line_ = k08290Board.initialLine;
   uint32_t width_ = 3840, height_ = 2160;  // the window last written
 };
 

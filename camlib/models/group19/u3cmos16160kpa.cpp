@@ -12,7 +12,7 @@
 namespace vantrel::group19::u3cmos16160kpa {
 namespace {
 
-constexpr SonyBoardSensor kBoard = {uncooled4640::kVersionedOpen, 0, 52, 930};
+constexpr SonyBoardSensor k16160Board = {uncooled4640::kVersionedOpen, 0, 52, 930};
 
 }  // namespace
 
@@ -21,7 +21,7 @@ ICam* NewU3cmos16160kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, cons
   form.storedVersion = true;
   form.stillSecondFrame = true;
   return NewUsbCamera(path, std::move(cfg), model,
-                      {[form](CUsb& usb) { return NewSonyFirstBoard(usb, kBoard, form); },
+                      {[form](CUsb& usb) { return NewSonyFirstBoard(usb, k16160Board, form); },
                        [] { return sensor4632::NewU3cmos16160kpaSensor(); }});
 }
 

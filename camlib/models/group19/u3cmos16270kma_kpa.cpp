@@ -14,13 +14,13 @@
 namespace vantrel::group19 {
 namespace {
 
-constexpr SonyBoardSensor kBoard = {uncooled4640::kPacedOpen, 0, 4, 6440};
+constexpr SonyBoardSensor k16270Board = {uncooled4640::kPacedOpen, 0, 4, 6440};
 
 ICam* NewCamera(bool mono, const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
   SonyFirstBoardForm form;
   form.stillSecondFrame = true;
   return NewUsbCamera(path, std::move(cfg), model,
-                      {[form](CUsb& usb) { return NewSonyFirstBoard(usb, kBoard, form); },
+                      {[form](CUsb& usb) { return NewSonyFirstBoard(usb, k16270Board, form); },
                        [mono] { return uncooled4640::NewU3cmos16270Sensor(mono); }});
 }
 

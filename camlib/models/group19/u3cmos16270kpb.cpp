@@ -13,7 +13,7 @@
 namespace vantrel::group19::u3cmos16270kpb {
 namespace {
 
-constexpr SonyBoardSensor kBoard = {uncooled4640::kVersionedOpen, 0, 52, 6440};
+constexpr SonyBoardSensor k16270kpbBoard = {uncooled4640::kVersionedOpen, 0, 52, 6440};
 
 }  // namespace
 
@@ -22,7 +22,7 @@ ICam* NewU3cmos16270kpb(const char16_t* path, std::unique_ptr<Implcfg> cfg, cons
   form.storedVersion = true;
   form.stillSecondFrame = true;
   return NewUsbCamera(path, std::move(cfg), model,
-                      {[form](CUsb& usb) { return NewSonyFirstBoard(usb, kBoard, form); },
+                      {[form](CUsb& usb) { return NewSonyFirstBoard(usb, k16270kpbBoard, form); },
                        [] { return uncooled4640::NewU3cmos16270kpbSensor(); }});
 }
 
