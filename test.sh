@@ -22,6 +22,8 @@ step "dependencies"
 source scripts/ccache-env.sh
 bash scripts/check-format.sh
 bash scripts/check-kernels.sh
+# The cases of the reader that shares the library's files out into units.
+python3 scripts/check_units_test.py
 step "format and kernel checks"
 
 jobs=$(nproc)
