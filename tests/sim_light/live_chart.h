@@ -151,13 +151,23 @@ class LiveChart : public SimModels<Param, true> {
   // on its way too (queued in the library behind a slower conversion): the
   // clock stands for it as well, or a sensor let run ahead of the
   // conversion would leave frames older than the setting queued past the
-  // target.
+  // target. But a frame can also be lost on its way (cut short by a restart,
+  // or dropped by a library that could not hold it): once neither the
+  // sensor's frames nor the images have moved for a stretch of brief waits
+  // while the library waits on the device, the frames still counted as on
+  // their way are lost, and the clock moves on.
   void PullFresh() {
     const uint32_t target = images_.Count() + 2;
     auto wait = S<decltype(vsim_frame_wait_us)>("vsim_frame_wait_us");
     auto advance = S<decltype(vsim_clock_advance)>("vsim_clock_advance");
     auto sent = S<decltype(vsim_frame_times)>("vsim_frame_times");
-    const uint32_t sentBefore = sent(Base::id_, nullptr, 0), imagesBefore = images_.Count();
+    auto reading = S<decltype(vsim_pending_reads)>("vsim_pending_reads");
+    uint32_t sentBefore = sent(Base::id_, nullptr, 0);
+    const uint32_t imagesBefore = images_.Count();
+    // Brief waits in a row in which nothing moved; a conversion on a loaded
+    // machine rarely holds a frame this long (500 waits of at least 2 ms).
+    constexpr uint32_t kLostAfter = 500;
+    uint32_t still = 0, lastSent = sentBefore, lastImages = imagesBefore;
     // A deadline for a stalled stream, not a measure of speed.
     const auto stalled = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     for (;;) {
@@ -168,7 +178,15 @@ class LiveChart : public SimModels<Param, true> {
       if (Drain() > 0 && seen >= target) break;
       ASSERT_LT(std::chrono::steady_clock::now(), stalled) << "images " << seen << " of " << target;
       if (!images_.WaitBriefly(std::max(target, seen + 1))) {
-        const bool onItsWay = sent(Base::id_, nullptr, 0) - sentBefore > images_.Count() - imagesBefore;
+        const uint32_t sentNow = sent(Base::id_, nullptr, 0), imagesNow = images_.Count();
+        still = sentNow == lastSent && imagesNow == lastImages && reading(Base::id_) > 0 ? still + 1 : 0;
+        lastSent = sentNow;
+        lastImages = imagesNow;
+        if (still >= kLostAfter) {
+          sentBefore = sentNow - (imagesNow - imagesBefore);
+          still = 0;
+        }
+        const bool onItsWay = sentNow - sentBefore > imagesNow - imagesBefore;
         const uint64_t us = wait(Base::id_);
         if (us && !onItsWay) advance(static_cast<uint32_t>((us + 999) / 1000));
       }
