@@ -261,7 +261,8 @@ constexpr auto Sensor4496Factory = DescribedModel<NewSensor4496Camera, kDescript
 // A model on the 4496 x 4496 sensor's 74.25 MHz I/O-line board, from its
 // catalogue entry: the sensor's chip in board register 0xFF00, its first
 // resolution, the board's crop in fours of pixels, bulk records to the
-// board, I/O ticks at 50 MHz, lines and frames in the sensor's own registers.
+// board, I/O ticks at 50 MHz, lines, frames and the shutter (counted back
+// from the frame's end) in the sensor's own registers.
 template <const vantrel::modelrows::Model& kEntry>
 constexpr SimProfile Sensor4496BoardProfile() {
   namespace reg = vantrel::sensor4496::reg;
@@ -275,7 +276,8 @@ constexpr SimProfile Sensor4496BoardProfile() {
       .BulkTarget(vantrel::kBoardTarget)
       .IoUnit(0xEC00, kStrobeOutput, 50000, vantrel::ioboard::kStream)
       .Gate(0)
-      .SensorTiming(Board74Lines(vantrel::board7425::kClockMHz));
+      .SensorTiming(Board74Lines(vantrel::board7425::kClockMHz))
+      .SensorShutter(vantrel::board74::sensor::kSimShutter);
 }
 
 // The same on the board's first generation: the chip in board register

@@ -40,6 +40,9 @@ constexpr uint16_t kRegionStride = 8;
 constexpr uint16_t kTriggerTiming = 0x0430;  // kTriggerTimingBase + 2 x the trigger mode
 constexpr uint8_t kTriggerTimingBase = 0x29;
 constexpr uint16_t kShutter = 0x0440;  // 24 bits
+// Where the simulator reads the exposure back: the frame less the shutter
+// (a long exposure's frame grows to the lines past the fixed shutter).
+inline constexpr SimShutter kSimShutter = {kShutter, 3, {true, 0}, false};
 constexpr uint16_t kTrigger = 0x0600;
 constexpr uint16_t kConversionGain = 0x0710;
 constexpr uint16_t kGain = 0x0714;  // 9 bits
@@ -375,7 +378,8 @@ constexpr auto SwirSonyFactory = DescribedModel<NewSwirSonyCamera, kBoard>;
 // 2048): the chip and the firmware word where the board keeps them, the
 // sensor's identity its start-up checks, the crop (units of 4), the
 // sensor's line length (2 bytes from 0x02D8) and frame length (3 bytes from
-// 0x02D4) at 74.25 MHz, or a later board's faster clock while 0x1F02 is
+// 0x02D4) at 74.25 MHz and its shutter (3 bytes from 0x0440, counted back
+// from the frame's end), or a later board's faster clock while 0x1F02 is
 // set, its packed 12-bit samples while its frame memory's format is, up to
 // eight sensor regions a frame (the mask at 0x0304, region i from 0x0320 +
 // 8i); I/O ticks at 50 MHz.
@@ -401,6 +405,7 @@ constexpr SimProfile SwirSonyProfile() {
                      .BulkTarget(vantrel::kBoardTarget)
                      .SensorTiming(static_cast<uint32_t>(ss::kLineMHz * 1000 + 0.5), ss::sensor::kLineLength, 2,
                                    ss::sensor::kFrameLength, 3)
+                     .SensorShutter(ss::sensor::kSimShutter)
                      .IoUnit(0xEC00, kStrobeOutput, static_cast<uint32_t>(ss::kIoMHz * 1000), 0xEE00)
                      .Gate(0)
                      .Regions(ss::sensor::kRegionMask, ss::sensor::kRegion, kSensor.regionLeftBias,

@@ -46,7 +46,8 @@ inline constexpr SimProfile kSimProfiles[] = {
     // registers, the first sensor's frame length in 20 bits; I/O ticks at 50 MHz.
     SonyBoardProfile(0x139D, 0x139E).Chip(simchip::kBoard, 0xFFFF, 0x287A).Versions(56, 0).VersionWord(0xFEFF, 0x0102)
         .Sensor(720, 540, true, 12).Trailer(68).Crop(0xA200, 0xA400, 4).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00)
-        .Gate(0).SensorTiming(74250, 0x0214, 2, 0x0210, 3).FrameLengthBits(20),
+        .Gate(0).SensorTiming(74250, 0x0214, 2, 0x0210, 3)
+        .SensorShutter(earlycooled::SimShutterOf(kCamera)).FrameLengthBits(20),
 };
 // clang-format on
 

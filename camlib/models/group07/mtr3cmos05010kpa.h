@@ -31,7 +31,8 @@ inline constexpr SimProfile kSimProfiles[] = {
     // 2 x 2 mode) and the board's colour processing, switched by 0xF200.
     SonyBoardProfile(0x14B0, 0x14B1).Chip(simchip::kBoard, 0xFF00, 0x541A).Sensor(2448, 2048, false, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .SensorTiming(Board74Lines(vantrel::board7425::kClockMHz)).BoardIsp(0xF200),
+        .SensorTiming(Board74Lines(vantrel::board7425::kClockMHz))
+        .SensorShutter(vantrel::board74::sensor::kSimShutter).BoardIsp(0xF200),
 };
 // clang-format on
 

@@ -32,7 +32,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     // binned or skipped).
     SonyBoardProfile(0x14BA, 0x14BB).Chip(simchip::kBoard, 0xFF00, 0x541A).Sensor(4496, 4496, true, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .SensorTiming(Board74Lines(vantrel::board7425::kClockMHz)),
+        .SensorTiming(Board74Lines(vantrel::board7425::kClockMHz)).SensorShutter(vantrel::board74::sensor::kSimShutter),
 };
 // clang-format on
 

@@ -89,7 +89,8 @@ inline constexpr SimProfile kSimProfiles[] = {
     // the version word in 0xFE00, the window in 0x0800 (units of 4)/0x0900.
     SonyBoardProfile(0x13C8, 0x13C9).Chip(simchip::kBoard, 0xFF00, 0x287A).Versions(56, 0x0102)
         .Sensor(720, 540, true, 12).Trailer(68).Crop(0x0800, 0x0900, 4).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00)
-        .Gate(0).SensorTiming(74250, 0x0214, 2, 0x0210, 3).FrameLengthBits(20),
+        .Gate(0).SensorTiming(74250, 0x0214, 2, 0x0210, 3)
+        .SensorShutter(earlycooled::SimShutterOf(kCamera)).FrameLengthBits(20),
 };
 // clang-format on
 

@@ -90,7 +90,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     // ITCMOS24390KMA: the same board and chip with the monochrome 5312 x 4592 sensor.
     SonyBoardProfile(0x134D, 0x134E).Chip(simchip::kBoard, 0xFF00, 0x541A).Sensor(5312, 4592, true, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .SensorTiming(Board74Lines(vantrel::board7425::kClockMHz)),
+        .SensorTiming(Board74Lines(vantrel::board7425::kClockMHz)).SensorShutter(vantrel::board74::sensor::kSimShutter),
 };
 // clang-format on
 

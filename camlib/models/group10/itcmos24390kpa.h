@@ -71,6 +71,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     SonyBoardProfile(0x134F, 0x1350).Chip(simchip::kBoard, 0xFF00, 0x541A).Sensor(5312, 4592, false, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BinsByMode(0x0400, kHalvedAtMode3).BulkTarget(0x02BA)
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).SensorTiming(Board74Lines(vantrel::board7425::kClockMHz))
+        .SensorShutter(vantrel::board74::sensor::kSimShutter)
         .BoardIsp(0xF200),
 };
 // clang-format on

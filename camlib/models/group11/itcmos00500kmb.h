@@ -53,7 +53,8 @@ inline constexpr SimProfile kSimProfiles[] = {
     // lists, 68-byte trailer; lines of 74.25 MHz in the sensor's own registers; I/O ticks at 50 MHz.
     SonyBoardProfile(0x13B5, 0x13B6).Chip(simchip::kBoard, 0xFFFF, 0x426A).VersionWord(0xFEFF, 0x0102)
         .Sensor(800, 620, true, 12).Trailer(68).Crop(0xA200, 0xA400, 4).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00)
-        .Gate(0).SensorTiming(74250, 0x02D8, 2, 0x02D4, 3).SensorThermometer(0x3E8A, 0x3E8B),
+        .Gate(0).SensorTiming(74250, 0x02D8, 2, 0x02D4, 3)
+        .SensorShutter(earlycooled::SimShutterOf(kCamera)).SensorThermometer(0x3E8A, 0x3E8B),
 };
 // clang-format on
 

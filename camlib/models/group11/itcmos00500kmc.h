@@ -55,7 +55,8 @@ inline constexpr SimProfile kSimProfiles[] = {
     // lists, 68-byte trailer; lines of 74.25 MHz in the sensor's own registers; I/O ticks at 50 MHz.
     SonyBoardProfile(0x13D0, 0x13D1).Chip(simchip::kBoard, 0xFF00, 0x426A).Versions(0x21, 0x0104)
         .Sensor(800, 620, true, 12).Trailer(68).Crop(0x0800, 0x0900, 4).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00)
-        .Gate(0).SensorTiming(74250, 0x02D8, 2, 0x02D4, 3).SensorThermometer(0x128A, 0x128B),
+        .Gate(0).SensorTiming(74250, 0x02D8, 2, 0x02D4, 3)
+        .SensorShutter(earlycooled::SimShutterOf(kCamera)).SensorThermometer(0x128A, 0x128B),
 };
 // clang-format on
 

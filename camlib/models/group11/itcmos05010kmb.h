@@ -78,7 +78,8 @@ inline constexpr SimProfile kSimProfiles[] = {
     SonyBoardProfile(0x1361, 0x1362).Chip(simchip::kBoard, 0xFF00, 0x541A).VersionWord(0xFE00, 0x0300)
         .Sensor(2448, 2048, true, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .SensorTiming(Board74Lines(vantrel::board7425::kClockMHz)).SensorCount(0x1294),
+        .SensorTiming(Board74Lines(vantrel::board7425::kClockMHz))
+        .SensorShutter(vantrel::board74::sensor::kSimShutter).SensorCount(0x1294),
 };
 // clang-format on
 

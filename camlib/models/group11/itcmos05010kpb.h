@@ -49,7 +49,8 @@ inline constexpr SimProfile kSimProfiles[] = {
     SonyBoardProfile(0x1363, 0x1364).Chip(simchip::kBoard, 0xFF00, 0x541A).VersionWord(0xFE00, 0x0300)
         .Sensor(2448, 2048, false, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .SensorTiming(Board74Lines(vantrel::board7425::kClockMHz)).BoardIsp(0xF200).SensorCount(0x1294),
+        .SensorTiming(Board74Lines(vantrel::board7425::kClockMHz))
+        .SensorShutter(vantrel::board74::sensor::kSimShutter).BoardIsp(0xF200).SensorCount(0x1294),
 };
 // clang-format on
 

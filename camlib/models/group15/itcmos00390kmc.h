@@ -70,7 +70,8 @@ inline constexpr SimProfile kSimProfiles[] = {
     // registers, its frame length in 20 bits.
     SonyBoardProfile(0x1384, 0x1385).Chip(simchip::kBoard, 0xFFFF, 0x287A).Versions(56, 0).VersionWord(0xFEFF, 0x0102)
         .Sensor(720, 540, true, 12).Trailer(68).Crop(0xA200, 0xA400, 4).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00)
-        .Gate(0).SensorTiming(74250, 0x0214, 2, 0x0210, 3).FrameLengthBits(20),
+        .Gate(0).SensorTiming(74250, 0x0214, 2, 0x0210, 3)
+        .SensorShutter(earlycooled::SimShutterOf(kCamera)).FrameLengthBits(20),
 };
 // clang-format on
 

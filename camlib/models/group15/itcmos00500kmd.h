@@ -64,7 +64,8 @@ inline constexpr SimProfile kSimProfiles[] = {
     // 18.5625 MHz, beside it), the window in 0xA200/0xA400, the thermometer in 0x3E8A/0x3E8B.
     SonyBoardProfile(0x1382, 0x1383).Chip(simchip::kBoard, 0xFFFF, 0x426A).VersionWord(0xFEFF, 0x0102)
         .Sensor(800, 620, true, 12).Trailer(68).Crop(0xA200, 0xA400, 4).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00)
-        .Gate(0).SensorTiming(74250, 0x02D8, 2, 0x02D4, 3).SensorThermometer(0x3E8A, 0x3E8B),
+        .Gate(0).SensorTiming(74250, 0x02D8, 2, 0x02D4, 3)
+        .SensorShutter(earlycooled::SimShutterOf(kCamera)).SensorThermometer(0x3E8A, 0x3E8B),
 };
 // clang-format on
 

@@ -37,7 +37,8 @@ inline constexpr SimProfile kSimProfiles[] = {
     // U3CMOS02300KPA: ITCMOS02300KMD's board with the colour sensor.
     SonyBoardProfile(0x12A5, 0x12A6).Chip(simchip::kBoard, 0xFFFF, 0x249B).VersionWord(0xFEFF, 0x0600)
         .Sensor(1920, 1200, false, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(50000, 0x8000, 0x4000, 0x5000)
-        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).Ticks(100000, 0x0500, 102094),
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).Ticks(100000, 0x0500, 102094)
+        .SensorShutter(io1920sensor::kSimShutter),
 };
 // clang-format on
 

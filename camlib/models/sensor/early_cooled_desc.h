@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "device/sim_profile.h"
 #include "models/boards/io_board.h"
 #include "models/boards/row_packets_map.h"
 #include "models/core/model_entry.h"
@@ -177,6 +178,10 @@ constexpr void Revision4Board(EarlyCooledDesc& d, uint16_t chip) {
   d.boardWindow[3] = 0x0B00;
   d.unitPackets = true;
 }
+
+// Where the simulator reads the exposure back: the frame less the shutter
+// (a long exposure's frame grows to the lines past the shortest shutter).
+constexpr SimShutter SimShutterOf(const EarlyCooledDesc& d) { return {d.shutter, 3, {true, 0}, false}; }
 
 }  // namespace earlycooled
 
