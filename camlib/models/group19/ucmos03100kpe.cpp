@@ -1,19 +1,23 @@
-// UCMOS03100KPE's camera. A class of its own on CCmos: the sensor's 8-bit
-// registers hold its window, read mode, pixel clock and blanking, and the
-// exposure is counted in rows whose length follows the blanking and the
-// window's width, so a new speed is only marked here and reaches the sensor
-// with the window that the next frame's preparation writes. No description
-// of the family holds that.
+// UCMOS03100KPE's camera: the generic camera on the CMOS transport, holding
+// the CMOS board that only carries the frames (a new speed waits for the
+// next frame's window) and a sensor of its own, because its 8-bit registers
+// hold its window, read mode, pixel clock and blanking and its exposure is
+// counted in rows whose length follows the blanking and the window's width,
+// which no description of the CMOS board's sensor holds.
 #include "models/group19/ucmos03100kpe.h"
 
 #include <algorithm>
 
 #include "base/trace.h"
 #include "host/clock.h"
+#include "models/board/cmos_board.h"
+#include "models/boards/cmos_boards.h"
 #include "models/cmos/sensor_2048_8bit.h"
-#include "models/cmos/sensor_window_camera.h"
+#include "models/cmos/sensor_start_rules.h"
+#include "models/common/cmos_camera.h"
 #include "models/core/register_program.h"
-#include "usb/impl_usb.h"
+#include "models/core/sensor_rules.h"
+#include "models/sensor/cmos_sensor.h"
 
 namespace vantrel::group19::ucmos03100kpe {
 namespace {
@@ -61,30 +65,32 @@ constexpr SpeedTiming kSpeeds[] = {{0x8002, 899, 100, 349, 150}, {0x8001, 1299, 
                                    {0x8001, 899, 100, 349, 150}, {0x8000, 1299, 200, 549, 250},
                                    {0x8000, 899, 100, 449, 200}, {0x8000, 142, 25, 142, 25}};
 
-class Camera : public SensorWindowCamera<Camera> {
+class WindowSensor : public CmosBoardWrites {
  public:
-  Camera(const CamModel* model, Implcfg* cfg, const char16_t* path) : SensorWindowCamera(model, cfg, path) {}
+  explicit WindowSensor(CmosLogicBoard& board) : CmosBoardWrites(board) {}
 
-  HRESULT SetExpoTime(uint32_t time) override {  // 13
-    return sensor2048x8::WriteExpoLines(*this, time, Pl().resolution, blanking_, width_, Pl().speed);
+  bool WriteExposure(Board&, uint32_t micros, const SensorState& s, HRESULT* hr) override {
+    *hr = WriteExpoLines(micros, s.resolution, s.speed);
+    return true;
   }
 
-  HRESULT SetExpoGain(uint16_t gain) override {  // 14
-    const uint16_t value = sensor2048x8::GainValue(gain);
+  bool WriteGain(Board&, uint16_t percent, const SensorState&, HRESULT* hr) override {
+    const uint16_t value = sensor2048x8::GainValue(percent);
     const RegRow rows[] = {{kGains[0], value}, {kGains[1], value}, {kGains[2], value}, {kGains[3], value}};
-    return RunProgram(*this, Program(T::kSensor, E::kStops, rows));
+    *hr = board_.Run(Program(T::kSensor, E::kStops, rows));
+    return true;
   }
 
-  HRESULT NormalizeRoi(RECT* rect) override {  // 25
-    sensor2048x8::NormalizeRoi(rect, Pl().resolution);
-    return S_OK;
+  bool NormalizeRoi(RECT* rect, const SensorState& s) override {
+    sensor2048x8::NormalizeRoi(rect, s.resolution);
+    return true;
   }
 
-  // 156: the rectangle (all zero: the resolution's whole frame) as the
-  // sensor's window, then the speed's clock and blanking.
-  HRESULT WriteRoi(const RECT* rect) override {
-    const RECT r = WindowOf(rect);
-    const uint32_t res = SensorResolution();
+  // The rectangle (all zero: the resolution's whole frame) as the sensor's
+  // window, then the speed's clock and blanking, then the exposure again.
+  bool WriteWindow(Board&, const RECT& rect, const SensorState& s, const SpeedAgain&, HRESULT* hr) override {
+    const RECT r = WholeWindowIfZero(rect, s.rowWidth, s.rowHeight);
+    const uint32_t res = SensorResolution(s);
     const WindowRule& k = kWindows[res];
     const auto w = static_cast<uint16_t>(r.right - r.left), h = static_cast<uint16_t>(r.bottom - r.top);
     const RegRow rows[] = {{kRowStart, static_cast<uint16_t>(k.scale * r.top + k.rowStart)},
@@ -93,77 +99,89 @@ class Camera : public SensorWindowCamera<Camera> {
                            {kColumns, static_cast<uint16_t>(k.scale * w - 1)},
                            {kRowMode, k.mode},
                            {kColumnMode, k.mode}};
-    RunProgram(*this, Program(T::kSensor, E::kQuiet, rows));
-    const SpeedTiming& s = kSpeeds[std::min<uint32_t>(Pl().speed, 5)];
-    bWriteSensor(kClock, s.clock);
-    const uint16_t horizontal = res == 0 ? s.horizontal0 : s.horizontal;
-    bWriteSensor(kHorizontalBlank, horizontal);
-    bWriteSensor(kVerticalBlank, res == 0 ? s.vertical0 : s.vertical);
+    board_.Run(Program(T::kSensor, E::kQuiet, rows));
+    const SpeedTiming& t = kSpeeds[std::min<uint32_t>(s.speed, 5)];
+    board_.WriteSensorWord(kClock, t.clock);
+    const uint16_t horizontal = res == 0 ? t.horizontal0 : t.horizontal;
+    board_.WriteSensorWord(kHorizontalBlank, horizontal);
+    board_.WriteSensorWord(kVerticalBlank, res == 0 ? t.vertical0 : t.vertical);
     blanking_ = horizontal;
     width_ = w;
     LOG_DEBUG("%s", "CallExpoProcTime");
-    return Pl().ExpoProcTime(true);
+    *hr = board_.Camera()->ExposureAgain();
+    return true;
   }
 
-  // The speed's clock and blanking go with the next frame's window.
-  using CCmos::SetSpeed;
-  HRESULT SetSpeed(uint16_t level, bool force) override {
-    if (force || level != Pl().speed) DeferSpeed(level);
-    return S_OK;
+  // The start program (a failure ends the start-up), then the stored window
+  // written again.
+  bool Start(Board&, uint32_t, const SensorState&, HRESULT* hr) override {
+    *hr = board_.Run(Program(T::kSensor, E::kStops, kStart));
+    if (*hr < 0) return true;
+    board_.Usb().RewriteRoi();
+    *hr = S_OK;
+    return true;
   }
+  HRESULT StartBeforeSpeed(Board&, uint32_t, const SensorState&) override { return S_OK; }
+  HRESULT StartAfterSpeed(Board&, uint32_t, const SensorState&) override { return S_OK; }
 
-  HRESULT SensorInit(uint32_t) override {
-    const HRESULT hr = RunProgram(*this, Program(T::kSensor, E::kStops, kStart));
-    if (hr < 0) return hr;
-    RewriteRoi();
-    return S_OK;
-  }
-
-  HRESULT Standby() override { return sensor2048x8::Standby(*this); }
+  HRESULT Stop(Board&) override { return board_.WriteSensorWord(sensor2048x8::kReset, 1); }
 
   // Entering writes the resolution's whole frame and the exposure at speed
   // 0's timing at once; leaving (the camera object names the still's
   // resolution again) goes back to the preview's and leaves its window to
   // the next frame.
-  HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {
-    SwitchForStill(res, entering);
+  bool StillBegins(Board&, bool entering, const SensorState&) override {
+    entering_ = entering;
+    return true;
+  }
+  HRESULT StillSteps(Board&, const SensorState& s) override {
     host::SleepMs(10);
-    if (entering) {
-      WriteStillWindow();
+    if (entering_) {
+      WriteStillWindow(s);
       host::SleepMs(5);
       uint32_t time = 0;
-      if (sensor2048x8::Pipeline8ExpoTime(Pl(), &time))
-        sensor2048x8::WriteExpoLines(*this, time, Pl().resolution, blanking_, width_, 0);
-      bWriteSensor(kRestart, 1);
+      if (board_.Camera()->Pipeline8Exposure(&time)) WriteExpoLines(time, s.resolution, 0);
+      board_.WriteSensorWord(kRestart, 1);
     } else {
-      roiChanged = 1;
+      board_.Usb().roiChanged = 1;
     }
     host::SleepMs(20);
     return S_OK;
   }
 
  private:
+  // The resolution index, the last of the sensor's three beyond them.
+  static uint32_t SensorResolution(const SensorState& s) { return std::min<uint32_t>(s.resolution, 2); }
+
+  HRESULT WriteExpoLines(uint32_t micros, uint32_t res, uint32_t speed) {
+    const uint32_t row = sensor2048x8::RowLength(res, blanking_, width_, speed);
+    return board_.WriteSensorWord(sensor2048x8::kExposureLines, HeldLines(micros, sensor2048x8::kClocksPerUs, row));
+  }
+
   // The whole frame's rows one by one (a failure ends them), then the
   // blanking; the result of the last write.
-  HRESULT WriteStillWindow() {
-    const StillWindow& s = kStillWindows[SensorResolution()];
-    for (const RegRow& row : s.rows) {
-      if (bWriteSensor(row.reg, row.value) < 0) break;
+  HRESULT WriteStillWindow(const SensorState& s) {
+    const StillWindow& w = kStillWindows[SensorResolution(s)];
+    for (const RegRow& row : w.rows) {
+      if (board_.WriteSensorWord(row.reg, row.value) < 0) break;
     }
-    bWriteSensor(kHorizontalBlank, s.horizontal);
-    const HRESULT hr = bWriteSensor(kVerticalBlank, s.vertical);
-    blanking_ = s.horizontal;
-    width_ = s.width;
+    board_.WriteSensorWord(kHorizontalBlank, w.horizontal);
+    const HRESULT hr = board_.WriteSensorWord(kVerticalBlank, w.vertical);
+    blanking_ = w.horizontal;
+    width_ = w.width;
     return hr;
   }
 
+  bool entering_ = false;
   uint16_t blanking_ = 0, width_ = 0;
 };
 
 }  // namespace
 
 ICam* NewUcmos03100kpe(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Camera>>(path, std::move(cfg), model);
+  return NewCmosBoardCamera(
+      boards::kCmosSensorWindow, [](CmosLogicBoard& board) { return std::make_unique<WindowSensor>(board); }, path,
+      std::move(cfg), model);
 }
 
 }  // namespace vantrel::group19::ucmos03100kpe
