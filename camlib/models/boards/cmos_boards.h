@@ -119,5 +119,15 @@ inline constexpr CmosBoardDesc kCmosSensorWindow = [] {
   return b;
 }();
 
+// The USB 2.0 board of kCmosUsb2Legacy carrying the frames of a sensor
+// that holds its own window and line timing: a new speed waits for the next
+// frame's window, and a speed already in force answers S_FALSE.
+inline constexpr CmosBoardDesc kCmosUsb2SensorWindow = [] {
+  CmosBoardDesc b = kCmosUsb2Legacy;
+  b.speedWithWindow = true;
+  b.sameSpeedFalse = true;
+  return b;
+}();
+
 }  // namespace boards
 }  // namespace vantrel
