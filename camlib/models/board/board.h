@@ -218,6 +218,9 @@ class Board {
   virtual bool FlashDeviceAddress(uint32_t, uint32_t, int64_t*) { return false; }
   // The sequencer's timestamp mode (slot 105) in a register of the board's own, false for the transport's.
   virtual bool SetModeSeqTimestamp(uint32_t, HRESULT*) { return false; }
+  // A board whose sensor takes a new speed only with the next frame's window: the camera stores it instead,
+  // `same` the result of a speed already in force.
+  virtual bool SpeedWithWindow(HRESULT* /*same*/) const { return false; }
 };
 
 }  // namespace vantrel

@@ -86,6 +86,10 @@ class CmosLogicBoard : public Board {
   HRESULT GetTecVoltage(uint32_t* voltage) override;
   void Attach(CameraSide& camera) override { camera_ = &camera; }
   bool StillSecondFrame() const override { return desc_.stillSecondFrame; }
+  bool SpeedWithWindow(HRESULT* same) const override {
+    *same = desc_.sameSpeedFalse ? S_FALSE : S_OK;
+    return desc_.speedWithWindow;
+  }
   // A frame whose trailer the sensor's FrameExtra counts; false without one.
   bool ReadFrame(uint32_t expoMax, FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort,
                  int* got) override;

@@ -51,6 +51,11 @@ struct CmosBoardDesc {
   uint8_t frameEndpoint = 0;      // the endpoint the board sends its frames on (0: the family's)
   bool resetPortAtOpen = false;   // the open resets the port and waits 50 ms for the device
   bool stillSecondFrame = false;  // a still grab keeps the second frame the board sends
+  // The sensor takes a new speed only with the window the next frame's
+  // preparation writes: the speed is stored and the window marked; a speed
+  // already in force answers S_FALSE where `sameSpeedFalse` says so.
+  bool speedWithWindow = false;
+  bool sameSpeedFalse = false;
 };
 
 namespace boards {
@@ -100,6 +105,27 @@ inline constexpr CmosBoardDesc kCmosPortReset = [] {
   b.frameEndpoint = 1;
   b.resetPortAtOpen = true;
   b.stillSecondFrame = true;
+  return b;
+}();
+
+// The board opened with the transport's legacy steps that only carries the
+// frames of a sensor holding its own window and line timing: a new speed
+// waits for the next frame's window; its sensor's rows go with the family's
+// sensor request.
+inline constexpr CmosBoardDesc kCmosSensorWindow = [] {
+  CmosBoardDesc b;
+  b.legacyInit = true;
+  b.speedWithWindow = true;
+  return b;
+}();
+
+// The USB 2.0 board of kCmosUsb2Legacy carrying the frames of a sensor
+// that holds its own window and line timing: a new speed waits for the next
+// frame's window, and a speed already in force answers S_FALSE.
+inline constexpr CmosBoardDesc kCmosUsb2SensorWindow = [] {
+  CmosBoardDesc b = kCmosUsb2Legacy;
+  b.speedWithWindow = true;
+  b.sameSpeedFalse = true;
   return b;
 }();
 

@@ -22,14 +22,6 @@ uint32_t RowLength(uint32_t res, uint16_t blanking, uint16_t width, uint32_t spe
   return row;
 }
 
-HRESULT WriteExpoLines(CCmos& cam, uint32_t micros, uint32_t res, uint16_t blanking, uint16_t width, uint32_t speed) {
-  const uint32_t row = RowLength(res, blanking, width, speed);
-  // The register holds 16 bits: a longer count holds at its top, so a long
-  // exposure on a narrow window never wraps to a short one.
-  const uint64_t lines = row ? (uint64_t{micros} * kClocksPerUs + row / 2) / row : 0;
-  return cam.bWriteSensor(kExposureLines, static_cast<uint16_t>(std::min<uint64_t>(lines, 0xFFFF)));
-}
-
 uint16_t GainValue(uint16_t percent) {
   const uint32_t x = percent * 15u / 100u;
   const uint32_t code = x >= 1 && x <= 63 ? x : x >= 64 && x <= 127 ? 64 + x / 2 : 15;

@@ -25,11 +25,6 @@ inline constexpr uint32_t kClocksPerUs = 48;
 // `blanking`, at resolution `res` and speed `speed`.
 uint32_t RowLength(uint32_t res, uint16_t blanking, uint16_t width, uint32_t speed);
 
-// `micros` in rows of `RowLength`, rounded to the nearest row, written to
-// the exposure register (low 16 bits); 0 rows when the row length is 0 or
-// the count passes 32 bits. The write's result.
-HRESULT WriteExpoLines(CCmos& cam, uint32_t micros, uint32_t res, uint16_t blanking, uint16_t width, uint32_t speed);
-
 // A gain in percent as the value of each of the four gain registers: 0x100
 // + x for x = 15 x percent / 100 from 1 to 63, 0x100 + x / 2 + 64 from 64 to
 // 127, else 0x100 + 15 (x1).

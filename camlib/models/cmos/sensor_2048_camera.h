@@ -1,20 +1,21 @@
 // The cameras of the 2048 x 1536 colour sensor with 8-bit register numbers
-// whose board opens with the transport's legacy start steps and interface
-// choice: the sensor holds its window, read mode, pixel clock and blanking,
-// the exposure is counted in rows whose length follows the blanking and the
-// window's width, and a new speed reaches the sensor with the window the
+// whose board opens with the transport's legacy start steps: the sensor
+// holds its window, read mode, pixel clock and blanking, the exposure is
+// counted in rows whose length follows the blanking and the window's
+// width, and a new speed reaches the sensor with the window the
 // next frame's preparation writes. A model is a description: its clock and
 // blanking by speed and resolution, its still windows (none: the still
 // leaves the sensor as it is), whether its board's FIFO is reset after a
-// window, whether it takes a trigger, how it rounds a region. The camera
-// (sensor_2048_camera.cpp) holds it, and a model's entry names
-// Sensor2048Factory<description>.
+// window, whether it takes a trigger, how it rounds a region, its board.
+// The generic CMOS camera runs it (common/sensor_2048_camera.cpp), and a
+// model's entry names Sensor2048Factory<description>.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 
 #include "base/implcfg.h"
+#include "models/boards/cmos_boards.h"
 #include "models/core/model_entry.h"
 #include "models/core/register_program.h"
 
@@ -57,6 +58,10 @@ struct Description {
   // a failure among them ends the start too (else only the last one's
   // result counts).
   bool startStopsAtEveryRow = false;
+  // The board (null: the USB 2.0 board opened with the legacy steps and the
+  // interface selected, without a real-time switch, whose speed already in
+  // force answers S_FALSE).
+  const CmosBoardDesc* board = nullptr;
 };
 
 // A window of the host's: the sensor reads `scale` rows and columns a pixel
@@ -66,13 +71,20 @@ struct WindowRule {
 };
 inline constexpr WindowRule kWindows[] = {{1, 20, 32, 0}, {2, 20, 32, 0x11}, {3, 22, 36, 0x22}};
 
+// A still's whole frame, the sensor's full area read 1:1, 2:1 or 3:1 at the
+// slowest clock, with its blanking and the width its exposure counts.
+inline constexpr StillWindow kFullAreaStills[] = {
+    {{{1, 20}, {2, 32}, {3, 1535}, {4, 2047}, {kRowMode, 0}, {kColumnMode, 0}, {kClock, 0x8002}}, 899, 100, 2048},
+    {{{1, 20}, {2, 32}, {3, 1535}, {4, 2047}, {kRowMode, 0x11}, {kColumnMode, 0x11}, {kClock, 0x8002}}, 349, 150, 1024},
+    {{{1, 22}, {2, 36}, {3, 1529}, {4, 2039}, {kRowMode, 0x22}, {kColumnMode, 0x22}, {kClock, 0x8002}}, 349, 150, 680}};
+
 // The gain as q = percent x 15 / 100: q from 1 to 63, q / 2 + 64 from 64 to
 // 127, else unity (15); 0x100 + the code to the four colours.
 uint16_t GainValue(uint16_t percent);
 
 }  // namespace sensor2048cam
 
-// The family camera running `sensor` (defined once, with the camera).
+// The generic CMOS camera running `sensor` (common/sensor_2048_camera.cpp).
 ICam* NewSensor2048Camera(const sensor2048cam::Description& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                           const CamModel* model);
 

@@ -587,6 +587,16 @@ class UsbCamera : public Transport, public PlUsb<UsbCamera<Transport>>, public C
     return UsbReadFrame(*this, *this, consts, frame, width, height, abort);
   }
   bool Pipeline8Exposure(uint32_t* micros) override { return sensor2048x8::Pipeline8ExpoTime(*this, micros); }
+  // A board whose sensor takes a new speed with the next frame's window: the
+  // speed stored and the window marked, nothing written and no exposure again.
+  HRESULT SetSpeed(uint16_t level, bool force) override {
+    HRESULT same = S_OK;
+    if (!board_.SpeedWithWindow(&same)) return PlBase::SetSpeed(level, force);
+    if (!force && level == speed) return same;
+    speed = level;
+    Transport::roiChanged = 1;
+    return S_OK;
+  }
 
  private:
   // The stored speed applied again, inside a sensor's window or bin/skip.

@@ -23,16 +23,8 @@ inline constexpr sensor2048cam::SpeedTiming kSpeeds[] = {
     {0x8001, {{899, 100}, {349, 150}, {349, 150}}},  {0x8000, {{1299, 200}, {549, 250}, {549, 250}}},
     {0x8000, {{1099, 150}, {449, 200}, {449, 200}}}, {0x8000, {{899, 100}, {349, 150}, {349, 150}}}};
 
-// A still's whole frame, 1:1, 2:1 or 3:1 at the slowest clock, with its
-// blanking and the width its exposure counts.
-inline constexpr uint16_t kRowMode = sensor2048cam::kRowMode, kColumnMode = sensor2048cam::kColumnMode,
-                          kClock = sensor2048cam::kClock;
-inline constexpr sensor2048cam::StillWindow kStills[] = {
-    {{{1, 20}, {2, 32}, {3, 1535}, {4, 2047}, {kRowMode, 0}, {kColumnMode, 0}, {kClock, 0x8002}}, 899, 100, 2048},
-    {{{1, 20}, {2, 32}, {3, 1535}, {4, 2047}, {kRowMode, 0x11}, {kColumnMode, 0x11}, {kClock, 0x8002}}, 349, 150, 1024},
-    {{{1, 22}, {2, 36}, {3, 1529}, {4, 2039}, {kRowMode, 0x22}, {kColumnMode, 0x22}, {kClock, 0x8002}}, 349, 150, 680}};
-
-inline constexpr sensor2048cam::Description kSensor = {kSpeeds, true, kStills, false, false, true, true};
+inline constexpr sensor2048cam::Description kSensor = {kSpeeds, true, sensor2048cam::kFullAreaStills, false, false,
+                                                       true,    true};
 
 inline constexpr ResolutionRow kResolutions[] = {{2048, 1536, 11, 1, 1}, {1024, 768, 20, 2, 1}, {680, 510, 43, 3, 1}};
 inline constexpr ColourData kColour = {
