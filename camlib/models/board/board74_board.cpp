@@ -118,11 +118,24 @@ HRESULT Board74Steps::Rearm(bool settles, bool clearsBurst, uint32_t rearmMs, ui
 }
 
 void Board74Steps::OtherTriggerMode() {
+  CSonyCmos& cam = b_.Cam();
+  if (d_.selfTriggerMode && cam.triggerMode == d_.selfTriggerMode) {
+    SendBulkRows(cam, d_.selfTriggerRows, d_.selfTriggerCount);
+    cam.DdrFlush();
+    host::SleepMs(10);
+    Hold(false);
+    return;
+  }
   if (d_.otherModeReleases) ReleaseAfterSwitch();
 }
 
+double Board74Steps::TickMHz() {
+  if (d_.laterTickFrom && b_.Cam().fpgaVersion >= d_.laterTickFrom) return d_.laterTickMHz;
+  return d_.trailerTickMHz ? d_.trailerTickMHz : b_.Consts().tickMHz;
+}
+
 uint32_t Board74Steps::Caps() {
-  const uint32_t caps = BoardCapsOf(b_.Cam(), b_.Desc().caps);
+  const uint32_t caps = BoardCapsOf(b_.Cam(), b_.Desc().caps) | d_.sensorCaps;
   if (!d_.versionCaps) return caps;
   uint16_t version = 0;
   GetStoredFpgaVersion(b_.Cam(), &version);

@@ -35,7 +35,7 @@ class Board74Steps : public IoSensorSteps {
   // software pulse when software triggers are accepted.
   HRESULT Trigger(uint16_t count) override;
   uint32_t Caps() override;
-  double TickMHz() override { return d_.trailerTickMHz ? d_.trailerTickMHz : b_.Consts().tickMHz; }
+  double TickMHz() override;
   void FrameRead(FrontBuffer*, uint32_t, uint32_t, int) override {}
   HRESULT GetTemperature(int16_t* tenths) override;
   // No cooler or fan of their own: the camera's answers; filters too, but
@@ -54,8 +54,9 @@ class Board74Steps : public IoSensorSteps {
 
  protected:
   // A trigger mode beyond external (the board held, the sensor not yet
-  // switched): released as the others are where the description says so,
-  // else none, and the board stays held.
+  // switched): the sensor's own trigger switched where the description
+  // names it, else released as the others are where the description says
+  // so, else none, and the board stays held.
   virtual void OtherTriggerMode();
   // Whether a switch into a trigger mode switches the sensor, coming from
   // `previous`: from video only, or from any mode where the description

@@ -222,6 +222,18 @@ struct IoBoard74Desc {
   // microseconds, and 10 ms later the exposure, the flush and the stream's
   // release follow (0: the flush and release first).
   uint32_t videoStepUs = 0;
+  // Capabilities the sensor adds to the board's word (its low-power mode,
+  // HDR K/B) on every board version.
+  uint32_t sensorCaps = 0;
+  // The sensor's own trigger mode beyond external (0: none): its switch rows
+  // sent as records, then the flush, 10 ms and the stream's release.
+  uint8_t selfTriggerMode = 0;
+  const RegRow* selfTriggerRows = nullptr;
+  uint8_t selfTriggerCount = 0;
+  // The trailer's ticks a microsecond from FPGA version `laterTickFrom` on
+  // (0: trailerTickMHz on every version).
+  uint16_t laterTickFrom = 0;
+  double laterTickMHz = 0;
 };
 
 // The 1600 x 1100 sensor (chip 0x425A and its kin) on the 74.0371 MHz board,

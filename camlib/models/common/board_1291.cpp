@@ -87,29 +87,6 @@ HRESULT Standby(CUsb& usb) {
 
 }  // namespace board1291
 
-uint32_t Board1291Board::Caps(uint32_t) { return boardio::Caps(Usb(), kIoBoardCaps | forms_.caps); }
-
-HRESULT Board1291Board::Trigger(uint16_t count) {
-  return boardio::Trigger(Usb(), Io(), count, boardio::kFrameCounter, forms_.pulseFailureReported, false,
-                          forms_.releases);
-}
-
-HRESULT Board1291Board::GetFpgaVersion(uint16_t* version) {
-  return forms_.storedVersion ? BoardTimedBulkBoard::GetFpgaVersion(version) : BulkListBoard::GetFpgaVersion(version);
-}
-
-void Board1291Board::SwitchTrigger(uint8_t) {
-  boardio::SwitchTriggerMode(Usb(), Io(), Camera(), boardio::kFrameCounter, forms_.reapplyInVideo);
-}
-
-void Board1291Board::NormalizeRoi(RECT* rect, uint64_t) {
-  RoiRule rule = d_.roi;
-  if (res_ < 32 && (forms_.otherAlignMask >> res_) & 1) rule.alignY = forms_.otherAlignY;
-  NormalizeRoiRule(rect, rule, res_, width_, height_);
-}
-
-HRESULT Board1291Board::SetRealtime(bool on) { return Write(board1291::reg::kRealtime, on ? 1 : 0); }
-
 bool Board1291Sensor::WriteExposure(class Board& board, uint32_t micros, const SensorState& s, HRESULT* hr) {
   const uint32_t frame = board1291::ExposureFrame(clocks_, line_, s.preciseRate, minFrame_);
   const board1291::Exposure e = ShutterFor(board, board1291::Lines(micros, line_, clocks_.ioMHz), frame, s);

@@ -5,7 +5,8 @@
 // line clocks directly. The rules its cameras share are here once: lines
 // and frames of an exposure, the even frame, the exposure's and the
 // sequencer's records, the lowest rate, the frame memory and the stop; the
-// board's registers and a model's description are in board_1291_desc.h.
+// board's registers are in boards/board1291.h, a model's description in
+// board_1291_desc.h.
 // The cameras run on the generic USB camera (board_1291_sensor.h); a model
 // that is its description is NewBoard1291Camera's (board_1291.cpp).
 #pragma once

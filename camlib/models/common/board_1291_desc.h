@@ -1,9 +1,10 @@
 // The description of a model on the I/O-line board of chip 0x1291 (the
 // board makes the frame timing, the sensor takes only its shutter, the I/O
-// unit counts line clocks): the board's registers by name, its open, what
-// the boards' models differ in (Board1291Desc), and what a model that is
-// its description alone adds (Board1291Model): its mode program, the rows
-// that take the sensor out of standby, its window and shortest frame. The
+// unit counts line clocks): the bulk-list boards' registers beside the
+// board's own (boards/board1291.h), what the boards' models differ in
+// (Board1291Desc), and what a model that is its description alone adds
+// (Board1291Model): its mode program, the rows that take the sensor out of
+// standby, its window and shortest frame. The
 // camera that runs such a model (the generic camera with the sensor of
 // board_1291.cpp) is compiled once. Description data only.
 #pragma once
@@ -13,8 +14,8 @@
 
 #include "base/implcfg.h"
 #include "device/sim_profile.h"
+#include "models/boards/board1291.h"
 #include "models/boards/io_board.h"
-#include "models/boards/wide_io_map.h"
 #include "models/core/model_entry.h"
 #include "models/core/sim_boards.h"
 #include "models/sonycmos/sony_bulk_sensor.h"
@@ -23,19 +24,9 @@ namespace vantrel {
 namespace board1291 {
 
 // The board's registers (bulk records and single writes): the bulk-list
-// boards' own, and these.
+// boards' own beside the board's (boards/board1291.h).
 namespace reg {
-using namespace bulkreg;                   // NOLINT: the bulk-list boards' registers are this board's
-constexpr uint16_t kSensorPage0 = 0x1000;  // the bridge to the sensor's first page: (register << 8) | value
-constexpr uint16_t kPacing = 0x1A00;
-constexpr uint16_t kRealtime = ioboard::kRealtime;
-// The sequencer's entry: its exposure in I/O ticks (three words), its
-// shutter, its frame (two words), its start in line clocks (two words) and
-// its gain codes.
-constexpr uint16_t kSequencerTime[3] = {0xEC44, 0xEC45, 0xEC46};
-constexpr uint16_t kSequencerShutter = 0xEC48, kSequencerFrameHigh = 0xEC49, kSequencerFrameLow = 0xEC4A;
-constexpr uint16_t kSequencerStartHigh = wideio::kEntryShutterHigh, kSequencerStartLow = wideio::kEntryShutterLow;
-constexpr uint16_t kSequencerRange = wideio::kEntryGain, kSequencerCode = wideio::kEntryGainLow;
+using namespace bulkreg;  // NOLINT: the bulk-list boards' registers are this board's
 }  // namespace reg
 
 // The sensor's standby in the bridge's first page: 1 halts it for a mode
@@ -47,19 +38,12 @@ constexpr uint16_t kSensorHalt = 0x0001, kSensorStandby = 0x0002, kSensorRun = 0
 // (9 bits, low byte first).
 constexpr uint16_t kSensorShutter = 0x0440, kSensorGain = 0x0714;
 
-// The clocks of the camera that runs the models that are descriptions: its
-// frame reader's ticks and its I/O unit's, a microsecond.
-constexpr double kCameraTickMHz = 104.727, kCameraIoMHz = 74.25;
-
-// The open: chip 0x1291 in 0xFF00 every 100 ms, the FPGA byte asked for
-// once it matched, no version word.
-constexpr BoardChipCheck kOpen = {0xFF00, 0x1291, 100, 0, true, 0, false, true};
-// A model's own open, or this one.
-constexpr const BoardChipCheck& OpenOf(const BoardChipCheck* open) { return open ? *open : kOpen; }
-
 }  // namespace board1291
 
-// What a model on this board gives.
+// What a model on this board gives. It stays above the boards' descriptions:
+// it holds the sensor's bulk geometry (SonyBulkSensor), a type of the Sony
+// CMOS family that boards/ cannot name; the board reads it through
+// Board1291Board's constructor.
 struct Board1291Desc {
   SonyBulkSensor bulk;     // initial line length and window height
   uint16_t firstWidth;     // initial window width

@@ -1,11 +1,10 @@
 // The cameras of the board of chip 0x1291 on the generic USB camera: the
-// board (Board1291Board: the board-timed bulk-list board with this board's
-// capabilities, region rule, real-time register and trigger forms) and what
-// their sensors do alike (Board1291Sensor): the shutter beside the board's
-// frame and the I/O unit's clocks, the gain code, the sample width with the
-// frame memory and line for it, the bandwidth's line and pacing, the
-// sequencer's entries, the lowest rate, the window's line, the burst count
-// and the still switch. A sensor adds its mode program, window, start-up,
+// board (board/board_1291_board.h) and what their sensors do alike
+// (Board1291Sensor): the shutter beside the board's frame and the I/O
+// unit's clocks, the gain code, the sample width with the frame memory and
+// line for it, the bandwidth's line and pacing, the sequencer's entries,
+// the lowest rate, the window's line, the burst count and the still
+// switch. A sensor adds its mode program, window, start-up,
 // stop and shortest frame, and where they differ its gain, shutter and line
 // lengths.
 #pragma once
@@ -14,59 +13,14 @@
 // would hide the class's name from them.
 #include "models/sensor/board_timed_sensor.h"
 
+#include "models/board/board_1291_board.h"
+
 #include <cstdint>
 
 #include "models/common/board_1291.h"
 #include "models/common/board_1291_desc.h"
 
 namespace vantrel {
-
-// A camera whose board's region rule or capabilities differ beyond the
-// forms derives from it. It stays beside its sensors: its region rule,
-// bulk geometry and open come from the models' description
-// (board_1291_desc.h), which holds the sensors' tables too.
-class Board1291Board : public BoardTimedBulkBoard {
- public:
-  // What a camera's board differs in: its capabilities besides the I/O
-  // board's, whether video sends exposure and gain again, whether a burst's
-  // failed software pulse is the count's result, whether a re-arm lets the
-  // held stream go whatever failed, whether the FPGA version is the word
-  // the open kept, and the resolutions (bit i: index i) whose top and
-  // bottom go to multiples of `otherAlignY` rather than the region rule's.
-  struct Forms {
-    uint32_t caps = 0;
-    bool reapplyInVideo = false;
-    bool pulseFailureReported = false;
-    bool releases = false;
-    bool storedVersion = false;
-    uint32_t otherAlignMask = 0;
-    int32_t otherAlignY = 0;
-  };
-  // The chip and the clocks of the frame reader's ticks and the I/O unit.
-  Board1291Board(CSonyCmos& usb, const Board1291Desc& d, uint16_t chipId, double tickMHz, double ioMHz, Forms forms)
-      : Board1291Board(usb, d, SonyBulkConsts(chipId, tickMHz), ioMHz, forms) {}
-  // The same for a board whose frames are read in a way of their own
-  // (`consts`).
-  Board1291Board(CSonyCmos& usb, const Board1291Desc& d, const UsbModelConsts& consts, double ioMHz, Forms forms)
-      : BoardTimedBulkBoard(usb, d.bulk, consts, board1291::OpenOf(d.open), ioMHz), d_(d), forms_(forms) {}
-
-  uint32_t Caps(uint32_t) override;
-  HRESULT Trigger(uint16_t count) override;
-  void SwitchTrigger(uint8_t) override;
-  void FrameIs(uint32_t resolution, uint32_t width, uint32_t height) override {
-    res_ = resolution;
-    width_ = width;
-    height_ = height;
-  }
-  void NormalizeRoi(RECT* rect, uint64_t) override;
-  HRESULT SetRealtime(bool on) override;
-  HRESULT GetFpgaVersion(uint16_t* version) override;
-
- protected:
-  const Board1291Desc& d_;
-  const Forms forms_;
-  uint32_t res_ = 0, width_ = 0, height_ = 0;
-};
 
 class Board1291Sensor : public BoardTimedSensor {
  public:

@@ -6,12 +6,14 @@
 // the bandwidth, the sensor counts its columns from the right at full
 // resolution; burst trigger, exposure sequencer with a 20-bit frame,
 // precise frame rate and a conversion-gain switch that the gain code
-// follows. A camera is its description (board_3840_24_desc.h): crop
-// origins, analogue set and the board revision's forms.
+// follows. A camera is its description (boards/board3840_24.h): crop
+// origins, analogue set and the board revision's forms; the board is
+// board/board_3840_24_board's.
 // The camera's parts first: the board records' Board() below hides the
 // class's name.
 #include "models/common/usb_camera.h"
 
+#include "models/board/board_3840_24_board.h"
 #include "models/sensor/board_timed_sensor.h"
 
 #include "models/common/board_3840_24_sensor.h"
@@ -21,7 +23,6 @@
 
 #include "host/clock.h"
 #include "models/common/board_3840_24_desc.h"
-#include "models/sonycmos/board_temperature.h"
 #include "models/sonycmos/sony_bridge.h"
 
 namespace vantrel {
@@ -31,89 +32,6 @@ namespace sen = board3840at24::sensor;
 namespace reg = board3840at24::reg;
 // The records' Board() hides the class's name here.
 using AnyBoard = class Board;
-
-// Firmware versions from which the later revision takes the frame's packet
-// count, has its own thermometer and keeps a bit range.
-constexpr uint16_t kFramePacketsVersion = 1026;
-constexpr uint16_t kThermometerVersion = 1024;
-constexpr uint16_t kBitRangeVersion = 1029;
-
-// The chip polled every 100 ms, then the board's version byte; the
-// revision of bulk records answers with its own chip.
-constexpr BoardChipCheck kOpen = {0xFF00, board3840at24::kChipId, 100, 0, true, 0, false, true};
-constexpr BoardChipCheck kRecordsOpen = {0xFF00, board3840at24::kRecordsChipId, 100, 0, true, 0, false, true};
-
-// The later revision keeps a monochrome camera's bit range in the board.
-bool KeepsBitRange(const Board3840At24Desc& d) { return d.firmwareForms && !d.colour; }
-
-// The board: the chip, the version byte, the OEM identifier and the
-// firmware version word at the open; the bit range and thermometer of the
-// later revision; burst counts whose software pulse goes as a pair list;
-// the word list of the revision of bulk records. A class of its own: no
-// board description holds the revisions' forms.
-class Board3840At24Board final : public BoardTimedBulkBoard {
- public:
-  Board3840At24Board(CSonyCmos& usb, const Board3840At24Desc& d)
-      : BoardTimedBulkBoard(usb, board3840at24::kSensor, SonyBulkConsts(board3840at24::kChipId, 100.0),
-                            d.records ? kRecordsOpen : kOpen, board3840at24::kClockMHz),
-        d_(d) {
-    usb.listsAsPairs = d.pairLists;
-    asPairs = d.pairLists;
-  }
-
-  // The chip poll, the board's version byte, its OEM identifier (0xF700
-  // the high word) and its firmware version word.
-  HRESULT Open() override {
-    CSonyCmos& usb = Usb();
-    const HRESULT hr = BoardTimedBulkBoard::Open();
-    if (hr < 0) return hr;
-    if (d_.readsOem) {
-      // The board answers its OEM identifier's words before its version;
-      // nothing here reads the identifier.
-      uint16_t word = 0;
-      usb.bReadReg(reg::kOemHigh, &word);
-      usb.bReadReg(reg::kOemLow, &word);
-    }
-    return usb.bReadReg(reg::kFpgaVersion, &usb.fpgaVersion);
-  }
-
-  uint32_t Caps(uint32_t transportCaps) override {
-    const bool bitRange = KeepsBitRange(d_) && Usb().fpgaVersion >= kBitRangeVersion;
-    return BoardTimedBulkBoard::Caps(transportCaps) | (bitRange ? devcap::kBitRange : 0u);
-  }
-
-  // A burst's software pulse goes as a pair list, its failure reported;
-  // the revision of bulk records takes the I/O board's trigger.
-  HRESULT Trigger(uint16_t count) override {
-    if (d_.records)
-      return boardio::Trigger(Usb(), Io(), count, boardio::kFrameCounter, false, false, d_.restartReleases);
-    return PairPulseTrigger(count, d_.restartReleases);
-  }
-
-  // The family's board thermometer before the later revision's own.
-  HRESULT GetTemperature(int16_t* tenths) override {
-    CSonyCmos& usb = Usb();
-    if (!d_.firmwareForms && !d_.records) return usb.CSonyCmos::GetTemperature(tenths);
-    if (usb.fpgaVersion < kThermometerVersion) return ReadFamilyBoardTemperature(usb, tenths);
-    return ReadBoardThermometer(usb, reg::kThermometer, tenths);
-  }
-
-  bool SetBitRange(uint32_t value, HRESULT* hr) override {
-    if (!KeepsBitRange(d_)) return false;
-    *hr = Usb().bWriteReg(reg::kBitRange, static_cast<uint16_t>(value & 0xFF));
-    return true;
-  }
-
-  bool GetWordList(WordList* list) override {
-    static constexpr uint16_t kWords[] = {0, 2};
-    if (!d_.records || !d_.records->wordCount) return false;
-    *list = WordList{kWords, d_.records->wordCount};
-    return true;
-  }
-
- private:
-  const Board3840At24Desc& d_;
-};
 
 // The sensor: the board's frame period with the board's fixed lines, the
 // sample-width switch with the frame memory held, the start-up in standby
@@ -161,7 +79,7 @@ class Board3840At24Sensor final : public Sensor3840At24 {
   // records and, from firmware 1026, on the later one (before it, the
   // packets a row takes); the first revision is told them in its list.
   void WriteFrameMemory(BoardTimedBulkBoard& board, const SensorState& s) override {
-    if (d_.records || (d_.firmwareForms && board.Usb().fpgaVersion >= kFramePacketsVersion))
+    if (d_.records || (d_.firmwareForms && board.Usb().fpgaVersion >= board3840at24::kFramePacketsVersion))
       board.SetFrameMemorySplit(winW_, winH_, s.highBitDepth, s.realtime);
     else if (d_.firmwareForms)
       SendDdrFrameRowPackets(board.Usb(), winW_, winH_, s.highBitDepth, s.realtime, &board.slots);
@@ -256,7 +174,7 @@ ICam* NewBoard3840At24Camera(const Board3840At24Desc& desc, const char16_t* path
                              const CamModel* model) {
   UsbCameraParts parts;
   parts.board = [&desc](CUsb& usb) -> std::unique_ptr<AnyBoard> {
-    return std::make_unique<Board3840At24Board>(static_cast<CSonyCmos&>(usb), desc);
+    return std::make_unique<Board3840At24Board>(static_cast<CSonyCmos&>(usb), board3840at24::kSensor, desc);
   };
   parts.sensor = [&desc]() -> std::unique_ptr<Sensor> { return std::make_unique<Board3840At24Sensor>(desc); };
   return NewUsbCamera(path, std::move(cfg), model, parts);

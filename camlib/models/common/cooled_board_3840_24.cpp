@@ -1,9 +1,11 @@
 // The cooled cameras of the 3840 x 2160 sensor on the 24 MHz board, on the
-// generic USB camera. Compiled once.
+// generic USB camera with the cooled board of board/board_3840_24_board.
+// Compiled once.
 // The camera's parts first: the board records' Board() below hides the
 // class's name.
 #include "models/common/usb_camera.h"
 
+#include "models/board/board_3840_24_board.h"
 #include "models/sensor/board_timed_sensor.h"
 
 #include "models/common/board_3840_24_sensor.h"
@@ -13,8 +15,6 @@
 #include <memory>
 
 #include "host/clock.h"
-#include "models/sonycmos/board_cooling.h"
-#include "models/sonycmos/powered_cooling.h"
 #include "models/sonycmos/sony_bridge.h"
 
 namespace vantrel {
@@ -26,66 +26,6 @@ namespace reg = board3840at24::reg;
 using AnyBoard = class Board;
 
 constexpr uint8_t kSoftwareSource = 5;
-
-// The board: the chip and version at the open, the I/O set's capabilities,
-// burst counts whose software pulse goes as a pair list, the cooling with
-// its double settling pause before a new target; the later cameras'
-// software trigger alone and no sequencer. A class of its own: no board
-// description holds these forms.
-class Cooled3840At24Board final : public BoardTimedBulkBoard {
- public:
-  Cooled3840At24Board(CSonyCmos& usb, const Cooled3840At24& d)
-      : BoardTimedBulkBoard(usb, board3840at24::kSensor, SonyBulkConsts(board3840at24::kChipId, 100.0),
-                            atr3cmos08290kmb::kOpen, board3840at24::kClockMHz),
-        d_(d) {}
-
-  uint32_t Caps(uint32_t) override {
-    return d_.softwareTrigger ? boardio::Caps(Usb(), devcap::kReload) : boardio::Caps(Usb());
-  }
-
-  // A burst's software pulse goes as a pair list; its failure is reported.
-  HRESULT Trigger(uint16_t count) override { return PairPulseTrigger(count, d_.camera.restartReleases); }
-
-  // Software triggering alone: video frees the gate, software trigger takes
-  // the software source; the camera has no other mode.
-  void SwitchTrigger(uint8_t mode) override {
-    if (!d_.softwareTrigger) return BoardTimedBulkBoard::SwitchTrigger(mode);
-    CSonyCmos& usb = Usb();
-    usb.Pause(true);
-    host::SleepMs(10);
-    if (usb.triggerMode == 0) {
-      boardio::SetBoardTrigger(usb, 0);
-      usb.bWriteReg(ioboard::kMixedTrigger, 0);
-    } else if (usb.triggerMode == 1) {
-      boardio::SetBoardTrigger(usb, 1);
-      Io().SetTriggerSource(kSoftwareSource);
-    }
-    usb.DdrFlush();
-    usb.Pause(false);
-    host::SleepMs(10);
-  }
-
-  bool SetSequencerMode(int32_t mode, HRESULT* hr) override {
-    return !d_.softwareTrigger && BoardTimedBulkBoard::SetSequencerMode(mode, hr);
-  }
-
-  bool SetHeat(uint16_t level, HRESULT* hr) override {
-    *hr = poweredcooling::SetHeat(Usb(), level);
-    return true;
-  }
-  HRESULT SetTEC(int32_t on) override { return cooling_.SetTec(Usb(), on != 0); }
-  // The board takes a new target only after a double settling pause.
-  HRESULT SetTECTarget(int32_t target) override {
-    host::SleepMs(20);
-    return cooling_.SetTecTarget(Usb(), target);
-  }
-  HRESULT SetFan(int32_t level) override { return cooling_.SetFan(Usb(), level); }
-  HRESULT GetTemperature(int16_t* tenths) override { return cooling_.Temperature(Usb(), tenths); }
-
- private:
-  const Cooled3840At24& d_;
-  BoardCooling cooling_;
-};
 
 // The sensor: the board's fixed frame period, the sample-width switch, the
 // start-up in standby with the board quiet, the still switch and the frame
@@ -215,7 +155,8 @@ ICam* NewCooled3840At24Camera(const Cooled3840At24& desc, const char16_t* path, 
                               const CamModel* model) {
   UsbCameraParts parts;
   parts.board = [&desc](CUsb& usb) -> std::unique_ptr<AnyBoard> {
-    return std::make_unique<Cooled3840At24Board>(static_cast<CSonyCmos&>(usb), desc);
+    return std::make_unique<Cooled3840At24Board>(static_cast<CSonyCmos&>(usb), board3840at24::kSensor, desc.camera,
+                                                 desc.softwareTrigger);
   };
   parts.sensor = [&desc]() -> std::unique_ptr<Sensor> { return std::make_unique<Cooled3840At24Sensor>(desc); };
   return NewUsbCamera(path, std::move(cfg), model, parts);

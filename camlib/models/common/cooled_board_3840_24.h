@@ -19,11 +19,6 @@
 namespace vantrel {
 namespace atr3cmos08290kmb {
 
-// The chip polled every 100 ms, then the board's version byte and its
-// firmware version word.
-inline constexpr BoardChipCheck kOpen = {0xFF00, board3840at24::kChipId,           100,   0,
-                                         true,   board3840at24::reg::kFpgaVersion, false, true};
-
 // The board's frame period in lines of the current line length.
 constexpr uint64_t kFramePeriodLines = 2175;
 

@@ -29,9 +29,7 @@ namespace vantrel {
 namespace sensor1760 {
 
 constexpr uint32_t kLongFrameLimit = 0xFFFFE7;  // lines past which the frame stays at 24 bits
-constexpr uint8_t kSelfTrigger = 4;             // the trigger mode
-constexpr uint32_t kLowPowerCaps = 0x1000, kCaps4000 = 0x4000;
-constexpr size_t kModeListRows = 32;  // a mode list with the rows around it
+constexpr size_t kModeListRows = 32;            // a mode list with the rows around it
 
 // The short-exposure register values (A, B) by exposure in microseconds:
 // 0 and 5 share a row.
@@ -99,45 +97,10 @@ inline RegRow LowPowerRow(bool on) { return Reg(reg::kLowPower, on ? 0x3F : 0x20
 
 namespace {
 
-// The board steps of the sensor: the capability word with the low-power
-// mode where the sensor has one, the self trigger's switch beyond the
-// external mode, and the low-noise board's trailer clock by FPGA version.
-// They stay with the sensor because its variant (Sensor1760Variant), not the
-// board descriptions the models keep of their own, says which of them a
-// board takes.
-class Steps1760 final : public Board74Steps {
- public:
-  Steps1760(SonyIoLineBoard& board, const Sensor1760Desc& desc) : Board74Steps(board, desc.board), v_(desc.variant) {}
-
-  uint32_t Caps() override {  // 3
-    using namespace sensor1760;
-    return v_.colour ? Board74Steps::Caps() : Board74Steps::Caps() | kLowPowerCaps | kCaps4000;
-  }
-
-  double TickMHz() override {
-    if (!v_.lowNoise) return Board74Steps::TickMHz();
-    return v_.lowNoise->tickMHz[b_.Cam().fpgaVersion >= v_.lowNoise->switchFrom];
-  }
-
- protected:
-  // Self-trigger: the sensor's trigger switch and its readout window block.
-  void OtherTriggerMode() override {
-    CSonyCmos& cam = b_.Cam();
-    if (cam.triggerMode != sensor1760::kSelfTrigger) return;
-    SendBulkRows(cam, sensor1760::kSelfTriggerSwitch);
-    cam.DdrFlush();
-    host::SleepMs(10);
-    cam.Pause(false);
-  }
-
- private:
-  const Sensor1760Variant& v_;
-};
-
 class Sensor1760 final : public Board74Sensor {
  public:
   Sensor1760(const Sensor1760Desc& desc, SonyIoLineBoard& board)
-      : Board74Sensor(desc.board, board, std::make_unique<Steps1760>(board, desc)), v_(desc.variant) {}
+      : Board74Sensor(desc.board, board, std::make_unique<Board74Steps>(board, desc.board)), v_(desc.variant) {}
 
   // 1 to 5 us run on the sensor's short-exposure set, which leaves the
   // frame as it is; longer exposures restore the normal set first. In

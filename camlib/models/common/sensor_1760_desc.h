@@ -6,9 +6,11 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 #include <memory>
 
 #include "base/implcfg.h"
+#include "device/caps.h"
 #include "models/boards/board27_map.h"
 #include "models/boards/board74.h"
 #include "models/core/model_entry.h"
@@ -55,6 +57,7 @@ namespace sensor1760 {
 constexpr uint16_t kLowNoiseSwitch = 0x0F00;  // the board's low-noise flag
 constexpr uint32_t kShutterMin = 24;          // the sensor's shutter floor in lines
 constexpr uint32_t kTriggerExtra = 24;        // trigger frame lines beyond the shortest frame
+constexpr uint8_t kSelfTrigger = 4;           // the trigger mode in which the sensor fires on brightness
 
 // The sensor's registers behind the bridge (page << 8 | register); a value
 // wider than a byte spans the registers from the one named on, low byte
@@ -122,6 +125,23 @@ struct Sensor1760Desc {
   IoBoard74Desc board;
   Sensor1760Variant variant;
 };
+
+// A model's description: its board with what the variant asks of the
+// board's steps: the self trigger's switch, the low-power mode and HDR K/B
+// but on the colour boards, and the low-noise board's trailer clock by its
+// FPGA version.
+constexpr Sensor1760Desc Sensor1760Of(IoBoard74Desc board, const Sensor1760Variant& variant) {
+  board.selfTriggerMode = sensor1760::kSelfTrigger;
+  board.selfTriggerRows = sensor1760::kSelfTriggerSwitch;
+  board.selfTriggerCount = static_cast<uint8_t>(std::size(sensor1760::kSelfTriggerSwitch));
+  if (!variant.colour) board.sensorCaps = devcap::kLowPower | devcap::kHdrKb;
+  if (variant.lowNoise) {
+    board.trailerTickMHz = variant.lowNoise->tickMHz[0];
+    board.laterTickFrom = variant.lowNoise->switchFrom;
+    board.laterTickMHz = variant.lowNoise->tickMHz[1];
+  }
+  return Sensor1760Desc{board, variant};
+}
 
 // The generic camera on the sensor of `sensor` (defined once, with the sensor).
 ICam* NewSensor1760Camera(const Sensor1760Desc& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,

@@ -29,7 +29,7 @@ inline constexpr RegRow kMain[] = {
 inline constexpr Sensor1760Desc kSensor = [] {
   IoBoard74Desc d = Sensor1760Board(0x425A, sensor1760::kTriggerExtra, kMain, static_cast<uint16_t>(std::size(kMain)));
   d.triggerCode = 0x61;
-  return Sensor1760Desc{d, Sensor1760Variant{}};
+  return Sensor1760Of(d, Sensor1760Variant{});
 }();
 
 inline constexpr Model kEntry =

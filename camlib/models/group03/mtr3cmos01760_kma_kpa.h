@@ -38,8 +38,8 @@ constexpr IoBoard74Desc Board(bool colour) {
   return d;
 }
 
-inline constexpr Sensor1760Desc kMonoSensor = {Board(false), {false, 8, 0, 16}};
-inline constexpr Sensor1760Desc kColourSensor = {Board(true), {true, 16, 8, 0}};
+inline constexpr Sensor1760Desc kMonoSensor = Sensor1760Of(Board(false), {false, 8, 0, 16});
+inline constexpr Sensor1760Desc kColourSensor = Sensor1760Of(Board(true), {true, 16, 8, 0});
 
 inline constexpr ResolutionRow kResolutions[] = {{1600, 1100, 180, 1, 1}};
 

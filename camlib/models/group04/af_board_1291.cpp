@@ -14,14 +14,6 @@ namespace vantrel {
 
 namespace {
 
-// Chip 0x1291; every frame ends in the short focus trailer, its ticks at
-// 180 MHz.
-constexpr UsbModelConsts kAfConsts = [] {
-  UsbModelConsts c = SonyBulkConsts(afboard::kChipId, afboard::kTickMHz);
-  c.shortFocusTrailer = true;
-  return c;
-}();
-
 // Lines of `micros` at `line` clocks of 72 MHz, rounded; none from 2^32.
 uint32_t LinesOf(uint32_t micros, uint32_t line) {
   const uint64_t lines = (uint64_t{micros} * 72 + line / 2) / line;
@@ -29,22 +21,6 @@ uint32_t LinesOf(uint32_t micros, uint32_t line) {
 }
 
 }  // namespace
-
-AfBoard1291Board::AfBoard1291Board(CSonyCmos& usb, const Board1291Desc& d, const AfSensorDesc& af,
-                                   const devcap::CapsRule& caps, uint16_t fpgaVersion)
-    : Board1291Board(usb, d, kAfConsts, afboard::kIoMHz, Forms{}),
-      af_(af),
-      caps_(caps),
-      fpgaVersion_(fpgaVersion),
-      cooling_(af.pacedCooler ? BoardCooling::Writes::kPaced : BoardCooling::Writes::kSingle) {}
-
-uint32_t AfBoard1291Board::Caps(uint32_t) { return BoardCapsOf(Usb(), caps_); }
-
-HRESULT AfBoard1291Board::GetFpgaVersion(uint16_t* version) {
-  if (!fpgaVersion_) return BulkListBoard::GetFpgaVersion(version);
-  if (!version) return E_POINTER;
-  return Usb().bReadReg(fpgaVersion_, version);
-}
 
 bool AfSensor1291::WriteExposure(class Board& board, uint32_t micros, const SensorState& st, HRESULT* hr) {
   const uint32_t line = line_ ? line_ : 1;

@@ -1,9 +1,7 @@
 // The auto-focus cameras of the board of chip 0x1291 whose I/O unit counts
 // 50 ticks a microsecond beside the sensor's 72 MHz line clock
-// (ATR3CMOS25940KMA, ATR3CMOS61040KMA), on the generic USB camera. The
-// board (AfBoard1291Board) is the 0x1291 board with the camera's
-// capability rule, the cooling of the design, the bulk-list board's slots
-// for real time and the FPGA version where the camera reads it. What their
+// (ATR3CMOS25940KMA, ATR3CMOS61040KMA), on the generic USB camera with
+// the design's board (board/af_board_1291_board.h). What their
 // sensors do alike (AfSensor1291): the exposure sends the sensor's shutter
 // with the frame on the board and the shutter's, readout's and trigger
 // frame's clocks on the I/O unit; the trigger gate, the software pulse, the
@@ -18,47 +16,16 @@
 // would hide the class's name from them.
 #include "models/common/board_1291_sensor.h"
 
+#include "models/board/af_board_1291_board.h"
+
 #include <cstdint>
 
 #include "device/caps.h"
 #include "models/common/board_1291.h"
 #include "models/common/sensor_6224.h"
 #include "models/group04/af_board_1291_desc.h"
-#include "models/sonycmos/board_cooling.h"
 
 namespace vantrel {
-
-// A board of its own: the 0x1291 board's description has no place for a
-// camera's share of the capability word, the register it reads its FPGA
-// version from, or the design's cooling with its fan pause and heat levels.
-class AfBoard1291Board final : public Board1291Board {
- public:
-  // `caps`: the camera's share of the capability word; `fpgaVersion`: the
-  // register the camera reads its FPGA version from at each call (0: the
-  // bulk-list board's version).
-  AfBoard1291Board(CSonyCmos& usb, const Board1291Desc& d, const AfSensorDesc& af, const devcap::CapsRule& caps,
-                   uint16_t fpgaVersion);
-
-  uint32_t Caps(uint32_t) override;
-  // On: frames as they come; off: as many as the frame memory holds.
-  HRESULT SetRealtime(bool on) override { return BulkListBoard::SetRealtime(on); }
-  HRESULT GetFpgaVersion(uint16_t* version) override;
-
-  HRESULT GetTemperature(int16_t* tenths) override { return cooling_.Temperature(Usb(), tenths); }
-  HRESULT SetTEC(int32_t on) override { return cooling_.SetTec(Usb(), on != 0); }
-  HRESULT SetTECTarget(int32_t target) override { return cooling_.SetTecTarget(Usb(), target); }
-  HRESULT SetFan(int32_t level) override { return cooling_.SetFan(Usb(), level, af_.fanOffPauseMs); }
-  bool SetHeat(uint16_t level, HRESULT* hr) override {
-    *hr = cooling_.SetHeat(Usb(), level, af_.heatLevels);
-    return true;
-  }
-
- private:
-  const AfSensorDesc& af_;
-  const devcap::CapsRule caps_;
-  const uint16_t fpgaVersion_;
-  BoardCooling cooling_;
-};
 
 class AfSensor1291 : public Board1291Sensor {
  public:

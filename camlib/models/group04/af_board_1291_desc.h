@@ -21,8 +21,6 @@ constexpr uint16_t kLinesHigh = 0xEC62, kLinesLow = 0xEC63, kFrameLines = 0xEC66
 constexpr uint16_t kTriggerSource = 0xEC01, kBurst = 0xEC03, kMixed = 0xEC29, kSequencer = 0xEC50, kStream = 0xEE00,
                    kPulse = 0xEC0A;
 constexpr uint16_t kSequencerM = 0xEC48, kSequencerStartHigh = 0xEC40, kSequencerStartLow = 0xEC41;
-constexpr uint16_t kChipId = 0x1291;
-constexpr double kIoMHz = 50.0, kTickMHz = 180.0;
 constexpr uint8_t kSoftwareSource = 5;
 // A frame length less 30 ms of lines: 30 ms of the 72 MHz line clock.
 constexpr uint32_t k30msClocks = 2160000;

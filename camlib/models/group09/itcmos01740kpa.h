@@ -64,7 +64,7 @@ inline constexpr Sensor1760Desc kSensor = [] {
   Sensor1760Variant v{true, 16, 8, 0};
   v.lowNoise = &kLowNoise;
   v.cropLeft = 2;
-  return Sensor1760Desc{d, v};
+  return Sensor1760Of(d, v);
 }();
 
 inline constexpr ResolutionRow kResolutions[] = {{1584, 1100, 210, 1, 1}};

@@ -1,0 +1,42 @@
+// The I/O-line board of chip 0x1291 (the board makes the frame timing, the
+// sensor takes only its shutter, the I/O unit counts line clocks): the
+// registers of its own beside the bulk-list boards' (which the models'
+// description, common/board_1291_desc.h, adds to board1291::reg), its open
+// and the clocks of the camera that runs its description-only models.
+// Read by board/board_1291_board. Description data only.
+#pragma once
+
+#include <cstdint>
+
+#include "models/boards/io_board.h"
+#include "models/boards/wide_io_map.h"
+
+namespace vantrel {
+namespace board1291 {
+
+namespace reg {
+constexpr uint16_t kSensorPage0 = 0x1000;  // the bridge to the sensor's first page: (register << 8) | value
+constexpr uint16_t kPacing = 0x1A00;
+constexpr uint16_t kRealtime = ioboard::kRealtime;
+// The sequencer's entry: its exposure in I/O ticks (three words), its
+// shutter, its frame (two words), its start in line clocks (two words) and
+// its gain codes.
+constexpr uint16_t kSequencerTime[3] = {0xEC44, 0xEC45, 0xEC46};
+constexpr uint16_t kSequencerShutter = 0xEC48, kSequencerFrameHigh = 0xEC49, kSequencerFrameLow = 0xEC4A;
+constexpr uint16_t kSequencerStartHigh = wideio::kEntryShutterHigh, kSequencerStartLow = wideio::kEntryShutterLow;
+constexpr uint16_t kSequencerRange = wideio::kEntryGain, kSequencerCode = wideio::kEntryGainLow;
+}  // namespace reg
+
+// The clocks of the camera that runs the models that are descriptions: its
+// frame reader's ticks and its I/O unit's, a microsecond.
+constexpr double kCameraTickMHz = 104.727, kCameraIoMHz = 74.25;
+
+// The open: chip 0x1291 in 0xFF00 every 100 ms, the FPGA byte asked for
+// once it matched, no version word.
+constexpr BoardChipCheck kOpen = {0xFF00, 0x1291, 100, 0, true, 0, false, true};
+// A model's own open, or this one.
+constexpr const BoardChipCheck& OpenOf(const BoardChipCheck* open) { return open ? *open : kOpen; }
+
+}  // namespace board1291
+
+}  // namespace vantrel
