@@ -30,6 +30,7 @@
 #include <string>
 
 #include "nerilux.h"
+#include "support/tree_paths.h"
 #include "vantrel_sim.h"
 
 namespace {

@@ -29,6 +29,7 @@
 #include "shell/settings_pages.h"
 #include "shell/tab_widget.h"
 #include "shell/trigger_option_dialog.h"
+#include "support/tree_paths.h"
 #include "views/canvas.h"
 #include "views/image_view.h"
 #include "views/measure_manager.h"
@@ -192,7 +193,7 @@ class FileCommandsTest : public QObject {
   // and says so.
   void jpegInTiffOpensThroughTheFallback() {
     QTemporaryDir dir;
-    QFile seed(MIROVEX_SOURCE_DIR "/fuzz/seeds/jpeg_in_tiff/bars_16x8");
+    QFile seed(vantrel::test::InSourceTree("fuzz/seeds/jpeg_in_tiff/bars_16x8"));
     QVERIFY(seed.open(QIODevice::ReadOnly));
     const QByteArray bytes = seed.readAll();
     for (const auto& [name, data] : {std::pair{"bars.tif", bytes}, {"cut.tif", bytes.left(300)}}) {

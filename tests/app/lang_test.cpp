@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "common/lang.h"
+#include "support/tree_paths.h"
 
 class LangTest : public QObject {
   Q_OBJECT

@@ -19,6 +19,7 @@
 #include "host/device_monitor.h"
 #include "shell/main_window.h"
 #include "shell/tab_widget.h"
+#include "support/tree_paths.h"
 #include "test_view.h"
 #include "views/calibration_dialog.h"
 #include "views/image_view.h"

@@ -30,6 +30,7 @@
 #include "measure/shape_factory.h"
 #include "shell/main_window.h"
 #include "shell/tab_widget.h"
+#include "support/tree_paths.h"
 #include "test_view.h"
 #include "views/calibration_dialog.h"
 #include "views/calibration_list.h"

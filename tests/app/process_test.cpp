@@ -20,6 +20,7 @@
 #include "measure/shape_factory.h"
 #include "shell/main_window.h"
 #include "shell/tab_widget.h"
+#include "support/tree_paths.h"
 #include "views/measure_manager.h"
 #include "views/pro_view.h"
 #include "views/stitch_view.h"

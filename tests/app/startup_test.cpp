@@ -4,6 +4,7 @@
 
 #include "common/dpi.h"
 #include "common/sdk_table.h"
+#include "support/tree_paths.h"
 
 namespace {
 

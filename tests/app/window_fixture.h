@@ -9,6 +9,7 @@
 #include "common/sdk_table.h"
 #include "common/settings_store.h"
 #include "shell/main_window.h"
+#include "support/tree_paths.h"
 
 inline bool loadWindowTables(SdkFuncTable& table, LangTable& lang) {
   if (!loadSdkLibrariesFrom(table, QString(MIROVEX_BIN_DIR) + "/")) return false;

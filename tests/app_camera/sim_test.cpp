@@ -13,6 +13,7 @@
 #include "common/sdk_table.h"
 #include "common/settings_store.h"
 #include "imagepro/frame_rgb.h"
+#include "support/tree_paths.h"
 #include "vantrel_sim.h"
 
 namespace {

@@ -23,6 +23,7 @@
 #include "measure/measure_layer_format.h"
 #include "measure/shape_burn.h"
 #include "measure/shape_factory.h"
+#include "support/tree_paths.h"
 
 using Points = QVector<QPoint>;
 Q_DECLARE_METATYPE(LayerRecord)

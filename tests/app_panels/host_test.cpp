@@ -27,6 +27,7 @@
 #include "shell/frame_widgets.h"
 #include "shell/main_window.h"
 #include "shell/tab_widget.h"
+#include "support/tree_paths.h"
 #include "views/image_view.h"
 #include "views/live_canvas.h"
 #include "views/live_view.h"

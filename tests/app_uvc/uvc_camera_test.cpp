@@ -20,6 +20,7 @@
 #include "shell/main_window.h"
 #include "shell/tab_widget.h"
 #include "sim_video_device.h"
+#include "support/tree_paths.h"
 
 namespace {
 const QVector<QSize> kSizes = {{64, 48}, {32, 24}};

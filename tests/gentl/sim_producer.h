@@ -20,6 +20,7 @@
 #include "device/catalogue.h"
 #include "gentl/camera_record.h"
 #include "gentl/enumeration.h"
+#include "support/tree_paths.h"
 
 namespace gentl_test {
 

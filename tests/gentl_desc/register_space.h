@@ -10,6 +10,7 @@
 
 #include "gentl/genicam_access.h"
 #include "support/temp_dir.h"
+#include "support/tree_paths.h"
 
 namespace vantrel::test {
 
@@ -62,6 +63,6 @@ class RegisterSpace {
   }
 };
 
-inline std::string CameraDescription() { return ReadFile(VANTREL_SOURCE_DIR "/tests/gentl_desc/camera.xml"); }
+inline std::string CameraDescription() { return ReadFile(InSourceTree("tests/gentl_desc/camera.xml")); }
 
 }  // namespace vantrel::test

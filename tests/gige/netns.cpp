@@ -1,6 +1,7 @@
 #include "netns.h"
 
 #include "base/trace.h"
+#include "support/tree_paths.h"
 
 #include <fcntl.h>
 #include <limits.h>

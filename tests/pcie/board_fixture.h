@@ -12,6 +12,7 @@
 #include "host/pcie_file.h"
 #include "pcie/board.h"
 #include "support/temp_dir.h"
+#include "support/tree_paths.h"
 
 namespace vantrel::pcie::test {
 
@@ -38,7 +39,7 @@ inline std::string Zipped(const std::string& name, const std::string& content) {
 
 // The camera description of the GenTL tests, with `extra` features added.
 inline std::string Description(const std::string& extra = "") {
-  std::string xml = vantrel::test::ReadFile(VANTREL_SOURCE_DIR "/tests/gentl_desc/camera.xml");
+  std::string xml = vantrel::test::ReadFile(vantrel::test::InSourceTree("tests/gentl_desc/camera.xml"));
   xml.insert(xml.rfind("  </Category>"), extra);
   return xml;
 }

@@ -12,6 +12,7 @@
 #include "pipeline/kernels/color_output.h"
 #include "pipeline/kernels/debayer_raw.h"
 #include "pipeline/kernels/demosaic.h"
+#include "support/tree_paths.h"
 
 namespace vantrel::pl {
 namespace {

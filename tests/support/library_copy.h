@@ -14,6 +14,7 @@
 #include <string>
 
 #include "support/temp_dir.h"
+#include "support/tree_paths.h"
 
 namespace vantrel::test {
 
