@@ -145,7 +145,10 @@ void OxUCamera::handleDeviceEvent(uint flag, uint) {
 }
 
 void OxUCamera::onAutoExposureStep() {
-  if (m_triggerMode || !m_current[kParamAutoExpo].value) return;
+  // A step reported just before automatic exposure was switched off still
+  // changed the library's exposure: dropping it would leave the panels on
+  // the time before it. What is shown is read back from the library.
+  if (m_triggerMode) return;
   unsigned short gain = 0;
   sdkCall<kSlotGetExpoAGain>(m_handle, &gain);
   emit sendEvent(kEvtAutoGain, gain);
