@@ -86,8 +86,11 @@ class CmosLogicBoard : public Board {
   HRESULT GetTecVoltage(uint32_t* voltage) override;
   void Attach(CameraSide& camera) override { camera_ = &camera; }
   bool StillSecondFrame() const override { return desc_.stillSecondFrame; }
+  // A board whose every speed marks the window marks it here: the camera
+  // answers a speed in force without marking it.
   bool SpeedWithWindow(HRESULT* same) const override {
     *same = desc_.sameSpeedFalse ? S_FALSE : S_OK;
+    if (desc_.speedWithWindow && desc_.everySpeedMarksWindow) usb_.roiChanged = 1;
     return desc_.speedWithWindow;
   }
   // A frame whose trailer the sensor's FrameExtra counts; false without one.

@@ -56,6 +56,9 @@ struct CmosBoardDesc {
   // already in force answers S_FALSE where `sameSpeedFalse` says so.
   bool speedWithWindow = false;
   bool sameSpeedFalse = false;
+  // Of such a sensor: every speed the host names marks the window, the one
+  // in force too (answering S_OK).
+  bool everySpeedMarksWindow = false;
 };
 
 namespace boards {
