@@ -132,5 +132,26 @@ inline constexpr CmosBoardDesc kCmosUsb2SensorWindow = [] {
   return b;
 }();
 
+// The board of kCmosSensorWindow (the legacy steps, the real-time switch)
+// on which every speed the host names marks the window, the one in force
+// too.
+inline constexpr CmosBoardDesc kCmosSensorWindowEverySpeed = [] {
+  CmosBoardDesc b = kCmosSensorWindow;
+  b.everySpeedMarksWindow = true;
+  return b;
+}();
+
+// The board opened without the legacy steps and without a real-time
+// switch that carries the frames of a sensor holding its own window and
+// line timing: a new speed waits for the next frame's window, and a speed
+// already in force answers S_FALSE.
+inline constexpr CmosBoardDesc kCmosPlainSensorWindow = [] {
+  CmosBoardDesc b;
+  b.realtimeSwitch = false;
+  b.speedWithWindow = true;
+  b.sameSpeedFalse = true;
+  return b;
+}();
+
 }  // namespace boards
 }  // namespace vantrel

@@ -6,9 +6,9 @@
 // the next frame's preparation writes. The start waits for the sensor to
 // answer 0x2C in the first byte of its register 0 (bounded: a sensor that
 // never answers fails the start). A model is a description: its clocks, line
-// lengths, clock program, gain code, sensor area, open and stop. The camera
-// (sensor_3584_camera.cpp) holds it, and a model's entry names
-// Sensor3584Factory<description>.
+// lengths, clock program, gain code, sensor area, stop and board. The
+// generic CMOS camera runs it (common/sensor_3584_camera.cpp), and a model's
+// entry names Sensor3584Factory<description>.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +16,7 @@
 
 #include "base/implcfg.h"
 #include "host/types.h"
+#include "models/boards/cmos_boards.h"
 #include "models/cmos/sensor_start_rules.h"
 #include "models/core/model_entry.h"
 #include "models/core/register_program.h"
@@ -71,20 +72,20 @@ struct Description {
   bool resetFirst;          // the software reset and 100 ms before the clock
   bool resetAtStop;         // the software reset and 100 ms at the stop (else nothing)
   uint16_t (*gainCode)(uint32_t percent);
-  bool legacyOpen;             // the open with the transport's legacy start steps
-  bool realtimeSwitch;         // the board's real-time switch
-  bool unchangedSpeedIsFalse;  // an unchanged speed without force gives S_FALSE
-  bool heldLines;              // lines past 16 bits held at 65535 (else the low 16 bits)
+  bool heldLines;  // lines past 16 bits held at 65535 (else the low 16 bits)
   // The sensor's area by resolution: the whole frames of the still switch
   // and the window origins of the hook.
   const StillWindow* stills;
   const WindowRule* windows;
-  bool interfaceOpen;  // the open with the legacy start steps and the interface choice
   // The sensors clocked faster at the 4:1 resolution: its clocks a
   // microsecond and its clock program (0 and no rows: as at the others).
   uint32_t quarterClocksPerUs;
   RowTable quarterClock;
   SensorByteWait wait;  // the start's wait for the sensor (an id of 0: kSensorWait)
+  // The board (null: the USB 2.0 board opened with the legacy steps and the
+  // interface selected, without a real-time switch, whose speed already in
+  // force answers S_FALSE).
+  const CmosBoardDesc* board = nullptr;
 };
 
 // The speed's line length for a window w wide at resolution `res`, raised
@@ -100,7 +101,7 @@ HRESULT WriteWholeWindow(CCmos& cam, const StillWindow& s, bool binned, uint16_t
 
 }  // namespace sensor3584
 
-// The family camera running `sensor` (defined once, with the camera).
+// The generic CMOS camera running `sensor` (common/sensor_3584_camera.cpp).
 ICam* NewSensor3584Camera(const sensor3584::Description& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                           const CamModel* model);
 

@@ -3,8 +3,8 @@
 // 16-bit registers are written with the family's sensor request; it sets its
 // own window, output size, line and frame lengths, and a new speed or
 // bin/skip mode reaches it with the window before the next frame.
-// The camera is the 3584 family's camera (cmos/sensor_3584_camera.cpp) running
-// kSensor.
+// The model is its description, kSensor, which the generic CMOS camera runs
+// (common/sensor_3584_camera.cpp).
 #pragma once
 
 #include "device/sim_profile.h"
@@ -20,10 +20,11 @@ inline constexpr RegRow kClock[] = {
     {0x0100, 0},  {sensor3584::kHold, 0x0100}, {0x0300, 4}, {0x0302, 1}, {0x0308, 8}, {0x030A, 1}, {0x0304, 4},
     {0x0306, 48}, {sensor3584::kHold, 0},      Pause(20)};
 
-// The 3584 x 2748 sensor's camera at 72 clocks a microsecond, its line
-// lengths by speed, its clock program, the gain in the colour bands, the open
-// with the transport's legacy start steps and the board's real-time switch;
-// the sensor keeps streaming at the stop.
+// The 3584 x 2748 sensor at 72 clocks a microsecond, its line lengths by
+// speed, its clock program and the gain in the colour bands; the sensor
+// keeps streaming at the stop. Its board opens with the transport's legacy
+// start steps and has the real-time switch, and every speed the host names
+// marks the window.
 inline constexpr sensor3584::Description kSensor = {
     72,
     7608,
@@ -34,15 +35,12 @@ inline constexpr sensor3584::Description kSensor = {
     false,
     BandGainCode,
     true,
-    true,
-    false,
-    true,
     sensor3584::kStillWindows,
     sensor3584::kWindows,
-    false,
     0,
     {},
-    {}};
+    {},
+    &boards::kCmosSensorWindowEverySpeed};
 
 inline constexpr ResolutionRow kResolutions[] = {{3584, 2748, 3, 1, 1}, {1792, 1374, 12, 2, 1}, {896, 684, 30, 4, 1}};
 

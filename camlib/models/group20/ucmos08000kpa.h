@@ -3,8 +3,8 @@
 // pixels. The sensor's 16-bit registers hold its window, output size, line
 // and frame lengths; a new speed or bin/skip mode reaches it with the window
 // before the next frame.
-// The camera is the 3584 family's camera (cmos/sensor_3584_camera.cpp) running
-// kSensor.
+// The model is its description, kSensor, which the generic CMOS camera runs
+// (common/sensor_3584_camera.cpp).
 #pragma once
 
 #include "device/sim_profile.h"

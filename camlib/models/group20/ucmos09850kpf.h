@@ -1,8 +1,8 @@
 // UCMOS09850KPF (ucmos09850kpf): UCMOS09850KPE's 3584 x 2748 CMOS sensor and
 // programs on a board opened with the legacy start steps and the interface
 // choice; colour, 1.67 um pixels, binned or skipped at 2:1 and 4:1.
-// The camera is the 3584 family's camera (cmos/sensor_3584_camera.cpp) running
-// kSensor.
+// The model is its description, kSensor, which the generic CMOS camera runs
+// (common/sensor_3584_camera.cpp).
 #pragma once
 
 #include "device/sim_profile.h"

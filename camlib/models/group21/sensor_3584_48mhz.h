@@ -26,9 +26,20 @@ constexpr sensor3584::Description Sensor48(uint16_t startLine, const uint16_t (&
                                            const uint16_t (&stillLines)[3], const sensor3584::StillWindow* stills,
                                            const sensor3584::WindowRule* windows, uint32_t quarterClocks = 0,
                                            RowTable quarterClock = {}) {
-  sensor3584::Description d = {
-      48,    startLine, {},   {},     Rows(kClock48), true, true,          ColourBandGainCode, false,
-      false, true,      true, stills, windows,        true, quarterClocks, quarterClock,       sensor3584::kSixReads};
+  sensor3584::Description d = {48,
+                               startLine,
+                               {},
+                               {},
+                               Rows(kClock48),
+                               true,
+                               true,
+                               ColourBandGainCode,
+                               true,
+                               stills,
+                               windows,
+                               quarterClocks,
+                               quarterClock,
+                               sensor3584::kSixReads};
   for (int s = 0; s < 6; ++s)
     for (int r = 0; r < 3; ++r) d.lineBase[s][r] = lineBase[s][r];
   for (int r = 0; r < 3; ++r) d.stillLines[r] = stillLines[r];

@@ -1,8 +1,8 @@
 // UCMOS09100KPC (ucmos09100kpc): the 3488 x 2616 CMOS sensor, on USB 2.0; colour, 1.67 um pixels.
 // The sensor holds its window, output size, line and frame lengths; a new
 // speed or bin/skip mode reaches it with the window before the next frame.
-// The camera is the 3584 family's camera (cmos/sensor_3584_camera.cpp) running
-// kSensor.
+// The model is its description, kSensor, which the generic CMOS camera runs
+// (common/sensor_3584_camera.cpp).
 #pragma once
 
 #include "device/sim_profile.h"

@@ -1,29 +1,29 @@
-// UCMOS09850KPH's camera. A class of its own on the CMOS family: the 3584 x
+// UCMOS09850KPH's camera: the generic camera on the CMOS transport, holding
+// the USB 2.0 CMOS board opened with the legacy steps and the interface
+// selected, without a real-time switch, and a sensor of its own. The 3584 x
 // 2748 sensor of 16-bit registers (cmos/sensor_3584_camera.h names its
 // registers, whole windows, gains and analogue rows) reads only its
 // resolutions' whole windows here, with no region, and its line length
 // follows the speed alone: a speed is written at once with the stream
 // stopped, the exposure counts the line of the bin/skip mode, and the
-// bin/skip switch writes the window at once. Sensor3584Camera's window
-// hook, whose line follows the window's width, holds none of that.
+// bin/skip switch writes the window at once. The family's sensor
+// (common/sensor_3584_camera.cpp), whose line follows the window's width and
+// whose speed waits for the next window, holds none of that.
 #include "models/group21/ucmos09850kph.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 
 #include "host/clock.h"
+#include "models/board/cmos_board.h"
+#include "models/boards/cmos_boards.h"
 #include "models/cmos/cmos.h"
-#include "models/cmos/cmos_board.h"
-#include "models/cmos/held_mode_switch.h"
-#include "models/cmos/sensor_2048_8bit.h"
 #include "models/cmos/sensor_3584_camera.h"
 #include "models/cmos/sensor_start_rules.h"
-#include "models/cmos/still_speed.h"
-#include "models/core/model_entry.h"
+#include "models/common/cmos_camera.h"
 #include "models/core/register_program.h"
-#include "models/core/sensor_rules.h"
-#include "usb/impl_usb.h"
-#include "usb/pl_usb.h"
+#include "models/sensor/cmos_sensor.h"
 
 namespace vantrel::group21::ucmos09850kph {
 namespace {
@@ -59,57 +59,58 @@ constexpr uint16_t kOtherLine = 7600;
 // bounded, a sensor that never answers fails the start.)
 constexpr SensorByteWait kSensorWait = {0x2C, 0, 30, 2000, 0, 0};
 
-class Camera : public CCmos, public PlUsb<Camera> {
+// The sensor's rows on the CMOS board that only carries the frames, handed
+// the camera's state.
+class WholeWindowSensor : public CmosBoardWrites {
  public:
-  static constexpr UsbModelConsts kUsb = CmosBoardConsts();
+  explicit WholeWindowSensor(CmosLogicBoard& board) : CmosBoardWrites(board) {}
 
-  Camera(const CamModel* model, Implcfg* cfg, const char16_t* path)
-      : CCmos(nullptr, 2, model, cfg, path, 4, 0), PlUsb<Camera>(model, cfg) {}
+  bool WriteExposure(Board&, uint32_t micros, const SensorState& s, HRESULT* hr) override {
+    *hr = WriteExpoLines(micros, s.speed, s);
+    return true;
+  }
 
-  // The legacy start steps and the interface choice.
-  HRESULT OpenUSB() override { return bOpenUSB(true, true); }
-  // The board has no real-time switch.
-  HRESULT SetRealtime(bool) override { return E_NOTIMPL; }  // 50
-
-  HRESULT SetExpoTime(uint32_t time) override { return WriteExpoLines(time, Pl().speed); }  // 13
-
-  HRESULT SetExpoGain(uint16_t gain) override {  // 14
+  bool WriteGain(Board&, uint16_t percent, const SensorState&, HRESULT* hr) override {
     RegRow rows[6] = {{s3584::kHold, 0x0100}, {}, {}, {}, {}, {s3584::kHold, 0}};
     for (int i = 0; i < 4; ++i)
-      rows[i + 1] = {s3584::kGains[i], ColourBandGainCode(uint32_t{gain} * s3584::kGainFactors[i] / 100u)};
-    return RunProgram(*this, Program(T::kSensor, E::kStops, rows));
+      rows[i + 1] = {s3584::kGains[i], ColourBandGainCode(uint32_t{percent} * s3584::kGainFactors[i] / 100u)};
+    *hr = board_.Run(Program(T::kSensor, E::kStops, rows));
+    return true;
   }
 
-  // The stream stopped around the speed's clock row and line length.
-  using PlUsb<Camera>::SetSpeed;
-  HRESULT SetSpeed(uint16_t level) override {  // 16
-    const RegRow rows[] = {{s3584::kStream, 0}, {0x0306, kSpeedClock},    {s3584::kLineLength, LineOf(level, false)},
-                           vantrel::Pause(20),  {s3584::kStream, 0x0100}, vantrel::Pause(30)};
-    return RunProgram(*this, Program(T::kSensor, E::kStops, rows));
-  }
-
-  // The family's rule: without a region in hardware every rectangle is
-  // the whole frame.
-  HRESULT NormalizeRoi(RECT* rect) override {  // 25
-    NormalizeRoiEven(rect, Cam::model ? Cam::model->flag : 0);
-    return S_OK;
+  bool WriteSpeed(Board&, uint16_t level, const SensorState& s, HRESULT* hr) override {
+    *hr = WriteSpeedRows(level, s);
+    return true;
   }
 
   // The new mode's window at once, with the stream stopped and held; the
-  // exposure again at its line.
-  HRESULT SetBinSkipMode(int32_t) override {  // 31
-    return HeldModeSwitch(*this, Pl(), [&] { WriteWindow(); });
+  // exposure again at its line. The writes' results are not looked at.
+  bool BinSkip(Board&, int32_t, const SensorState& s, const SpeedAgain&, HRESULT* hr) override {
+    board_.WriteSensorWord(s3584::kStream, 0);
+    board_.WriteSensorWord(s3584::kHold, 0x0100);
+    WriteWholeFrame(s);
+    board_.WriteSensorWord(s3584::kHold, 0);
+    board_.WriteSensorWord(s3584::kStream, 0x0100);
+    *hr = board_.Camera()->ExposeAgain();
+    return true;
   }
 
-  HRESULT SensorInit(uint32_t) override {
-    const HRESULT hr = InitSensor();
+  // The wait for the sensor, its software reset and 100 ms, the clock (a
+  // failure ends the start), the whole window, the analogue rows
+  // (likewise); the camera's speed with its exposure after them.
+  HRESULT StartBeforeSpeed(Board&, uint32_t, const SensorState& s) override {
+    HRESULT hr = WaitSensorByte(static_cast<CCmos&>(board_.Usb()), kSensorWait);
     if (hr < 0) return hr;
-    Pl().SetSpeed(Pl().speed, true);
-    return S_OK;
+    board_.WriteSensorWord(s3584::kReset, 0x0100);
+    host::SleepMs(100);
+    if ((hr = board_.Run(Program(T::kSensor, E::kStops, kClock))) < 0) return hr;
+    WriteWholeFrame(s);
+    return board_.Run(Program(T::kSensor, E::kStops, s3584::kAnalogue));
   }
+  HRESULT StartAfterSpeed(Board&, uint32_t, const SensorState&) override { return S_OK; }
 
-  HRESULT Standby() override {
-    bWriteSensor(s3584::kReset, 0x0100);
+  HRESULT Stop(Board&) override {
+    board_.WriteSensorWord(s3584::kReset, 0x0100);
     host::SleepMs(100);
     return S_OK;
   }
@@ -117,25 +118,33 @@ class Camera : public CCmos, public PlUsb<Camera> {
   // Entering: speed 0's line and the 8-bit pipeline's exposure at it;
   // leaving (the camera object names the still's resolution both times)
   // back at the preview's resolution and speed. Then its whole window and
-  // the restart.
-  HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {
-    Pl().resolution = still_.Target(Pl().resolution, res, entering);
+  // the restart, whose result is the switch's.
+  bool StillBegins(Board&, bool entering, const SensorState&) override {
+    entering_ = entering;
+    return true;
+  }
+  HRESULT StillSteps(Board&, const SensorState& s) override {
     host::SleepMs(10);
-    StillSpeed(
-        Pl(), entering, [&] { SetSpeed(0); }, [&](uint32_t time) { WriteExpoLines(time, 0); });
-    WriteWindow();
+    CameraSide& camera = *board_.Camera();
+    if (entering_) {
+      WriteSpeedRows(0, s);
+      uint32_t time = 0;
+      if (camera.Pipeline8Exposure(&time)) WriteExpoLines(time, 0, s);
+    } else {
+      camera.ReapplySpeed();
+    }
+    WriteWholeFrame(s);
     host::SleepMs(30);
-    return bWriteSensor(s3584::kRestart, s3584::kRestartValue);
+    return board_.WriteSensorWord(s3584::kRestart, s3584::kRestartValue);
   }
 
  private:
-  PlBase& Pl() { return *this; }
-  bool Binned() { return Pl().resolution != 0 && Pl().skip == 0; }
+  static bool Binned(const SensorState& s) { return s.resolution != 0 && s.skip == 0; }
 
-  // The line of `speed` at the current resolution, binned or skipped.
-  uint16_t LineOf(uint32_t speed, bool binned) {
+  // The line of `speed` at the state's resolution, binned or skipped.
+  static uint16_t LineOf(uint32_t speed, bool binned, const SensorState& s) {
     const SpeedLines& l = kLines[std::min<uint32_t>(speed, 5)];
-    switch (Pl().resolution) {
+    switch (s.resolution) {
       case 0:
         return l.whole;
       case 1:
@@ -147,39 +156,35 @@ class Camera : public CCmos, public PlUsb<Camera> {
     }
   }
 
+  // The stream stopped around the speed's clock row and line length.
+  HRESULT WriteSpeedRows(uint32_t level, const SensorState& s) {
+    const RegRow rows[] = {{s3584::kStream, 0}, {0x0306, kSpeedClock},    {s3584::kLineLength, LineOf(level, false, s)},
+                           vantrel::Pause(20),  {s3584::kStream, 0x0100}, vantrel::Pause(30)};
+    return board_.Run(Program(T::kSensor, E::kStops, rows));
+  }
+
   // (48 t + L / 2) / L lines of the bin/skip mode's line; the longest
   // exposure at the shortest line stays below 65536 lines.
-  HRESULT WriteExpoLines(uint32_t time, uint32_t speed) {
-    return bWriteSensor(s3584::kLines, HeldLines(time, kClocksPerUs, LineOf(speed, Binned())));
+  HRESULT WriteExpoLines(uint32_t time, uint32_t speed, const SensorState& s) {
+    return board_.WriteSensorWord(s3584::kLines, HeldLines(time, kClocksPerUs, LineOf(speed, Binned(s), s)));
   }
 
   // The resolution's whole window without a line length; results are not
   // looked at.
-  void WriteWindow() {
-    s3584::WriteWholeWindow(*this, s3584::kStillWindows[std::min<uint32_t>(Pl().resolution, 2)], Binned(), 0);
+  void WriteWholeFrame(const SensorState& s) {
+    s3584::WriteWholeWindow(static_cast<CCmos&>(board_.Usb()),
+                            s3584::kStillWindows[std::min<uint32_t>(s.resolution, 2)], Binned(s), 0);
   }
 
-  // The wait for the sensor, its software reset and 100 ms, the clock (a
-  // failure ends the start), the whole window, the analogue rows and the
-  // restart (likewise).
-  HRESULT InitSensor() {
-    HRESULT hr = WaitSensorByte(*this, kSensorWait);
-    if (hr < 0) return hr;
-    bWriteSensor(s3584::kReset, 0x0100);
-    host::SleepMs(100);
-    if ((hr = RunProgram(*this, Program(T::kSensor, E::kStops, kClock))) < 0) return hr;
-    WriteWindow();
-    if ((hr = RunProgram(*this, Program(T::kSensor, E::kStops, s3584::kAnalogue))) < 0) return hr;
-    return S_OK;
-  }
-
-  StillReturn still_;
+  bool entering_ = false;
 };
 
 }  // namespace
 
 ICam* NewUcmos09850kph(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Camera>>(path, std::move(cfg), model);
+  return NewCmosBoardCamera(
+      boards::kCmosUsb2Legacy, [](CmosLogicBoard& board) { return std::make_unique<WholeWindowSensor>(board); }, path,
+      std::move(cfg), model);
 }
 
 }  // namespace vantrel::group21::ucmos09850kph
