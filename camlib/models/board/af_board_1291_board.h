@@ -34,8 +34,9 @@ class AfBoard1291Board final : public Board1291Board {
   // (`heatLevels`) the board reads; `caps`: the camera's share of the
   // capability word; `fpgaVersion`: the register the camera reads its FPGA
   // version from at each call (0: the bulk-list board's version).
-  template <class Desc, class AfDesc>
-  AfBoard1291Board(CSonyCmos& usb, const Desc& d, const AfDesc& af, const devcap::CapsRule& caps, uint16_t fpgaVersion)
+  template <class AfDesc>
+  AfBoard1291Board(CSonyCmos& usb, const Board1291Desc& d, const AfDesc& af, const devcap::CapsRule& caps,
+                   uint16_t fpgaVersion)
       : Board1291Board(usb, d, AfBoardConsts(), afboard::kIoMHz, Forms{}),
         caps_(caps),
         fpgaVersion_(fpgaVersion),

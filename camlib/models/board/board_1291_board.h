@@ -36,15 +36,13 @@ class Board1291Board : public BoardTimedBulkBoard {
     int32_t otherAlignY = 0;
   };
   // The chip and the clocks of the frame reader's ticks and the I/O unit.
-  // `Desc`: a model's description, whose bulk geometry (`bulk`), open
-  // (`open`, none: board1291::kOpen) and region rule (`roi`) the board reads.
-  template <class Desc>
-  Board1291Board(CSonyCmos& usb, const Desc& d, uint16_t chipId, double tickMHz, double ioMHz, Forms forms)
+  // `d`: a model's description, whose bulk geometry (`bulk`), open (`open`,
+  // none: board1291::kOpen) and region rule (`roi`) the board reads.
+  Board1291Board(CSonyCmos& usb, const Board1291Desc& d, uint16_t chipId, double tickMHz, double ioMHz, Forms forms)
       : Board1291Board(usb, d, SonyBulkConsts(chipId, tickMHz), ioMHz, forms) {}
   // The same for a board whose frames are read in a way of their own
   // (`consts`).
-  template <class Desc>
-  Board1291Board(CSonyCmos& usb, const Desc& d, const UsbModelConsts& consts, double ioMHz, Forms forms)
+  Board1291Board(CSonyCmos& usb, const Board1291Desc& d, const UsbModelConsts& consts, double ioMHz, Forms forms)
       : BoardTimedBulkBoard(usb, d.bulk, consts, board1291::OpenOf(d.open), ioMHz), roi_(d.roi), forms_(forms) {}
 
   uint32_t Caps(uint32_t) override;

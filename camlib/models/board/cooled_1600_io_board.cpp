@@ -3,14 +3,11 @@
 #include "device/caps.h"
 #include "host/clock.h"
 #include "models/board/board_io_trigger.h"
-#include "models/core/sensor_rules.h"
 #include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_bulk.h"
 
 namespace vantrel {
 namespace {
-
-namespace cool = poweredcooling::reg;
 
 constexpr uint16_t kBurst = ioboard::kTriggerCount, kPulse = ioboard::kSoftwarePulse;
 constexpr uint8_t kSoftwareSource = 5;
@@ -18,38 +15,7 @@ constexpr uint8_t kSoftwareSource = 5;
 constexpr uint32_t kStartStepMicros = 50;
 constexpr uint16_t kStartStepFrames = 2;
 
-// The cooler's block: fan, drive and the description's limit 20 ms apart
-// before it is powered; a failing write is reported and leaves it off. Its
-// power-down goes on past a failing write.
-constexpr poweredcooling::TecBlock Block(uint16_t limit) {
-  return {cool::kPower, cool::kFan, cool::kTecDrive, cool::kTecLimit, limit, cool::kTecOff, true, cool::kFanOff,
-          true,         true};
-}
-
-// The colour model's offset list: two words of all ones.
-constexpr uint16_t kOffsets[2] = {0xFFFF, 0xFFFF};
-
 }  // namespace
-
-Cooled1600IoBoard::Cooled1600IoBoard(CSonyCmos& usb, const SonyBulkSensor& sensor, const UsbModelConsts& consts,
-                                     double ioMHz, const Cooled1600IoBoardDesc& desc)
-    : SteppedBulkListBoard(usb, BulkBoardDescOf(sensor), consts),
-      ioMHz_(ioMHz),
-      d_(desc),
-      tec_(Block(desc.tecLimit)),
-      target_(BoardCooling::Writes::kSettled) {}
-
-HRESULT Cooled1600IoBoard::Open() {
-  Io().clockScale = ioMHz_;
-  return OpenWithChipCheck(Usb(), cooled1600io::kOpen);
-}
-
-uint32_t Cooled1600IoBoard::Caps(uint32_t) {
-  return boardio::Caps(
-      Usb(), devcap::kSequencer | devcap::kUart | devcap::kLoopTrigger | devcap::kMixedTrigger | devcap::kReload);
-}
-
-HRESULT Cooled1600IoBoard::GetFpgaVersion(uint16_t* version) { return GetStoredFpgaVersion(Usb(), version); }
 
 bool Cooled1600IoBoard::LoopTrigger() { return (Caps(0) & devcap::kLoopTrigger) != 0; }
 
@@ -104,35 +70,6 @@ HRESULT Cooled1600IoBoard::Trigger(uint16_t count) {
   if ((hr = Io().SetIoReg03(count)) < 0) return hr;
   return SoftwarePulse();
 }
-
-bool Cooled1600IoBoard::SetSequencerMode(int32_t mode, HRESULT* hr) {
-  *hr = boardio::SetSequencerMode(Usb(), Camera(), static_cast<uint8_t>(mode));
-  return true;
-}
-
-HRESULT Cooled1600IoBoard::SetTEC(int32_t on) { return poweredcooling::SetTec(Usb(), on != 0, tec_); }
-
-HRESULT Cooled1600IoBoard::SetTECTarget(int32_t target) { return target_.SetTecTarget(Usb(), target); }
-
-HRESULT Cooled1600IoBoard::SetFan(int32_t level) {
-  if (static_cast<uint16_t>(level) == 0) return poweredcooling::PowerDown(Usb(), tec_);
-  host::SleepMs(20);
-  return Usb().bWriteReg(cool::kFan, 0);
-}
-
-HRESULT Cooled1600IoBoard::GetTemperature(int16_t* tenths) {
-  return ReadWokenTemperature(Usb(), cool::kTemperature, Usb().powerSwitch != 0, tenths, true);
-}
-
-HRESULT Cooled1600IoBoard::GetTecVoltage(uint32_t* voltage) { return poweredcooling::ReadTecVoltage(Usb(), voltage); }
-
-bool Cooled1600IoBoard::GetWordList(WordList* list) {
-  if (!d_.colour) return false;
-  *list = {kOffsets, static_cast<uint16_t>(Usb().fpgaVersion < d_.offsetsVersion ? 0 : 2)};
-  return true;
-}
-
-CIoUsb& Cooled1600IoBoard::Io() { return dynamic_cast<CIoUsb&>(static_cast<vantrel::Cam&>(Usb())); }
 
 HRESULT Cooled1600IoBoard::SoftwarePulse() {
   if (Io().triggerSource != kSoftwareSource && !(Usb().triggerMode == 2 && Usb().triggerParam)) return S_OK;

@@ -1,13 +1,15 @@
 // The I/O-line board of chip 0x1291 (the board makes the frame timing, the
 // sensor takes only its shutter, the I/O unit counts line clocks): the
 // registers of its own beside the bulk-list boards' (which the models'
-// description, common/board_1291_desc.h, adds to board1291::reg), its open
-// and the clocks of the camera that runs its description-only models.
-// Read by board/board_1291_board. Description data only.
+// description, common/board_1291_desc.h, adds to board1291::reg), its open,
+// the clocks of the camera that runs its description-only models, and what
+// the board's models differ in (Board1291Desc). Read by
+// board/board_1291_board. Description data only.
 #pragma once
 
 #include <cstdint>
 
+#include "models/boards/bulk_list_board.h"
 #include "models/boards/io_board.h"
 #include "models/boards/wide_io_map.h"
 
@@ -38,5 +40,23 @@ constexpr BoardChipCheck kOpen = {0xFF00, 0x1291, 100, 0, true, 0, false, true};
 constexpr const BoardChipCheck& OpenOf(const BoardChipCheck* open) { return open ? *open : kOpen; }
 
 }  // namespace board1291
+
+// What a model on this board gives, which the board (Board1291Board) and
+// the sensors on it read.
+struct Board1291Desc {
+  SonyBulkSensor bulk;     // initial line length and window height
+  uint16_t firstWidth;     // initial window width
+  boardio::Clocks clocks;  // line clock, frame clock (0.1 Hz), I/O clock, frame margin, long shutter
+  uint32_t firstMinFrame;  // the shortest frame before the first bandwidth step
+  RoiRule roi;
+  // The line length at full bandwidth: [USB 2.0][other than index 0][high bit depth].
+  uint32_t baseLine[2][2][2];
+  // The board's pacing (0x1A00): [USB 2.0][high bit depth].
+  uint16_t pacing[2][2];
+  bool xFromRight = true;                // the region's horizontal offset counts from the right edge
+  const BoardChipCheck* open = nullptr;  // the open when it is not board1291::kOpen
+  uint32_t firstBaseLine = 0;            // the line length of full bandwidth before the first step (0: the line's)
+  uint32_t slowestFrame = 32764;         // lines of the longest frame the minimum rate counts with
+};
 
 }  // namespace vantrel

@@ -1,7 +1,8 @@
 // The Sony boards that take register lists in one bulk request (0x22):
 // each record names the target it reaches (the board, the sensor behind the
 // board, a pause), so one list carries board and sensor rows in order. Their
-// registers by name, the records, and what the boards differ in.
+// registers by name, the records, what the boards differ in and the bulk
+// geometry of the sensors on them.
 #pragma once
 
 #include <cstdint>
@@ -45,6 +46,20 @@ struct BulkListBoardDesc {
   // other than 0 the window is only rounded.
   uint16_t minWidth, minHeight;
   bool onlyRoundAboveRes0;
+};
+
+// What the bulk-list cameras differ in that their boards and the shared
+// bodies read: the sensor's bulk geometry. Below the sensor families, so a
+// board's description may hold it.
+struct SonyBulkSensor {
+  uint16_t sensorTarget;
+  uint16_t minWidth, minHeight;  // the smallest window
+  bool onlyRoundAboveRes0;       // at resolutions other than 0 the window is only rounded
+  bool standbyAtStop;            // the stop also puts the sensor in standby (S 0x3000 = 1)
+  bool fifoFlush;                // the later board's flush: a FIFO reset inside the pulse
+  uint32_t initialLine;
+  uint32_t initialHeight;
+  uint8_t usb2LineFactor;  // the line length on a USB 2.0 registration, times
 };
 
 }  // namespace vantrel

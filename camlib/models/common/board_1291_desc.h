@@ -1,8 +1,8 @@
 // The description of a model on the I/O-line board of chip 0x1291 (the
 // board makes the frame timing, the sensor takes only its shutter, the I/O
 // unit counts line clocks): the bulk-list boards' registers beside the
-// board's own (boards/board1291.h), what the boards' models differ in
-// (Board1291Desc), and what a model that is its description alone adds
+// board's own and what the boards' models differ in (boards/board1291.h:
+// Board1291Desc), and what a model that is its description alone adds
 // (Board1291Model): its mode program, the rows that take the sensor out of
 // standby, its window and shortest frame. The
 // camera that runs such a model (the generic camera with the sensor of
@@ -39,26 +39,6 @@ constexpr uint16_t kSensorHalt = 0x0001, kSensorStandby = 0x0002, kSensorRun = 0
 constexpr uint16_t kSensorShutter = 0x0440, kSensorGain = 0x0714;
 
 }  // namespace board1291
-
-// What a model on this board gives. It stays above the boards' descriptions:
-// it holds the sensor's bulk geometry (SonyBulkSensor), a type of the Sony
-// CMOS family that boards/ cannot name; the board reads it through
-// Board1291Board's constructor.
-struct Board1291Desc {
-  SonyBulkSensor bulk;     // initial line length and window height
-  uint16_t firstWidth;     // initial window width
-  boardio::Clocks clocks;  // line clock, frame clock (0.1 Hz), I/O clock, frame margin, long shutter
-  uint32_t firstMinFrame;  // the shortest frame before the first bandwidth step
-  RoiRule roi;
-  // The line length at full bandwidth: [USB 2.0][other than index 0][high bit depth].
-  uint32_t baseLine[2][2][2];
-  // The board's pacing (0x1A00): [USB 2.0][high bit depth].
-  uint16_t pacing[2][2];
-  bool xFromRight = true;                // the region's horizontal offset counts from the right edge
-  const BoardChipCheck* open = nullptr;  // the open when it is not board1291::kOpen
-  uint32_t firstBaseLine = 0;            // the line length of full bandwidth before the first step (0: the line's)
-  uint32_t slowestFrame = 32764;         // lines of the longest frame the minimum rate counts with
-};
 
 namespace board1291 {
 

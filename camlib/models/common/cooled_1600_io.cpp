@@ -350,8 +350,9 @@ ICam* NewCooled1600IoCamera(const Cooled1600IoDesc& desc, const char16_t* path, 
       path, std::move(cfg), model,
       BoardThenSensor(
           [&desc](CUsb& usb) {
-            const Cooled1600IoBoardDesc board = {desc.tecLimit, desc.colour, desc.offsetsVersion};
-            return std::make_unique<Cooled1600IoBoard>(static_cast<CSonyCmos&>(usb), kBulk, kConsts, kIoTicks, board);
+            return std::make_unique<Cooled1600IoBoard>(
+                static_cast<CSonyCmos&>(usb), kBulk, kConsts, kIoTicks,
+                cooled1600io::Desc(desc.tecLimit, desc.colour, desc.offsetsVersion));
           },
           [&desc](Cooled1600IoBoard& board) { return std::make_unique<Cooled1600IoSensor>(desc, board); }));
 }

@@ -4,13 +4,13 @@
 // the line of the bandwidth share and the precise rate's frame, the frame
 // memory of the window, the I/O block's trigger and sequencer, and the
 // cooler switched through its power register: the generic USB camera on
-// the sensor's cooled board (board/cooled_5440_io_board.h) and a sensor of
+// the sensor's cooled board (board/cooled_io_board.h) and a sensor of
 // its own.
 #include "models/common/cooled_5440_io.h"
 
 // The camera's parts first: the board records' Board() below hides the
 // class's name.
-#include "models/board/cooled_5440_io_board.h"
+#include "models/board/cooled_io_board.h"
 #include "models/common/usb_camera.h"
 #include "models/sensor/own_list_sensor.h"
 
@@ -64,7 +64,7 @@ constexpr UsbModelConsts kConsts = SonyBulkConsts(cooled5440io::kChipId, kTickMH
 // The records' Board() hides the class's name here.
 using AnyBoard = class Board;
 
-Cooled5440IoBoard& Own(AnyBoard& board) { return static_cast<Cooled5440IoBoard&>(board); }
+CooledIoBoard& Own(AnyBoard& board) { return static_cast<CooledIoBoard&>(board); }
 
 // The sensor: its shutter beside the board's timing, its gain, the line of
 // the bandwidth share, the board's crop and frame memory of its window,
@@ -103,7 +103,7 @@ class Cooled5440IoSensor final : public Bulk5440Sensor {
   // strobe raised around a FIFO reset; the line and the frame memory
   // follow.
   bool SwitchDepth(AnyBoard& board, const SensorState& s) override {
-    Cooled5440IoBoard& b = Own(board);
+    CooledIoBoard& b = Own(board);
     CSonyCmos& usb = b.Usb();
     usb.bWriteReg(bulkreg::kFlushStrobe, 1);
     host::SleepMs(1);
@@ -152,7 +152,7 @@ class Cooled5440IoSensor final : public Bulk5440Sensor {
     return true;
   }
   HRESULT StillSteps(AnyBoard& board, const SensorState& s) override {
-    Cooled5440IoBoard& b = Own(board);
+    CooledIoBoard& b = Own(board);
     CSonyCmos& usb = b.Usb();
     StandbyForStill(b, s);
     if (d_.laterBoard) {
@@ -206,7 +206,7 @@ class Cooled5440IoSensor final : public Bulk5440Sensor {
   }
 
   // In trigger mode the gate and the stored source again, 5 ms, the flush.
-  static void ArmInTriggerMode(Cooled5440IoBoard& b, const SensorState& s) {
+  static void ArmInTriggerMode(CooledIoBoard& b, const SensorState& s) {
     if (!s.triggerMode) return;
     boardio::SetBoardTrigger(b.Usb(), 1, kGate);
     b.Io().SetTriggerSource(b.Io().triggerSource);
@@ -214,7 +214,7 @@ class Cooled5440IoSensor final : public Bulk5440Sensor {
     b.Flush();
   }
 
-  HRESULT StartUp(Cooled5440IoBoard& b, const SensorState& s) {
+  HRESULT StartUp(CooledIoBoard& b, const SensorState& s) {
     CSonyCmos& usb = b.Usb();
     std::vector<BulkRecord> setUp = {Board(kGate, 0)};
     AddRows(setUp, d_.setUp);
@@ -234,7 +234,7 @@ class Cooled5440IoSensor final : public Bulk5440Sensor {
   // The later board's start: the mode held, the output held, the set-up,
   // the depth, the levels and the sensor's restart in one list; the mode's
   // program; the output running, the processor, the stream.
-  HRESULT StartLater(Cooled5440IoBoard& b, const SensorState& s) {
+  HRESULT StartLater(CooledIoBoard& b, const SensorState& s) {
     CSonyCmos& usb = b.Usb();
     constexpr uint8_t kStartUpMode = 3;
     std::vector<BulkRecord> start = {Board(kMode, kStartUpMode), Board(kGate, 0)};
@@ -282,8 +282,9 @@ ICam* NewCooled5440IoCamera(const Cooled5440IoDesc& desc, const char16_t* path, 
                             const CamModel* model) {
   UsbCameraParts parts;
   parts.board = [&desc](CUsb& usb) -> std::unique_ptr<AnyBoard> {
-    const Cooled5440IoBoardDesc board = {desc.colour, desc.pulseAsRecords, desc.laterBoard, desc.fourthRevision};
-    return std::make_unique<Cooled5440IoBoard>(static_cast<CSonyCmos&>(usb), kBulk, kConsts, rules::kLineMHz, board);
+    const CooledIoBoardDesc board =
+        cooled5440io::Desc(desc.colour, desc.pulseAsRecords, desc.laterBoard, desc.fourthRevision);
+    return std::make_unique<CooledIoBoard>(static_cast<CSonyCmos&>(usb), kBulk, kConsts, rules::kLineMHz, board);
   };
   parts.sensor = [&desc]() -> std::unique_ptr<Sensor> { return std::make_unique<Cooled5440IoSensor>(desc); };
   return NewUsbCamera(path, std::move(cfg), model, parts);

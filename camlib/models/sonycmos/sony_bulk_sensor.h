@@ -1,6 +1,8 @@
 // The description side of the Sony-sensor cameras on bulk register lists:
-// the records a list is built from and what the cameras differ in that the
-// shared bodies read. Data only, so a model's translation unit stays small.
+// the records a list is built from, beside what the cameras differ in that
+// the boards and the shared bodies read (SonyBulkSensor, with the boards'
+// description in boards/bulk_list_board.h). Data only, so a model's
+// translation unit stays small.
 #pragma once
 
 #include <cstdint>
@@ -61,18 +63,6 @@ constexpr BulkRecord BridgeRecord(uint16_t reg, uint8_t value) {
 struct CgLineTimes {
   uint16_t fast[2][4][2];
   uint16_t slow[2][4];
-};
-
-// What the bulk-list cameras differ in that the shared bodies read.
-struct SonyBulkSensor {
-  uint16_t sensorTarget;
-  uint16_t minWidth, minHeight;  // the smallest window
-  bool onlyRoundAboveRes0;       // at resolutions other than 0 the window is only rounded
-  bool standbyAtStop;            // the stop also puts the sensor in standby (S 0x3000 = 1)
-  bool fifoFlush;                // the later board's flush: a FIFO reset inside the pulse
-  uint32_t initialLine;
-  uint32_t initialHeight;
-  uint8_t usb2LineFactor;  // the line length on a USB 2.0 registration, times
 };
 
 }  // namespace vantrel

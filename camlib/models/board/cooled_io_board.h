@@ -1,10 +1,8 @@
-// The cooled bulk-list boards with an I/O block of the 5440 x 3648 sensor
-// (boards/cooled5440_io_map.h): the chip check and the clock the I/O part
-// counts, the I/O block's capabilities, trigger switch, counts and
-// sequencer, the logic version, the cooler, fan, heater and thermometer of
-// either revision, the colour model's offsets. A board of its own: its
-// revisions cool and count otherwise, which no bulk-list board's form
-// holds.
+// The cooled bulk-list boards with an I/O block (boards/cooled_io_board.h),
+// of the 1600 x 1100 and the 5440 x 3648 sensors: the chip check and the
+// clock the I/O part counts, the I/O block's capabilities, trigger switch,
+// counts and sequencer, the logic version, the cooler, fan, heater and
+// thermometer in the description's form, the colour model's offsets.
 #pragma once
 
 // The board's interface first: the bulk records' Board() would hide the
@@ -13,23 +11,24 @@
 
 #include <cstdint>
 
-#include "models/boards/cooled5440_io_map.h"
+#include "models/boards/cooled_io_board.h"
 #include "models/sonycmos/board_cooling.h"
+#include "models/sonycmos/powered_cooling.h"
 #include "usb/io_usb.h"
 
 namespace vantrel {
 
 struct SonyBulkSensor;
 
-class Cooled5440IoBoard final : public SteppedBulkListBoard {
+// A board whose trigger runs otherwise derives from it.
+class CooledIoBoard : public SteppedBulkListBoard {
  public:
   // `ioMHz`: the ticks a microsecond the camera's I/O part counts.
-  Cooled5440IoBoard(CSonyCmos& usb, const SonyBulkSensor& sensor, const UsbModelConsts& consts, double ioMHz,
-                    const Cooled5440IoBoardDesc& desc);
+  CooledIoBoard(CSonyCmos& usb, const SonyBulkSensor& sensor, const UsbModelConsts& consts, double ioMHz,
+                const CooledIoBoardDesc& desc);
 
   HRESULT Open() override;
   uint32_t Caps(uint32_t) override;
-  // The later board is asked anew; the earlier one gives the open's word.
   HRESULT GetFpgaVersion(uint16_t* version) override;
 
   void SwitchTrigger(uint8_t) override;
@@ -50,12 +49,13 @@ class Cooled5440IoBoard final : public SteppedBulkListBoard {
   CIoUsb& Io();
 
  private:
+  bool Later() const { return d_.cooler == CooledIoCooler::kLater; }
+
   const double ioMHz_;
-  const Cooled5440IoBoardDesc d_;
-  BoardCooling target_;  // the cooler's target through a single-precision degree
-  // The later board's cooler, fan and heater: a cooler whose drive fails to
-  // set up is left unpowered and its switch says so.
-  BoardCooling later_;
+  const CooledIoBoardDesc d_;
+  const poweredcooling::TecBlock tec_;
+  BoardCooling target_;  // the powered cooler's target through a single-precision degree
+  BoardCooling later_;   // the later boards' cooler, fan and heater
 };
 
 }  // namespace vantrel
