@@ -3,8 +3,6 @@
 // buffer in pull mode, or one scratch image) and hands the frame on through
 // pipeline_accept. After a fatal grab error it tells the host once.
 #include <chrono>
-#include <cstdlib>
-#include <cstring>
 #include <thread>
 
 #include "base/implcfg.h"
