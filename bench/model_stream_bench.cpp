@@ -3,7 +3,8 @@
 // with an event callback, every frame pulled as 24-bit RGB (or as the
 // sensor's own samples) on the host's thread. Beside it, memcpy of a frame
 // of the same size, and the process's peak resident memory while it
-// streamed, in megabytes and in 24-bit RGB frames of the resolution. Every
+// streamed, in megabytes and in RGB frames of the resolution (24-bit from an
+// 8-bit sensor format, 48-bit from a wider one). Every
 // loop stops at the run's end, however fast frames keep arriving. The
 // simulated sensor runs at the pace its model programs, or unpaced. With
 // "still" or "rawstill" it takes stills of the first resolution from the
@@ -61,12 +62,14 @@ double PeakResidentMb() {
   return double(u.ru_maxrss) / 1024.0;  // kilobytes on Linux
 }
 
-// A peak resident set in megabytes counted in 24-bit RGB frames of the
-// resolution, the measure a host sizes its memory by.
-double InRgbFrames(double mb, int32_t w, int32_t h) {
-  const double frameMb = double(w) * double(h) * 3.0 / (1024.0 * 1024.0);
-  return frameMb > 0 ? mb / frameMb : 0.0;
+// One RGB frame of the resolution in megabytes, the measure a host sizes its
+// memory by: three bytes a pixel from an 8-bit sensor format, six from a
+// wider one, whose samples a host keeps at their depth.
+double RgbFrameMb(int32_t w, int32_t h, bool wide) {
+  return double(w) * double(h) * (wide ? 6.0 : 3.0) / (1024.0 * 1024.0);
 }
+
+double InFrames(double mb, double frameMb) { return frameMb > 0 ? mb / frameMb : 0.0; }
 
 // Pulls every frame ready now, but never past the deadline: a camera that
 // delivers frames faster than they are pulled would otherwise keep this
@@ -111,6 +114,7 @@ int main(int argc, char** argv) {
   const bool rawPull = argc > 5 && std::strcmp(argv[5], "raw") == 0;
   const char* what = argc > 6 ? argv[6] : "stream";
   const bool stills = std::strcmp(what, "still") == 0 || std::strcmp(what, "rawstill") == 0;
+  const bool wideSamples = pixelFormat != NX_PIXELFORMAT_RAW8 && pixelFormat != NX_PIXELFORMAT_RGB888;
 
   setenv("VANTREL_SIM", "usb:0547:0001", 1);
   void* sim = dlopen(VANTREL_SIM_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
@@ -132,12 +136,18 @@ int main(int argc, char** argv) {
   if (!h) return 1;
   Bind<HRESULT(HNerilux, int32_t)>(lib, "Nerilux_put_AutoExpoEnable")(h, 0);
   auto putOption = Bind<HRESULT(HNerilux, uint32_t, int32_t)>(lib, "Nerilux_put_Option");
-  putOption(h, NX_OPTION_PIXEL_FORMAT, pixelFormat);
-  if (rawPull) putOption(h, NX_OPTION_RAW, 1);
+  // A format the camera refuses would leave it streaming its default, and
+  // the figures would be printed under the wrong name.
+  if (putOption(h, NX_OPTION_PIXEL_FORMAT, pixelFormat) < 0 || (rawPull && putOption(h, NX_OPTION_RAW, 1) < 0)) {
+    std::fprintf(stderr, "%04x refuses %s%s\n", product, format, rawPull ? " as raw samples" : "");
+    Bind<void(HNerilux)>(lib, "Nerilux_Close")(h);
+    return 1;
+  }
   int32_t w = 0, hgt = 0;
   Bind<HRESULT(HNerilux, uint32_t, int32_t*, int32_t*)>(lib, "Nerilux_get_Resolution")(h, 0, &w, &hgt);
   const int32_t pullBits = rawPull ? (pixelFormat == NX_PIXELFORMAT_RAW8 ? 8 : 16) : 24;
   const size_t bytes = size_t(w) * size_t(hgt) * size_t(rawPull ? pullBits / 8 : 3);
+  const double frameMb = RgbFrameMb(w, hgt, wideSamples);
   const std::unique_ptr<uint8_t[]> out(new uint8_t[bytes]);
   std::memset(out.get(), 0, bytes);
 
@@ -206,9 +216,9 @@ int main(int argc, char** argv) {
     Bind<void(HNerilux)>(lib, "Nerilux_Close")(h);
     std::printf(
         "%04x %dx%d %s %s: %u %s stills, %.1f ms each from the request to the pulled still (longest %.1f); "
-        "peak resident %.0f MB (%.2f RGB frames)\n",
+        "peak resident %.0f MB (%.2f RGB frames of %.0f MB)\n",
         product, w, hgt, format, paced ? "paced" : "unpaced", taken, raw ? "raw" : "processed",
-        taken ? total / taken : 0.0, longest, peakMb, InRgbFrames(peakMb, w, hgt));
+        taken ? total / taken : 0.0, longest, peakMb, InFrames(peakMb, frameMb), frameMb);
     return 0;
   }
   uint32_t pulled = 0, seen = 0;
@@ -259,9 +269,9 @@ int main(int argc, char** argv) {
   std::printf(
       "%04x %dx%d %s %s: %.1f fps pulled as %s, process CPU %.2f cores (%.1f ms CPU a frame); "
       "memcpy of the %.1f MB frame: %.1f per second, %.2f ms each, %.2f cores; peak resident %.0f MB "
-      "(%.2f RGB frames); the simulator makes a %.1f MB frame in %.1f ms\n",
+      "(%.2f RGB frames of %.0f MB); the simulator makes a %.1f MB frame in %.1f ms\n",
       product, w, hgt, format, paced ? "paced" : "unpaced", pulled / wall, rawPull ? "raw samples" : "RGB24",
       cpu / wall, pulled ? 1000.0 * cpu / pulled : 0.0, bytes / 1e6, copies / copyWall, 1000.0 * copyWall / copies,
-      copyCpu / copyWall, peakMb, InRgbFrames(peakMb, w, hgt), simBytes / 1e6, renderMs);
+      copyCpu / copyWall, peakMb, InFrames(peakMb, frameMb), frameMb, simBytes / 1e6, renderMs);
   return 0;
 }

@@ -30,6 +30,7 @@
 #include "device/front_buffer.h"
 #include "host/event.h"
 #include "host/start_gate.h"
+#include "host/zero_pages.h"
 
 namespace vantrel {
 
@@ -543,7 +544,10 @@ class BaseImpl : public ImplBase,
   std::unique_ptr<Event> triggerEvent;      // auto reset; null when the device triggers itself
   std::unique_ptr<Event> triggerSyncEvent;  // auto reset; created at the first TriggerSync
   bool histogramAuto = false;
-  AlignedBuffer rawScratch, convScratch;
+  AlignedBuffer convScratch;
+  // The image of push mode without a buffer callback: pages that read as
+  // zero until a frame is written into them (freed at stop).
+  host::ZeroPages pushScratch;
   std::deque<SnapRequest> snapQueue;
   std::atomic<bool> snapPending{false};
   std::mutex snapMutex;

@@ -3,8 +3,6 @@
 // buffer in pull mode, or one scratch image) and hands the frame on through
 // pipeline_accept. After a fatal grab error it tells the host once.
 #include <chrono>
-#include <cstdlib>
-#include <cstring>
 #include <thread>
 
 #include "base/implcfg.h"
@@ -46,17 +44,15 @@ void BaseImpl::EndOfStream() {
   EvtCallback(grabStatus.load() == kDeviceRemoved ? evt::kDisconnected : evt::kError);
 }
 
-// The scratch image of push mode without a buffer callback, zeroed when it
-// is first made; null when it cannot be allocated.
+// The scratch image of push mode without a buffer callback; null when it
+// cannot be had. Its pages read as zero (the fourth sample of four-sample
+// output, which no stage computes, stays 0) and cost memory only once a
+// frame is written into them: a region's frames touch only their own bytes,
+// and the first frame does not wait for a frame-sized fill.
 uint8_t* BaseImpl::PushScratch() {
-  if (!rawScratch && device) {
-    const uint32_t bytes = maxFrameBytes(device->BinnedWidth(), device->BinnedHeight(), pl ? pl->rgbMode : 0);
-    const size_t rounded = (size_t{bytes} + 255) & ~size_t{255};
-    uint8_t* p = static_cast<uint8_t*>(std::aligned_alloc(256, rounded ? rounded : 256));
-    if (p) std::memset(p, 0, rounded ? rounded : 256);
-    rawScratch.reset(p);
-  }
-  return rawScratch.get();
+  if (pushScratch.empty() && device)
+    pushScratch = host::ZeroPages(maxFrameBytes(device->BinnedWidth(), device->BinnedHeight(), pl ? pl->rgbMode : 0));
+  return pushScratch.data();
 }
 
 bool BaseImpl::AllowFrame(bool still) {

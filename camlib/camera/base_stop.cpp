@@ -86,7 +86,7 @@ void BaseImpl::Stop() {
     hold_cpu_policy(false, flags, cfg ? cfg->cpuLatency : 0);
     saveResolutionCfg();
     StopDevice();
-    rawScratch.reset();
+    pushScratch = host::ZeroPages();
     backBuffers.FreeAll("stop");
     {
       std::lock_guard<std::mutex> lock(snapMutex);

@@ -2,10 +2,13 @@
 // frames reach push callbacks, pull mode raises image events, a second start
 // is refused, a callback cannot stop its camera, and a camera unplugged
 // mid-stream (or, behind the kernel driver, while the pipe is reset after a
-// failed read) ends with one empty frame and the removal event.
+// failed read) ends with one empty frame and the removal event. The image
+// push mode hands out costs memory only as far as its frames reach.
 #include <algorithm>
+#include <cstdint>
 
 #include "stream_host.h"
+#include "support/resident_pages.h"
 
 namespace vantrel::test {
 namespace {
@@ -22,6 +25,49 @@ TEST_F(StreamHost, PushDeliversFramesUntilStop) {
   EXPECT_EQ(0u, rec.nullFrames);
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
   EXPECT_EQ(afterStop, rec.Frames()) << "frames after Stop returned";
+}
+
+// Without a buffer of the host's, push mode hands out an image of the
+// library's sized for the whole frame. A region's frames write only their
+// own bytes into it, and the rest holds no memory: a whole 3-byte frame of
+// the 720 x 540 sensor would be 285 pages.
+TEST_F(StreamHost, PushImageHoldsMemoryOnlyWhereTheFramesReach) {
+  struct Seen {
+    std::mutex mutex;
+    std::condition_variable changed;
+    uint32_t frames = 0, width = 0, height = 0;
+    size_t resident = 0;
+    static void On(const void* data, const NxFrameInfoV2* info, int32_t, void* ctx) {
+      auto& self = *static_cast<Seen*>(ctx);
+      if (!data || !info) return;
+      // From the page the image starts in to the end of a whole frame.
+      const size_t page = size_t(sysconf(_SC_PAGESIZE));
+      const uintptr_t at = reinterpret_cast<uintptr_t>(data), start = at & ~uintptr_t(page - 1);
+      const size_t resident = test::ResidentPages(reinterpret_cast<const void*>(start), at - start + 720 * 3 * 540);
+      std::lock_guard<std::mutex> lock(self.mutex);
+      self.resident = std::max(self.resident, resident);
+      self.width = info->width, self.height = info->height;
+      ++self.frames;
+      self.changed.notify_all();
+    }
+  } seen;
+  auto* putRoi = lib_.Bind<HRESULT(HNerilux, uint32_t, uint32_t, uint32_t, uint32_t)>("Nerilux_put_Roi");
+  HNerilux h = OpenNew();
+  ASSERT_NE(nullptr, h);
+  CloseAtExit closer{close_, h};
+  ASSERT_EQ(S_OK, putRoi(h, 0, 0, 160, 120));
+  ASSERT_EQ(S_OK, startV2_(h, Seen::On, &seen));
+  {
+    std::unique_lock<std::mutex> lock(seen.mutex);
+    ASSERT_TRUE(seen.changed.wait_for(lock, std::chrono::seconds(5), [&] { return seen.frames >= 3; }));
+  }
+  EXPECT_EQ(S_OK, stop_(h));
+  EXPECT_EQ(160u, seen.width);
+  EXPECT_EQ(120u, seen.height);
+  // At most three bytes a pixel of the region, and a page on either side.
+  const size_t page = size_t(sysconf(_SC_PAGESIZE)), regionPages = (160 * 3 * 120 + page - 1) / page;
+  EXPECT_GE(seen.resident, 1u);
+  EXPECT_LE(seen.resident, regionPages + 2) << "pages past the region's frame hold memory";
 }
 
 TEST_F(StreamHost, EveryPushFormReachesItsCallback) {
