@@ -137,6 +137,14 @@ constexpr SonyProduct DescribedIoCg(bool usb2) {
   return p;
 }
 
+// A row whose sensor takes only the held shutter beside the board's frame
+// length, held as DescribedCg's is: the frame less the exposure's lines, a
+// long exposure's frame grown past the long shutter.
+constexpr SonyProduct HeldShutter(SonyProduct p) {
+  p.shutterRegister = vantrel::sonyreg::kShutter;
+  return p;
+}
+
 // A row whose frames the board's line and frame lengths pace, in lines of
 // `kHz`.
 constexpr SonyProduct Lined(SonyProduct p, uint32_t kHz) {
@@ -164,6 +172,12 @@ constexpr SonyProduct DescribedRecordIsp(bool usb2) {
 
 // The 24 MHz board of the 3840 x 2160 sensor: lines of its one clock.
 constexpr uint32_t k3840At24KHz = vantrel::board3840at24::kClockMHz * 1000;
+
+// A row of that board; its sensor takes only the held shutter.
+constexpr SonyProduct At24(SonyProduct p) {
+  p.lineClockKHz = k3840At24KHz;
+  return HeldShutter(p);
+}
 
 // Lines of the 3840 x 2160 sensor's boards that time frames from the window.
 constexpr uint32_t k3840KHz = KHz(vantrel::sensor3840mono::kLineClockMHz);
@@ -219,8 +233,8 @@ constexpr SonyProduct kProducts[] = {
     DescribedCg<gpcmos08300kpa::kSensor, gpcmos08300kpa::kEntryKma>(false),
     DescribedCg<gpcmos08300kpa::kSensor, gpcmos08300kpa::kEntryKma>(true),
     // GPCMOS08300KPB: SCMOS08290KMB's sensor and board.
-    {0x14C8, 0x715C, 3840, 2160, 0, 12, 68, k3840KHz},
-    {0x14C9, 0x715C, 3840, 2160, 0, 12, 68, k3840KHz},
+    HeldShutter({0x14C8, 0x715C, 3840, 2160, 0, 12, 68, k3840KHz}),
+    HeldShutter({0x14C9, 0x715C, 3840, 2160, 0, 12, 68, k3840KHz}),
     DescribedCg<scmos12500kpa::kSensor, scmos12500kpa::kEntry>(false),
     DescribedCg<scmos12500kpa::kSensor, scmos12500kpa::kEntry>(true),
     // ATR3CMOS46370KMA.
@@ -276,8 +290,8 @@ constexpr SonyProduct kProducts[] = {
     DescribedIoCg<m08290kpa::kCamera, m08290kpa::kEntry>(false),
     DescribedIoCg<m08290kpa::kCamera, m08290kpa::kEntry>(true),
     // MTR3CMOS08290KPB.
-    {0x15C0, 0x585A, 3840, 2160, 0, 12, 68, k3840At24KHz},
-    {0x15C1, 0x585A, 3840, 2160, 0, 12, 68, k3840At24KHz},
+    At24({0x15C0, 0x585A, 3840, 2160, 0, 12, 68}),
+    At24({0x15C1, 0x585A, 3840, 2160, 0, 12, 68}),
     // MTR3CMOS12500KPA.
     DescribedIoCg<m12500kpa::kCamera, m12500kpa::kEntry>(false),
     DescribedIoCg<m12500kpa::kCamera, m12500kpa::kEntry>(true),
@@ -288,25 +302,25 @@ constexpr SonyProduct kProducts[] = {
     {0x15BC, 0x585A, 3840, 2160, 1, 12, 68, k3840At24KHz},
     {0x15BD, 0x585A, 3840, 2160, 1, 12, 68, k3840At24KHz},
     // ATR3CMOS08290KMC: ATR3CMOS08290KMB's board, software trigger only.
-    {0x15B8, 0x585A, 3840, 2160, 1, 12, 68, k3840At24KHz},
-    {0x15B9, 0x585A, 3840, 2160, 1, 12, 68, k3840At24KHz},
+    At24({0x15B8, 0x585A, 3840, 2160, 1, 12, 68}),
+    At24({0x15B9, 0x585A, 3840, 2160, 1, 12, 68}),
     // ATR3CMOS08290KPD: the same board with the colour sensor.
-    {0x1447, 0x585A, 3840, 2160, 0, 12, 68, k3840At24KHz},
-    {0x1448, 0x585A, 3840, 2160, 0, 12, 68, k3840At24KHz},
+    At24({0x1447, 0x585A, 3840, 2160, 0, 12, 68}),
+    At24({0x1448, 0x585A, 3840, 2160, 0, 12, 68}),
     // MTR3CMOS08290KMB.
-    {0x15AE, 0x585A, 3840, 2160, 1, 12, 68, k3840At24KHz},
-    {0x15AF, 0x585A, 3840, 2160, 1, 12, 68, k3840At24KHz},
+    At24({0x15AE, 0x585A, 3840, 2160, 1, 12, 68}),
+    At24({0x15AF, 0x585A, 3840, 2160, 1, 12, 68}),
     // MTR3CMOS08290KPC.
-    {0x15B0, 0x585A, 3840, 2160, 0, 12, 68, k3840At24KHz},
-    {0x15B1, 0x585A, 3840, 2160, 0, 12, 68, k3840At24KHz},
+    At24({0x15B0, 0x585A, 3840, 2160, 0, 12, 68}),
+    At24({0x15B1, 0x585A, 3840, 2160, 0, 12, 68}),
     // ITCMOS08290KPA: the same board taking pair lists.
-    {0x1431, 0x585A, 3840, 2160, 0, 12, 68, k3840At24KHz},
-    {0x1432, 0x585A, 3840, 2160, 0, 12, 68, k3840At24KHz},
+    At24({0x1431, 0x585A, 3840, 2160, 0, 12, 68}),
+    At24({0x1432, 0x585A, 3840, 2160, 0, 12, 68}),
     // ITCMOS08290KMA and ITCMOS08290KPB: its revision of chip 0x678E.
-    {0x1519, 0x678E, 3840, 2160, 1, 12, 68, k3840At24KHz},
-    {0x151A, 0x678E, 3840, 2160, 1, 12, 68, k3840At24KHz},
-    {0x14C4, 0x678E, 3840, 2160, 0, 12, 68, k3840At24KHz},
-    {0x14C5, 0x678E, 3840, 2160, 0, 12, 68, k3840At24KHz},
+    At24({0x1519, 0x678E, 3840, 2160, 1, 12, 68}),
+    At24({0x151A, 0x678E, 3840, 2160, 1, 12, 68}),
+    At24({0x14C4, 0x678E, 3840, 2160, 0, 12, 68}),
+    At24({0x14C5, 0x678E, 3840, 2160, 0, 12, 68}),
     // ATR3CMOS01310KMA: lines of its 48 MHz clock.
     {0x152F, 0x9701, 1280, 1024, 1, 16, 68, 48000},
     {0x1530, 0x9701, 1280, 1024, 1, 16, 68, 48000},

@@ -62,7 +62,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     // trigger mode (page 6 register 0) is 2.
     SonyBoardProfile(0x1511, 0x1512).Chip(simchip::kBoard, 0xFF00, 0x425A).Sensor(1600, 1100, true, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .SensorTiming(Board74Lines(kSensor.board.clockMHz))
+        .SensorTiming(Board74Lines(kSensor.board.clockMHz)).SensorShutter(board74::sensor::kSimShutter)
         .SelfTriggerAt(kBridgePages + 0x600, 2),
 };
 // clang-format on

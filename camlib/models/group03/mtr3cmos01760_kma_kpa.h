@@ -89,13 +89,13 @@ inline constexpr SimProfile kSimProfiles[] = {
     // its sensor triggers itself while its trigger mode (page 6 register 0) is 2.
     SonyBoardProfile(0x1565, 0x1566).Chip(simchip::kBoard, 0xFF00, 0x425A).Versions(56, 0x0102).Sensor(1600, 1100, true, 12)
         .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .SensorTiming(Board74Lines(kMonoSensor.board.clockMHz))
+        .SensorTiming(Board74Lines(kMonoSensor.board.clockMHz)).SensorShutter(board74::sensor::kSimShutter)
         .SelfTriggerAt(kBridgePages + 0x600, 2),
     // MTR3CMOS01760KPA: the same board with a colour sensor whose ISP sends RGB888 while board
     // register 0x1F01 = 1.
     SonyBoardProfile(0x1567, 0x1568).Chip(simchip::kBoard, 0xFF00, 0x425A).Versions(56, 0x0102).Sensor(1600, 1100, false, 12)
         .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .SensorTiming(Board74Lines(kColourSensor.board.clockMHz))
+        .SensorTiming(Board74Lines(kColourSensor.board.clockMHz)).SensorShutter(board74::sensor::kSimShutter)
         .RgbAt(0x1F01),
 };
 // clang-format on

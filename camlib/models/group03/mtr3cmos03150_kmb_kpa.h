@@ -89,10 +89,10 @@ inline constexpr SimProfile kSimProfiles[] = {
     // records to the board, crop at 0x0800/0x0900, 68-byte trailer; I/O ticks at 50 MHz.
     SonyBoardProfile(0x15E1, 0x15E2).Chip(simchip::kBoard, 0xFF00, 0x264B).Sensor(2048, 1536, true, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .SensorTiming(Sensor264BLines()),
+        .SensorTiming(Sensor264BLines()).SensorShutter(sensor264b::kShutter, 3, {true, 0}),
     SonyBoardProfile(0x15E3, 0x15E4).Chip(simchip::kBoard, 0xFF00, 0x264B).Sensor(2048, 1536, false, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .SensorTiming(Sensor264BLines()),
+        .SensorTiming(Sensor264BLines()).SensorShutter(sensor264b::kShutter, 3, {true, 0}),
 };
 // clang-format on
 

@@ -80,7 +80,8 @@ inline constexpr SimProfile kSimProfiles[] = {
     // records to the board, crop at 0x0800 (units of 4)/0x0900, 68-byte trailer; I/O ticks at 50 MHz.
     SonyBoardProfile(0x1576, 0x1577).Chip(simchip::kBoard, 0xFF00, 0x900A).Sensor(2048, 1536, false, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .SensorTiming(Board74Lines(vantrel::board7425::kClockMHz)),
+        .SensorTiming(Board74Lines(vantrel::board7425::kClockMHz))
+        .SensorShutter(vantrel::board74::sensor::kSimShutter),
 };
 // clang-format on
 

@@ -44,7 +44,8 @@ inline constexpr SimProfile kSimProfiles[] = {
     // records to the board, crop at 0x0800/0x0900; I/O ticks at 50 MHz.
     SonyBoardProfile(0x1572, 0x1573).Chip(simchip::kBoard, 0xFF00, 0x546A).Sensor(2832, 2832, false, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .SensorTiming(Board74Lines(vantrel::board7425::kClockMHz)),
+        .SensorTiming(Board74Lines(vantrel::board7425::kClockMHz))
+        .SensorShutter(vantrel::board74::sensor::kSimShutter),
 };
 // clang-format on
 

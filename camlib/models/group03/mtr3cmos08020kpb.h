@@ -45,7 +45,8 @@ inline constexpr SimProfile kSimProfiles[] = {
     // MTR3CMOS08020KPB: MTR3CMOS08020KPA's board with chip 0x546B.
     SonyBoardProfile(0x15C6, 0x15C7).Chip(simchip::kBoard, 0xFF00, 0x546B).Sensor(2832, 2832, false, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .SensorTiming(Board74Lines(vantrel::board7425::kClockMHz)),
+        .SensorTiming(Board74Lines(vantrel::board7425::kClockMHz))
+        .SensorShutter(vantrel::board74::sensor::kSimShutter),
 };
 // clang-format on
 

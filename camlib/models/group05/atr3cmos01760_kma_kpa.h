@@ -17,6 +17,7 @@
 #include "models/core/sim_boards.h"
 #include "models/group05/factories.h"
 #include "models/group05/model_names.h"
+#include "models/sensor/bridged_bulk_desc.h"
 
 namespace vantrel::group05::atr3cmos01760 {
 
@@ -59,9 +60,9 @@ inline constexpr Placed kCatalogue[] = {{30, kEntryKma}, {50, kEntryKpa}};
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {
     // ATR3CMOS01760KMA and ATR3CMOS01760KPA.
-    First1760BoardProfile(0x124D, 0x124E, true),
+    First1760BoardProfile(0x124D, 0x124E, true).SensorShutter(bridged::kShutter, 3, {true, 0}),
     // ATR3CMOS01760KMA and ATR3CMOS01760KPA.
-    First1760BoardProfile(0x1249, 0x124A, false),
+    First1760BoardProfile(0x1249, 0x124A, false).SensorShutter(bridged::kShutter, 3, {true, 0}),
 };
 // clang-format on
 

@@ -13,6 +13,7 @@
 #include "models/core/sim_boards.h"
 #include "models/group05/atr3cmos07040kmb.h"
 #include "models/group05/model_names.h"
+#include "models/sensor/bridged_bulk_desc.h"
 #include "models/sonycmos/sony_bridge.h"
 
 namespace vantrel::group05::atr3cmos07040kpa {
@@ -84,7 +85,8 @@ inline constexpr SimProfile kSimProfiles[] = {
     // ATR3CMOS07040KPA: the same with the FPGA version word in 0xFEFF.
     SonyBoardProfile(0x1241, 0x1242).Chip(simchip::kBoard, 0xFFFF, 0x428A).VersionWord(0xFEFF, 0x0102)
         .Sensor(3200, 2200, false, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(20000, 0x8000, 0x4000, 0x5000)
-        .Cooled(Cooling::kFirstBoard),
+        .Cooled(Cooling::kFirstBoard)
+        .SensorShutter(bridged::kShutter, 3, {true, 0}),
 };
 // clang-format on
 

@@ -35,7 +35,8 @@ inline constexpr SimProfile kSimProfiles[] = {
     // crop at 0x0800 (units of 4)/0x0900, 68-byte trailer; I/O ticks at 50 MHz.
     SonyBoardProfile(0x13EC, 0x13ED).Chip(simchip::kBoard, 0xFF00, 0x428A).Sensor(3200, 2200, true, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .SensorTiming(Board74Lines(kClock7425MHz)),
+        .SensorTiming(Board74Lines(kClock7425MHz))
+        .SensorShutter(board74::sensor::kSimShutter),
 };
 // clang-format on
 

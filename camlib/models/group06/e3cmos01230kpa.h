@@ -68,10 +68,12 @@ inline constexpr SimProfile kSimProfiles[] = {
     // a quarter of the first revision's clock while it bins (0x3006 = 0x22), at half the second's.
     SonyBoardProfile(0x110D, 0x110E).Chip(simchip::kI2c, 0x3054, 0x67).VersionWord(0xFEFF, 0x0500)
         .Sensor(1280, 960, false, 12).TrailerByVersion(0x0500, 0x0FFF, 12, 4).Crop(0xA200, 0xA400, 4)
-        .Timing(24610, 0x8000, 0x4000, 0x5000).SensorWindow(0x303C, 0x3038, 0x3003).SlowerClockWhile(0x3006, 0x22, 4),
+        .Timing(24610, 0x8000, 0x4000, 0x5000).SensorWindow(0x303C, 0x3038, 0x3003).SlowerClockWhile(0x3006, 0x22, 4)
+        .SensorShutter({sensor1280x960::kShutter, 3, {true, 1}, true}),
     SonyBoardProfile(0x11F8, 0x11F9).Chip(simchip::kI2c, 0x3054, 0x67).VersionWord(0xFEFF, 0x1000)
         .Sensor(1280, 960, false, 10).TrailerByVersion(0x0500, 0x0FFF, 12, 4).Crop(0xA200, 0xA400, 4)
-        .Timing(59050, 0x8000, 0x4000, 0x5000).SensorWindow(0x303C, 0x3038, 0x3003).SlowerClockWhile(0x3006, 0x33, 2),
+        .Timing(59050, 0x8000, 0x4000, 0x5000).SensorWindow(0x303C, 0x3038, 0x3003).SlowerClockWhile(0x3006, 0x33, 2)
+        .SensorShutter({sensor1280x960::kShutter, 3, {true, 1}, true}),
 };
 // clang-format on
 

@@ -60,7 +60,8 @@ inline constexpr SimProfile kSimProfiles[] = {
     // trailer; I/O ticks at 50 MHz.
     SonyBoardProfile(0x14B2, 0x14B3).Chip(simchip::kBoard, 0xFF00, 0x541A).Sensor(2448, 2048, true, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .SensorTiming(Board74Lines(vantrel::board7425::kClockMHz)),
+        .SensorTiming(Board74Lines(vantrel::board7425::kClockMHz))
+        .SensorShutter(vantrel::board74::sensor::kSimShutter),
 };
 // clang-format on
 

@@ -93,7 +93,8 @@ inline constexpr SimProfile kSimProfiles[] = {
     SonyBoardProfile(0x150D, 0x150E).Chip(simchip::kBoard, 0xFF00, 0x425A).Versions(56, 0x0103).VersionWord(0xFE00, 0x0103)
         .Sensor(1584, 1100, false, 12).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .SensorTiming(Board74Lines(kSensor.board.clockMHz)).RgbAt(0x1F01).PauseHoldsFrames()
+        .SensorTiming(Board74Lines(kSensor.board.clockMHz)).SensorShutter(board74::sensor::kSimShutter)
+        .RgbAt(0x1F01).PauseHoldsFrames()
         .Ticks(110000, 0x0103, 100000),
 };
 // clang-format on

@@ -37,7 +37,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     // 1080 sensor behind the bridge taking pair lists, crop at 0xA200 (units of 4)/0xA400, 68-byte
     // trailer, lines of 74.25 MHz in the sensor's own registers (0x0214, the frame from 0x0210), I/O
     // ticks at 50 MHz, frames from 0xEE00 = 1 on; the thermometer's copy at 0x301E/0x301F.
-    Board1440Profile(0x13B1, 0x13B2, false),
+    Board1440Profile(0x13B1, 0x13B2, false).SensorShutter(sensor1440::sensor::kShutter, 3, {true, 0}),
 };
 // clang-format on
 

@@ -38,7 +38,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     // 1080 sensor behind the bridge taking pair lists, crop at 0xA200 (units of 4)/0xA400, 68-byte
     // trailer, lines of 74.25 MHz in the sensor's own registers (0x0214, the frame from 0x0210), I/O
     // ticks at 50 MHz, frames from 0xEE00 = 1 on; the thermometer's copy at 0x301E/0x301F.
-    Board432aProfile(0x1402, 0x1403, false, 0x0300, 1),
+    Board432aProfile(0x1402, 0x1403, false, 0x0300, 1).SensorShutter(board74::sensor::kSimShutter),
 };
 // clang-format on
 

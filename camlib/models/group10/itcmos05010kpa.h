@@ -38,7 +38,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     // register 0xFF00, the 2448 x 2048 sensor behind the bridge taking pair lists, crop at
     // 0x0800/0x0900, 68-byte trailer, lines of 74.25 MHz in the sensor's registers, I/O ticks at 50 MHz,
     // FPGA version word 0x0500 in 0xFE00; the third revision's colour processing switched by 0xF200.
-    Board264aProfile(0x140A, 0x140B, false, false),
+    Board264aProfile(0x140A, 0x140B, false, false).SensorShutter(sensor264b::kShutter, 3, {true, 0}),
 };
 // clang-format on
 

@@ -38,7 +38,7 @@ inline constexpr Placed kCatalogue[] = {{30, kEntry}};
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {
     // ITCMOS12290KMB: the 0x304B sensor's later board.
-    Board304bProfile(0x14CC, 0x14CD, true),
+    Board304bProfile(0x14CC, 0x14CD, true).SensorShutter(sensor304b::reg::kShutter, 3, {true, 0}),
 };
 // clang-format on
 

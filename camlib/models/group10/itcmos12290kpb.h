@@ -60,7 +60,8 @@ inline constexpr Placed kCatalogue[] = {{50, kEntry}};
 inline constexpr SimProfile kSimProfiles[] = {
     // ITCMOS12290KPB: the same board with the colour sensor, its 1024 x 750 readout the crop of twice
     // the output halved by the board in mode 3 of 0x0400, and the board's colour processing (0xF200).
-    Board304bProfile(0x14CE, 0x14CF, false).BinsByMode(0x0400, kHalvedAtMode3).BoardIsp(0xF200),
+    Board304bProfile(0x14CE, 0x14CF, false).BinsByMode(0x0400, kHalvedAtMode3).BoardIsp(0xF200)
+        .SensorShutter(sensor304b::reg::kShutter, 3, {true, 0}),
 };
 // clang-format on
 

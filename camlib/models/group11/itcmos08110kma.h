@@ -5,6 +5,7 @@
 #pragma once
 
 #include "device/sim_profile.h"
+#include "models/boards/board74.h"
 #include "models/common/sensor_2848_desc.h"
 #include "models/core/sim_boards.h"
 #include "models/group11/model_names.h"
@@ -36,7 +37,8 @@ inline constexpr SimProfile kSimProfiles[] = {
     // 120 MHz; lines of 74.25 MHz in the sensor's own registers; I/O ticks at 50 MHz.
     SonyBoardProfile(0x13E2, 0x13E3).Chip(simchip::kBoard, 0xFF00, 0x487A).Versions(0, 0x0203)
         .Sensor(2848, 2848, true, 12).Trailer(68).Crop(0x0800, 0x0900, 4).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00)
-        .Gate(0).SensorTiming(74250, 0x02D8, 2, 0x02D4, 3).Ticks(120000),
+        .Gate(0).SensorTiming(74250, 0x02D8, 2, 0x02D4, 3).Ticks(120000)
+        .SensorShutter(vantrel::board74::sensor::kSimShutter),
 };
 // clang-format on
 

@@ -13,6 +13,7 @@
 #include "base/implcfg.h"
 #include "device/sim_profile.h"
 #include "models/common/sensor_1080.h"
+#include "models/common/sony_3001_hold.h"
 #include "models/core/model_entry.h"
 #include "models/core/register_program.h"
 #include "models/core/sensor_rules.h"
@@ -106,7 +107,8 @@ constexpr SimProfile Full1080BoardProfile() {
       .Crop(vantrel::sonyreg::kCropWidth, vantrel::sonyreg::kCropHeight, 1u << m::kCropUnitShift)
       .Timing(static_cast<uint32_t>(m::kClockMHz * 1000.0 + 0.5), vantrel::sonyreg::kLineLength,
               vantrel::sonyreg::kFrameLengthHigh, vantrel::sonyreg::kFrameLengthLow)
-      .Trailer(kCamera.io->extraBytes);
+      .Trailer(kCamera.io->extraBytes)
+      .SensorShutter({vantrel::hold3001::reg::kShutter, 3, {true, 0}, true});
 }
 
 }  // namespace vantrel::group14

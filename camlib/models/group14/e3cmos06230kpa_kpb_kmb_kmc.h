@@ -61,7 +61,8 @@ constexpr SimProfile Sensor3040BoardProfile() {
       .Crop(vantrel::sonyreg::kCropWidth, vantrel::sonyreg::kCropHeight, s3040::kCropColumnUnit)
       .Timing(vantrel::group14::kSensor3040TickMHz * 1000, vantrel::sonyreg::kLineLength,
               vantrel::sonyreg::kFrameLengthHigh, vantrel::sonyreg::kFrameLengthLow)
-      .Trailer(kRevision.io->extraBytes);
+      .Trailer(kRevision.io->extraBytes)
+      .SensorShutter({s3040::reg::kShutter, 3, {true, 0}, true});
 }
 
 }  // namespace vantrel::group14

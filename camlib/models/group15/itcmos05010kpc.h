@@ -105,7 +105,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     SonyBoardProfile(0x131A, 0x131B).Chip(simchip::kBoard, 0xFFFF, 0x264A).VersionWord(0xFEFF, 0x0100)
         .Sensor(2448, 2048, false, 12).Trailer(68).Ticks(103846).Crop(0xA200, 0xA400, 4)
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).SensorTiming(Sensor264BLines()).BoardIsp(0xF200)
-        .SensorThermometer(0x301E, 0x301F),
+        .SensorThermometer(0x301E, 0x301F).SensorShutter(sensor264b::kShutter, 3, {true, 0}),
 };
 // clang-format on
 

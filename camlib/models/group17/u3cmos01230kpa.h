@@ -38,7 +38,8 @@ inline constexpr SimProfile kSimProfiles[] = {
     // version word at open (0x0500 in 0xFEFF when asked); every frame followed by 4 bytes.
     SonyBoardProfile(0x10C1, 0x10CE).Chip(simchip::kI2c, 0x3054, 0x67).VersionWord(0xFEFF, 0x0500)
         .Sensor(1280, 960, false, 12).Trailer(4).Crop(0xA200, 0xA400, 4)
-        .Timing(24610, 0x8000, 0x4000, 0x5000).SensorWindow(0x303C, 0x3038, 0x3003).SlowerClockWhile(0x3006, 0x22, 4),
+        .Timing(24610, 0x8000, 0x4000, 0x5000).SensorWindow(0x303C, 0x3038, 0x3003).SlowerClockWhile(0x3006, 0x22, 4)
+        .SensorShutter({sensor1280x960::kShutter, 3, {true, 1}, true}),
 };
 // clang-format on
 

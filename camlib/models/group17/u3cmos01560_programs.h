@@ -95,7 +95,8 @@ constexpr SimProfile U3cmos01560BoardProfile(uint16_t usb3, uint16_t usb2, bool 
       .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00)
       .Gate(0)
       .SensorLines(vantrel::bridgedio::kLineClockMHz, vantrel::bridgedio::reg::kLineLength,
-                   vantrel::bridgedio::reg::kFrameLength);
+                   vantrel::bridgedio::reg::kFrameLength)
+      .SensorShutter(vantrel::group17::u3cmos03150::kSimShutter);
 }
 
 }  // namespace vantrel::group17

@@ -44,12 +44,14 @@ inline constexpr SimProfile kSimProfiles[] = {
     // 2048 x 1536 bridged sensor, each variant's USB 3.0 and USB 2.0 rows, FPGA version word 0x500 (extended
     // I/O), 68-byte trailer, crop at 0xA200 (units of 4)/0xA400; I/O ticks at 50 MHz, the sensor's lines of
     // 74.25 MHz in its own registers.
-    U3cmos03150BoardProfile(0x10C8, 0x10D5, vantrel::group17::u3cmos03150::kChip250A, true),
+    U3cmos03150BoardProfile(0x10C8, 0x10D5, vantrel::group17::u3cmos03150::kChip250A, true)
+        .SensorShutter(vantrel::group17::u3cmos03150::kSimShutter),
     // U3CMOS03150KMA, U3CMOS03150KPB (chip 0x250A), U3CMOS03150KMB and U3CMOS03150KPC (chip 0x264A): the
     // 2048 x 1536 bridged sensor, each variant's USB 3.0 and USB 2.0 rows, FPGA version word 0x500 (extended
     // I/O), 68-byte trailer, crop at 0xA200 (units of 4)/0xA400; I/O ticks at 50 MHz, the sensor's lines of
     // 74.25 MHz in its own registers.
-    U3cmos03150BoardProfile(0x1270, 0x1271, vantrel::group17::u3cmos03150::kChip250A, true),
+    U3cmos03150BoardProfile(0x1270, 0x1271, vantrel::group17::u3cmos03150::kChip250A, true)
+        .SensorShutter(vantrel::group17::u3cmos03150::kSimShutter),
 };
 // clang-format on
 

@@ -50,8 +50,10 @@ inline constexpr SimProfile kSimProfiles[] = {
     // 2048 x 1536 bridged sensor, each variant's USB 3.0 and USB 2.0 rows, FPGA version word 0x500 (extended
     // I/O), 68-byte trailer, crop at 0xA200 (units of 4)/0xA400; I/O ticks at 50 MHz, the sensor's lines of
     // 74.25 MHz in its own registers.
-    U3cmos03150BoardProfile(0x1260, 0x1261, vantrel::group17::u3cmos03150::kChip264A, false),
-    U3cmos03150BoardProfile(0x127E, 0x127F, vantrel::group17::u3cmos03150::kChip264A, false),
+    U3cmos03150BoardProfile(0x1260, 0x1261, vantrel::group17::u3cmos03150::kChip264A, false)
+        .SensorShutter(vantrel::group17::u3cmos03150::kSimShutter),
+    U3cmos03150BoardProfile(0x127E, 0x127F, vantrel::group17::u3cmos03150::kChip264A, false)
+        .SensorShutter(vantrel::group17::u3cmos03150::kSimShutter),
 };
 // clang-format on
 

@@ -117,7 +117,8 @@ constexpr SimProfile U3cmos05010BoardProfile(uint16_t usb3, uint16_t usb2, uint1
                            .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00)
                            .Gate(0)
                            .SensorLines(vantrel::bridgedio::kLineClockMHz, vantrel::bridgedio::reg::kLineLength,
-                                        vantrel::bridgedio::reg::kFrameLength);
+                                        vantrel::bridgedio::reg::kFrameLength)
+                           .SensorShutter(vantrel::group17::u3cmos03150::kSimShutter);
   if (chip != vantrel::group17::u3cmos05010::kChip264A || mono) return p;
   return p.Preset(
       {vantrel::group17::u3cmos05010::kBoardCheckRegister, vantrel::group17::u3cmos05010::kBoardCheckRegister},

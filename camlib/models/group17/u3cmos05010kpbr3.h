@@ -54,7 +54,8 @@ inline constexpr SimProfile kSimProfiles[] = {
     // colour processing set up at each start, 68-byte trailer; I/O ticks at 50 MHz.
     SonyBoardProfile(0x1455, 0x1456).Chip(simchip::kBoard, 0xFF00, 0x264B).VersionWord(0xFE00, 0x0500)
         .Sensor(2448, 2048, false, 12).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
-        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).SensorTiming(Sensor264BLines()).BoardIsp(0xF200),
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).SensorTiming(Sensor264BLines()).BoardIsp(0xF200)
+        .SensorShutter(sensor264b::kShutter, 3, {true, 0}),
 };
 // clang-format on
 

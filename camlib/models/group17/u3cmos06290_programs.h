@@ -111,7 +111,8 @@ constexpr SimProfile U3cmos06290BoardProfile(uint16_t usb3, uint16_t usb2, bool 
       .Crop(0xA200, 0xA400, 4)
       .IoUnit(0xEC00, kStrobeOutput, 27000, 0xEE00)
       .Gate(0)
-      .Timing(27000, 0x8000, 0x4000, 0x5000);
+      .Timing(27000, 0x8000, 0x4000, 0x5000)
+      .SensorShutter(vantrel::bridged3072::reg::kShutter, 3, {true, 0});
 }
 
 }  // namespace vantrel::group17

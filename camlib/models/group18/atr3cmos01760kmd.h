@@ -15,6 +15,7 @@
 #include "models/core/sim_boards.h"
 #include "models/group18/atr3cmos01760_programs.h"
 #include "models/group18/model_names.h"
+#include "models/sensor/bridged_bulk_desc.h"
 
 namespace vantrel::group18::atr3cmos01760kmd {
 
@@ -51,10 +52,10 @@ inline constexpr Placed kCatalogue[] = {{80, kEntry}, {90, kEntrySecond}, {100, 
 inline constexpr SimProfile kSimProfiles[] = {
     // Group 18. ATR3CMOS01760KMD (under both its display names) and ATR3CMOS01760KPE: ATR3CMOS01760KMA's
     // first cooled board.
-    First1760BoardProfile(0x124F, 0x1250, true),
+    First1760BoardProfile(0x124F, 0x1250, true).SensorShutter(bridged::kShutter, 3, {true, 0}),
     // Group 18. ATR3CMOS01760KMD (under both its display names) and ATR3CMOS01760KPE: ATR3CMOS01760KMA's
     // first cooled board.
-    First1760BoardProfile(0x129F, 0x12A0, true),
+    First1760BoardProfile(0x129F, 0x12A0, true).SensorShutter(bridged::kShutter, 3, {true, 0}),
 };
 // clang-format on
 

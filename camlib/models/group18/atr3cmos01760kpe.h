@@ -12,6 +12,7 @@
 #include "models/core/sim_boards.h"
 #include "models/group18/atr3cmos01760_programs.h"
 #include "models/group18/model_names.h"
+#include "models/sensor/bridged_bulk_desc.h"
 
 namespace vantrel::group18::atr3cmos01760kpe {
 
@@ -36,7 +37,7 @@ inline constexpr Placed kCatalogue[] = {{130, kEntry}};
 inline constexpr SimProfile kSimProfiles[] = {
     // Group 18. ATR3CMOS01760KMD (under both its display names) and ATR3CMOS01760KPE: ATR3CMOS01760KMA's
     // first cooled board.
-    First1760BoardProfile(0x124B, 0x124C, false),
+    First1760BoardProfile(0x124B, 0x124C, false).SensorShutter(bridged::kShutter, 3, {true, 0}),
 };
 // clang-format on
 

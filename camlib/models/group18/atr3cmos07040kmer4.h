@@ -49,7 +49,8 @@ inline constexpr SimProfile kSimProfiles[] = {
     // 50 MHz clock and ATR3CMOS07040KPD's 74.25 MHz board with the monochrome sensor.
     SonyBoardProfile(0x13E6, 0x13E7).Chip(simchip::kBoard, 0xFF00, 0x428A).Versions(56, 1040).Sensor(3200, 2200, true, 12)
         .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .SensorTiming(Board74Lines(vantrel::board7425::kClockMHz)).Cooled(Cooling::kIoBoard),
+        .SensorTiming(Board74Lines(vantrel::board7425::kClockMHz)).Cooled(Cooling::kIoBoard)
+        .SensorShutter(board74::sensor::kSimShutter),
 };
 // clang-format on
 

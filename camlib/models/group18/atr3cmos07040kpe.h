@@ -14,6 +14,7 @@
 #include "models/core/sim_boards.h"
 #include "models/group18/atr3cmos07040_programs.h"
 #include "models/group18/model_names.h"
+#include "models/sensor/bridged_bulk_desc.h"
 
 namespace vantrel::group18::atr3cmos07040kpe {
 
@@ -48,7 +49,8 @@ inline constexpr SimProfile kSimProfiles[] = {
     // word in 0xFEFF.
     SonyBoardProfile(0x1243, 0x1244).Chip(simchip::kBoard, 0xFFFF, 0x428A).VersionWord(0xFEFF, 0x0102)
         .Sensor(3200, 2200, false, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(20000, 0x8000, 0x4000, 0x5000)
-        .Cooled(Cooling::kFirstBoard),
+        .Cooled(Cooling::kFirstBoard)
+        .SensorShutter(bridged::kShutter, 3, {true, 0}),
 };
 // clang-format on
 
