@@ -59,6 +59,10 @@ struct CmosBoardDesc {
   // Of such a sensor: every speed the host names marks the window, the one
   // in force too (answering S_OK).
   bool everySpeedMarksWindow = false;
+  // The requests the firmware reads and writes its EEPROM with, where it has
+  // its own (0: the transport's).
+  uint8_t eepromReadRequest = 0;
+  uint8_t eepromWriteRequest = 0;
 };
 
 namespace boards {

@@ -541,6 +541,17 @@ class UsbCamera : public Transport, public PlUsb<UsbCamera<Transport>>, public C
     HRESULT hr = S_OK;
     return sensor_.ReadOffsetCrop(enable, x, y, &hr) ? hr : Transport::GetCrop(enable, x, y);
   }
+  // The board's EEPROM requests where its firmware has its own.
+  uint8_t EepromReadRequest() override { return board_.EepromRequest(false, Transport::EepromReadRequest()); }
+  uint8_t EepromWriteRequest() override { return board_.EepromRequest(true, Transport::EepromWriteRequest()); }
+  void UseOwnColorMatrix(const double* matrix) override {
+    std::copy(matrix, matrix + 9, Pl::colorMatrix);
+    Pl::ApplyColorMatrix();
+    if (Pl::initWbEnabled) {
+      Pl::initWbEnabled = 0;
+      Pl::ApplyInitWBGain();
+    }
+  }
 
   // The camera's steps inside the board's and the sensor's sequences.
   HRESULT ResendExposure() override { return CallExpoProcBoth(); }
