@@ -94,6 +94,11 @@ class CameraSide {
   // The 8-bit pipeline's exposure, for a sensor that exposes a still at the
   // still's own timing; false without that pipeline.
   virtual bool Pipeline8Exposure(uint32_t*) { return false; }
+  // The pipeline's colour matrix replaced by `matrix` (nine values, row by
+  // row) and its initial white balance, if on, turned off so that it holds
+  // neutral gains: for a sensor whose camera starts with a matrix of its own
+  // (the 5100 USB 2.0 family's, by product identifier).
+  virtual void UseOwnColorMatrix(const double*) {}
 
  protected:
   ~CameraSide() = default;
@@ -221,6 +226,10 @@ class Board {
   // A board whose sensor takes a new speed only with the next frame's window: the camera stores it instead,
   // `same` the result of a speed already in force.
   virtual bool SpeedWithWindow(HRESULT* /*same*/) const { return false; }
+  // The request the board's firmware reads (`write` false) or writes its
+  // EEPROM with, `transport` the transport's; for a firmware with requests
+  // of its own (UCMOS05100KPD's).
+  virtual uint8_t EepromRequest(bool /*write*/, uint8_t transport) const { return transport; }
 };
 
 }  // namespace vantrel

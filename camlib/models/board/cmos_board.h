@@ -93,6 +93,10 @@ class CmosLogicBoard : public Board {
     if (desc_.speedWithWindow && desc_.everySpeedMarksWindow) usb_.roiChanged = 1;
     return desc_.speedWithWindow;
   }
+  uint8_t EepromRequest(bool write, uint8_t transport) const override {
+    const uint8_t own = write ? desc_.eepromWriteRequest : desc_.eepromReadRequest;
+    return own ? own : transport;
+  }
   // A frame whose trailer the sensor's FrameExtra counts; false without one.
   bool ReadFrame(uint32_t expoMax, FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort,
                  int* got) override;

@@ -59,6 +59,10 @@ struct CmosBoardDesc {
   // Of such a sensor: every speed the host names marks the window, the one
   // in force too (answering S_OK).
   bool everySpeedMarksWindow = false;
+  // The requests the firmware reads and writes its EEPROM with, where it has
+  // its own (0: the transport's).
+  uint8_t eepromReadRequest = 0;
+  uint8_t eepromWriteRequest = 0;
 };
 
 namespace boards {
@@ -150,6 +154,14 @@ inline constexpr CmosBoardDesc kCmosPlainSensorWindow = [] {
   b.realtimeSwitch = false;
   b.speedWithWindow = true;
   b.sameSpeedFalse = true;
+  return b;
+}();
+
+// The USB 2.0 board of kCmosUsb2Legacy opened with the transport's legacy
+// steps alone, its interface left as it is.
+inline constexpr CmosBoardDesc kCmosUsb2LegacySteps = [] {
+  CmosBoardDesc b = kCmosUsb2Legacy;
+  b.selectInterface = false;
   return b;
 }();
 

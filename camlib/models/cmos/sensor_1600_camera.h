@@ -3,15 +3,17 @@
 // exposure's line length follows the speed and resolution from a table, and
 // the sensor always reads its whole area, 1:1, 2:1 or 4:1. The 2048 x 1536
 // sensor of the same register set is the same camera with an area of its
-// own. A camera is a description: its lines and blankings, its start rows,
-// its read modes, its area, its open and its still's way back. The camera
-// is compiled once, in sensor_1600_camera.cpp.
+// own. A model is a description: its lines and blankings, its start rows,
+// its read modes, its area, its board and its still's way back. The generic
+// CMOS camera runs it (common/sensor_1600_camera.cpp), and a model's entry
+// names Sensor1600Factory<description>.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 
 #include "base/implcfg.h"
+#include "models/boards/cmos_boards.h"
 #include "models/core/model_entry.h"
 #include "models/core/register_program.h"
 
@@ -43,8 +45,9 @@ struct Sensor1600 {
   uint16_t readModes[3] = {0, 0x11, 3};
   // A failed area row leaves out the read modes; else they go out anyway.
   bool areaFailureEndsMode = true;
-  // The open selects the board's interface.
-  bool interfaceSelect = false;
+  // The board (null: the USB 2.0 board opened with the legacy steps alone,
+  // without a real-time switch).
+  const CmosBoardDesc* board = nullptr;
   // The still switch takes the resolution the camera object names both
   // ways; else leaving returns to the preview's the switch kept.
   bool stillTakesNamedResolution = false;
@@ -57,7 +60,7 @@ struct Sensor1600 {
   bool crop = false;
 };
 
-// The 1600 x 1200 sensor's camera running `sensor`.
+// The generic CMOS camera running `sensor` (common/sensor_1600_camera.cpp).
 ICam* NewSensor1600Camera(const Sensor1600& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                           const CamModel* model);
 

@@ -7,8 +7,9 @@
 // where its window's columns are counted from, and a colour matrix of its
 // own under one product identifier; where a camera's board differs, its PLL
 // and mode tables, a line row its windows add, its full-size window's
-// blanking, its standby's end, real-time switch, open and EEPROM requests.
-// UCMOS05100KPD, UCMOS05100KPF and UCMOS05100KPI are such descriptions too.
+// blanking, its standby's end and its board (real-time switch, open and
+// EEPROM requests). UCMOS05100KPD, UCMOS05100KPF and UCMOS05100KPI are such
+// descriptions too.
 //
 // A camera of fixed lines is the monochrome board: its exposure does not
 // follow the window, so a window writes no exposure, the still's clock and
@@ -16,13 +17,16 @@
 // first, the read mode and blanking still sent when a window row fails.
 // A camera of window lines writes its frame first, since the exposure needs
 // the new blanking and width, and re-applies the exposure after a window.
-// The camera is compiled once, in sensor_5100_usb2_camera.cpp.
+// The generic CMOS camera runs a description
+// (common/sensor_5100_usb2_camera.cpp), and a model's entry names
+// Sensor5100Usb2Factory<description>.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 
 #include "base/implcfg.h"
+#include "models/boards/cmos_boards.h"
 #include "models/core/model_entry.h"
 #include "models/core/register_program.h"
 
@@ -91,16 +95,12 @@ struct Sensor5100Usb2 {
   uint16_t fullWindowBlanking = 0;
   // The standby's end policy.
   ProgramEnd standbyEnd = ProgramEnd::kStops;
-  // The board's real-time switch in cmosreg::kRealtime (else none); the open
-  // by the transport's legacy start steps (else the legacy open with the
-  // interface choice); the EEPROM's read and write requests (0: the
-  // transport's).
-  bool realtimeSwitch = false;
-  bool legacyStepsOpen = false;
-  uint8_t eepromRequests[2] = {0, 0};
+  // The board (null: the USB 2.0 board opened with the legacy steps and the
+  // interface selected, without a real-time switch).
+  const CmosBoardDesc* board = nullptr;
 };
 
-// The 2592 x 1944 sensor's USB 2.0 camera running `sensor`.
+// The generic CMOS camera running `sensor` (common/sensor_5100_usb2_camera.cpp).
 ICam* NewSensor5100Usb2Camera(const Sensor5100Usb2& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                               const CamModel* model);
 

@@ -532,6 +532,26 @@ class UsbCamera : public Transport, public PlUsb<UsbCamera<Transport>>, public C
     HRESULT hr = S_OK;
     return sensor_.WriteLowPower(board_, on, State(), &hr) ? hr : Transport::SetLowPower(on);
   }
+  // The sensor's own crop; the transport's where it has none.
+  HRESULT SetCrop(int32_t enable, int32_t x, int32_t y) override {  // 122
+    HRESULT hr = S_OK;
+    return sensor_.WriteOffsetCrop(board_, enable, x, y, &hr) ? hr : Transport::SetCrop(enable, x, y);
+  }
+  HRESULT GetCrop(int32_t* enable, int32_t* x, int32_t* y) override {  // 123
+    HRESULT hr = S_OK;
+    return sensor_.ReadOffsetCrop(enable, x, y, &hr) ? hr : Transport::GetCrop(enable, x, y);
+  }
+  // The board's EEPROM requests where its firmware has its own.
+  uint8_t EepromReadRequest() override { return board_.EepromRequest(false, Transport::EepromReadRequest()); }
+  uint8_t EepromWriteRequest() override { return board_.EepromRequest(true, Transport::EepromWriteRequest()); }
+  void UseOwnColorMatrix(const double* matrix) override {
+    std::copy(matrix, matrix + 9, Pl::colorMatrix);
+    Pl::ApplyColorMatrix();
+    if (Pl::initWbEnabled) {
+      Pl::initWbEnabled = 0;
+      Pl::ApplyInitWBGain();
+    }
+  }
 
   // The camera's steps inside the board's and the sensor's sequences.
   HRESULT ResendExposure() override { return CallExpoProcBoth(); }

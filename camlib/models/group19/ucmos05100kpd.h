@@ -1,15 +1,15 @@
 // UCMOS05100KPD (ucmos05100kpd): the 2592 x 1944 CMOS sensor on USB 2.0 with a
 // window in hardware, binned or skipped, GBRG mosaic; colour, 2.2 um pixels.
 // The sensor's 8-bit registers hold its window, read mode, blanking and a
-// PLL clock by speed and resolution. The camera is a description on the
-// 2592 x 1944 sensor's USB 2.0 camera (cmos/sensor_5100_usb2_camera.cpp: the
+// PLL clock by speed and resolution. The model is its description, kSensor,
+// which the generic CMOS camera runs (common/sensor_5100_usb2_camera.cpp: the
 // sensor holds its window, read mode and blanking; its PLL follows the speed
 // and the resolution; the exposure counts lines of twice the blanking plus
 // the window's width at that clock; stills at speed 0's clock). This board's
 // PLL and blankings are its own, a host's window at full size goes out with a
 // blanking of its own, its standby ignores a failed row, and it has the
 // real-time switch, the legacy start steps and the EEPROM requests 0x20 and
-// 0x21.
+// 0x21 (kBoard).
 #pragma once
 
 #include "device/sim_profile.h"
@@ -37,6 +37,18 @@ inline constexpr Mode kModes[3] = {
 // The blanking a host's window at resolution 0 is read with.
 inline constexpr uint16_t kWindowBlank0 = 468;
 
+// The USB 2.0 board opened with the legacy steps alone, with the real-time
+// switch, whose firmware reads its EEPROM with request 0x20 and writes it
+// with 0x21.
+inline constexpr CmosBoardDesc kBoard = [] {
+  CmosBoardDesc b = boards::kCmosUsb2Legacy;
+  b.selectInterface = false;
+  b.realtimeSwitch = true;
+  b.eepromReadRequest = 0x20;
+  b.eepromWriteRequest = 0x21;
+  return b;
+}();
+
 inline constexpr Sensor5100Usb2 kSensor = {{},
                                            Rows(sensor5100usb2::kStart),
                                            {100, 141, 142, 100},
@@ -48,9 +60,7 @@ inline constexpr Sensor5100Usb2 kSensor = {{},
                                            {0, 0},
                                            kWindowBlank0,
                                            ProgramEnd::kQuiet,
-                                           true,
-                                           true,
-                                           {0x20, 0x21}};
+                                           &kBoard};
 
 inline constexpr ResolutionRow kResolutions[] = {{2592, 1944, 7, 1, 1}, {1280, 960, 28, 2, 1}, {640, 480, 90, 4, 1}};
 

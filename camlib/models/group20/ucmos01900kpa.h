@@ -1,7 +1,8 @@
 // UCMOS01900KPA (ucmos01900kpa): the 1600 x 1200 CMOS sensor on USB 2.0,
 // read whole at 1:1 or 2:1; colour, 3.2 um pixels. The sensor's 8-bit
-// registers take the speed's blanking and clock divider at once. The camera
-// is the 1600 x 1200 sensor's (cmos/sensor_1600_camera.cpp) at 1:1 and 2:1.
+// registers take the speed's blanking and clock divider at once. The model
+// is its description, kSensor, which the generic CMOS camera runs
+// (common/sensor_1600_camera.cpp) at 1:1 and 2:1.
 #pragma once
 
 #include "device/sim_profile.h"

@@ -1,9 +1,9 @@
 // UCMOS05100KPF (ucmos05100kpf): the 2592 x 1944 CMOS sensor on USB 2.0 with
 // a window in hardware, binned or skipped at 2:1 and 4:1; colour, 2.2 um
 // pixels. The sensor's 8-bit registers hold its window, read mode and line
-// part; its PLL is programmed by speed. The camera is a description on the
-// 2592 x 1944 sensor's USB 2.0 camera (cmos/sensor_5100_usb2_camera.cpp: the
-// speed programs the sensor's PLL, the exposure's line is twice the mode's
+// part; its PLL is programmed by speed. The model is its description,
+// kSensor, which the generic CMOS camera runs
+// (common/sensor_5100_usb2_camera.cpp: the speed programs the sensor's PLL, the exposure's line is twice the mode's
 // blanking plus the window's width, the bin/skip mode changes the read mode
 // and blanking at once). Its PLL follows the speed alone, and its windows and
 // whole frames add the line's fixed part, 48 in register 0x06.

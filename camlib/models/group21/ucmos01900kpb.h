@@ -1,6 +1,7 @@
 // UCMOS01900KPB (ucmos01900kpb): the 1600 x 1200 CMOS sensor, on USB 2.0; colour, 3.2 um pixels.
-// The 1600 x 1200 sensor's camera (cmos/sensor_1600_camera.cpp) at 1:1 and
-// 2:1 whose speeds carry a blanking of their own below full size, its 2:1
+// The model is its description, kSensor, which the generic CMOS camera runs
+// (common/sensor_1600_camera.cpp): the 1600 x 1200 sensor at 1:1 and 2:1
+// whose speeds carry a blanking of their own below full size, its 2:1
 // resolution read as an unbinned window at an offset while cropped; a failed
 // area row still leaves the read mode written.
 #pragma once
@@ -25,8 +26,8 @@ inline constexpr Sensor1600Speed kSpeeds[6] = {
 inline constexpr RegRow kStart[] = {{0x0A, 0x8000}, {0x0D, 1}, Pause(30),      {0x0D, 0},  Pause(30), {0x01, 21},
                                     {0x02, 33},     {0x20, 0}, {0x1E, 0x8040}, {0x4E, 48}, {0x49, 0}};
 
-inline constexpr Sensor1600 kSensor = {kSpeeds, 2,     2868, {100, 150}, Rows(kStart), {0, 0x11},
-                                       false,   false, true, {},         true};
+inline constexpr Sensor1600 kSensor = {kSpeeds, 2,       2868, {100, 150}, Rows(kStart), {0, 0x11},
+                                       false,   nullptr, true, {},         true};
 
 inline constexpr ResolutionRow kResolutions[] = {{1600, 1200, 12, 1, 1}, {800, 600, 30, 2, 1}};
 

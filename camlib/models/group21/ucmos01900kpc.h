@@ -1,7 +1,9 @@
 // UCMOS01900KPC (ucmos01900kpc): the 1600 x 1200 CMOS sensor, on USB 2.0; colour, 3.2 um pixels.
-// The 1600 x 1200 sensor's camera (cmos/sensor_1600_camera.cpp) at 1:1, 2:1
-// and 4:1 whose speeds carry a blanking of their own below full size; a
-// failed area row still leaves the read mode written.
+// The model is its description, kSensor, which the generic CMOS camera runs
+// (common/sensor_1600_camera.cpp): the 1600 x 1200 sensor at 1:1, 2:1 and
+// 4:1 whose speeds carry a blanking of their own below full size; a failed
+// area row still leaves the read mode written. Its board opens with the
+// legacy steps and selects the interface.
 #pragma once
 
 #include "device/sim_profile.h"
@@ -25,8 +27,8 @@ inline constexpr Sensor1600Speed kSpeeds[6] = {
 inline constexpr RegRow kStart[] = {{0x0A, 0x8000}, {0x0D, 1},      Pause(10),  {0x0D, 0}, Pause(10),
                                     {0x20, 0},      {0x1E, 0x8040}, {0x4E, 48}, {0x49, 0}};
 
-inline constexpr Sensor1600 kSensor = {kSpeeds, 3,    2868, {100, 150, 150}, Rows(kStart), {0, 0x11, 3},
-                                       false,   true, true};
+inline constexpr Sensor1600 kSensor = {
+    kSpeeds, 3, 2868, {100, 150, 150}, Rows(kStart), {0, 0x11, 3}, false, &boards::kCmosUsb2Legacy, true};
 
 inline constexpr ResolutionRow kResolutions[] = {{1600, 1200, 15, 1, 1}, {800, 600, 50, 2, 1}, {400, 300, 80, 4, 1}};
 

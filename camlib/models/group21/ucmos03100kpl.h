@@ -1,8 +1,10 @@
 // UCMOS03100KPL (ucmos03100kpl): the 2048 x 1536 CMOS sensor, on USB 2.0; colour, 3.2 um pixels.
-// The camera is the 1600 x 1200 sensor's (cmos/sensor_1600_camera.cpp) with
-// the 2048 x 1536 sensor of the same register set, its whole area read 1:1,
-// 2:1 or 4:1, whose speeds carry a blanking of their own below full size; a
-// failed area row still leaves the read mode written.
+// The model is its description, kSensor, which the generic CMOS camera runs
+// (common/sensor_1600_camera.cpp): the 2048 x 1536 sensor of the 1600 x
+// 1200 one's register set, its whole area read 1:1, 2:1 or 4:1, whose
+// speeds carry a blanking of their own below full size; a failed area row
+// still leaves the read mode written. Its board opens with the legacy steps
+// and selects the interface.
 #pragma once
 
 #include "device/sim_profile.h"
@@ -28,8 +30,8 @@ inline constexpr RegRow kStart[] = {{0x0A, 0x8000}, {0x0D, 1},      Pause(10),  
 // The whole area: rows from 20, columns from 32, 2048 columns, 1536 rows.
 inline constexpr RegRow kArea[] = {{0x01, 20}, {0x02, 32}, {0x04, 2047}, {0x03, 1535}};
 
-inline constexpr Sensor1600 kSensor = {kSpeeds, 3,    3316, {100, 150, 150}, Rows(kStart), {0, 0x11, 3},
-                                       false,   true, true, Rows(kArea)};
+inline constexpr Sensor1600 kSensor = {
+    kSpeeds, 3, 3316, {100, 150, 150}, Rows(kStart), {0, 0x11, 3}, false, &boards::kCmosUsb2Legacy, true, Rows(kArea)};
 
 inline constexpr ResolutionRow kResolutions[] = {{2048, 1536, 11, 1, 1}, {1024, 768, 30, 2, 1}, {512, 384, 43, 4, 1}};
 

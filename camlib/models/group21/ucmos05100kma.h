@@ -1,6 +1,6 @@
 // UCMOS05100KMA (ucmos05100kma): the 2592 x 1944 CMOS sensor, on USB 2.0; monochrome, 2.2 um pixels.
-// The camera is the 2592 x 1944 sensor's USB 2.0 camera
-// (cmos/sensor_5100_usb2_camera.cpp) of fixed lines by resolution and mode,
+// The model is its description, kSensor, which the generic CMOS camera runs
+// (common/sensor_5100_usb2_camera.cpp): the 2592 x 1944 sensor of fixed lines by resolution and mode,
 // equal gains on its four channels and its window's columns counted from the
 // right edge.
 #pragma once

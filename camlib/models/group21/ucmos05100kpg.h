@@ -1,6 +1,6 @@
 // UCMOS05100KPG (ucmos05100kpg): the 2592 x 1944 CMOS sensor, on USB 2.0; colour, 2.2 um pixels.
-// The camera is the 2592 x 1944 sensor's USB 2.0 camera
-// (cmos/sensor_5100_usb2_camera.cpp) of lines of twice the blanking plus the
+// The model is its description, kSensor, which the generic CMOS camera runs
+// (common/sensor_5100_usb2_camera.cpp): the 2592 x 1944 sensor of lines of twice the blanking plus the
 // window's width, two colours' gains scaled by 141 and 142 %. Found under its
 // first identifier it starts with UCMOS05100KPH's colour matrix and neutral
 // initial gains.

@@ -1,5 +1,6 @@
 // UCMOS05100KPH (ucmos05100kph): the 2592 x 1944 CMOS sensor, on USB 2.0; colour, 2.2 um pixels.
-// The camera is UCMOS05100KPG's (cmos/sensor_5100_usb2_camera.cpp: lines of
+// The model is UCMOS05100KPG's description, which the generic CMOS camera
+// runs (common/sensor_5100_usb2_camera.cpp: lines of
 // twice the blanking plus the window's width, two colours' gains scaled by 141
 // and 142 %), with the row's own colour matrix and initial gains.
 #pragma once

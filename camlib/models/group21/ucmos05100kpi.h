@@ -1,8 +1,8 @@
 // UCMOS05100KPI (ucmos05100kpi): the 2592 x 1944 CMOS sensor, on USB 2.0; colour, 2.2 um pixels.
 // The sensor's 8-bit registers hold its window, read mode and blanking, and
-// its PLL follows the speed and resolution. The camera is UCMOS05100KPH's
-// description on the 2592 x 1944 sensor's USB 2.0 camera
-// (cmos/sensor_5100_usb2_camera.cpp: lines of twice the blanking plus the
+// its PLL follows the speed and resolution. The model is UCMOS05100KPH's
+// description, which the generic CMOS camera runs
+// (common/sensor_5100_usb2_camera.cpp: lines of twice the blanking plus the
 // window's width, two colours' gains scaled by 141 and 142 %) with the
 // board's real-time switch, under its own row.
 #pragma once
@@ -14,7 +14,14 @@
 
 namespace vantrel::group21::ucmos05100kpi {
 
-// The family's real-time switch on the board, unlike UCMOS05100KPH's.
+// The family's USB 2.0 board (the legacy steps, the interface selected)
+// with the real-time switch, unlike UCMOS05100KPH's.
+inline constexpr CmosBoardDesc kBoard = [] {
+  CmosBoardDesc b = boards::kCmosUsb2Legacy;
+  b.realtimeSwitch = true;
+  return b;
+}();
+
 inline constexpr Sensor5100Usb2 kSensor = {{},
                                            Rows(sensor5100usb2::kStart),
                                            {100, 141, 142, 100},
@@ -26,7 +33,7 @@ inline constexpr Sensor5100Usb2 kSensor = {{},
                                            {0, 0},
                                            0,
                                            ProgramEnd::kStops,
-                                           true};
+                                           &kBoard};
 
 // clang-format off
 inline constexpr Model kEntry = Model(u"UCMOS05100KPI", "ucmos05100kpi")

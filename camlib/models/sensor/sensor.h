@@ -248,6 +248,11 @@ class Sensor {
   // window) and low-power mode (`hr` the result); false for the transport's.
   virtual bool WriteSelfTrigger(Board&, const SelfTriggerRecord*, const SensorState&, HRESULT*) { return false; }
   virtual bool WriteLowPower(Board&, int32_t, const SensorState&, HRESULT*) { return false; }
+  // The crop (enabled, offset) and its read-back where the sensor keeps a
+  // crop of its own, `hr` the result; false for the transport's. The 1600 x
+  // 1200 sensor's offset window uses them.
+  virtual bool WriteOffsetCrop(Board&, int32_t, int32_t, int32_t, HRESULT*) { return false; }
+  virtual bool ReadOffsetCrop(int32_t*, int32_t*, int32_t*, HRESULT*) { return false; }
 };
 
 }  // namespace vantrel
