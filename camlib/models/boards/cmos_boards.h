@@ -97,6 +97,16 @@ inline constexpr CmosBoardDesc kCmosUsb2Legacy = [] {
   return b;
 }();
 
+// The board opened with the transport's legacy steps, its interface left as
+// it is, without a real-time switch; its sensor's rows go with the family's
+// sensor request.
+inline constexpr CmosBoardDesc kCmosLegacyNoRealtime = [] {
+  CmosBoardDesc b;
+  b.legacyInit = true;
+  b.realtimeSwitch = false;
+  return b;
+}();
+
 // The board opened without the legacy steps and then reset at its port,
 // its frames on endpoint 1 and a still's second frame kept; its sensor's
 // rows go with the family's sensor request.
