@@ -57,8 +57,9 @@ class CmosLogicBoard : public Board {
   // `usb` and `requests` are the same transport.
   CmosLogicBoard(CUsb& usb, CmosRequests& requests, const CmosSensor& sensor);
   // The board of a sensor that writes its own rows (with the family's
-  // sensor request) and brings itself up: no chip poll at the open, no
-  // description of the sensor for the board to read.
+  // sensor request) and brings itself up: no chip poll at the open but the
+  // one the board's description names, no description of the sensor for
+  // the board to read.
   CmosLogicBoard(CUsb& usb, CmosRequests& requests, const CmosBoardDesc& board);
 
   HRESULT Write(uint16_t reg, uint32_t value) override;

@@ -11,6 +11,8 @@
 
 namespace vantrel {
 
+struct IdPoll;
+
 // Registers that every CMOS board has at the same place.
 namespace cmosreg {
 constexpr uint16_t kBitDepth = 0x0200;
@@ -47,6 +49,12 @@ struct CmosBoardDesc {
   uint8_t sensorWriteRequest = 0;
   uint16_t chipRegister = 0;         // the chip identifier the open polls (0: none)
   uint16_t fpgaVersionRegister = 0;  // read once at open (0: the family's version request)
+  // The version register read again at each query instead of once at the
+  // open.
+  bool versionReadAgain = false;
+  // The open's poll of `chipRegister` for a sensor that brings itself up (a
+  // sensor's description names its own).
+  const IdPoll* chipPoll = nullptr;
   devcap::CapsRule caps{};
   uint8_t frameEndpoint = 0;      // the endpoint the board sends its frames on (0: the family's)
   bool resetPortAtOpen = false;   // the open resets the port and waits 50 ms for the device
