@@ -80,7 +80,14 @@ HRESULT CmosLogicBoard::SetHighBitDepth(bool high) {
   return S_OK;
 }
 HRESULT CmosLogicBoard::SetRealtime(bool on) {
+  if (desc_.notRealtime) return requests_.WriteBoardRegister(desc_.notRealtime, on ? 0 : 1);
   return desc_.realtimeSwitch ? usb_.bWriteReg(desc_.realtime, on ? 1 : 0) : E_NOTIMPL;
+}
+
+bool CmosLogicBoard::FlushFrameMemory(HRESULT* hr) {
+  if (!flush_) return false;
+  *hr = flush_();
+  return true;
 }
 void CmosLogicBoard::NormalizeRoi(RECT* rect, uint64_t flags) { NormalizeRoiEven(rect, flags); }
 

@@ -104,6 +104,10 @@ class CmosLogicBoard : public Board {
   // (0: a frame of the board's constants). They are read with the frame,
   // neither recorded nor parsed.
   void FrameExtra(std::function<uint32_t(uint32_t width)> extra) { frameExtra_ = std::move(extra); }
+  // For a sensor whose board keeps a frame memory: `flush` empties it (the
+  // camera's flush); without one the transport's answers.
+  void FrameMemoryFlush(std::function<HRESULT()> flush) { flush_ = std::move(flush); }
+  bool FlushFrameMemory(HRESULT* hr) override;
 
   // A program of board and sensor rows, and programs in order, on the
   // transport.
@@ -144,6 +148,7 @@ class CmosLogicBoard : public Board {
   UsbModelConsts consts_ = CmosBoardConsts();
   CameraSide* camera_ = nullptr;
   std::function<uint32_t(uint32_t)> frameExtra_;
+  std::function<HRESULT()> flush_;
 };
 
 // The sensor's rows as the CMOS board carries them, from the sensor's

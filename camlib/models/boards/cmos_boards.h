@@ -44,6 +44,9 @@ struct CmosBoardDesc {
   bool legacyInit = false;       // the open's legacy start-up of the transport
   bool selectInterface = false;  // the open selects the transport's interface
   bool realtimeSwitch = true;    // the real-time switch in `realtime` (false: the board has none)
+  // A board register (the board's write request) that holds 1 while the
+  // stream is not in real time, in place of `realtime` (0: none).
+  uint16_t notRealtime = 0;
   // The request the firmware takes the sensor's registers under, where it
   // has one of its own (0: the family's sensor write).
   uint8_t sensorWriteRequest = 0;
