@@ -16,6 +16,7 @@
 #include "models/board/cmos_board.h"
 #include "models/boards/cmos_boards.h"
 #include "models/cmos/cmos.h"
+#include "models/common/board_b600_sensor.h"
 #include "models/common/cmos_camera.h"
 #include "models/core/register_program.h"
 #include "models/core/sensor_rules.h"
@@ -37,10 +38,7 @@ constexpr uint16_t kGain = 0x3014;     // low byte, then the high one
 constexpr uint16_t kBlackLow = 0x300A, kBlackHigh = 0x300B;
 // Board registers.
 constexpr uint16_t kLineLength = cmosreg::kLineLength;
-constexpr uint16_t kNotRealtime = 0xB600, kPacketTail = 0x5A00, kPackets = 0x5C00, kPacketsHigh = 0x5E00;
-constexpr uint16_t kCropWidth = 0xA200, kCropHeight = 0xA400, kCropLeft = 0xA600, kCropDelay = 0xA800;
-constexpr uint16_t kReadoutMode = 0x2000, kVersion = 0xFEFF;
-constexpr uint16_t kSampleRequest = 0x22;
+using namespace boardb600;
 
 // Boards from this version on read 10 rows more and run their own clocks.
 constexpr uint16_t kNewerBoard = 0x0103;
@@ -97,13 +95,9 @@ constexpr CmosBoardDesc kBoard = [] {
   return b;
 }();
 
-class Sensor3100 : public CmosBoardWrites {
+class Sensor3100 : public WindowSensor {
  public:
-  explicit Sensor3100(CmosLogicBoard& board) : CmosBoardWrites(board), cmos_(static_cast<CCmos&>(board.Usb())) {
-    // The frame memory's flush through the board's write request.
-    CCmos& cmos = cmos_;
-    board.FrameMemoryFlush([&cmos] { return cmos.FlushFrameMemory(); });
-  }
+  explicit Sensor3100(CmosLogicBoard& board) : WindowSensor(board, 2048, 1536) {}
 
   bool WriteExposure(Board&, uint32_t micros, const SensorState& st, HRESULT* hr) override {
     uint64_t lines = lineLength_ ? static_cast<uint64_t>(micros * kClockMHz / lineLength_ + 0.5) : 0;
@@ -132,12 +126,7 @@ class Sensor3100 : public CmosBoardWrites {
 
   // The packet layout of the window, then the speed's line length.
   bool WriteSpeed(Board&, uint16_t level, const SensorState& s, HRESULT* hr) override {
-    const uint32_t n = uint32_t{width_} / 8 * height_;
-    const RegRow layout[] = {{kNotRealtime, static_cast<uint16_t>(s.realtime ? 0 : 1)},
-                             {kPacketTail, static_cast<uint16_t>(n & 0x1F)},
-                             {kPackets, static_cast<uint16_t>((n >> 5) & 0xFFFF)},
-                             {kPacketsHigh, static_cast<uint16_t>(n >> 21)}};
-    board_.Run(Program(T::kBoard, E::kEach, layout));
+    WritePacketLayout(s.realtime);
     const uint32_t res = s.resolution;
     lineLength_ = res < 2 ? kLines[Newer() ? 1 : 0][level < 2 ? level : 2][res] : kOtherLine;
     *hr = cmos_.bWriteFPGA(kLineLength, static_cast<uint16_t>(lineLength_));
@@ -157,21 +146,6 @@ class Sensor3100 : public CmosBoardWrites {
     return true;
   }
 
-  // The rectangle (all zero: the resolution's whole frame) as the window.
-  bool WriteWindow(Board&, const RECT& rect, const SensorState& s, const SpeedAgain&, HRESULT* hr) override {
-    const RECT r = WindowOrWholeFrame(&rect, cmos_.model, static_cast<uint8_t>(s.resolution));
-    *hr = SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
-                    static_cast<uint16_t>(r.left), static_cast<uint16_t>(r.top), s.resolution);
-    return true;
-  }
-
-  bool Start(Board&, uint32_t, const SensorState& s, HRESULT* hr) override {
-    *hr = Init(s.resolution);
-    return true;
-  }
-  HRESULT StartBeforeSpeed(Board&, uint32_t, const SensorState&) override { return S_OK; }
-  HRESULT StartAfterSpeed(Board&, uint32_t, const SensorState&) override { return S_OK; }
-
   HRESULT Stop(Board&) override {
     cmos_.CloseGate();
     cmos_.bWriteSensor(kReset, 1);
@@ -186,7 +160,7 @@ class Sensor3100 : public CmosBoardWrites {
     cmos_.CloseGate();
     cmos_.FlushFrameMemory();
     host::SleepMs(10);
-    WriteModeTable(s.resolution);
+    WriteModeTable(s);
     cmos_.OpenGate();
     host::SleepMs(200);
     return S_OK;
@@ -195,7 +169,7 @@ class Sensor3100 : public CmosBoardWrites {
  private:
   bool Newer() const { return cmos_.fpgaVersion >= kNewerBoard; }
 
-  HRESULT Init(uint32_t res) {
+  HRESULT Init(const SensorState& s) override {
     PollSensorId(cmos_, kSensorId, kSensorPoll);
     cmos_.bWriteSensor(kReset, 1);
     host::SleepMs(10);
@@ -205,7 +179,7 @@ class Sensor3100 : public CmosBoardWrites {
     cmos_.VenReq({kOut, kSampleRequest, 1, 0}, nullptr, 0, nullptr, true);
     if ((hr = board_.Run(Program(T::kSensor, E::kStops, kReadout))) < 0) return hr;
     cmos_.FlushFrameMemory();
-    WriteModeTable(res);
+    WriteModeTable(s);
     hr = Newer() ? board_.Run(Program(T::kSensor, E::kStops, kNewerStream))
                  : board_.Run(Program(T::kSensor, E::kStops, kOlderStream));
     if (hr < 0) return hr;
@@ -215,10 +189,10 @@ class Sensor3100 : public CmosBoardWrites {
   // The window of w x h at (x, y): the sensor's (twice the rows and
   // columns at resolution 1), the board's crop, the speed again for the
   // packet layout, the flush.
-  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y, uint32_t res) {
+  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y, const SensorState& s) override {
     width_ = w;
     height_ = h;
-    const uint32_t k = res == 1 ? 2 : 1;
+    const uint32_t k = s.resolution == 1 ? 2 : 1;
     const uint32_t vs = k * y + 8, vsize = k * h + (Newer() ? 10 : 0), hs = k * x + 8, hsize = k * w;
     const RegRow rows[] = {{kHold, 1},
                            {0x3036, static_cast<uint16_t>(Newer() ? 26 : 24)},
@@ -232,9 +206,7 @@ class Sensor3100 : public CmosBoardWrites {
                            {0x303F, static_cast<uint16_t>((hsize >> 8) & 0xF)}};
     board_.Run(Program(T::kSensor, E::kStops, rows));
     const uint16_t delay = Newer() ? (k == 1 ? 27 : 15) : (k == 1 ? 12 : 6);
-    const RegRow crop[] = {
-        {kCropWidth, static_cast<uint16_t>(w / 4)}, {kCropHeight, h}, {kCropLeft, 0}, {kCropDelay, delay}};
-    board_.Run(Program(T::kBoard, E::kEach, crop));
+    WriteCrop(w, h, delay);
     cmos_.bWriteSensor(kHold, 0);
     board_.Camera()->ReapplySpeed();
     return cmos_.FlushFrameMemory();
@@ -242,16 +214,14 @@ class Sensor3100 : public CmosBoardWrites {
 
   // The mode rows pair by pair (a failure ends them quietly), the whole
   // frame's window, the readout mode.
-  HRESULT WriteModeTable(uint32_t res) {
+  HRESULT WriteModeTable(const SensorState& s) {
     board_.Run(Program(T::kSensor, E::kQuiet, kModeTable));
-    const ResolutionRow* row = ResolutionRowOf(cmos_.model, static_cast<uint8_t>(res));
-    SetWindow(row ? row->width : 0, row ? row->height : 0, 0, 0, res);
-    return cmos_.bWriteFPGA(kReadoutMode, res == 1 ? 2 : 0);
+    const ResolutionRow* row = ResolutionRowOf(cmos_.model, static_cast<uint8_t>(s.resolution));
+    SetWindow(row ? row->width : 0, row ? row->height : 0, 0, 0, s);
+    return cmos_.bWriteFPGA(kReadoutMode, s.resolution == 1 ? 2 : 0);
   }
 
-  CCmos& cmos_;
   uint32_t lineLength_ = kStartLine;
-  uint16_t width_ = 2048, height_ = 1536;
 };
 
 }  // namespace

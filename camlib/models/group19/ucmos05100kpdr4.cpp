@@ -15,6 +15,7 @@
 #include "models/board/cmos_board.h"
 #include "models/boards/cmos_boards.h"
 #include "models/cmos/cmos.h"
+#include "models/common/board_b600_sensor.h"
 #include "models/common/cmos_camera.h"
 #include "models/core/bridge_sensor_rules.h"
 #include "models/core/register_program.h"
@@ -35,10 +36,8 @@ constexpr uint16_t kXStart = 0x0344, kXEnd = 0x0348, kYStart = 0x0346, kYEnd = 0
 constexpr uint16_t kOutputWidth = 0x034C, kOutputHeight = 0x034E, kReadMode = 0x3040, kFrameLength = 0x300A;
 constexpr uint16_t kLineLength = 0x300C, kLines = 0x3012, kGain = 0x305E, kControl = 0x301A;
 // Board registers.
-constexpr uint16_t kNotRealtime = 0xB600, kPacketTail = 0x5A00, kPackets = 0x5C00, kPacketsHigh = 0x5E00;
-constexpr uint16_t kCropWidth = 0xA200, kCropHeight = 0xA400, kCropLeft = 0xA600, kCropDelay = 0xA800;
-constexpr uint16_t kReadoutMode = 0x2000, kVersion = 0xFEFF, kChip = 0xFFFF;
-constexpr uint16_t kSampleRequest = 0x22;
+using namespace boardb600;
+constexpr uint16_t kChip = 0xFFFF;
 
 constexpr double kClockMHz = 191.325;
 constexpr uint16_t kStartLine = 5880;
@@ -78,13 +77,9 @@ constexpr CmosBoardDesc kBoard = [] {
   return b;
 }();
 
-class Sensor5100 : public CmosBoardWrites {
+class Sensor5100 : public WindowSensor {
  public:
-  explicit Sensor5100(CmosLogicBoard& board) : CmosBoardWrites(board), cmos_(static_cast<CCmos&>(board.Usb())) {
-    // The frame memory's flush through the board's write request.
-    CCmos& cmos = cmos_;
-    board.FrameMemoryFlush([&cmos] { return cmos.FlushFrameMemory(); });
-  }
+  explicit Sensor5100(CmosLogicBoard& board) : WindowSensor(board, 2592, 1944) {}
 
   // A count past 16 bits halves the lines and doubles the line, which stays
   // until the next window or speed; a line that would pass 16 bits itself
@@ -112,12 +107,7 @@ class Sensor5100 : public CmosBoardWrites {
 
   // The packet layout of the window, then the speed's line from its base.
   bool WriteSpeed(Board&, uint16_t level, const SensorState& s, HRESULT* hr) override {
-    const uint32_t n = uint32_t{width_} / 8 * height_;
-    const RegRow layout[] = {{kNotRealtime, static_cast<uint16_t>(s.realtime ? 0 : 1)},
-                             {kPacketTail, static_cast<uint16_t>(n & 0x1F)},
-                             {kPackets, static_cast<uint16_t>((n >> 5) & 0xFFFF)},
-                             {kPacketsHigh, static_cast<uint16_t>(n >> 21)}};
-    board_.Run(Program(T::kBoard, E::kEach, layout));
+    WritePacketLayout(s.realtime);
     lineLength_ = ScaledLineLength(kSpeedFactors[level < 2 ? level : 2], baseLine_);
     *hr = cmos_.bWriteSensor(kLineLength, lineLength_);
     return true;
@@ -135,21 +125,6 @@ class Sensor5100 : public CmosBoardWrites {
     *hr = S_OK;
     return true;
   }
-
-  // The rectangle (all zero: the resolution's whole frame) as the window.
-  bool WriteWindow(Board&, const RECT& rect, const SensorState& s, const SpeedAgain&, HRESULT* hr) override {
-    const RECT r = WindowOrWholeFrame(&rect, cmos_.model, static_cast<uint8_t>(s.resolution));
-    *hr = SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
-                    static_cast<uint16_t>(r.left), static_cast<uint16_t>(r.top), s);
-    return true;
-  }
-
-  bool Start(Board&, uint32_t, const SensorState& s, HRESULT* hr) override {
-    *hr = Init(s);
-    return true;
-  }
-  HRESULT StartBeforeSpeed(Board&, uint32_t, const SensorState&) override { return S_OK; }
-  HRESULT StartAfterSpeed(Board&, uint32_t, const SensorState&) override { return S_OK; }
 
   HRESULT Stop(Board&) override {
     cmos_.bWriteSensor(kReset, 1);
@@ -174,7 +149,7 @@ class Sensor5100 : public CmosBoardWrites {
  private:
   static const WindowRule& Rule(const SensorState& s) { return kWindows[s.resolution < 3 ? s.resolution : 0]; }
 
-  HRESULT Init(const SensorState& s) {
+  HRESULT Init(const SensorState& s) override {
     PollForId(
         kChipPoll, [this](uint16_t* value) { *value = ReadChipId(cmos_, kChip); }, nullptr);
     uint16_t version = 0;
@@ -196,7 +171,7 @@ class Sensor5100 : public CmosBoardWrites {
 
   // The window of w x h at (x, y) inside the hold, its base line, the
   // board's crop, the speed again for the packet layout, the flush.
-  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y, const SensorState& st) {
+  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y, const SensorState& st) override {
     width_ = w;
     height_ = h;
     const WindowRule& k = Rule(st);
@@ -214,15 +189,12 @@ class Sensor5100 : public CmosBoardWrites {
                            {kHold, 0}};
     board_.Run(Program(T::kSensor, E::kStops, rows));
     baseLine_ = k.base ? k.base : static_cast<uint16_t>(w + kWholeWindowBase);
-    const RegRow crop[] = {
-        {kCropWidth, static_cast<uint16_t>(w / 4)}, {kCropHeight, h}, {kCropLeft, 0}, {kCropDelay, 0}};
-    board_.Run(Program(T::kBoard, E::kEach, crop));
+    WriteCrop(w, h, 0);
     board_.Camera()->ReapplySpeed();
     return cmos_.FlushFrameMemory();
   }
 
-  CCmos& cmos_;
-  uint16_t width_ = 2592, height_ = 1944, lineLength_ = kStartLine, baseLine_ = kStartLine;
+  uint16_t lineLength_ = kStartLine, baseLine_ = kStartLine;
   uint32_t before_ = 0;
 };
 
