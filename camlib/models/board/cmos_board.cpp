@@ -10,7 +10,8 @@ using T = ProgramTarget;
 using E = ProgramEnd;
 
 // What the board reads of a sensor that writes its own rows: they go with
-// the family's sensor request, and the board polls nothing at the open.
+// the family's sensor request, and the board polls at the open only the chip
+// its own description names.
 constexpr CmosSensor kOwnRowsSensor{};
 
 }  // namespace
@@ -52,8 +53,10 @@ HRESULT CmosLogicBoard::Open() {
     host::SleepMs(50);
     hr = S_OK;
   }
-  if (sensor_.chipPoll && (hr = requests_.PollChipAtOpen(desc_.chipRegister, *sensor_.chipPoll)) < 0) return hr;
-  if (desc_.fpgaVersionRegister) return requests_.ReadBoardRegister(desc_.fpgaVersionRegister, &usb_.fpgaVersion);
+  const IdPoll* poll = sensor_.chipPoll ? sensor_.chipPoll : desc_.chipPoll;
+  if (poll && (hr = requests_.PollChipAtOpen(desc_.chipRegister, *poll)) < 0) return hr;
+  if (desc_.fpgaVersionRegister && !desc_.versionReadAgain)
+    return requests_.ReadBoardRegister(desc_.fpgaVersionRegister, &usb_.fpgaVersion);
   return hr;
 }
 
@@ -77,11 +80,19 @@ HRESULT CmosLogicBoard::SetHighBitDepth(bool high) {
   return S_OK;
 }
 HRESULT CmosLogicBoard::SetRealtime(bool on) {
+  if (desc_.notRealtime) return requests_.WriteBoardRegister(desc_.notRealtime, on ? 0 : 1);
   return desc_.realtimeSwitch ? usb_.bWriteReg(desc_.realtime, on ? 1 : 0) : E_NOTIMPL;
+}
+
+bool CmosLogicBoard::FlushFrameMemory(HRESULT* hr) {
+  if (!flush_) return false;
+  *hr = flush_();
+  return true;
 }
 void CmosLogicBoard::NormalizeRoi(RECT* rect, uint64_t flags) { NormalizeRoiEven(rect, flags); }
 
 HRESULT CmosLogicBoard::GetFpgaVersion(uint16_t* version) {
+  if (desc_.versionReadAgain) return requests_.ReadBoardRegister(desc_.fpgaVersionRegister, version);
   return desc_.fpgaVersionRegister ? GetStoredFpgaVersion(usb_, version) : usb_.CUsb::GetFpgaVersion(version);
 }
 

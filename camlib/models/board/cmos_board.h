@@ -57,8 +57,9 @@ class CmosLogicBoard : public Board {
   // `usb` and `requests` are the same transport.
   CmosLogicBoard(CUsb& usb, CmosRequests& requests, const CmosSensor& sensor);
   // The board of a sensor that writes its own rows (with the family's
-  // sensor request) and brings itself up: no chip poll at the open, no
-  // description of the sensor for the board to read.
+  // sensor request) and brings itself up: no chip poll at the open but the
+  // one the board's description names, no description of the sensor for
+  // the board to read.
   CmosLogicBoard(CUsb& usb, CmosRequests& requests, const CmosBoardDesc& board);
 
   HRESULT Write(uint16_t reg, uint32_t value) override;
@@ -110,6 +111,10 @@ class CmosLogicBoard : public Board {
   // (0: a frame of the board's constants). They are read with the frame,
   // neither recorded nor parsed.
   void FrameExtra(std::function<uint32_t(uint32_t width)> extra) { frameExtra_ = std::move(extra); }
+  // For a sensor whose board keeps a frame memory: `flush` empties it (the
+  // camera's flush); without one the transport's answers.
+  void FrameMemoryFlush(std::function<HRESULT()> flush) { flush_ = std::move(flush); }
+  bool FlushFrameMemory(HRESULT* hr) override;
 
   // A program of board and sensor rows, and programs in order, on the
   // transport.
@@ -150,6 +155,7 @@ class CmosLogicBoard : public Board {
   UsbModelConsts consts_ = CmosBoardConsts();
   CameraSide* camera_ = nullptr;
   std::function<uint32_t(uint32_t)> frameExtra_;
+  std::function<HRESULT()> flush_;
 };
 
 // The sensor's rows as the CMOS board carries them, from the sensor's

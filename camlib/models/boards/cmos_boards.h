@@ -11,6 +11,8 @@
 
 namespace vantrel {
 
+struct IdPoll;
+
 // Registers that every CMOS board has at the same place.
 namespace cmosreg {
 constexpr uint16_t kBitDepth = 0x0200;
@@ -42,11 +44,20 @@ struct CmosBoardDesc {
   bool legacyInit = false;       // the open's legacy start-up of the transport
   bool selectInterface = false;  // the open selects the transport's interface
   bool realtimeSwitch = true;    // the real-time switch in `realtime` (false: the board has none)
+  // A board register (the board's write request) that holds 1 while the
+  // stream is not in real time, in place of `realtime` (0: none).
+  uint16_t notRealtime = 0;
   // The request the firmware takes the sensor's registers under, where it
   // has one of its own (0: the family's sensor write).
   uint8_t sensorWriteRequest = 0;
   uint16_t chipRegister = 0;         // the chip identifier the open polls (0: none)
   uint16_t fpgaVersionRegister = 0;  // read once at open (0: the family's version request)
+  // The version register read again at each query instead of once at the
+  // open.
+  bool versionReadAgain = false;
+  // The open's poll of `chipRegister` for a sensor that brings itself up (a
+  // sensor's description names its own).
+  const IdPoll* chipPoll = nullptr;
   devcap::CapsRule caps{};
   uint8_t frameEndpoint = 0;      // the endpoint the board sends its frames on (0: the family's)
   bool resetPortAtOpen = false;   // the open resets the port and waits 50 ms for the device
@@ -100,6 +111,16 @@ inline constexpr CmosBoardDesc kCmosUsb2Legacy = [] {
   CmosBoardDesc b;
   b.legacyInit = true;
   b.selectInterface = true;
+  b.realtimeSwitch = false;
+  return b;
+}();
+
+// The board opened with the transport's legacy steps, its interface left as
+// it is, without a real-time switch; its sensor's rows go with the family's
+// sensor request.
+inline constexpr CmosBoardDesc kCmosLegacyNoRealtime = [] {
+  CmosBoardDesc b;
+  b.legacyInit = true;
   b.realtimeSwitch = false;
   return b;
 }();

@@ -1,24 +1,28 @@
-// UCMOS03100KPF's camera. A class of its own on CCmos: the board times the
-// frame and the line and carries the frame in packets whose layout follows
-// the window, while the sensor (8-bit values behind 16-bit numbers) holds
-// the window and a shutter counted back from the frame's end; two board
-// generations differ in the sensor's start rows, its window's extra rows
-// and the line lengths. No description of the family holds that.
+// UCMOS03100KPF's camera: the generic camera on the CMOS transport, holding
+// the CMOS board that reads its version once at the open, keeps its
+// real-time switch inverted in 0xB600 and flushes a frame memory, and a
+// sensor of its own, because the board times the frame and the line and
+// carries the frame in packets whose layout follows the window, while the
+// sensor (8-bit values behind 16-bit numbers) holds the window and a shutter
+// counted back from the frame's end; two board generations differ in the
+// sensor's start rows, its window's extra rows and the line lengths. No
+// description of the CMOS board's sensor holds that.
 #include "models/group19/ucmos03100kpf.h"
 
 #include <cmath>
 #include <cstdint>
 
-#include "base/trace.h"
-#include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/board/cmos_board.h"
+#include "models/boards/cmos_boards.h"
 #include "models/cmos/cmos.h"
-#include "models/cmos/cmos_board.h"
+#include "models/common/board_b600_sensor.h"
+#include "models/common/cmos_camera.h"
 #include "models/core/register_program.h"
 #include "models/core/sensor_rules.h"
 #include "models/group19/sixteen_step_roi.h"
-#include "usb/impl_usb.h"
-#include "usb/pl_usb.h"
+#include "models/sensor/cmos_sensor.h"
+#include "usb/venreq.h"
 
 namespace vantrel::group19::ucmos03100kpf {
 namespace {
@@ -34,10 +38,7 @@ constexpr uint16_t kGain = 0x3014;     // low byte, then the high one
 constexpr uint16_t kBlackLow = 0x300A, kBlackHigh = 0x300B;
 // Board registers.
 constexpr uint16_t kLineLength = cmosreg::kLineLength;
-constexpr uint16_t kNotRealtime = 0xB600, kPacketTail = 0x5A00, kPackets = 0x5C00, kPacketsHigh = 0x5E00;
-constexpr uint16_t kCropWidth = 0xA200, kCropHeight = 0xA400, kCropLeft = 0xA600, kCropDelay = 0xA800;
-constexpr uint16_t kReadoutMode = 0x2000, kVersion = 0xFEFF;
-constexpr uint16_t kSampleRequest = 0x22;
+using namespace boardb600;
 
 // Boards from this version on read 10 rows more and run their own clocks.
 constexpr uint16_t kNewerBoard = 0x0103;
@@ -85,130 +86,113 @@ Shutter ShutterFor(uint64_t lines, uint32_t period) {
   return {kShortestShutter, static_cast<uint32_t>(lines + kShortestShutter)};
 }
 
-class Camera : public CCmos, public PlUsb<Camera> {
+// The board without the legacy steps whose version is read once at the
+// open; its real-time switch is a "not real time" register.
+constexpr CmosBoardDesc kBoard = [] {
+  CmosBoardDesc b;
+  b.fpgaVersionRegister = kVersion;
+  b.notRealtime = kNotRealtime;
+  return b;
+}();
+
+class Sensor3100 : public WindowSensor {
  public:
-  static constexpr UsbModelConsts kUsb = CmosBoardConsts();
+  explicit Sensor3100(CmosLogicBoard& board) : WindowSensor(board, 2048, 1536) {}
 
-  Camera(const CamModel* model, Implcfg* cfg, const char16_t* path)
-      : CCmos(nullptr, 2, model, cfg, path, 4, 0), PlUsb<Camera>(model, cfg) {}
-
-  HRESULT OpenUSB() override {
-    const HRESULT hr = bOpenUSB(false, false);
-    if (hr < 0) return hr;
-    return bReadFPGA(kVersion, &version_);
-  }
-  HRESULT GetFpgaVersion(uint16_t* version) override {  // 146
-    if (version) *version = version_;
-    return S_OK;
-  }
-  HRESULT SetRealtime(bool on) override { return bWriteFPGA(kNotRealtime, on ? 0 : 1); }  // 50
-  // The frame memory's flush through the board's write request.
-  HRESULT DdrFlush() override { return FlushFrameMemory(); }  // 49
-
-  HRESULT SetExpoTime(uint32_t time) override {  // 13
-    uint64_t lines = lineLength_ ? static_cast<uint64_t>(time * kClockMHz / lineLength_ + 0.5) : 0;
+  bool WriteExposure(Board&, uint32_t micros, const SensorState& st, HRESULT* hr) override {
+    uint64_t lines = lineLength_ ? static_cast<uint64_t>(micros * kClockMHz / lineLength_ + 0.5) : 0;
     if (lines > 0xFFFFFFFFu) lines = 0;
     if (lines < 1) lines = 1;
-    const uint32_t period = (Pl().resolution == 1 ? 2u * height_ : height_) + kFrameBeyondWindow;
+    const uint32_t period = (st.resolution == 1 ? 2u * height_ : height_) + kFrameBeyondWindow;
     const Shutter s = ShutterFor(lines, period);
-    bWriteSensor(kHold, 1);
-    bWriteFPGA(cmosreg::kFrameLengthHigh, static_cast<uint16_t>(s.frame >> 16));
-    bWriteFPGA(cmosreg::kFrameLengthLow, static_cast<uint16_t>(s.frame & 0xFFFF));
+    cmos_.bWriteSensor(kHold, 1);
+    cmos_.bWriteFPGA(cmosreg::kFrameLengthHigh, static_cast<uint16_t>(s.frame >> 16));
+    cmos_.bWriteFPGA(cmosreg::kFrameLengthLow, static_cast<uint16_t>(s.frame & 0xFFFF));
     const RegRow rows[] = {{kShutter, static_cast<uint16_t>(s.shutter & 0xFF)},
                            {kShutter + 1, static_cast<uint16_t>((s.shutter >> 8) & 0xFF)},
                            {kShutter + 2, static_cast<uint16_t>((s.shutter >> 16) & 1)},
                            {kHold, 0}};
-    return RunProgram(*this, Program(T::kSensor, E::kStops, rows));
+    *hr = board_.Run(Program(T::kSensor, E::kStops, rows));
+    return true;
   }
 
-  HRESULT SetExpoGain(uint16_t gain) override {  // 14
-    const auto v = static_cast<uint16_t>(static_cast<int32_t>(std::log10(gain * 0.01) * 200));
+  bool WriteGain(Board&, uint16_t percent, const SensorState&, HRESULT* hr) override {
+    const auto v = static_cast<uint16_t>(static_cast<int32_t>(std::log10(percent * 0.01) * 200));
     const RegRow rows[] = {
         {kHold, 1}, {kGain, static_cast<uint16_t>(v & 0xFF)}, {kGain + 1, static_cast<uint16_t>(v >> 8)}, {kHold, 0}};
-    return RunProgram(*this, Program(T::kSensor, E::kStops, rows));
+    *hr = board_.Run(Program(T::kSensor, E::kStops, rows));
+    return true;
   }
 
   // The packet layout of the window, then the speed's line length.
-  HRESULT SetSpeed(uint16_t level) override {  // 16
-    const uint32_t n = uint32_t{width_} / 8 * height_;
-    const RegRow layout[] = {{kNotRealtime, static_cast<uint16_t>(Pl().realtime ? 0 : 1)},
-                             {kPacketTail, static_cast<uint16_t>(n & 0x1F)},
-                             {kPackets, static_cast<uint16_t>((n >> 5) & 0xFFFF)},
-                             {kPacketsHigh, static_cast<uint16_t>(n >> 21)}};
-    RunProgram(*this, Program(T::kBoard, E::kEach, layout));
-    const uint32_t res = Pl().resolution;
+  bool WriteSpeed(Board&, uint16_t level, const SensorState& s, HRESULT* hr) override {
+    WritePacketLayout(s.realtime);
+    const uint32_t res = s.resolution;
     lineLength_ = res < 2 ? kLines[Newer() ? 1 : 0][level < 2 ? level : 2][res] : kOtherLine;
-    return bWriteFPGA(kLineLength, static_cast<uint16_t>(lineLength_));
+    *hr = cmos_.bWriteFPGA(kLineLength, static_cast<uint16_t>(lineLength_));
+    return true;
   }
-  using PlUsb<Camera>::SetSpeed;
 
-  HRESULT SetBlackLevel(uint16_t level) override {  // 37
+  bool WriteBlackLevel(Board&, uint16_t level, const SensorState&, HRESULT* hr) override {
     const auto u = static_cast<uint16_t>(level * 16u);
-    bWriteSonyI2C(kBlackLow, u & 0xFF);
-    return bWriteSonyI2C(kBlackHigh, (u >> 8) & 3);
+    cmos_.bWriteSonyI2C(kBlackLow, u & 0xFF);
+    *hr = cmos_.bWriteSonyI2C(kBlackHigh, (u >> 8) & 3);
+    return true;
   }
 
   // Corners on 16-pixel steps, at least 368 x 304; all zero, the whole frame.
-  HRESULT NormalizeRoi(RECT* rect) override {  // 25
-    NormalizeRoiSixteenOf(rect, Cam::model, Pl().resolution);
-    return S_OK;
+  bool NormalizeRoi(RECT* rect, const SensorState& s) override {
+    NormalizeRoiSixteenOf(rect, cmos_.model, static_cast<uint8_t>(s.resolution));
+    return true;
   }
 
-  // 156: the rectangle (all zero: the resolution's whole frame) as the window.
-  HRESULT WriteRoi(const RECT* rect) override {
-    const RECT r = WindowOrWholeFrame(rect, Cam::model, Pl().resolution);
-    return SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
-                     static_cast<uint16_t>(r.left), static_cast<uint16_t>(r.top));
-  }
-
-  HRESULT SensorInit(uint32_t) override {
-    PollSensorId(*this, kSensorId, kSensorPoll);
-    bWriteSensor(kReset, 1);
-    host::SleepMs(10);
-    HRESULT hr = Newer() ? RunProgram(*this, Program(T::kSensor, E::kStops, kNewerBoardRows))
-                         : RunProgram(*this, Program(T::kSensor, E::kStops, kOlderBoardRows));
-    if (hr < 0 || (hr = RunProgram(*this, Program(T::kSensor, E::kStops, kCommon))) < 0) return hr;
-    VenReq({kOut, kSampleRequest, 1, 0}, nullptr, 0, nullptr, true);
-    if ((hr = RunProgram(*this, Program(T::kSensor, E::kStops, kReadout))) < 0) return hr;
-    DdrFlush();
-    WriteModeTable();
-    hr = Newer() ? RunProgram(*this, Program(T::kSensor, E::kStops, kNewerStream))
-                 : RunProgram(*this, Program(T::kSensor, E::kStops, kOlderStream));
-    if (hr < 0) return hr;
-    return OpenStreamGate(*this);
-  }
-
-  HRESULT Standby() override {
-    RunProgram(*this, kGateClosed);
-    bWriteSensor(kReset, 1);
+  HRESULT Stop(Board&) override {
+    cmos_.CloseGate();
+    cmos_.bWriteSensor(kReset, 1);
     host::SleepMs(10);
     return S_OK;
   }
 
   // The mode table written again for the still's resolution, and for the
   // preview's on the way back; nothing checked.
-  HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {
-    Pl().resolution = still_.Target(Pl().resolution, res, entering);
-    RunProgram(*this, kGateClosed);
-    DdrFlush();
+  bool StillBegins(Board&, bool, const SensorState&) override { return true; }
+  HRESULT StillSteps(Board&, const SensorState& s) override {
+    cmos_.CloseGate();
+    cmos_.FlushFrameMemory();
     host::SleepMs(10);
-    WriteModeTable();
-    OpenStreamGate(*this);
+    WriteModeTable(s);
+    cmos_.OpenGate();
     host::SleepMs(200);
     return S_OK;
   }
 
  private:
-  PlBase& Pl() { return *this; }
-  bool Newer() const { return version_ >= kNewerBoard; }
+  bool Newer() const { return cmos_.fpgaVersion >= kNewerBoard; }
+
+  HRESULT Init(const SensorState& s) override {
+    PollSensorId(cmos_, kSensorId, kSensorPoll);
+    cmos_.bWriteSensor(kReset, 1);
+    host::SleepMs(10);
+    HRESULT hr = Newer() ? board_.Run(Program(T::kSensor, E::kStops, kNewerBoardRows))
+                         : board_.Run(Program(T::kSensor, E::kStops, kOlderBoardRows));
+    if (hr < 0 || (hr = board_.Run(Program(T::kSensor, E::kStops, kCommon))) < 0) return hr;
+    cmos_.VenReq({kOut, kSampleRequest, 1, 0}, nullptr, 0, nullptr, true);
+    if ((hr = board_.Run(Program(T::kSensor, E::kStops, kReadout))) < 0) return hr;
+    cmos_.FlushFrameMemory();
+    WriteModeTable(s);
+    hr = Newer() ? board_.Run(Program(T::kSensor, E::kStops, kNewerStream))
+                 : board_.Run(Program(T::kSensor, E::kStops, kOlderStream));
+    if (hr < 0) return hr;
+    return cmos_.OpenGate();
+  }
 
   // The window of w x h at (x, y): the sensor's (twice the rows and
   // columns at resolution 1), the board's crop, the speed again for the
   // packet layout, the flush.
-  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
+  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y, const SensorState& s) override {
     width_ = w;
     height_ = h;
-    const uint32_t k = Pl().resolution == 1 ? 2 : 1;
+    const uint32_t k = s.resolution == 1 ? 2 : 1;
     const uint32_t vs = k * y + 8, vsize = k * h + (Newer() ? 10 : 0), hs = k * x + 8, hsize = k * w;
     const RegRow rows[] = {{kHold, 1},
                            {0x3036, static_cast<uint16_t>(Newer() ? 26 : 24)},
@@ -220,34 +204,31 @@ class Camera : public CCmos, public PlUsb<Camera> {
                            {0x303D, static_cast<uint16_t>((hs >> 8) & 0xF)},
                            {0x303E, static_cast<uint16_t>(hsize & 0xFF)},
                            {0x303F, static_cast<uint16_t>((hsize >> 8) & 0xF)}};
-    RunProgram(*this, Program(T::kSensor, E::kStops, rows));
+    board_.Run(Program(T::kSensor, E::kStops, rows));
     const uint16_t delay = Newer() ? (k == 1 ? 27 : 15) : (k == 1 ? 12 : 6);
-    const RegRow crop[] = {
-        {kCropWidth, static_cast<uint16_t>(w / 4)}, {kCropHeight, h}, {kCropLeft, 0}, {kCropDelay, delay}};
-    RunProgram(*this, Program(T::kBoard, E::kEach, crop));
-    bWriteSensor(kHold, 0);
-    Pl().SetSpeed(Pl().speed, true);
-    return DdrFlush();
+    WriteCrop(w, h, delay);
+    cmos_.bWriteSensor(kHold, 0);
+    board_.Camera()->ReapplySpeed();
+    return cmos_.FlushFrameMemory();
   }
 
   // The mode rows pair by pair (a failure ends them quietly), the whole
   // frame's window, the readout mode.
-  HRESULT WriteModeTable() {
-    RunProgram(*this, Program(T::kSensor, E::kQuiet, kModeTable));
-    const ResolutionRow* row = ResolutionRowOf(Cam::model, Pl().resolution);
-    SetWindow(row ? row->width : 0, row ? row->height : 0, 0, 0);
-    return bWriteFPGA(kReadoutMode, Pl().resolution == 1 ? 2 : 0);
+  HRESULT WriteModeTable(const SensorState& s) {
+    board_.Run(Program(T::kSensor, E::kQuiet, kModeTable));
+    const ResolutionRow* row = ResolutionRowOf(cmos_.model, static_cast<uint8_t>(s.resolution));
+    SetWindow(row ? row->width : 0, row ? row->height : 0, 0, 0, s);
+    return cmos_.bWriteFPGA(kReadoutMode, s.resolution == 1 ? 2 : 0);
   }
 
   uint32_t lineLength_ = kStartLine;
-  uint16_t width_ = 2048, height_ = 1536, version_ = 0;
-  StillReturn still_;
 };
 
 }  // namespace
 
 ICam* NewUcmos03100kpf(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Camera>>(path, std::move(cfg), model);
+  return NewCmosBoardCamera(
+      kBoard, [](CmosLogicBoard& board) { return std::make_unique<Sensor3100>(board); }, path, std::move(cfg), model);
 }
 
 }  // namespace vantrel::group19::ucmos03100kpf

@@ -1,16 +1,18 @@
-// GPCMOS03100KPA's camera. A class of its own on CCmos: its sensor takes a
-// fixed window program per resolution, a line length by speed and
-// resolution that the exposure doubles for counts past 16 bits, and a gain
-// code by bands; no description of the family holds that.
+// GPCMOS03100KPA's camera: the generic camera on the CMOS transport, holding
+// the CMOS board opened with the legacy steps and a sensor of its own,
+// because its sensor takes a fixed window program per resolution, a line
+// length by speed and resolution that the exposure doubles for counts past
+// 16 bits, and a gain code by bands, which no description of the CMOS
+// board's sensor holds.
 #include "models/group20/gpcmos03100kpa.h"
 
 #include "host/clock.h"
-#include "models/cmos/cmos.h"
-#include "models/cmos/cmos_board.h"
+#include "models/board/cmos_board.h"
+#include "models/boards/cmos_boards.h"
+#include "models/common/cmos_camera.h"
 #include "models/core/register_program.h"
 #include "models/core/sensor_rules.h"
-#include "usb/impl_usb.h"
-#include "usb/pl_usb.h"
+#include "models/sensor/cmos_sensor.h"
 
 namespace vantrel::group20::gpcmos03100kpa {
 namespace {
@@ -72,72 +74,69 @@ uint16_t GainCode(uint16_t gain) {
   return kTopGainCode;
 }
 
-class Camera : public CCmos, public PlUsb<Camera> {
+class Sensor3100 : public CmosBoardWrites {
  public:
-  static constexpr UsbModelConsts kUsb = CmosBoardConsts();
-
-  Camera(const CamModel* model, Implcfg* cfg, const char16_t* path)
-      : CCmos(nullptr, 2, model, cfg, path, 4, 0), PlUsb<Camera>(model, cfg) {}
+  explicit Sensor3100(CmosLogicBoard& board) : CmosBoardWrites(board) {}
 
   // Counts past 16 bits are halved and the line doubled for them alone.
-  HRESULT SetExpoTime(uint32_t time) override {  // 13
+  bool WriteExposure(Board&, uint32_t micros, const SensorState&, HRESULT* hr) override {
     uint32_t line = line_;
-    uint32_t lines = line ? time * kClocksPerUs / line : 0;
+    uint32_t lines = line ? micros * kClocksPerUs / line : 0;
     while (lines > 0xFFFF) {
       lines >>= 1;
       line <<= 1;
     }
     if (line != written_) {
-      bWriteSensor(kLine, static_cast<uint16_t>(line));
+      board_.WriteSensorWord(kLine, static_cast<uint16_t>(line));
       written_ = line;
     }
-    return bWriteSensor(kShutter, static_cast<uint16_t>(lines));
+    *hr = board_.WriteSensorWord(kShutter, static_cast<uint16_t>(lines));
+    return true;
   }
 
-  HRESULT SetExpoGain(uint16_t gain) override { return bWriteSensor(kGain, GainCode(gain)); }  // 14
+  bool WriteGain(Board&, uint16_t percent, const SensorState&, HRESULT* hr) override {
+    *hr = board_.WriteSensorWord(kGain, GainCode(percent));
+    return true;
+  }
 
-  using PlUsb<Camera>::SetSpeed;
-  HRESULT SetSpeed(uint16_t level) override {  // 16
+  bool WriteSpeed(Board&, uint16_t level, const SensorState& s, HRESULT* hr) override {
     const uint16_t speed = level > 2 ? 2 : level;
-    line_ = written_ = 2u * kHalfLines[speed][Pl().resolution == 1 ? 1 : 0];
-    bWriteSensor(kLine, static_cast<uint16_t>(line_));
+    line_ = written_ = 2u * kHalfLines[speed][s.resolution == 1 ? 1 : 0];
+    board_.WriteSensorWord(kLine, static_cast<uint16_t>(line_));
     host::SleepMs(10);
-    bWriteSensor(kControl, kRunning);
+    board_.WriteSensorWord(kControl, kRunning);
     host::SleepMs(20);
-    return S_OK;
+    *hr = S_OK;
+    return true;
   }
 
-  HRESULT NormalizeRoi(RECT* rect) override {  // 25
-    NormalizeRoiEven(rect, Cam::model ? Cam::model->flag : 0);
-    return S_OK;
+  // An 8-bit level moved up four bits for the sensor's register.
+  bool WriteBlackLevel(Board&, uint16_t level, const SensorState& s, HRESULT* hr) override {
+    *hr = board_.WriteSensorWord(kBlackLevel, s.highBitDepth ? level : static_cast<uint16_t>(level << 4));
+    return true;
   }
 
-  HRESULT SetBlackLevel(uint16_t level) override {  // 37
-    return bWriteSensor(kBlackLevel, Pl().IsHighBitDepth() ? level : static_cast<uint16_t>(level << 4));
-  }
-
-  HRESULT SetRealtime(bool on) override { return bWriteReg(cmosreg::kRealtime, on ? 1 : 0); }  // 50
-
-  HRESULT OpenUSB() override { return bOpenUSB(true, false); }
-
-  HRESULT SensorInit(uint32_t) override {
-    bWriteSensor(kStandby, 1);
-    host::SleepMs(100);
-    const HRESULT hr = RunProgram(*this, Program(T::kSensor, E::kStops, kProgram));
+  // The standby, the program (its first failure ends the start) and the
+  // resolution's window; then the camera's speed with its exposure.
+  HRESULT StartBeforeSpeed(Board&, uint32_t, const SensorState& s) override {
+    Standby();
+    const HRESULT hr = board_.Run(Program(T::kSensor, E::kStops, kProgram));
     if (hr < 0) return hr;
-    RunProgram(*this, Program(T::kSensor, E::kQuiet, kWindows[Pl().resolution == 1 ? 1 : 0]));
-    Pl().SetSpeed(Pl().speed, true);
+    board_.Run(Program(T::kSensor, E::kQuiet, kWindows[s.resolution == 1 ? 1 : 0]));
     return S_OK;
   }
+  HRESULT StartAfterSpeed(Board&, uint32_t, const SensorState&) override { return S_OK; }
 
-  HRESULT Standby() override {
-    bWriteSensor(kStandby, 1);
-    host::SleepMs(100);
+  HRESULT Stop(Board&) override {
+    Standby();
     return S_OK;
   }
 
  private:
-  PlBase& Pl() { return *this; }
+  void Standby() {
+    board_.WriteSensorWord(kStandby, 1);
+    host::SleepMs(100);
+  }
 
   uint32_t line_ = kStartLine;
   uint32_t written_ = kStartLine;
@@ -146,7 +145,9 @@ class Camera : public CCmos, public PlUsb<Camera> {
 }  // namespace
 
 ICam* NewGpcmos03100kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Camera>>(path, std::move(cfg), model);
+  return NewCmosBoardCamera(
+      boards::kCmosDirectLegacy, [](CmosLogicBoard& board) { return std::make_unique<Sensor3100>(board); }, path,
+      std::move(cfg), model);
 }
 
 }  // namespace vantrel::group20::gpcmos03100kpa

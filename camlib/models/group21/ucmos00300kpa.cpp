@@ -1,18 +1,20 @@
-// UCMOS00300KPA's camera. A class of its own on the CMOS family: its 640 x
-// 480 sensor is identified by one read of its register 0 at the start, its
-// speed is the sensor's clock divider and its lines are fixed by speed and
-// resolution, so no description of the family's boards holds it.
+// UCMOS00300KPA's camera: the generic camera on the CMOS transport, holding
+// the USB 2.0 CMOS board opened with the legacy steps and its interface
+// selected, without a real-time switch, and a sensor of its own, because its
+// 640 x 480 sensor is identified by one read of its register 0 at the start,
+// its speed is the sensor's clock divider and its lines are fixed by speed
+// and resolution, which no description of the CMOS board's sensor holds.
 #include "models/group21/ucmos00300kpa.h"
 
 #include "base/trace.h"
-#include "host/clock.h"
+#include "models/board/cmos_board.h"
+#include "models/boards/cmos_boards.h"
 #include "models/cmos/cmos.h"
-#include "models/cmos/cmos_board.h"
 #include "models/cmos/sensor_start_rules.h"
+#include "models/common/cmos_camera.h"
 #include "models/core/register_program.h"
 #include "models/core/sensor_rules.h"
-#include "usb/impl_usb.h"
-#include "usb/pl_usb.h"
+#include "models/sensor/cmos_sensor.h"
 #include "usb/venreq.h"
 
 namespace vantrel::group21::ucmos00300kpa {
@@ -41,68 +43,59 @@ uint16_t GainCode(uint32_t percent) {
   return 40;
 }
 
-class Camera : public CCmos, public PlUsb<Camera> {
+class Sensor640 : public CmosBoardWrites {
  public:
-  static constexpr UsbModelConsts kUsb = CmosBoardConsts();
+  explicit Sensor640(CmosLogicBoard& board) : CmosBoardWrites(board) {}
 
-  Camera(const CamModel* model, Implcfg* cfg, const char16_t* path)
-      : CCmos(nullptr, 2, model, cfg, path, 4, 0), PlUsb<Camera>(model, cfg) {}
-
-  HRESULT OpenUSB() override { return bOpenUSB(true, true); }
-  // The board has no real-time switch.
-  HRESULT SetRealtime(bool) override { return E_NOTIMPL; }  // 50
-
-  HRESULT SetExpoTime(uint32_t time) override {  // 13
-    const uint32_t res = Pl().resolution != 0 ? 1 : 0, speed = Pl().speed <= 2 ? Pl().speed : 2;
-    return bWriteSensor(kLines, HeldLines(time, kClocksPerUs, kLineOf[res][speed]));
+  bool WriteExposure(Board&, uint32_t micros, const SensorState& s, HRESULT* hr) override {
+    const uint32_t res = s.resolution != 0 ? 1 : 0, speed = s.speed <= 2 ? s.speed : 2;
+    *hr = board_.WriteSensorWord(kLines, HeldLines(micros, kClocksPerUs, kLineOf[res][speed]));
+    return true;
   }
 
-  HRESULT SetExpoGain(uint16_t gain) override {  // 14
+  bool WriteGain(Board&, uint16_t percent, const SensorState&, HRESULT* hr) override {
     RegRow rows[4] = {};
-    for (int i = 0; i < 4; ++i) rows[i] = {kGains[i], GainCode(uint32_t{gain} * kGainFactors[i] / 100u)};
-    return RunProgram(*this, Program(ProgramTarget::kSensor, ProgramEnd::kStops, rows));
+    for (int i = 0; i < 4; ++i) rows[i] = {kGains[i], GainCode(uint32_t{percent} * kGainFactors[i] / 100u)};
+    *hr = board_.Run(Program(ProgramTarget::kSensor, ProgramEnd::kStops, rows));
+    return true;
   }
 
-  using PlUsb<Camera>::SetSpeed;
-  HRESULT SetSpeed(uint16_t level) override {  // 16
-    bWriteSensor(kDivider, kDividerOf[level <= 2 ? level : 2]);
-    return S_OK;
+  // The divider written, its result not looked at.
+  bool WriteSpeed(Board&, uint16_t level, const SensorState&, HRESULT* hr) override {
+    board_.WriteSensorWord(kDivider, kDividerOf[level <= 2 ? level : 2]);
+    *hr = S_OK;
+    return true;
   }
 
-  HRESULT NormalizeRoi(RECT* rect) override {  // 25
-    NormalizeRoiEven(rect, Cam::model ? Cam::model->flag : 0);
-    return S_OK;
-  }
-
-  // The identifier, the reset and control rows, the read mode twice; the
-  // speed with its exposure; the board's legacy step 3.
-  HRESULT SensorInit(uint32_t) override {
+  // The identifier, the reset and control rows, the read mode twice; then
+  // the camera's speed with its exposure; the board's legacy step 3.
+  HRESULT StartBeforeSpeed(Board&, uint32_t, const SensorState& s) override {
+    CCmos& cmos = static_cast<CCmos&>(board_.Usb());
     uint8_t reply[3] = {};
-    HRESULT hr = VenReq({kIn, GetRegReadRequest(), 0, kIdentifier}, reply, 3, nullptr, true);
+    HRESULT hr = cmos.VenReq({kIn, cmos.GetRegReadRequest(), 0, kIdentifier}, reply, 3, nullptr, true);
     if (hr < 0) return hr;
     const auto chip = static_cast<uint16_t>(reply[0] << 8 | reply[1]);
     if (chip != kIdentity) {
       LOG_ERROR("%s: chipid timeout, chipid = 0x%04hx", "InitSensor", chip);
       return kChipIdTimeout;
     }
-    if ((hr = RunProgram(*this, Program(ProgramTarget::kSensor, ProgramEnd::kStops, kReset2))) < 0) return hr;
-    const uint16_t mode = kReadModes[Pl().resolution != 0 ? 1 : 0];
-    bWriteSensor(kReadMode, mode);
-    bWriteSensor(kReadMode, mode);
-    Pl().SetSpeed(Pl().speed, true);
-    return bLegacyInit(3);
+    if ((hr = board_.Run(Program(ProgramTarget::kSensor, ProgramEnd::kStops, kReset2))) < 0) return hr;
+    const uint16_t mode = kReadModes[s.resolution != 0 ? 1 : 0];
+    board_.WriteSensorWord(kReadMode, mode);
+    board_.WriteSensorWord(kReadMode, mode);
+    return S_OK;
   }
+  HRESULT StartAfterSpeed(Board&, uint32_t, const SensorState&) override { return board_.Usb().bLegacyInit(3); }
 
-  HRESULT Standby() override { return bWriteSensor(kReset, 1); }
-
- private:
-  PlBase& Pl() { return *this; }
+  HRESULT Stop(Board&) override { return board_.WriteSensorWord(kReset, 1); }
 };
 
 }  // namespace
 
 ICam* NewUcmos00300kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Camera>>(path, std::move(cfg), model);
+  return NewCmosBoardCamera(
+      boards::kCmosUsb2Legacy, [](CmosLogicBoard& board) { return std::make_unique<Sensor640>(board); }, path,
+      std::move(cfg), model);
 }
 
 }  // namespace vantrel::group21::ucmos00300kpa

@@ -1,23 +1,23 @@
-// UCMOS01200KMA's camera. A class of its own on the CMOS family: its
-// monochrome 1280 x 960 sensor of 16-bit registers shares no program with
-// the colour one of its size; its speed is the board's request 0x0A alone,
-// doubling the clock the exposure counts, its line fixed. Of its start-up
-// program the sensor's sequencer words are known only in part: the rows not
-// known are never sent, so the camera runs against the simulator.
+// UCMOS01200KMA's camera: the generic camera on the CMOS transport, holding
+// the CMOS board opened with the legacy steps and without a real-time switch,
+// and a sensor of its own, because its monochrome 1280 x 960 sensor of
+// 16-bit registers shares no program with the colour one of its size and
+// its speed is the board's request 0x0A alone, doubling the clock the
+// exposure counts at a fixed line, which no description of the CMOS board's
+// sensor holds. Of its start-up program the sensor's sequencer words are
+// known only in part: the rows not known are never sent, so the camera runs
+// against the simulator.
 #include "models/group21/ucmos01200kma.h"
 
-#include <iterator>
-
 #include "host/clock.h"
-#include "models/cmos/cmos.h"
-#include "models/cmos/cmos_board.h"
+#include "models/board/cmos_board.h"
+#include "models/boards/cmos_boards.h"
 #include "models/cmos/sensor_start_rules.h"
+#include "models/common/cmos_camera.h"
 #include "models/common/gain_by_fifths.h"
-#include "models/core/plain_open.h"
 #include "models/core/register_program.h"
 #include "models/core/sensor_rules.h"
-#include "usb/impl_usb.h"
-#include "usb/pl_usb.h"
+#include "models/sensor/cmos_sensor.h"
 #include "usb/venreq.h"
 
 namespace vantrel::group21::ucmos01200kma {
@@ -52,56 +52,48 @@ constexpr RegRow kStart[] = {
 // clang-format on
 static_assert(ProgramRows(kStart) == 324);
 
-class Camera : public CCmos, public PlUsb<Camera> {
+class Sensor1200Mono : public CmosBoardWrites {
  public:
-  static constexpr UsbModelConsts kUsb = CmosBoardConsts();
+  explicit Sensor1200Mono(CmosLogicBoard& board) : CmosBoardWrites(board) {}
 
-  Camera(const CamModel* model, Implcfg* cfg, const char16_t* path)
-      : CCmos(nullptr, 2, model, cfg, path, 4, 0), PlUsb<Camera>(model, cfg) {}
-
-  HRESULT OpenUSB() override { return LegacyStepsOpen(*this); }
-  // The board has no real-time switch.
-  HRESULT SetRealtime(bool) override { return E_NOTIMPL; }  // 50
-
-  HRESULT SetExpoTime(uint32_t time) override {  // 13
-    return bWriteSensor(kShutter, HeldLines(time, kClocksPerUs[Pl().speed != 0 ? 1 : 0], kLine));
+  bool WriteExposure(Board&, uint32_t micros, const SensorState& s, HRESULT* hr) override {
+    *hr = board_.WriteSensorWord(kShutter, HeldLines(micros, kClocksPerUs[s.speed != 0 ? 1 : 0], kLine));
+    return true;
   }
 
-  HRESULT SetExpoGain(uint16_t gain) override { return bWriteSensor(kGain, GainByFifths(gain)); }  // 14
+  bool WriteGain(Board&, uint16_t percent, const SensorState&, HRESULT* hr) override {
+    *hr = board_.WriteSensorWord(kGain, GainByFifths(percent));
+    return true;
+  }
 
   // The board's clock: index 1 at any speed but 0.
-  using PlUsb<Camera>::SetSpeed;
-  HRESULT SetSpeed(uint16_t level) override {  // 16
-    return VenReq({kOut, kSpeedRequest, 0, static_cast<uint16_t>(level != 0 ? 1 : 0)}, nullptr, 0, nullptr, true);
+  bool WriteSpeed(Board&, uint16_t level, const SensorState&, HRESULT* hr) override {
+    *hr = board_.Usb().VenReq({kOut, kSpeedRequest, 0, static_cast<uint16_t>(level != 0 ? 1 : 0)}, nullptr, 0, nullptr,
+                              true);
+    return true;
   }
 
-  HRESULT NormalizeRoi(RECT* rect) override {  // 25
-    NormalizeRoiEven(rect, Cam::model ? Cam::model->flag : 0);
-    return S_OK;
-  }
-
-  // The program (its first failure ends the start); the speed with its
-  // exposure; 50 ms and the board's legacy step 3, whose result is the
+  // The program (its first failure ends the start); the camera's speed with
+  // its exposure; 50 ms and the board's legacy step 3, whose result is the
   // start's.
-  HRESULT SensorInit(uint32_t) override {
-    const HRESULT hr = RunProgram(*this, Program(ProgramTarget::kSensor, ProgramEnd::kStops, kStart));
-    if (hr < 0) return hr;
-    Pl().SetSpeed(Pl().speed, true);
+  HRESULT StartBeforeSpeed(Board&, uint32_t, const SensorState&) override {
+    return board_.Run(Program(ProgramTarget::kSensor, ProgramEnd::kStops, kStart));
+  }
+  HRESULT StartAfterSpeed(Board&, uint32_t, const SensorState&) override {
     host::SleepMs(50);
-    return bLegacyInit(3);
+    return board_.Usb().bLegacyInit(3);
   }
 
   // The sensor is left as it is at the stop.
-  HRESULT Standby() override { return S_OK; }
-
- private:
-  PlBase& Pl() { return *this; }
+  HRESULT Stop(Board&) override { return S_OK; }
 };
 
 }  // namespace
 
 ICam* NewUcmos01200kma(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Camera>>(path, std::move(cfg), model);
+  return NewCmosBoardCamera(
+      boards::kCmosLegacyNoRealtime, [](CmosLogicBoard& board) { return std::make_unique<Sensor1200Mono>(board); },
+      path, std::move(cfg), model);
 }
 
 }  // namespace vantrel::group21::ucmos01200kma
