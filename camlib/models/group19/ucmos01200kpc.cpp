@@ -12,7 +12,7 @@
 #include "device/catalogue.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
-#include "models/c2630/c2630_requests.h"
+#include "models/boards/c2630_requests.h"
 #include "models/c2630/c2630_usb_camera.h"
 #include "models/c2630/chip2630_desc.h"
 #include "models/core/register_program.h"

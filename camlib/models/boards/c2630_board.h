@@ -1,0 +1,64 @@
+// The C2630 boards: a CMOS board whose frames come in the block plan of
+// Calc2630, whose sensor sits behind the 2630 bridge chip's registers
+// (request 0x51), and whose stream is started and stopped by the legacy
+// steps 2 to 4 (c2630_requests.h). Its constants are named here once; the
+// board (board/c2630_board.h) reads them. Data only.
+#pragma once
+
+#include <cstdint>
+
+#include "base/model_flags.h"
+#include "models/boards/c2630_requests.h"
+#include "models/boards/cmos_boards.h"
+
+namespace vantrel {
+
+// How a camera of these boards polls its sensor's chip identifier with the
+// raw register read (3 bytes, the first the identifier's high byte, the
+// second its low): accepted when (value & mask) == id; the pauses before
+// each read and after a miss; given up once `timeoutMs` have passed since
+// the first read (the poll ends at its time-out or later). A named wait
+// traces each mismatch with the expected identifier, keeps the last
+// identifier read successfully for the time-out's trace and, at start-up,
+// takes any identifier under the global flag 0x80000; the others trace the
+// last read, 0 when it failed. A sensor whose identifier spans two
+// registers names the second: `reg` then gives the high byte and `lowReg`
+// the low one (each the first byte of its own read); a round counts as read
+// only when both reads succeed.
+struct ChipIdWait {
+  uint16_t reg;
+  uint16_t id, mask;
+  uint32_t sleepBeforeMs, sleepAfterMissMs;
+  uint32_t timeoutMs;
+  bool named;
+  uint16_t lowReg = 0;
+};
+
+struct C2630BoardDesc {
+  uint8_t frameEndpoint = 1;
+  uint32_t requestSlots = 14;  // block reads in flight, unless a model names its own
+  // Boards below this revision take fixed waits where later ones report the
+  // stream's stop: after steps 2, 3 and 4, and after the finish.
+  uint16_t reportingRevision = 2;
+  uint32_t stepWaitMs[3] = {20, 10, 150};
+  uint32_t finishWaitMs = 150;
+  // The stream's stop asked at most `bulkStopPolls` times, each after
+  // `bulkStopPollMs`.
+  uint32_t bulkStopPolls = 100;
+  uint32_t bulkStopPollMs = 10;
+  // The format's settle on a board below the reporting revision.
+  uint32_t formatWaitMs = 20;
+  uint16_t realtime = cmosreg::kRealtime;  // the real-time switch
+  uint8_t chipReadRequest = 0x0A;          // the sensor's register read (3 bytes)
+  // The open of a board whose bridge is set up there: the settle before and
+  // after its set-up step.
+  uint32_t setupSettleMs = 20;
+  // The links that take a model's fast values (USB 3 and its later forms).
+  uint64_t fastLink = modelflag::kUsb3 | modelflag::kUsb32 | modelflag::kUsb32OverUsb30;
+};
+
+namespace boards {
+inline constexpr C2630BoardDesc kC2630{};
+}  // namespace boards
+
+}  // namespace vantrel
