@@ -65,13 +65,15 @@ void C2630Protocol::LegacyFinish() {
   WaitForBulkStop();
 }
 
+HRESULT C2630Protocol::ReadSensor(uint16_t reg, uint8_t* reply) {
+  return usb_.VenReq({kIn, readRequest_, 0, reg}, reply, kChipReadBytes, nullptr, true);
+}
+
 bool C2630Protocol::WaitForChipId(const ChipIdWait& w, bool startUp, uint16_t* last) {
   const bool any = startUp && w.named && LogOn(kFlagBareOpen);
   const IdPoll poll = {w.id, 0, w.timeoutMs, w.sleepBeforeMs, w.sleepAfterMissMs};
   uint16_t good = 0;
-  const auto readReg = [&](uint16_t reg, uint8_t* reply) {
-    return usb_.VenReq({kIn, readRequest_, 0, reg}, reply, kChipReadBytes, nullptr, true) >= 0;
-  };
+  const auto readReg = [&](uint16_t reg, uint8_t* reply) { return ReadSensor(reg, reply) >= 0; };
   const auto read = [&](uint16_t* value) {
     uint8_t reply[kChipReadBytes] = {}, low[kChipReadBytes] = {};
     bool ok = readReg(w.reg, reply);

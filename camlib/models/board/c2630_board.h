@@ -37,6 +37,8 @@ class C2630Protocol {
   // Steps below 2 send nothing; step 4 waits until the block stream stopped.
   HRESULT LegacyStep(uint8_t step);
   void LegacyFinish();
+  // A sensor register's raw read (3 bytes into `reply`).
+  HRESULT ReadSensor(uint16_t reg, uint8_t* reply);
   // The identifier polled as `w` tells: true when it showed; `last` the
   // identifier its time-out traces. Only a start-up's named wait traces its
   // mismatches and takes any identifier under the global flag 0x80000.

@@ -3,9 +3,10 @@
 // the plain open; at each start-up the format, the chip's start-up program,
 // the chip-identifier wait, the sensor's lists and the window with its
 // timing record; exposure, gain and line length by speed. A class of its
-// own beside C2630Camera because its still switch is its own: it reprograms
-// the sensor for the still and halves (binned) or doubles (full size) the
-// exposure on the way in, restoring it through the speed on the way back.
+// own beside the 0xCB17 sensor's (common/c2630_camera.cpp) because its
+// still switch is its own: it reprograms the sensor for the still and
+// halves (binned) or doubles (full size) the exposure on the way in,
+// restoring it through the speed on the way back.
 // Compiled once; a model is its description.
 #include <algorithm>
 #include <cstdint>
