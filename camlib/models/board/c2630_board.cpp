@@ -6,6 +6,7 @@
 #include "host/clock.h"
 #include "models/core/plain_open.h"
 #include "models/core/sensor_rules.h"
+#include "models/sonycmos/bare_frame.h"
 #include "usb/grab_plan.h"
 
 namespace vantrel {
@@ -108,35 +109,15 @@ void C2630Protocol::WaitForBulkStop() {
 }
 
 C2630Board::C2630Board(CUsb& usb, CmosRequests& requests, const C2630BoardDesc& desc, uint32_t requestSlots)
-    : usb_(usb), requests_(requests), desc_(desc), protocol_(usb, desc, desc.chipReadRequest) {
-  // The transport was made before its board: it takes the board's frames,
-  // plan and reads in flight (no more than it has buffers for) here, before
-  // its open sizes anything by them.
-  usb_.endpoint = desc_.frameEndpoint;
+    : CmosLogicBoard(usb, requests, desc.cmos), usb_(usb), desc_(desc), protocol_(usb, desc, desc.chipReadRequest) {
+  // The transport was made before its board: it takes the board's plan and
+  // reads in flight (no more than it has buffers for) here, before its open
+  // sizes anything by them.
   usb_.blockPlan = 1;
   usb_.requestSlots = std::min<uint32_t>(requestSlots ? requestSlots : desc_.requestSlots, kMaxRequestSlots);
   usb_.recoveryBudget = static_cast<int32_t>(usb_.requestSlots) + 1;
   // The block plan's boards read their defect table at the start.
   usb_.deferDefect = 1;
-}
-
-HRESULT C2630Board::Write(uint16_t reg, uint32_t value) {
-  return requests_.WriteBoardRegister(reg, static_cast<uint16_t>(value));
-}
-
-HRESULT C2630Board::WriteTable(const uint32_t* t, uint32_t words) {
-  HRESULT hr = S_OK;
-  for (uint32_t i = 0; i + 1 < words; i += 2) {
-    if ((hr = WriteAlone(t[i], t[i + 1])) < 0) return hr;
-  }
-  return hr;
-}
-
-HRESULT C2630Board::Read(uint16_t reg, uint32_t* value) {
-  uint16_t v = 0;
-  const HRESULT hr = requests_.ReadBoardRegister(reg, &v);
-  if (hr >= 0 && value) *value = v;
-  return hr;
 }
 
 HRESULT C2630Board::Open() {
@@ -154,23 +135,21 @@ HRESULT C2630Board::Open() {
 
 bool C2630Board::Usb3(uint64_t flags) const { return (flags & desc_.fastLink) != 0; }
 
-HRESULT C2630Board::Trigger(uint16_t count) { return usb_.CUsb::Trigger(count); }
-void C2630Board::SwitchTrigger(uint8_t) { usb_.CUsb::SetTriggerMode(); }
-HRESULT C2630Board::SetHighBitDepth(bool high) {
-  usb_.CUsb::SetHighBitDepth(high);
+HRESULT C2630Board::GetFpgaVersion(uint16_t* version) {
+  if (!desc_.storedFpgaVersion) return CmosLogicBoard::GetFpgaVersion(version);
+  if (version) *version = usb_.fpgaVersion;
   return S_OK;
 }
-HRESULT C2630Board::SetRealtime(bool on) { return usb_.bWriteReg(desc_.realtime, on ? 1 : 0); }
-void C2630Board::NormalizeRoi(RECT* rect, uint64_t flags) { NormalizeRoiEven(rect, flags); }
-HRESULT C2630Board::GetFpgaVersion(uint16_t* version) { return usb_.CUsb::GetFpgaVersion(version); }
-HRESULT C2630Board::GetTemperature(int16_t* tenths) { return usb_.CUsb::GetTemperature(tenths); }
-HRESULT C2630Board::SetTEC(int32_t on) { return usb_.CUsb::SetTEC(on); }
-HRESULT C2630Board::SetTECTarget(int32_t target) { return usb_.CUsb::SetTECTarget(target); }
-HRESULT C2630Board::SetFan(int32_t level) { return usb_.CUsb::SetFan(level); }
-HRESULT C2630Board::GetTecVoltage(uint32_t* voltage) { return usb_.CUsb::GetTecVoltage(voltage); }
 
 bool C2630Board::GrabPacket(GrabPlan& plan, uint32_t slot, void*, bool* kept) {
   *kept = protocol_.TakeBlock(plan, slot);
+  return true;
+}
+
+bool C2630Board::ReadFrame(uint32_t expoMax, FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort,
+                           int* got) {
+  if (!desc_.bareFrames) return CmosLogicBoard::ReadFrame(expoMax, frame, width, height, abort, got);
+  *got = ReadFrameBytes(usb_, frame, uint64_t{width} * height, UsbFrameTimeoutMs(usb_, expoMax), abort);
   return true;
 }
 

@@ -62,10 +62,11 @@ class C2630Protocol {
 constexpr UsbModelConsts C2630BoardConsts() { return CmosBoardConsts(); }
 
 // The board over the CMOS family's transport (`usb` and `requests` the
-// same object). It takes the transport's frame endpoint, block plan and
-// block reads in flight at its construction, and has the defect table read
-// at the start rather than at the first open.
-class C2630Board : public Board {
+// same object): a CMOS board for its registers, sensor rows, trigger, sample
+// width, real-time switch, region rule, thermometer and cooling. It takes the
+// transport's block plan and block reads in flight at its construction, and
+// has the defect table read at the start rather than at the first open.
+class C2630Board : public CmosLogicBoard {
  public:
   // `requestSlots`: the block reads in flight (0: the description's).
   C2630Board(CUsb& usb, CmosRequests& requests, const C2630BoardDesc& desc, uint32_t requestSlots = 0);
@@ -77,50 +78,28 @@ class C2630Board : public Board {
     chip_ = &chip;
   }
 
-  HRESULT Write(uint16_t reg, uint32_t value) override;
-  HRESULT WriteTable(const uint32_t* table, uint32_t words) override;
-  HRESULT Read(uint16_t reg, uint32_t* value) override;
-  // The identifier is the protocol's (WaitForChipId).
-  HRESULT PollChip(const ChipPoll32&, uint32_t, const char*) override { return E_NOTIMPL; }
   // The open without start steps; with a set-up at the open, its step, the
   // bridge and the identifier (a failing bridge request or an identifier
   // that never shows ends it; the step's result is not looked at).
   HRESULT Open() override;
-  const UsbModelConsts& Consts() const override { return consts_; }
   // USB 3 and its later forms.
   bool Usb3(uint64_t flags) const override;
-  // The trigger, the thermometer and the cooling are the transport's.
-  HRESULT Trigger(uint16_t count) override;
-  void SwitchTrigger(uint8_t mode) override;
-  HRESULT SetHighBitDepth(bool high) override;
-  HRESULT SetRealtime(bool on) override;
-  void NormalizeRoi(RECT* rect, uint64_t flags) override;
+  // The transport's capabilities as they are.
+  uint32_t Caps(uint32_t transportCaps) override { return transportCaps; }
   HRESULT GetFpgaVersion(uint16_t* version) override;
-  HRESULT GetTemperature(int16_t* tenths) override;
-  HRESULT SetTEC(int32_t on) override;
-  HRESULT SetTECTarget(int32_t target) override;
-  HRESULT SetFan(int32_t level) override;
-  HRESULT GetTecVoltage(uint32_t* voltage) override;
-  void Attach(CameraSide& camera) override { camera_ = &camera; }
   bool GrabPacket(GrabPlan& plan, uint32_t slot, void*, bool* kept) override;
+  // The resolution's bytes alone where the description says so.
+  bool ReadFrame(uint32_t expoMax, FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort,
+                 int* got) override;
   bool OwnLegacyStep(uint8_t step, HRESULT* hr) override;
   bool OwnLegacyFinish() override;
 
-  // The camera the board runs in (null before the camera attached it).
-  CameraSide* Camera() { return camera_; }
   C2630Protocol& Protocol() { return protocol_; }
-  // A sensor register with the family's write request, and a program of
-  // board and sensor rows (results as RunProgramWith).
-  HRESULT WriteSensor(uint16_t reg, uint16_t value) { return requests_.WriteSensorRegister(reg, value); }
-  HRESULT Run(const RegProgram& program) { return requests_.RunRegisterProgram(program); }
 
  private:
   CUsb& usb_;
-  CmosRequests& requests_;
   const C2630BoardDesc& desc_;
   C2630Protocol protocol_;
-  UsbModelConsts consts_ = C2630BoardConsts();
-  CameraSide* camera_ = nullptr;
   const RowTable* bridge_ = nullptr;
   const ChipIdWait* chip_ = nullptr;
 };

@@ -35,7 +35,14 @@ struct ChipIdWait {
 };
 
 struct C2630BoardDesc {
-  uint8_t frameEndpoint = 1;
+  // What it shares with the CMOS boards: frames on endpoint 1, the
+  // real-time switch in its usual register, the sensor's rows with the
+  // family's sensor request.
+  CmosBoardDesc cmos = [] {
+    CmosBoardDesc b;
+    b.frameEndpoint = 1;
+    return b;
+  }();
   uint32_t requestSlots = 14;  // block reads in flight, unless a model names its own
   // Boards below this revision take fixed waits where later ones report the
   // stream's stop: after steps 2, 3 and 4, and after the finish.
@@ -48,17 +55,34 @@ struct C2630BoardDesc {
   uint32_t bulkStopPollMs = 10;
   // The format's settle on a board below the reporting revision.
   uint32_t formatWaitMs = 20;
-  uint16_t realtime = cmosreg::kRealtime;  // the real-time switch
-  uint8_t chipReadRequest = 0x0A;          // the sensor's register read (3 bytes)
+  uint8_t chipReadRequest = 0x0A;  // the sensor's register read (3 bytes)
   // The open of a board whose bridge is set up there: the settle before and
   // after its set-up step.
   uint32_t setupSettleMs = 20;
   // The links that take a model's fast values (USB 3 and its later forms).
   uint64_t fastLink = modelflag::kUsb3 | modelflag::kUsb32 | modelflag::kUsb32OverUsb30;
+  // The logic version is the one the start-up read from the board's FPGA,
+  // answered without a transfer (else the transport's request).
+  bool storedFpgaVersion = false;
+  // A frame is the width x height bytes of the resolution alone, read as
+  // one transfer (else the transport's read in the block plan).
+  bool bareFrames = false;
 };
 
 namespace boards {
 inline constexpr C2630BoardDesc kC2630{};
+// The board whose FPGA holds the frame, the line and the window.
+inline constexpr C2630BoardDesc kC2630Fpga = [] {
+  C2630BoardDesc b;
+  b.storedFpgaVersion = true;
+  return b;
+}();
+// The USB 2.0 board whose frames are the resolution's bytes alone.
+inline constexpr C2630BoardDesc kC2630BareFrames = [] {
+  C2630BoardDesc b;
+  b.bareFrames = true;
+  return b;
+}();
 }  // namespace boards
 
 }  // namespace vantrel

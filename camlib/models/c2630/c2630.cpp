@@ -1,6 +1,8 @@
-// The family's shared bodies, compiled once: the board (C2630), the
-// transport camera every camera of the family derives from, and the hooks of
-// its windowed cameras.
+// The family's shared bodies for the cameras that keep a class of their
+// own, compiled once: the transport (C2630, speaking the board's block
+// protocol of board/c2630_board.h), the transport camera they derive from,
+// the chip's timing record and window group, and the hooks of the windowed
+// cameras.
 #include "models/c2630/c2630.h"
 
 #include "base/trace.h"
@@ -36,7 +38,7 @@ HRESULT C2630::NormalizeRoi(RECT* rect) {  // 25
   return S_OK;
 }
 
-HRESULT C2630::SetRealtime(bool on) { return bWriteReg(boards::kC2630.realtime, on ? 1 : 0); }               // 50
+HRESULT C2630::SetRealtime(bool on) { return bWriteReg(boards::kC2630.cmos.realtime, on ? 1 : 0); }          // 50
 HRESULT C2630::bLegacyInit(uint8_t step) { return Protocol().LegacyStep(step); }                             // 143
 bool C2630::OnGrabPacket(GrabPlan& plan, uint32_t slot, void*) { return Protocol().TakeBlock(plan, slot); }  // 148
 void C2630::bLegacyFini() { Protocol().LegacyFinish(); }                                                     // 151
@@ -81,10 +83,15 @@ void c2630usb::WriteTiming(C2630Protocol& bridge, const Timing2630& t, bool mask
 }
 
 void C2630UsbCamera::WriteChipWindow(uint32_t x, uint32_t y, uint16_t w, uint16_t h) {
+  C2630Protocol bridge = Protocol();
+  c2630usb::WriteChipWindow(bridge, x, y, w, h);
+}
+
+void c2630usb::WriteChipWindow(C2630Protocol& bridge, uint32_t x, uint32_t y, uint16_t w, uint16_t h) {
   namespace ch = chip2630;
   const RowList chip(RegRow{ch::kWindowMode, ch::kWindowModeValue}, Wide(ch::kXStart, x, 2), Wide(ch::kYStart, y, 2),
                      Wide(ch::kWidth, w, 2), Wide(ch::kHeight, h, 2));
-  WriteBridge(Program(ProgramTarget::kBoard, ProgramEnd::kQuiet, chip));
+  bridge.WriteBridge(Program(ProgramTarget::kBoard, ProgramEnd::kQuiet, chip));
 }
 
 // The windowed cameras (bridge_window_camera.h).

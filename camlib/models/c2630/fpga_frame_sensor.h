@@ -4,15 +4,13 @@
 // chip's start-up program, the FPGA's identifier poll, the sensor's lists
 // (16-bit addresses, 8-bit values, changes held by 0x3007), the readout list
 // and FPGA mode by resolution, the frame base and line lengths by
-// resolution and speed, and whether the model has a black level. The family
-// camera (fpga_frame_camera.cpp, compiled once) reads it. Data only.
+// resolution and speed, and whether the model has a black level. The
+// generic camera's sensor of its own (common/fpga_frame_camera.cpp) reads
+// it. Data only.
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
-#include "base/implcfg.h"
-#include "models/core/model_entry.h"
 #include "models/core/register_program.h"
 
 namespace vantrel {
@@ -75,13 +73,5 @@ struct FpgaFrameSensor {
   bool blackLevel;
   FpgaFrameResolution res[2];
 };
-
-struct CamModel;
-struct ICam;
-ICam* NewFpgaFrameCamera(const FpgaFrameSensor& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
-                         const CamModel* model);
-
-template <const FpgaFrameSensor& kSensor>
-constexpr auto FpgaFrameFactory = DescribedModel<NewFpgaFrameCamera, kSensor>;
 
 }  // namespace vantrel

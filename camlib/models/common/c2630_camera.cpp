@@ -9,9 +9,9 @@
 #include "models/c2630/c2630_rules.h"
 #include "models/c2630/c2630_usb_camera.h"
 #include "models/cmos/cmos.h"
-#include "models/common/usb_camera.h"
+#include "models/common/c2630_board_camera.h"
 #include "models/core/sensor_rules.h"
-#include "models/sensor/sensor.h"
+#include "models/sensor/c2630_board_writes.h"
 
 namespace vantrel {
 namespace {
@@ -34,14 +34,9 @@ constexpr uint8_t kChipByteUnread = 0x51;
 constexpr uint16_t kChipReadBytes = 3;
 
 // It writes every operation itself and has no sample width to switch.
-class C2630SensorRules : public Sensor {
+class C2630SensorRules : public C2630BoardWrites {
  public:
-  C2630SensorRules(C2630Board& board, const C2630Sensor& s) : board_(board), s_(s), line_(s.initialLine) {}
-
-  SensorRows ExposureRows(uint32_t, const SensorState&) override { return {}; }
-  SensorRows GainRows(uint16_t, const SensorState&) override { return {}; }
-  SensorRows SpeedRows(uint16_t, const SensorState&) override { return {}; }
-  bool SwitchDepth(Board&, const SensorState&) override { return true; }
+  C2630SensorRules(C2630Board& board, const C2630Sensor& s) : C2630BoardWrites(board), s_(s), line_(s.initialLine) {}
 
   bool WriteExposure(Board&, uint32_t micros, const SensorState& s, HRESULT* hr) override {
     const C2630Resolution& r = Res(s.resolution);
@@ -62,8 +57,8 @@ class C2630SensorRules : public Sensor {
   // Both writes go whatever the first gives.
   bool WriteGain(Board&, uint16_t gain, const SensorState&, HRESULT* hr) override {
     const Cb17Gain g = Cb17GainOf(gain);
-    const HRESULT coarse = board_.WriteSensor(sc::kCoarseGain, g.coarse);
-    const HRESULT fine = board_.WriteSensor(sc::kFineGain, g.fine);
+    const HRESULT coarse = board_.WriteSensorWord(sc::kCoarseGain, g.coarse);
+    const HRESULT fine = board_.WriteSensorWord(sc::kFineGain, g.fine);
     *hr = !s_.gainFails ? S_OK : coarse < 0 ? coarse : fine;
     return true;
   }
@@ -75,22 +70,10 @@ class C2630SensorRules : public Sensor {
     return true;
   }
 
-  bool Start(Board&, uint32_t, const SensorState& s, HRESULT* hr) override {
-    *hr = InitSensor(s);
-    return true;
-  }
-  HRESULT StartBeforeSpeed(Board&, uint32_t, const SensorState&) override { return S_OK; }
-  HRESULT StartAfterSpeed(Board&, uint32_t, const SensorState&) override { return S_OK; }
-  HRESULT Stop(Board&) override { return S_OK; }
-
   // The camera names the still's resolution both ways: on the way back the
   // preview's is restored. The stream stopped, the start-up, the stream on.
   bool StillBegins(Board&, bool, const SensorState&) override { return true; }
-  HRESULT StillSteps(Board&, const SensorState& s) override {
-    board_.Protocol().LegacyStep(kStopStep);
-    InitSensor(s);
-    return board_.Protocol().LegacyStep(kStreamStep);
-  }
+  HRESULT StillSteps(Board&, const SensorState& s) override { return Restart(s, false); }
 
  private:
   const C2630Resolution& Res(uint32_t res) const { return s_.res[res && !s_.crops ? 1 : 0]; }
@@ -149,22 +132,21 @@ class C2630SensorRules : public Sensor {
   // The format, the set-up step, the bridge list, the chip, the sensor's
   // reset and table, the window, and the stream on, whose result is the
   // start-up's.
-  HRESULT InitSensor(const SensorState& s) {
+  HRESULT StartUp(const SensorState& s) override {
     const uint16_t w = static_cast<uint16_t>(s.rowWidth), h = static_cast<uint16_t>(s.rowHeight);
     C2630Protocol& protocol = board_.Protocol();
     HRESULT hr = protocol.Format(w, h);
     if (hr < 0 || (hr = protocol.LegacyStep(kSetupStep)) < 0) return hr;
     if ((hr = protocol.WriteBridge(Program(T::kBoard, E::kStops, s_.bridge))) < 0) return hr;
     if ((hr = CheckChip()) < 0) return hr;
-    board_.WriteSensor(sc::kReset, 1);
+    board_.WriteSensorWord(sc::kReset, 1);
     host::SleepMs(sc::kResetMs);
     if ((hr = board_.Run(Program(T::kSensor, E::kStops, Res(s.resolution).table))) < 0) return hr;
     SetWindow(w, h, s.resolution);
-    board_.WriteSensor(sc::kBlackHold, 0);
-    return board_.WriteSensor(sc::kStream, 1);
+    board_.WriteSensorWord(sc::kBlackHold, 0);
+    return board_.WriteSensorWord(sc::kStream, 1);
   }
 
-  C2630Board& board_;
   const C2630Sensor& s_;
   uint32_t line_;  // the line length of the speed, in sensor clocks
 };
@@ -173,13 +155,9 @@ class C2630SensorRules : public Sensor {
 
 ICam* NewC2630Camera(const C2630Sensor& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                      const CamModel* model) {
-  const UsbCameraParts parts = BoardThenSensor(
-      [](CUsb& usb) {
-        CCmos& cmos = static_cast<CCmos&>(usb);
-        return std::make_unique<C2630Board>(cmos, cmos, boards::kC2630);
-      },
-      [&sensor](C2630Board& board) { return std::make_unique<C2630SensorRules>(board, sensor); });
-  return NewCmosUsbCamera(path, std::move(cfg), model, parts);
+  return NewC2630BoardCamera(
+      boards::kC2630, 0, [&sensor](C2630Board& board) { return std::make_unique<C2630SensorRules>(board, sensor); },
+      path, std::move(cfg), model);
 }
 
 }  // namespace vantrel

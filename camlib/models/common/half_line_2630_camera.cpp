@@ -6,9 +6,9 @@
 #include "models/c2630/c2630_rules.h"
 #include "models/c2630/c2630_usb_camera.h"
 #include "models/cmos/cmos.h"
-#include "models/common/usb_camera.h"
+#include "models/common/c2630_board_camera.h"
 #include "models/core/sensor_rules.h"
-#include "models/sensor/sensor.h"
+#include "models/sensor/c2630_board_writes.h"
 
 namespace vantrel {
 namespace {
@@ -33,15 +33,10 @@ using c2630usb::High;
 using c2630usb::Low;
 
 // It writes every operation itself and has no sample width to switch.
-class HalfLineRules : public Sensor {
+class HalfLineRules : public C2630BoardWrites {
  public:
   HalfLineRules(C2630Board& board, const HalfLineSensor& s)
-      : board_(board), s_(s), line_(s.initialLine), frame_(s.initialFrame) {}
-
-  SensorRows ExposureRows(uint32_t, const SensorState&) override { return {}; }
-  SensorRows GainRows(uint16_t, const SensorState&) override { return {}; }
-  SensorRows SpeedRows(uint16_t, const SensorState&) override { return {}; }
-  bool SwitchDepth(Board&, const SensorState&) override { return true; }
+      : C2630BoardWrites(board), s_(s), line_(s.initialLine), frame_(s.initialFrame) {}
 
   bool WriteExposure(Board&, uint32_t micros, const SensorState&, HRESULT* hr) override {
     *hr = Expose(micros);
@@ -61,14 +56,6 @@ class HalfLineRules : public Sensor {
     *hr = S_OK;
     return true;
   }
-
-  bool Start(Board&, uint32_t, const SensorState& s, HRESULT* hr) override {
-    *hr = InitSensor(s);
-    return true;
-  }
-  HRESULT StartBeforeSpeed(Board&, uint32_t, const SensorState&) override { return S_OK; }
-  HRESULT StartAfterSpeed(Board&, uint32_t, const SensorState&) override { return S_OK; }
-  HRESULT Stop(Board&) override { return S_OK; }
 
   // The sensor reprogrammed for the resolution switched to; into the still
   // the exposure is halved (binned) or doubled (full size), on the way back
@@ -103,8 +90,8 @@ class HalfLineRules : public Sensor {
       camera.ReapplySpeed();
     }
     WriteOutput(w, h, s);
-    board_.WriteSensor(sh::kReadout, sh::kReadoutValue);
-    board_.WriteSensor(sh::kStream, 1);
+    board_.WriteSensorWord(sh::kReadout, sh::kReadoutValue);
+    board_.WriteSensorWord(sh::kStream, 1);
     camera.GainAgain();
     return protocol.LegacyStep(kStreamStep);
   }
@@ -157,7 +144,7 @@ class HalfLineRules : public Sensor {
   }
 
   // The speed first, so that the record carries its line and frame length.
-  HRESULT InitSensor(const SensorState& s) {
+  HRESULT StartUp(const SensorState& s) override {
     C2630Protocol& protocol = board_.Protocol();
     const uint16_t w = static_cast<uint16_t>(s.rowWidth), h = static_cast<uint16_t>(s.rowHeight);
     HRESULT hr = protocol.Format(w, h);
@@ -171,11 +158,10 @@ class HalfLineRules : public Sensor {
     if (Binned(s)) board_.Run(Program(T::kSensor, E::kQuiet, Res(s).extra));
     board_.Camera()->ReapplySpeed();
     WriteOutput(w, h, s);
-    board_.WriteSensor(sh::kReadout, sh::kReadoutValue);
-    return board_.WriteSensor(sh::kStream, 1);
+    board_.WriteSensorWord(sh::kReadout, sh::kReadoutValue);
+    return board_.WriteSensorWord(sh::kStream, 1);
   }
 
-  C2630Board& board_;
   const HalfLineSensor& s_;
   uint16_t line_;   // the line length of the speed, in exposure-clock ticks
   uint16_t frame_;  // the frame length the last exposure wrote, in lines
@@ -186,13 +172,9 @@ class HalfLineRules : public Sensor {
 
 ICam* NewHalfLine2630Camera(const HalfLineSensor& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                             const CamModel* model) {
-  const UsbCameraParts parts = BoardThenSensor(
-      [](CUsb& usb) {
-        CCmos& cmos = static_cast<CCmos&>(usb);
-        return std::make_unique<C2630Board>(cmos, cmos, boards::kC2630);
-      },
-      [&sensor](C2630Board& board) { return std::make_unique<HalfLineRules>(board, sensor); });
-  return NewCmosUsbCamera(path, std::move(cfg), model, parts);
+  return NewC2630BoardCamera(
+      boards::kC2630, 0, [&sensor](C2630Board& board) { return std::make_unique<HalfLineRules>(board, sensor); }, path,
+      std::move(cfg), model);
 }
 
 }  // namespace vantrel

@@ -4,10 +4,9 @@
 
 #include "models/board/c2630_board.h"
 #include "models/c2630/c2630_usb_camera.h"
-#include "models/cmos/cmos.h"
-#include "models/common/usb_camera.h"
+#include "models/common/c2630_board_camera.h"
 #include "models/core/sensor_rules.h"
-#include "models/sensor/sensor.h"
+#include "models/sensor/c2630_board_writes.h"
 
 namespace vantrel {
 namespace {
@@ -21,14 +20,12 @@ using E = ProgramEnd;
 // length and shutter start in the sensor's hold; the gain in steps of 0.3
 // dB; the stop as the sensor's reset. It writes every operation itself and
 // has no sample width to switch.
-class OpenBridgeRules : public Sensor {
+class OpenBridgeRules : public C2630BoardWrites {
  public:
-  OpenBridgeRules(C2630Board& board, const OpenBridgeSensor& s) : board_(board), s_(s), line_(s.initialLine) {}
-
-  SensorRows ExposureRows(uint32_t, const SensorState&) override { return {}; }
-  SensorRows GainRows(uint16_t, const SensorState&) override { return {}; }
-  SensorRows SpeedRows(uint16_t, const SensorState&) override { return {}; }
-  bool SwitchDepth(Board&, const SensorState&) override { return true; }
+  // The board sets its bridge up and identifies the sensor at its open.
+  OpenBridgeRules(C2630Board& board, const OpenBridgeSensor& s) : C2630BoardWrites(board), s_(s), line_(s.initialLine) {
+    board.SetUpAtOpen(s.bridge, s.chip);
+  }
 
   bool WriteExposure(Board&, uint32_t micros, const SensorState&, HRESULT* hr) override {
     const uint32_t lines = ExposureLines(micros, s_.clockMHz, line_);
@@ -41,7 +38,7 @@ class OpenBridgeRules : public Sensor {
   }
 
   bool WriteGain(Board&, uint16_t gain, const SensorState&, HRESULT* hr) override {
-    *hr = board_.WriteSensor(ob::kGain, GainCode(gain, kGainSteps03dB));
+    *hr = board_.WriteSensorWord(ob::kGain, GainCode(gain, kGainSteps03dB));
     return true;
   }
 
@@ -53,28 +50,24 @@ class OpenBridgeRules : public Sensor {
     return true;
   }
 
-  // The reset, then the clocks, mode and output: a failing table ends the
-  // start-up with its result.
-  HRESULT StartBeforeSpeed(Board&, uint32_t, const SensorState&) override {
-    board_.Run(Program(T::kSensor, E::kEach, s_.reset));
-    HRESULT hr = S_OK;
-    for (const RowTable& t : s_.setup)
-      if ((hr = board_.Run(Program(T::kSensor, E::kStops, t))) < 0) return hr;
-    return S_OK;
-  }
-  // After the speed (so that the window takes its line), the window, then
-  // the stream on, whose result is the start-up's; the window's is not.
-  HRESULT StartAfterSpeed(Board&, uint32_t, const SensorState&) override {
-    SetWindow();
-    return board_.Run(Program(T::kSensor, E::kStops, s_.streamOn));
-  }
-
   HRESULT Stop(Board&) override {
     board_.Run(Program(T::kSensor, E::kEach, s_.reset));
     return S_OK;
   }
 
  private:
+  // The reset, the clocks, mode and output, the speed again (so that the
+  // window takes its line), the window and the stream on. A failing table
+  // ends the start-up with its result; the window's does not.
+  HRESULT StartUp(const SensorState&) override {
+    board_.Run(Program(T::kSensor, E::kEach, s_.reset));
+    HRESULT hr = S_OK;
+    for (const RowTable& t : s_.setup)
+      if ((hr = board_.Run(Program(T::kSensor, E::kStops, t))) < 0) return hr;
+    board_.Camera()->ReapplySpeed();
+    SetWindow();
+    return board_.Run(Program(T::kSensor, E::kStops, s_.streamOn));
+  }
   // The chip's record with the current line; a failing pair ends the pairs
   // alone, and the format follows whatever they gave. The start-up goes on
   // whatever the format gives.
@@ -86,7 +79,6 @@ class OpenBridgeRules : public Sensor {
     board_.Protocol().Format(t.width, t.height);
   }
 
-  C2630Board& board_;
   const OpenBridgeSensor& s_;
   uint16_t line_;  // the speed's line length, in sensor clocks
 };
@@ -95,15 +87,10 @@ class OpenBridgeRules : public Sensor {
 
 ICam* NewOpenBridgeCamera(const OpenBridgeSensor& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                           const CamModel* model) {
-  const UsbCameraParts parts = BoardThenSensor(
-      [&sensor](CUsb& usb) {
-        CCmos& cmos = static_cast<CCmos&>(usb);
-        auto board = std::make_unique<C2630Board>(cmos, cmos, boards::kC2630, sensor.requestSlots);
-        board->SetUpAtOpen(sensor.bridge, sensor.chip);
-        return board;
-      },
-      [&sensor](C2630Board& board) { return std::make_unique<OpenBridgeRules>(board, sensor); });
-  return NewCmosUsbCamera(path, std::move(cfg), model, parts);
+  return NewC2630BoardCamera(
+      boards::kC2630, sensor.requestSlots,
+      [&sensor](C2630Board& board) { return std::make_unique<OpenBridgeRules>(board, sensor); }, path, std::move(cfg),
+      model);
 }
 
 }  // namespace vantrel
