@@ -19,8 +19,6 @@ namespace {
 namespace sc = sensorcb17;
 namespace br = bridge2630;
 using c2630req::kSetupStep;
-using c2630req::kStopStep;
-using c2630req::kStreamStep;
 using c2630usb::High;
 using c2630usb::Low;
 using T = ProgramTarget;

@@ -19,7 +19,6 @@ namespace ff = fpgaframe;
 namespace sf = sensorfpgaframe;
 using c2630req::kSetupStep;
 using c2630req::kStopStep;
-using c2630req::kStreamStep;
 using T = ProgramTarget;
 using E = ProgramEnd;
 
