@@ -69,6 +69,21 @@ struct C2630BoardDesc {
   bool bareFrames = false;
 };
 
+// The registers of the board whose FPGA holds the frame length, the line
+// length and the readout window (request 0x0D), and identifies itself.
+namespace fpgaframe {
+inline constexpr uint16_t kHighDepth = 0x0200;  // 1 while a sample is wider than 8 bits
+inline constexpr uint16_t kReadoutMode = 0x2000;
+inline constexpr uint16_t kFrameHigh = 0x4000, kFrameLow = 0x5000;  // the frame length's 16-bit halves
+inline constexpr uint16_t kLineLength = 0x8000;
+// The window: width in units of 8 columns, height + 4, x offset in units of
+// 8 columns, y offset.
+inline constexpr uint16_t kWidth = 0xA200, kHeight = 0xA400, kX = 0xA600, kY = 0xA800;
+inline constexpr uint16_t kHeightMargin = 4;
+inline constexpr uint16_t kStart = 0x0A00, kStartFrom = 0x0000, kStartTo = 0xFFFF;  // pulsed at the end of a start-up
+inline constexpr uint16_t kVersion = 0xFEFF, kIdentifier = 0xFFFF;
+}  // namespace fpgaframe
+
 namespace boards {
 inline constexpr C2630BoardDesc kC2630{};
 // The board whose FPGA holds the frame, the line and the window.
