@@ -4,7 +4,7 @@
 // record, the end of a frame in the family's block plan, and the pace of
 // the one sensor behind it whose timing the simulator knows.
 #include "device.h"
-#include "models/c2630/c2630_requests.h"
+#include "models/boards/c2630_requests.h"
 #include "models/c2630/chip2630_desc.h"
 #include "models/c2630/fpga_frame_sensor.h"
 

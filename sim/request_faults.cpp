@@ -2,7 +2,7 @@
 // which kinds a vendor request is of, the registers it reaches, and whether
 // an armed fault fails it.
 #include "device.h"
-#include "models/c2630/c2630_requests.h"
+#include "models/boards/c2630_requests.h"
 #include "sony_bulk.h"
 
 namespace vsim {

@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "models/c2630/c2630_requests.h"
+#include "models/boards/c2630_requests.h"
 #include "usb/venreq.h"
 #include "usb_e2e/usb_camera.h"
 

@@ -208,6 +208,10 @@ class Board {
   // grab (`kept` whether the frame goes on, slot 148) and the formats it
   // does not offer (slot 109); false for the transport's.
   virtual bool GrabPacket(GrabPlan&, uint32_t, void*, bool*) { return false; }
+  // For a board whose stream starts and stops by legacy steps of its own:
+  // a step (`hr` its result) and the finish; false for the transport's.
+  virtual bool OwnLegacyStep(uint8_t, HRESULT*) { return false; }
+  virtual bool OwnLegacyFinish() { return false; }
   virtual bool PixelFormats(uint32_t, ByteList*) { return false; }
   // The AD offset's trim (slot 101) in a register of the board's own (`hr`
   // the result), false where the transport's answers.

@@ -1,16 +1,13 @@
 // The description of a bridge-chip colour camera of the C2630 family whose
 // 2630 chip cuts and times the window itself: the chip's start-up program,
 // the sensor's chip identifier, start-up and binning lists, the line lengths
-// by speed and the timing words of each resolution. The family camera
-// (half_line_camera.cpp, compiled once) reads it. Data only.
+// by speed and the timing words of each resolution. The generic camera's
+// sensor of its own (common/half_line_2630_camera.cpp) reads it. Data only.
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
-#include "base/implcfg.h"
 #include "models/c2630/chip2630_desc.h"
-#include "models/core/model_entry.h"
 #include "models/core/register_program.h"
 
 namespace vantrel {
@@ -50,13 +47,5 @@ struct HalfLineSensor {
   uint16_t fullSizeUsb2Tenths;
   HalfLineResolution res[2];
 };
-
-struct CamModel;
-struct ICam;
-ICam* NewHalfLineCamera(const HalfLineSensor& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
-                        const CamModel* model);
-
-template <const HalfLineSensor& kSensor>
-constexpr auto HalfLineFactory = DescribedModel<NewHalfLineCamera, kSensor>;
 
 }  // namespace vantrel

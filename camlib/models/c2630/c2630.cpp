@@ -1,13 +1,15 @@
-// The family's shared bodies, compiled once: the board (C2630), the
-// transport camera every camera of the family derives from, and the hooks of
-// its windowed cameras.
+// The family's shared bodies for the cameras that keep a class of their
+// own, compiled once: the transport (C2630, speaking the board's block
+// protocol of board/c2630_board.h), the transport camera they derive from,
+// the chip's timing record and window group, and the hooks of the windowed
+// cameras.
 #include "models/c2630/c2630.h"
 
 #include "base/trace.h"
 #include "device/catalogue.h"
 #include "host/clock.h"
+#include "models/boards/c2630_requests.h"
 #include "models/c2630/bridge_window_camera.h"
-#include "models/c2630/c2630_requests.h"
 #include "models/c2630/c2630_usb_camera.h"
 #include "models/c2630/window_pending.h"
 #include "models/core/plain_open.h"
@@ -18,108 +20,35 @@ namespace {
 
 using namespace c2630req;  // NOLINT: the family's requests
 
-// Boards below this revision take fixed waits where later ones report the
-// stream's stop.
-constexpr uint16_t kReportingRevision = 2;
-constexpr uint32_t kStepWaitMs[] = {20, 10, 150};  // after steps 2, 3 and 4
-constexpr uint32_t kFinishWaitMs = 150;
-constexpr uint32_t kBulkStopPolls = 100;
-constexpr uint32_t kBulkStopPollMs = 10;
-constexpr uint16_t kChipReadBytes = 3;
 // The window hook gives the identifier up once more than 2000 ms have
 // passed, whatever the start-up's limit.
 constexpr uint32_t kWindowChipTimeoutMs = 2001;
 
 }  // namespace
 
-HRESULT C2630::Set2630Format(uint16_t a, uint16_t b) {
-  LOG_DEBUG("%s: %hu, %hu", "Set2630Format", a, b);
-  const HRESULT hr = VenReq({kOut, kFormat, a, b}, nullptr, 0, nullptr, true);
-  if (revision < kReportingRevision) host::SleepMs(20);
-  return hr;
-}
+// The board's block protocol (board/c2630_board.h) on this transport.
+C2630Protocol C2630::Protocol() { return C2630Protocol(*this, boards::kC2630, GetRegReadRequest()); }
 
-HRESULT C2630::bWrite2630(uint16_t reg, uint16_t value) {
-  return VenReq({kOut, kBridgeWrite, value, reg}, nullptr, 0, nullptr, true);
-}
-
-uint8_t C2630::bIsBulkStop() {
-  LOG_VERBOSE("%s: <--", "bIsBulkStop");
-  host::SleepMs(kBulkStopPollMs);
-  uint8_t stopped = 0;
-  if (VenReq({kIn, kBulkStopped, 0, 0}, &stopped, 1, nullptr, true) < 0) stopped = 0;
-  LOG_VERBOSE("%s: -->, %hhu", "bIsBulkStop", stopped);
-  return stopped;
-}
+HRESULT C2630::Set2630Format(uint16_t a, uint16_t b) { return Protocol().Format(a, b); }
+HRESULT C2630::bWrite2630(uint16_t reg, uint16_t value) { return Protocol().WriteBridge(reg, value); }
+uint8_t C2630::bIsBulkStop() { return Protocol().BulkStopped(); }
 
 HRESULT C2630::NormalizeRoi(RECT* rect) {  // 25
   NormalizeRoiEven(rect, Cam::model ? Cam::model->flag : 0);
   return S_OK;
 }
 
-HRESULT C2630::SetRealtime(bool on) { return bWriteReg(cmosreg::kRealtime, on ? 1 : 0); }  // 50
-
-HRESULT C2630::bLegacyInit(uint8_t step) {  // 143
-  if (step < kFirstSentStep) return S_FALSE;
-  LOG_DEBUG("%s: %hhu", "bLegacyInit", step);
-  const HRESULT hr = VenReq({kOut, kLegacyStep, step, kLegacyStepIndex}, nullptr, 0, nullptr, true);
-  if (hr < 0) return hr;
-  if (revision < kReportingRevision) {
-    if (step <= kStopStep) host::SleepMs(kStepWaitMs[step - kFirstSentStep]);
-  } else if (step == kStopStep) {
-    WaitForBulkStop();
-  }
-  return S_OK;
-}
-
-bool C2630::OnGrabPacket(GrabPlan& plan, uint32_t slot, void*) {  // 148
-  return TakeBlock(plan, slot, CheckBlock2630(plan, plan.read[slot]));
-}
-
-void C2630::bLegacyFini() {  // 151
-  LOG_DEBUG("%s", "bLegacyFini");
-  VenReq({kOut, kLegacyFinish, 0, 0}, nullptr, 0, nullptr, true);
-  if (revision < kReportingRevision) {
-    host::SleepMs(kFinishWaitMs);
-    return;
-  }
-  WaitForBulkStop();
-}
+HRESULT C2630::SetRealtime(bool on) { return bWriteReg(boards::kC2630.cmos.realtime, on ? 1 : 0); }          // 50
+HRESULT C2630::bLegacyInit(uint8_t step) { return Protocol().LegacyStep(step); }                             // 143
+bool C2630::OnGrabPacket(GrabPlan& plan, uint32_t slot, void*) { return Protocol().TakeBlock(plan, slot); }  // 148
+void C2630::bLegacyFini() { Protocol().LegacyFinish(); }                                                     // 151
 
 bool C2630::WaitForChipId(const ChipIdWait& w, bool startUp, uint16_t* last) {
-  const bool any = startUp && w.named && LogOn(kFlagBareOpen);
-  const IdPoll poll = {w.id, 0, w.timeoutMs, w.sleepBeforeMs, w.sleepAfterMissMs};
-  uint16_t good = 0;
-  const auto readReg = [&](uint16_t reg, uint8_t* reply) {
-    return VenReq({kIn, GetRegReadRequest(), 0, reg}, reply, kChipReadBytes, nullptr, true) >= 0;
-  };
-  const auto read = [&](uint16_t* value) {
-    uint8_t reply[kChipReadBytes] = {}, low[kChipReadBytes] = {};
-    bool ok = readReg(w.reg, reply);
-    if (w.lowReg) {
-      ok = readReg(w.lowReg, low) && ok;
-      reply[1] = low[0];
-    }
-    const uint16_t id = ok ? static_cast<uint16_t>(reply[0] << 8 | reply[1]) : 0;
-    if (ok) good = id;
-    *last = w.named ? good : id;
-    *value = any ? w.id : static_cast<uint16_t>(id & w.mask);
-    if (startUp && w.named && *value != w.id)
-      LOG_DEBUG("%s: chipid mismatch, chipid = 0x%04hx, id = 0x%04hx", "InitSensor", id, w.id);
-  };
-  return PollForId(poll, read, nullptr);
+  return Protocol().WaitForChipId(w, startUp, last);
 }
 
 void C2630::TraceChipTimeout(const ChipIdWait& w, const char* caller, uint16_t last) {
-  if (w.named)
-    LOG_ERROR("%s: chipid timeout, chipid = 0x%04hx, id = 0x%04hx", caller, last, w.id);
-  else
-    LOG_ERROR("%s: chipid timeout, chipid = 0x%04hx", caller, last);
-}
-
-void C2630::WaitForBulkStop() {
-  for (uint32_t i = 0; i < kBulkStopPolls; ++i)
-    if (bIsBulkStop() == 1) return;
+  C2630Protocol::TraceChipTimeout(w, caller, last);
 }
 
 // The transport camera (c2630_usb_camera.h).
@@ -134,11 +63,14 @@ bool C2630UsbCamera::DeferDefectInit() { return blockPlan != 0; }  // PlBase 6
 
 bool C2630UsbCamera::FastLink() const { return Cam::model && (Cam::model->flag & c2630usb::kFastLink) != 0; }
 
-HRESULT C2630UsbCamera::WriteBridge(const RegProgram& p) {
-  return RunProgramWith(p, [this](ProgramTarget, uint16_t reg, uint16_t value) { return bWrite2630(reg, value); });
-}
+HRESULT C2630UsbCamera::WriteBridge(const RegProgram& p) { return Protocol().WriteBridge(p); }
 
 void C2630UsbCamera::WriteTiming2630(const Timing2630& t, bool masked) {
+  C2630Protocol bridge = Protocol();
+  c2630usb::WriteTiming(bridge, t, masked);
+}
+
+void c2630usb::WriteTiming(C2630Protocol& bridge, const Timing2630& t, bool masked) {
   namespace ch = chip2630;
   const uint16_t four = masked ? 0x0F : 0xFF, two = masked ? 0x03 : 0xFF;
   const RowList<27> rows(Wide(ch::kLineLength, t.lineLength, 2, four), Wide(ch::kHBlank, t.hBlank, 2, two),
@@ -147,14 +79,19 @@ void C2630UsbCamera::WriteTiming2630(const Timing2630& t, bool masked) {
                          Wide(ch::kWordB, t.wordB, 2, four), Wide(ch::kWordC, t.wordC, 2, four),
                          Wide(ch::kWordD, t.wordD, 2), Wide(ch::kWordE, t.wordE, 2), Wide(ch::kXStart, t.xStart, 2),
                          Wide(ch::kYStart, t.yStart, 2), Wide(ch::kWidth, t.width, 2), Wide(ch::kHeight, t.height, 2));
-  WriteBridge(Program(ProgramTarget::kBoard, ProgramEnd::kQuiet, rows));
+  bridge.WriteBridge(Program(ProgramTarget::kBoard, ProgramEnd::kQuiet, rows));
 }
 
 void C2630UsbCamera::WriteChipWindow(uint32_t x, uint32_t y, uint16_t w, uint16_t h) {
+  C2630Protocol bridge = Protocol();
+  c2630usb::WriteChipWindow(bridge, x, y, w, h);
+}
+
+void c2630usb::WriteChipWindow(C2630Protocol& bridge, uint32_t x, uint32_t y, uint16_t w, uint16_t h) {
   namespace ch = chip2630;
   const RowList chip(RegRow{ch::kWindowMode, ch::kWindowModeValue}, Wide(ch::kXStart, x, 2), Wide(ch::kYStart, y, 2),
                      Wide(ch::kWidth, w, 2), Wide(ch::kHeight, h, 2));
-  WriteBridge(Program(ProgramTarget::kBoard, ProgramEnd::kQuiet, chip));
+  bridge.WriteBridge(Program(ProgramTarget::kBoard, ProgramEnd::kQuiet, chip));
 }
 
 // The windowed cameras (bridge_window_camera.h).

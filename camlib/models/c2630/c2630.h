@@ -1,11 +1,11 @@
-// The 2630 family: a CMOS board whose frames arrive in the block plan of
-// Calc2630 (a last block up to 32 bytes short is taken, the rest follows),
-// whose sensor's board sits behind bridge registers of a request of its own,
-// and whose stream is started and stopped by the legacy steps 2 to 4.
+// The 2630 family's transport for the cameras that still have a class of
+// their own: the C2630 board's block protocol (board/c2630_board.h) spoken
+// by the camera object itself.
 #pragma once
 
 #include <cstdint>
 
+#include "models/board/c2630_board.h"
 #include "models/c2630/bridge_window_desc.h"
 #include "models/cmos/cmos.h"
 
@@ -36,10 +36,8 @@ class C2630 : public CCmos {
 
  protected:
   using CCmos::CCmos;
-
- private:
-  // The stream's stop, asked at most 100 times.
-  void WaitForBulkStop();
+  // The board's block protocol on this transport.
+  C2630Protocol Protocol();
 };
 
 }  // namespace vantrel

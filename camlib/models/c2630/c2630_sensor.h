@@ -2,17 +2,14 @@
 // 0xCB17 (16-bit register addresses, 8-bit data, written with the family's
 // register-write request) behind the board's bridge registers (request
 // 0x51), its frame format set by request 0x11 and its stream switched by the
-// family's legacy steps. The family camera (C2630Camera, c2630_camera.cpp,
-// compiled once) reads it: the start-up's bridge list, chip check and sensor
+// family's legacy steps. The generic camera's sensor of its own
+// (common/c2630_camera.cpp) reads it: the start-up's bridge list, chip check and sensor
 // table per resolution, the line lengths by speed, and the constants of the
 // exposure. Data only.
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
-#include "base/implcfg.h"
-#include "models/core/model_entry.h"
 #include "models/core/register_program.h"
 
 namespace vantrel {
@@ -87,13 +84,5 @@ constexpr uint32_t TableRows(const RowTable& t) {
   for (uint16_t i = 0; i < t.count; ++i) n += t.rows[i].reg == kUnknownRegister ? t.rows[i].value : 1u;
   return n;
 }
-
-struct CamModel;
-struct ICam;
-ICam* NewC2630Camera(const C2630Sensor& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
-                     const CamModel* model);
-
-template <const C2630Sensor& kSensor>
-constexpr auto C2630Factory = DescribedModel<NewC2630Camera, kSensor>;
 
 }  // namespace vantrel

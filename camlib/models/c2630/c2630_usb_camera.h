@@ -2,8 +2,10 @@
 // endpoint 1 without trailer, fourteen block reads in flight in the family's
 // block plan, white balance and colour matrix in the board, the plain open,
 // the defect table read at the start, and the board's bridge registers
-// written from a program. Compiled once (c2630.cpp); each camera
-// derives from it with its own class.
+// written from a program. Compiled once (c2630.cpp); each camera that
+// keeps a class of its own (the windowed cameras) derives from it. The
+// chip's timing record and window group are written by the generic
+// camera's C2630 sensors too (c2630usb::WriteTiming, WriteChipWindow).
 #pragma once
 
 #include <cstdint>
@@ -17,23 +19,25 @@
 namespace vantrel {
 
 namespace c2630usb {
-inline constexpr uint8_t kFrameEndpoint = 1;
-inline constexpr uint32_t kRequestSlots = 14;
+inline constexpr uint8_t kFrameEndpoint = boards::kC2630.cmos.frameEndpoint;
+inline constexpr uint32_t kRequestSlots = boards::kC2630.requestSlots;
 inline constexpr uint8_t kBlockPlan = 1;
 
-constexpr UsbModelConsts Consts() {
-  UsbModelConsts c;
-  c.trailerBytes = 0;
-  c.ispStages = ispstage::kWb | ispstage::kMatrix;
-  c.legacyStart = false;
-  return c;
-}
+constexpr UsbModelConsts Consts() { return C2630BoardConsts(); }
 
 // The links that take a model's fast values (USB 3 and its later forms).
-inline constexpr uint64_t kFastLink = modelflag::kUsb3 | modelflag::kUsb32 | modelflag::kUsb32OverUsb30;
+inline constexpr uint64_t kFastLink = boards::kC2630.fastLink;
 
 inline uint16_t High(uint32_t v) { return static_cast<uint16_t>((v >> 8) & 0xFF); }
 inline uint16_t Low(uint32_t v) { return static_cast<uint16_t>(v & 0xFF); }
+
+// The chip's timing record as 27 pairs on `bridge`; `masked`: the high bytes
+// of the lengths and the first words cut to the bits the chip holds. A
+// failed write ends the list.
+void WriteTiming(C2630Protocol& bridge, const Timing2630& t, bool masked);
+// The chip's window group alone on `bridge`: its mode, then the corner and
+// size (9 pairs). A failed write ends the list.
+void WriteChipWindow(C2630Protocol& bridge, uint32_t x, uint32_t y, uint16_t w, uint16_t h);
 }  // namespace c2630usb
 
 class C2630UsbCamera : public C2630, public PlUsb<C2630UsbCamera> {

@@ -1,35 +1,21 @@
 // The description of a bridge-chip camera of the C2630 family whose board's
 // FPGA holds the frame length, the line length and the readout window (FPGA
 // registers of request 0x0D) and identifies itself in one of them: the 2630
-// chip's start-up program, the FPGA's identifier poll, the sensor's lists
-// (16-bit addresses, 8-bit values, changes held by 0x3007), the readout list
-// and FPGA mode by resolution, the frame base and line lengths by
-// resolution and speed, and whether the model has a black level. The family
-// camera (fpga_frame_camera.cpp, compiled once) reads it. Data only.
+// chip's start-up program, the FPGA's identifier poll (the FPGA's
+// registers are the board's, boards/c2630_board.h), the sensor's lists
+// (16-bit addresses, 8-bit values, changes held by 0x3007), the readout
+// list and FPGA mode by resolution, the frame base and line lengths by
+// resolution and speed, and whether the model has a black level. The
+// generic camera's sensor of its own (common/fpga_frame_camera.cpp) reads
+// it. Data only.
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
-#include "base/implcfg.h"
-#include "models/core/model_entry.h"
+#include "models/boards/c2630_board.h"
 #include "models/core/register_program.h"
 
 namespace vantrel {
-
-// The FPGA's registers as the camera writes and reads them.
-namespace fpgaframe {
-inline constexpr uint16_t kHighDepth = 0x0200;  // 1 while a sample is wider than 8 bits
-inline constexpr uint16_t kReadoutMode = 0x2000;
-inline constexpr uint16_t kFrameHigh = 0x4000, kFrameLow = 0x5000;  // the frame length's 16-bit halves
-inline constexpr uint16_t kLineLength = 0x8000;
-// The window: width in units of 8 columns, height + 4, x offset in units of
-// 8 columns, y offset.
-inline constexpr uint16_t kWidth = 0xA200, kHeight = 0xA400, kX = 0xA600, kY = 0xA800;
-inline constexpr uint16_t kHeightMargin = 4;
-inline constexpr uint16_t kStart = 0x0A00, kStartFrom = 0x0000, kStartTo = 0xFFFF;  // pulsed at the end of a start-up
-inline constexpr uint16_t kVersion = 0xFEFF, kIdentifier = 0xFFFF;
-}  // namespace fpgaframe
 
 // The sensor's registers that the camera writes itself.
 namespace sensorfpgaframe {
@@ -75,13 +61,5 @@ struct FpgaFrameSensor {
   bool blackLevel;
   FpgaFrameResolution res[2];
 };
-
-struct CamModel;
-struct ICam;
-ICam* NewFpgaFrameCamera(const FpgaFrameSensor& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
-                         const CamModel* model);
-
-template <const FpgaFrameSensor& kSensor>
-constexpr auto FpgaFrameFactory = DescribedModel<NewFpgaFrameCamera, kSensor>;
 
 }  // namespace vantrel

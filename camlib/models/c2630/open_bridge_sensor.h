@@ -2,17 +2,14 @@
 // sensor is identified at the open, not at each start: the bridge's
 // set-up and the identifier wait of the open, the sensor's start-up tables,
 // the 2630 chip's timing record, the line length by speed and the exposure
-// and gain of its 18-bit frame and shutter registers. The family camera
-// (open_bridge_camera.cpp, compiled once) reads it. Data only.
+// and gain of its 18-bit frame and shutter registers. The generic camera's
+// sensor of its own (common/open_bridge_camera.cpp) reads it. Data only.
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
-#include "base/implcfg.h"
 #include "models/c2630/bridge_window_desc.h"
 #include "models/c2630/chip2630_desc.h"
-#include "models/core/model_entry.h"
 #include "models/core/register_program.h"
 #include "models/core/sensor_rules.h"
 
@@ -52,13 +49,5 @@ struct OpenBridgeSensor {
   uint32_t frameLines;
   ShutterRule shutter;
 };
-
-struct CamModel;
-struct ICam;
-ICam* NewOpenBridgeCamera(const OpenBridgeSensor& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
-                          const CamModel* model);
-
-template <const OpenBridgeSensor& kSensor>
-constexpr auto OpenBridgeFactory = DescribedModel<NewOpenBridgeCamera, kSensor>;
 
 }  // namespace vantrel

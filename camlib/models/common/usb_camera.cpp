@@ -425,6 +425,15 @@ class UsbCamera : public Transport, public PlUsb<UsbCamera<Transport>>, public C
     bool kept = false;
     return board_.GrabPacket(plan, slot, context, &kept) ? kept : Transport::OnGrabPacket(plan, slot, context);
   }
+  // A board's own legacy steps and finish; the transport's where it has
+  // none.
+  HRESULT bLegacyInit(uint8_t step) override {  // 143
+    HRESULT hr = S_OK;
+    return board_.OwnLegacyStep(step, &hr) ? hr : Transport::bLegacyInit(step);
+  }
+  void bLegacyFini() override {  // 151
+    if (!board_.OwnLegacyFinish()) Transport::bLegacyFini();
+  }
   ByteList GetPixelFormats(uint32_t res) override {  // 109
     ByteList formats{};
     return board_.PixelFormats(res, &formats) ? formats : Transport::GetPixelFormats(res);

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "device/sim_profile.h"
-#include "models/c2630/c2630_sensor.h"
+#include "models/common/c2630_camera.h"
 #include "models/group04/model_names.h"
 
 namespace vantrel::group04::ucmos02070kpa {

@@ -9,8 +9,8 @@
 #include <iterator>
 
 #include "device/sim_profile.h"
-#include "models/c2630/bridge2630_sensor.h"
 #include "models/c2630/chip2630_desc.h"
+#include "models/common/half_line_2630_camera.h"
 #include "models/group06/model_names.h"
 
 namespace vantrel::group06::e3cmos03540kpa {
@@ -53,7 +53,7 @@ inline constexpr Model kEntry =
         .Speed(2, 2).Resolutions(kResolutions).Stills(2).PixelSize(2.5f).Mosaic(kBGGR).Curve()
         .Colour({{387, 256, 333}, {2.298167, -1.134549, -0.163618, -0.508517, 2.394819, -0.886302, -0.135160,
                -1.175211, 2.310372}})
-        .MaxGain(1500).Exposure(20, 680000, 30000).Factory(HalfLineFactory<kSensor>).SimulatorOnly();
+        .MaxGain(1500).Exposure(20, 680000, 30000).Factory(HalfLine2630Factory<kSensor>).SimulatorOnly();
 // clang-format on
 
 // Where its rows stand in the group's catalogue.

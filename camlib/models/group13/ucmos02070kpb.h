@@ -6,8 +6,8 @@
 #pragma once
 
 #include "device/sim_profile.h"
-#include "models/c2630/c2630_sensor.h"
 #include "models/c2630/chip2630_desc.h"
+#include "models/common/c2630_camera.h"
 #include "models/group13/model_names.h"
 
 namespace vantrel::group13::ucmos02070kpb {

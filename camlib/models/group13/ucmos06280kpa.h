@@ -5,7 +5,7 @@
 
 #include "device/sim_profile.h"
 #include "models/c2630/fpga_3072_desc.h"
-#include "models/c2630/fpga_frame_sensor.h"
+#include "models/common/fpga_frame_camera.h"
 #include "models/group13/model_names.h"
 
 namespace vantrel::group13::ucmos06280kpa {

@@ -3,13 +3,13 @@
 // bits, no I/O lines: the bridge set up and the sensor identified at the
 // open, the sensor's clocks and mode as the 1080 sensor's, its output and
 // start rows, the chip's timing record, line lengths by speed in 48 MHz
-// clocks. Description data; the camera is c2630/open_bridge_camera.cpp.
+// clocks. Description data; the camera is common/open_bridge_camera.cpp.
 #pragma once
 
 #include <iterator>
 
 #include "device/sim_profile.h"
-#include "models/c2630/open_bridge_sensor.h"
+#include "models/common/open_bridge_camera.h"
 #include "models/common/sensor_1080.h"
 #include "models/group16/model_names.h"
 

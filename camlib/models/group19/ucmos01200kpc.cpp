@@ -1,23 +1,23 @@
-// UCMOS01200KPC's camera. A class of its own on the C2630 family's
-// transport: its sensor of 8-bit values holds the line length, an exposure
-// in sixteenths of a line and the frame length, and the line last written
-// is kept apart from the speed's, doubled for long exposures; its start-up
+// UCMOS01200KPC's sensor on the generic camera over the CMOS transport, on
+// the C2630 board whose frames are the resolution's bytes alone. A sensor of
+// its own: its sensor of 8-bit values holds the line length, an exposure in
+// sixteenths of a line and the frame length, and the line last written is
+// kept apart from the speed's, doubled for long exposures; its start-up
 // sends the bridge's record once, with no window hook and no chip check. No
 // description of the family holds that.
 #include "models/group19/ucmos01200kpc.h"
 
-#include <algorithm>
 #include <cstdint>
 
 #include "device/catalogue.h"
-#include "device/pl_base.h"
 #include "host/clock.h"
-#include "models/c2630/c2630_requests.h"
+#include "models/board/c2630_board.h"
+#include "models/boards/c2630_requests.h"
 #include "models/c2630/c2630_usb_camera.h"
 #include "models/c2630/chip2630_desc.h"
+#include "models/common/c2630_board_camera.h"
 #include "models/core/register_program.h"
-#include "usb/impl_usb.h"
-#include "usb/pl_usb.h"
+#include "models/sensor/c2630_board_writes.h"
 
 namespace vantrel::group19::ucmos01200kpc {
 namespace {
@@ -60,15 +60,15 @@ static_assert(ProgramRows(kSettings) == 121, "the settings' pairs");
 
 uint16_t LineOfSpeed(uint32_t speed) { return kLineBySpeed[speed < 2 ? speed : 2]; }
 
-class Camera : public C2630UsbCamera {
+// It writes every operation itself and has no sample width to switch.
+class SensorRules : public C2630BoardWrites {
  public:
-  Camera(const CamModel* model, Implcfg* cfg, const char16_t* path)
-      : C2630UsbCamera(model, cfg, path, kRequestSlots), written_(LineOfSpeed(PlBase::speed)) {}
+  explicit SensorRules(C2630Board& board) : C2630BoardWrites(board), written_(LineOfSpeed(DefaultSpeed(board))) {}
 
   // k = (48 t + L / 2) / L lines (at least 6), halved to 12 bits with the
   // written line doubled; the frame k + 6 past 994 lines, else 1000. A line
   // that differs from the one last written is written first.
-  HRESULT SetExpoTime(uint32_t micros) override {  // 13
+  bool WriteExposure(Board&, uint32_t micros, const SensorState&, HRESULT* hr) override {
     uint32_t k = kFewestLines, frame = kShortFrame;
     uint16_t line = static_cast<uint16_t>(line_);
     if (line_ != 0) {
@@ -83,71 +83,64 @@ class Camera : public C2630UsbCamera {
       }
     }
     if (line != written_) {
-      bWriteSensor(kLineLength, High(line));
-      bWriteSensor(kLineLength + 1, Low(line));
+      board_.WriteSensorWord(kLineLength, High(line));
+      board_.WriteSensorWord(kLineLength + 1, Low(line));
       written_ = line;
     }
     const RegRow rows[] = {{kExposure, static_cast<uint16_t>((k >> 4) & 0xFF)},
                            {kExposure + 1, static_cast<uint16_t>((k & 0x0F) << 4)},
                            {kFrameLength, High(frame)},
                            {kFrameLength + 1, Low(frame)}};
-    return RunProgram(*this, Program(T::kSensor, E::kStops, rows));
+    *hr = board_.Run(Program(T::kSensor, E::kStops, rows));
+    return true;
   }
 
   // The code 16 x gain / 100 over the coarse and fine registers.
-  HRESULT SetExpoGain(uint16_t gain) override {  // 14
+  bool WriteGain(Board&, uint16_t gain, const SensorState&, HRESULT* hr) override {
     const uint32_t code = 16u * gain / 100u;
-    bWriteSensor(kCoarseGain, High(code));
-    return bWriteSensor(kFineGain, Low(code));
+    board_.WriteSensorWord(kCoarseGain, High(code));
+    *hr = board_.WriteSensorWord(kFineGain, Low(code));
+    return true;
   }
 
   // The speed's line, written and kept as the written one; the caller
   // re-applies the exposure.
-  HRESULT SetSpeed(uint16_t speed) override {  // 16
+  bool WriteSpeed(Board&, uint16_t speed, const SensorState&, HRESULT* hr) override {
     line_ = LineOfSpeed(speed);
     written_ = line_;
-    bWriteSensor(kLineLength, High(line_));
-    return bWriteSensor(kLineLength + 1, Low(line_));
+    board_.WriteSensorWord(kLineLength, High(line_));
+    *hr = board_.WriteSensorWord(kLineLength + 1, Low(line_));
+    return true;
   }
-  using PlBase::SetSpeed;
 
   // The window is the resolution's: nothing to write.
-  HRESULT WriteRoi(const RECT*) override { return S_OK; }  // 156
-
-  HRESULT SensorInit(uint32_t) override { return InitSensor(); }  // ICam 194, after the pipeline's first step
-
-  HRESULT Standby() override {  // ICam 195
-    bWriteSensor(kReset, 1);
-    host::SleepMs(kResetSettleMs);
-    return S_OK;
+  bool WriteWindow(Board&, const RECT&, const SensorState&, const SpeedAgain&, HRESULT* hr) override {
+    *hr = S_OK;
+    return true;
   }
 
-  // A frame is width x height bytes of the resolution read.
-  int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {  // PlBase 3
-    if (!frame || !frame->data || !frame->buffer || frame->data < frame->buffer) return -1;
-    frame->trailerBytes = 0;
-    const uint32_t bytes = width * height;
-    const size_t room = frame->size - std::min<size_t>(frame->size, static_cast<size_t>(frame->data - frame->buffer));
-    if (bytes == 0 || bytes > room) return -1;
-    return UsbGrabFrame(frame->data, abort, bytes, UsbFrameTimeoutMs(*this, expoMax), 0, nullptr);
+  HRESULT Stop(Board&) override {
+    board_.WriteSensorWord(kReset, 1);
+    host::SleepMs(kResetSettleMs);
+    return S_OK;
   }
 
  private:
   // The format, the set-up step, the bridge's list, the reset, the sensor's
   // lists (a failed step ends it with its result), the speed again, the
   // output and the bridge's record; the last write's result.
-  HRESULT InitSensor() {
-    const ResolutionRow* row = ResolutionRowOf(Cam::model, PlBase::resolution);
-    const auto w = static_cast<uint16_t>(row ? row->width : 0), h = static_cast<uint16_t>(row ? row->height : 0);
-    HRESULT hr = Set2630Format(w, h);
-    if (hr < 0 || (hr = bLegacyInit(c2630req::kSetupStep)) < 0 ||
-        (hr = WriteBridge(Program(T::kBoard, E::kStops, Rows(kChipProgram43Rows<1>)))) < 0)
+  HRESULT StartUp(const SensorState& s) override {
+    C2630Protocol& protocol = board_.Protocol();
+    const auto w = static_cast<uint16_t>(s.rowWidth), h = static_cast<uint16_t>(s.rowHeight);
+    HRESULT hr = protocol.Format(w, h);
+    if (hr < 0 || (hr = protocol.LegacyStep(c2630req::kSetupStep)) < 0 ||
+        (hr = protocol.WriteBridge(Program(T::kBoard, E::kStops, Rows(kChipProgram43Rows<1>)))) < 0)
       return hr;
-    bWriteSensor(kReset, 1);
+    board_.WriteSensorWord(kReset, 1);
     host::SleepMs(kResetSettleMs);
     for (const RowTable& t : {Rows(kSettings), Rows(kClock), Rows(kReadout)})
-      if ((hr = RunProgram(*this, Program(T::kSensor, E::kStops, t))) < 0) return hr;
-    PlBase::SetSpeed(PlBase::speed, true);
+      if ((hr = board_.Run(Program(T::kSensor, E::kStops, t))) < 0) return hr;
+    board_.Camera()->ReapplySpeed();
     const uint32_t ow = uint32_t{w} + kOutputMargin, oh = uint32_t{h} + kOutputMargin;
     const RegRow output[] = {{kOutputWidth, High(ow)},
                              {kOutputWidth + 1, Low(ow)},
@@ -157,12 +150,19 @@ class Camera : public C2630UsbCamera {
                              {kOffsets + 1, 0},
                              {kOffsets + 2, 0},
                              {kOffsets + 3, 0}};
-    RunProgram(*this, Program(T::kSensor, E::kQuiet, output));
+    board_.Run(Program(T::kSensor, E::kQuiet, output));
     const auto lw = static_cast<uint16_t>(written_);
-    WriteTiming2630({w, 4, h, 4, lw, static_cast<uint16_t>(lw - w - kOutputMargin),
-                     static_cast<uint16_t>(h + kFrameMarginRows), 40, 3, 500, 516, 10000, 10016},
-                    true);
-    return bWriteSensor(kLastWrite, 0);
+    c2630usb::WriteTiming(protocol,
+                          {w, 4, h, 4, lw, static_cast<uint16_t>(lw - w - kOutputMargin),
+                           static_cast<uint16_t>(h + kFrameMarginRows), 40, 3, 500, 516, 10000, 10016},
+                          true);
+    return board_.WriteSensorWord(kLastWrite, 0);
+  }
+
+  // The catalogue row's default speed, the one the camera starts at.
+  static uint32_t DefaultSpeed(C2630Board& board) {
+    const ModelSlot* row = SlotOf(board.Usb().model);
+    return row ? row->defspeed : 0;
   }
 
   uint32_t line_ = 0;  // the speed's line length
@@ -174,7 +174,9 @@ class Camera : public C2630UsbCamera {
 }  // namespace
 
 ICam* NewUcmos01200kpc(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Camera>>(path, std::move(cfg), model);
+  return NewC2630BoardCamera(
+      boards::kC2630BareFrames, kRequestSlots, [](C2630Board& board) { return std::make_unique<SensorRules>(board); },
+      path, std::move(cfg), model);
 }
 
 }  // namespace vantrel::group19::ucmos01200kpc
