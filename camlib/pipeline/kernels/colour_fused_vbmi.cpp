@@ -90,6 +90,38 @@ VT_AVX512 inline __mmask16 VignetSingle(__m512i& sr, __m512i& sg, __m512i& sb, _
   return ok;
 }
 
+// A pair of 16-bit coefficients, for one multiply-add of a pixel's two
+// samples held as a pair.
+VT_AVX512 inline __m512i Pair(int16_t low, int16_t high) {
+  return I(int32_t(uint32_t(uint16_t(low)) | uint32_t(uint16_t(high)) << 16));
+}
+
+// Vignetting at a gain of exactly 1 (the whole middle of a frame whose
+// vignetting starts part way out) in integers, as the AVX2 body takes it:
+// there the rule gives each colour the sample plus E, whose 10^8 E is an
+// integer (red -2208 r - 3596 g + 4476 b - 360000, green always below 0,
+// blue 6792 r - 3596 g - 5524 b - 460000), so it stores the sample less one
+// where E < 0, clamped at 0, and the sample where E > 0. The mask holds the
+// lanes it certifies: those where red's or blue's E is 0 take the double
+// rule.
+VT_AVX512 inline __mmask16 UnitVignet(__m512i& r, __m512i& g, __m512i& b) {
+  const __m512i rg = _mm512_or_si512(r, SlliEpi32<16>(g));
+  const __m512i red = _mm512_add_epi32(_mm512_madd_epi16(rg, Pair(-2208, -3596)), _mm512_madd_epi16(b, Pair(4476, 0)));
+  const __m512i blue = _mm512_add_epi32(_mm512_madd_epi16(rg, Pair(6792, -3596)), _mm512_madd_epi16(b, Pair(-5524, 0)));
+  const __m512i one = I(1), zero = _mm512_setzero_si512();
+  r = MaxEpi32(_mm512_mask_sub_epi32(r, _mm512_cmpgt_epi32_mask(I(360000), red), r, one), zero);
+  g = MaxEpi32(_mm512_sub_epi32(g, one), zero);
+  b = MaxEpi32(_mm512_mask_sub_epi32(b, _mm512_cmpgt_epi32_mask(I(460000), blue), b, one), zero);
+  return __mmask16(~(_mm512_cmpeq_epi32_mask(red, I(360000)) | _mm512_cmpeq_epi32_mask(blue, I(460000))));
+}
+
+// Whether every gain of a group is exactly 1: a gain less one is +0 in
+// single precision only there.
+VT_AVX512 inline bool UnitGains(__m512 km1) {
+  const __m512i bits = _mm512_castps_si512(km1);
+  return _mm512_test_epi32_mask(bits, bits) == 0;
+}
+
 VT_AVX512 inline __m512d D(double v) { return _mm512_set1_pd(v); }
 
 // One output channel of the double rule: (((wr * r + wg * g) + wb * b) + k18) - c,
@@ -154,9 +186,14 @@ VT_AVX512 size_t Body(uint8_t* row, size_t pixels, const Dist* distance, const F
     __m512i s0 = Sample(s, pixels16, 0), s1 = Sample(s, pixels16, 1), s2 = Sample(s, pixels16, 2);
     if (distance) {
       const Dist* d = distance + x;
-      const __m512 k = GainsOf16(f.gainF.data(), d);
       __m512i v0 = s0, v1 = s1, v2 = s2;
-      const __mmask16 ok = f.bgr ? VignetSingle(v2, v1, v0, k) : VignetSingle(v0, v1, v2, k);
+      __mmask16 ok;
+      if (UnitGains(GainsOf16(f.gainM1.data(), d))) {
+        ok = f.bgr ? UnitVignet(v2, v1, v0) : UnitVignet(v0, v1, v2);
+      } else {
+        const __m512 k = GainsOf16(f.gainF.data(), d);
+        ok = f.bgr ? VignetSingle(v2, v1, v0, k) : VignetSingle(v0, v1, v2, k);
+      }
       if (ok == 0xFFFF)
         s0 = v0, s1 = v1, s2 = v2;
       else if (f.bgr)
