@@ -1,6 +1,7 @@
 #include "models/board/sony_io_board.h"
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "base/hresult.h"
@@ -9,6 +10,7 @@
 #include "device/caps.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/board/io_line_cooler.h"
 #include "models/boards/board74.h"
 #include "models/core/memory_flush.h"
 #include "models/core/sensor_rules.h"
@@ -46,6 +48,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
     consts_.ispStages = ispstage::kWb | ispstage::kMatrix;
     consts_.legacyStart = true;
     TakeFrameForm();
+    if (d.lineCooler) cooler_.emplace(*d.lineCooler);
   }
 
   // The register channel: single writes, a table as a list in the board's
@@ -207,6 +210,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
   HRESULT GetTemperature(int16_t* tenths) override {
     if (steps_) return steps_->GetTemperature(tenths);
     if (cooling_) return cooling_->GetTemperature(tenths);
+    if (cooler_) return cooler_->Temperature(cam_, tenths);
     if (d_.sensorTemperature) return cam_.ReadSensorTemp(tenths, *d_.sensorTemperature);
     if (d_.countTemperature) return ReadCountTemperature(tenths);
     if (d_.familyThermometer) return ReadFamilyBoardTemperature(cam_, tenths);
@@ -217,6 +221,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
   HRESULT SetTEC(int32_t on) override {
     if (steps_) return steps_->SetTEC(on);
     if (cooling_) return cooling_->SetTEC(on);
+    if (cooler_) return cooler_->SetTec(cam_, on != 0);
     if (!d_.tec) return cam_.vantrel::Cam::SetTEC(on);
     return poweredcooling::SetTec(cam_, on != 0, Tec());
   }
@@ -225,6 +230,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
   HRESULT SetTECTarget(int32_t target) override {
     if (steps_) return steps_->SetTECTarget(target);
     if (cooling_) return cooling_->SetTECTarget(target);
+    if (cooler_) return cooler_->SetTecTarget(cam_, target);
     if (!d_.tec) return cam_.vantrel::Cam::SetTECTarget(target);
     host::SleepMs(20);
     return cam_.bWriteReg(d_.tec->target, poweredcooling::TargetWord(target));
@@ -233,6 +239,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
   HRESULT SetFan(int32_t level) override {
     if (steps_) return steps_->SetFan(level);
     if (cooling_) return cooling_->SetFan(level);
+    if (cooler_) return cooler_->SetFan(cam_, level);
     if (!d_.tec) return cam_.vantrel::Cam::SetFan(level);
     if (level == 0) return poweredcooling::PowerDown(cam_, Tec());
     host::SleepMs(20);
@@ -245,6 +252,10 @@ class SonyIoBoard final : public SonyIoLineBoard {
       *hr = cooling_->SetHeat(level);
       return true;
     }
+    if (cooler_) {
+      *hr = cooler_->SetHeat(cam_, level);
+      return true;
+    }
     if (!d_.poweredHeater) return false;
     *hr = poweredcooling::SetHeat(cam_, level);
     return true;
@@ -253,6 +264,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
     if (steps_) return steps_->GetTecVoltage(voltage);
     HRESULT own = S_OK;
     if (cooling_ && cooling_->GetTecVoltage(voltage, &own)) return own;
+    if (cooler_ && cooler_->TecVoltage(cam_, voltage, &own)) return own;
     if (!d_.tec || d_.tecHundredths) return cam_.vantrel::Cam::GetTecVoltage(voltage);
     return poweredcooling::ReadTecVoltage(cam_, voltage, d_.tec->voltage);
   }
@@ -709,6 +721,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
   CameraSide* camera_ = nullptr;
   IoSensorSteps* steps_ = nullptr;
   IoSensorCooling* cooling_ = nullptr;
+  std::optional<IoLineCooler> cooler_;  // the later boards' cooler where the description names it
   UsbModelConsts consts_{};
   double clock_, tick_;
   uint16_t slots_ = 0;

@@ -1,0 +1,40 @@
+// The cooler of the later I/O-line boards with frame memory
+// (boards/io_line_cooler.h): the TEC, its target, the fan, the heater, the
+// thermometer and the cooler's voltage in the forms the board's description
+// names. The Sony I/O-line board runs it in place of its own cooler where
+// its description names one.
+#pragma once
+
+#include <cstdint>
+
+#include "base/hresult.h"
+#include "models/boards/io_line_cooler.h"
+#include "models/sonycmos/board_cooling.h"
+
+namespace vantrel {
+
+class CSonyCmos;
+
+class IoLineCooler {
+ public:
+  explicit IoLineCooler(const IoLineCoolerDesc& desc) : d_(desc) {}
+
+  // Off: the TEC powered down. On: its drive set up, then powered.
+  HRESULT SetTec(CSonyCmos& cam, bool on);
+  HRESULT SetTecTarget(CSonyCmos& cam, int32_t tenths);
+  // Any level runs the fan; 0 also powers the TEC and its drive down.
+  HRESULT SetFan(CSonyCmos& cam, int32_t level);
+  // Level 0 switches the heater off; 1 to 4 set its power, higher levels
+  // count as 1.
+  HRESULT SetHeat(CSonyCmos& cam, uint16_t level);
+  HRESULT Temperature(CSonyCmos& cam, int16_t* tenths);
+  // The cooler's voltage where the board reads one (`hr` the result); false
+  // for the camera's answer.
+  bool TecVoltage(CSonyCmos& cam, uint32_t* voltage, HRESULT* hr);
+
+ private:
+  const IoLineCoolerDesc d_;
+  BoardCooling cooling_{BoardCooling::Writes::kIoLine};
+};
+
+}  // namespace vantrel
