@@ -32,6 +32,9 @@ constexpr uint16_t kOlderTecVoltage = 0x7200;
 // The 0x1291 board with frame memory (the cooled 2992 x 3000 and 6224 x 4168
 // sensors): its heater's switch-off answers, no voltage read.
 inline constexpr IoLineCoolerDesc kDdrBoard = {0, true, 0, 0, 0};
+// The cooled 1600 x 1100 sensor's board (chip 0x432A): the target after the
+// board settled twice, the voltage in its one register.
+inline constexpr IoLineCoolerDesc kCooled432aBoard = {20, false, kTecVoltage, kTecVoltage, 0};
 
 }  // namespace iolinecooler
 }  // namespace vantrel
