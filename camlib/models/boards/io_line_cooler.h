@@ -35,6 +35,9 @@ inline constexpr IoLineCoolerDesc kDdrBoard = {0, true, 0, 0, 0};
 // The cooled 1600 x 1100 sensor's board (chip 0x432A): the target after the
 // board settled twice, the voltage in its one register.
 inline constexpr IoLineCoolerDesc kCooled432aBoard = {20, false, kTecVoltage, kTecVoltage, 0};
+// The cooled 1605 sensor's board: the voltage in its older register before
+// firmware revision 256.
+inline constexpr IoLineCoolerDesc kCooled1605Board = {0, false, kTecVoltage, kOlderTecVoltage, 256};
 
 }  // namespace iolinecooler
 }  // namespace vantrel
