@@ -48,7 +48,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
     consts_.ispStages = ispstage::kWb | ispstage::kMatrix;
     consts_.legacyStart = true;
     TakeFrameForm();
-    if (d.lineCooler) cooler_.emplace(*d.lineCooler);
+    if (d.cooler.form != IoCoolerForm::kNone) cooler_.emplace(d.cooler);
   }
 
   // The register channel: single writes, a table as a list in the board's
@@ -252,10 +252,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
       *hr = cooling_->SetHeat(level);
       return true;
     }
-    if (cooler_) {
-      *hr = cooler_->SetHeat(cam_, level);
-      return true;
-    }
+    if (cooler_) return cooler_->SetHeat(cam_, level, hr);
     if (!d_.poweredHeater) return false;
     *hr = poweredcooling::SetHeat(cam_, level);
     return true;
@@ -721,7 +718,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
   CameraSide* camera_ = nullptr;
   IoSensorSteps* steps_ = nullptr;
   IoSensorCooling* cooling_ = nullptr;
-  std::optional<IoLineCooler> cooler_;  // the later boards' cooler where the description names it
+  std::optional<IoLineCooler> cooler_;  // the cooler of the generation the description names
   UsbModelConsts consts_{};
   double clock_, tick_;
   uint16_t slots_ = 0;

@@ -1,16 +1,33 @@
-// The cooler of the later I/O-line boards with frame memory, as their board
-// (board/io_line_cooler.h) reads it: the TEC, its target, the fan and the
-// thermometer on the board's cooling registers, one write at a time, the
-// TEC's state kept in the camera's power switch; what each board differs
-// in: a pause before the target, how the heater's switch-off answers and
-// where the cooler's voltage is read. Description data only.
+// The coolers of the cooled Sony I/O-line boards as their board
+// (board/io_line_cooler.h) reads them: the TEC, its target, the fan, the
+// heater, the thermometer and the cooler's voltage on the board's cooling
+// registers, in the form of the board's cooler generation, and what each
+// board differs in: a pause before the target, how the heater's switch-off
+// answers, where the cooler's voltage is read and the TEC's drive limit.
+// Description data only.
 #pragma once
 
 #include <cstdint>
 
 namespace vantrel {
 
+enum class IoCoolerForm : uint8_t {
+  kNone,  // no cooler of this kind: the board's other forms
+  // The later I/O-line boards with frame memory: one write at a time, the
+  // TEC's state kept in the camera's power switch (which the latched
+  // thermometer looks at), the TEC powered once its drive's set-up ran, no
+  // reading at or below -273.0 degC.
+  kLater,
+  // The first block behind the power switch: the fan, drive and limit set
+  // up with 20 ms between, a failing write reported and the block left
+  // unpowered; the target as given after 20 ms; the fan's power-down of the
+  // first cooled boards; the settled boards' latched thermometer; no heater
+  // of its own (the camera's answer).
+  kFirstBlock,
+};
+
 struct IoLineCoolerDesc {
+  IoCoolerForm form = IoCoolerForm::kNone;
   // A pause before the target's own 20 ms (the board settling twice).
   uint32_t targetPauseMs = 0;
   // The heater's switch-off returns its write's result (else S_OK whatever
@@ -22,6 +39,8 @@ struct IoLineCoolerDesc {
   uint16_t voltage = 0;
   uint16_t olderVoltage = 0;
   uint16_t voltageFrom = 0;
+  // The first block's TEC drive limit (the catalogue's TEC voltage).
+  uint16_t tecLimit = 0;
 };
 
 namespace iolinecooler {
@@ -31,13 +50,20 @@ constexpr uint16_t kOlderTecVoltage = 0x7200;
 
 // The 0x1291 board with frame memory (the cooled 2992 x 3000 and 6224 x 4168
 // sensors): its heater's switch-off answers, no voltage read.
-inline constexpr IoLineCoolerDesc kDdrBoard = {0, true, 0, 0, 0};
+inline constexpr IoLineCoolerDesc kDdrBoard = {IoCoolerForm::kLater, 0, true, 0, 0, 0, 0};
 // The cooled 1600 x 1100 sensor's board (chip 0x432A): the target after the
 // board settled twice, the voltage in its one register.
-inline constexpr IoLineCoolerDesc kCooled432aBoard = {20, false, kTecVoltage, kTecVoltage, 0};
+inline constexpr IoLineCoolerDesc kCooled432aBoard = {IoCoolerForm::kLater, 20, false, kTecVoltage, kTecVoltage, 0, 0};
 // The cooled 1605 sensor's board: the voltage in its older register before
 // firmware revision 256.
-inline constexpr IoLineCoolerDesc kCooled1605Board = {0, false, kTecVoltage, kOlderTecVoltage, 256};
+inline constexpr IoLineCoolerDesc kCooled1605Board = {IoCoolerForm::kLater, 0,   false, kTecVoltage,
+                                                      kOlderTecVoltage,     256, 0};
+
+// The monochrome 0x428A sensor's cooled board: the first block driven to
+// `tecLimit`, the voltage in its one register.
+constexpr IoLineCoolerDesc FirstBlock(uint16_t tecLimit) {
+  return {IoCoolerForm::kFirstBlock, 0, false, kTecVoltage, kTecVoltage, 0, tecLimit};
+}
 
 }  // namespace iolinecooler
 }  // namespace vantrel

@@ -98,7 +98,7 @@ SonyIoBoardDesc Cooled432aBoardOf(const cooled432a::Desc& d) {
   b.storedVersion = true;
   b.clockMHz = d.clockMHz;
   b.sequencer = d.sequencer;
-  b.lineCooler = &iolinecooler::kCooled432aBoard;
+  b.cooler = iolinecooler::kCooled432aBoard;
   return b;
 }
 

@@ -88,7 +88,7 @@ SonyIoBoardDesc Sensor1605BoardOf(const sensor1605::Desc& d) {
   b.flushHeld = true;
   b.memoryHold = ioboard::kFlushStrobe;
   b.familyThermometer = !cooled;
-  if (cooled) b.lineCooler = &iolinecooler::kCooled1605Board;
+  if (cooled) b.cooler = iolinecooler::kCooled1605Board;
   return b;
 }
 

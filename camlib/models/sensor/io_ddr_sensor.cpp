@@ -23,7 +23,7 @@ SonyIoBoardDesc IoDdrBoardDesc(const SonyIoSensor& io) {
   b.sequencerModeAsGiven = true;
   b.storedVersion = true;
   b.clockMHz = kBoardClockMHz;
-  b.lineCooler = &iolinecooler::kDdrBoard;
+  b.cooler = iolinecooler::kDdrBoard;
   return b;
 }
 
