@@ -14,8 +14,7 @@ IoLineCooler::IoLineCooler(const IoLineCoolerDesc& desc)
              desc.tecLimit,
              poweredcooling::reg::kTecOff,
              true},
-      cooling_(desc.form == IoCoolerForm::kFirstBlock ? BoardCooling::Writes::kSingle : BoardCooling::Writes::kIoLine) {
-}
+      cooling_(desc.form == IoCoolerForm::kLater ? BoardCooling::Writes::kIoLine : BoardCooling::Writes::kSingle) {}
 
 HRESULT IoLineCooler::SetTec(CSonyCmos& cam, bool on) {
   return First() ? poweredcooling::SetTec(cam, on, block_) : cooling_.SetTec(cam, on);

@@ -18,6 +18,9 @@ enum class IoCoolerForm : uint8_t {
   // thermometer looks at), the TEC powered once its drive's set-up ran, no
   // reading at or below -273.0 degC.
   kLater,
+  // The older cooled boards: one write at a time, the TEC's state kept by
+  // the board's cooler, the converter woken while the TEC is unpowered.
+  kSingles,
   // The first block behind the power switch: the fan, drive and limit set
   // up with 20 ms between, a failing write reported and the block left
   // unpowered; the target as given after 20 ms; the fan's power-down of the
@@ -58,6 +61,14 @@ inline constexpr IoLineCoolerDesc kCooled432aBoard = {IoCoolerForm::kLater, 20, 
 // firmware revision 256.
 inline constexpr IoLineCoolerDesc kCooled1605Board = {IoCoolerForm::kLater, 0,   false, kTecVoltage,
                                                       kOlderTecVoltage,     256, 0};
+
+// The boards of the 0x428A sensor's long exposures: the target 20 ms
+// later, the heater's switch-off answering; the later board's series in the
+// later form with the voltage in its one register, the earlier board in
+// the older one without a voltage.
+inline constexpr IoLineCoolerDesc kCooled428aLongBoard = {IoCoolerForm::kSingles, 20, true, 0, 0, 0, 0};
+inline constexpr IoLineCoolerDesc kCooled428aSeriesBoard = {IoCoolerForm::kLater, 20, true, kTecVoltage,
+                                                            kTecVoltage,          0,  0};
 
 // The monochrome 0x428A sensor's cooled board: the first block driven to
 // `tecLimit`, the voltage in its one register.
