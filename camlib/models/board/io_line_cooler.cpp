@@ -14,7 +14,9 @@ IoLineCooler::IoLineCooler(const IoLineCoolerDesc& desc)
              desc.tecLimit,
              poweredcooling::reg::kTecOff,
              true},
-      cooling_(desc.form == IoCoolerForm::kLater ? BoardCooling::Writes::kIoLine : BoardCooling::Writes::kSingle) {}
+      cooling_(desc.form == IoCoolerForm::kLater || desc.form == IoCoolerForm::kSpeedFan
+                   ? BoardCooling::Writes::kIoLine
+                   : BoardCooling::Writes::kSingle) {}
 
 HRESULT IoLineCooler::SetTec(CSonyCmos& cam, bool on) {
   return First() ? poweredcooling::SetTec(cam, on, block_) : cooling_.SetTec(cam, on);
@@ -26,8 +28,19 @@ HRESULT IoLineCooler::SetTecTarget(CSonyCmos& cam, int32_t tenths) {
 }
 
 HRESULT IoLineCooler::SetFan(CSonyCmos& cam, int32_t level) {
-  return First() ? firstcooled::SetFan(cam, level, block_) : cooling_.SetFan(cam, level);
+  if (First()) return firstcooled::SetFan(cam, level, block_);
+  if (d_.form != IoCoolerForm::kSpeedFan) return cooling_.SetFan(cam, level);
+  host::SleepMs(20);
+  if (level == 0) {
+    PowerDown(cam);
+    return S_OK;
+  }
+  cam.bWriteReg(poweredcooling::reg::kFan, 0);
+  return cam.bWriteReg(poweredcooling::reg::kFanSpeed,
+                       level >= 1 && level <= 4 ? d_.fanSpeeds[level - 1] : d_.fanSpeeds[2]);
 }
+
+HRESULT IoLineCooler::PowerDown(CSonyCmos& cam) { return cooling_.SetFan(cam, 0); }
 
 bool IoLineCooler::SetHeat(CSonyCmos& cam, uint16_t level, HRESULT* hr) {
   if (First()) return false;
@@ -37,6 +50,8 @@ bool IoLineCooler::SetHeat(CSonyCmos& cam, uint16_t level, HRESULT* hr) {
 
 HRESULT IoLineCooler::Temperature(CSonyCmos& cam, int16_t* tenths) {
   if (First()) return BoardCooling(BoardCooling::Writes::kSettled).Temperature(cam, tenths);
+  if (d_.form == IoCoolerForm::kSpeedFan)
+    return ReadWokenTemperature(cam, poweredcooling::reg::kTemperature, cam.powerSwitch != 0, tenths);
   return cooling_.Temperature(cam, tenths);
 }
 

@@ -30,6 +30,9 @@ class IoLineCooler {
   // its own.
   bool SetHeat(CSonyCmos& cam, uint16_t level, HRESULT* hr);
   HRESULT Temperature(CSonyCmos& cam, int16_t* tenths);
+  // The cooling powered down at once: the power, the fan and the TEC off;
+  // the last write's result.
+  HRESULT PowerDown(CSonyCmos& cam);
   // The cooler's voltage where the board reads one (`hr` the result); false
   // for the camera's answer.
   bool TecVoltage(CSonyCmos& cam, uint32_t* voltage, HRESULT* hr);

@@ -418,7 +418,10 @@ class SonyIoBoard final : public SonyIoLineBoard {
   }
   bool Link() const override { return cam_.model && (cam_.model->flag & kLinkBits) != 0; }
   bool Opened() const override { return opened_; }
-  HRESULT PowerDownCooling() override { return d_.tec ? poweredcooling::PowerDown(cam_, Tec()) : S_OK; }
+  HRESULT PowerDownCooling() override {
+    if (cooler_) return cooler_->PowerDown(cam_);
+    return d_.tec ? poweredcooling::PowerDown(cam_, Tec()) : S_OK;
+  }
 
  private:
   poweredcooling::TecBlock Tec() const {

@@ -27,6 +27,11 @@ enum class IoCoolerForm : uint8_t {
   // first cooled boards; the settled boards' latched thermometer; no heater
   // of its own (the camera's answer).
   kFirstBlock,
+  // The large sensors' board: the later form's TEC and heater, its fan run
+  // at `fanSpeeds` (levels 1 to 4, the third's for any other) 20 ms on, 0
+  // powering the cooling down at once (S_OK whatever that reports); the
+  // thermometer woken while the cooling is unpowered.
+  kSpeedFan,
 };
 
 struct IoLineCoolerDesc {
@@ -44,6 +49,7 @@ struct IoLineCoolerDesc {
   uint16_t voltageFrom = 0;
   // The first block's TEC drive limit (the catalogue's TEC voltage).
   uint16_t tecLimit = 0;
+  uint16_t fanSpeeds[4] = {};
 };
 
 namespace iolinecooler {
@@ -69,6 +75,10 @@ inline constexpr IoLineCoolerDesc kCooled1605Board = {IoCoolerForm::kLater, 0,  
 inline constexpr IoLineCoolerDesc kCooled428aLongBoard = {IoCoolerForm::kSingles, 20, true, 0, 0, 0, 0};
 inline constexpr IoLineCoolerDesc kCooled428aSeriesBoard = {IoCoolerForm::kLater, 20, true, kTecVoltage,
                                                             kTecVoltage,          0,  0};
+
+// The large sensors' 0x1291 board: the fan at 350, 250, 150 and 0, no
+// voltage read.
+inline constexpr IoLineCoolerDesc kLargeBoard = {IoCoolerForm::kSpeedFan, 0, false, 0, 0, 0, 0, {350, 250, 150, 0}};
 
 // The monochrome 0x428A sensor's cooled board: the first block driven to
 // `tecLimit`, the voltage in its one register.
