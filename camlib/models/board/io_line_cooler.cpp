@@ -5,6 +5,7 @@
 #include "models/sonycmos/sony_cmos.h"
 
 namespace vantrel {
+
 IoLineCooler::IoLineCooler(const IoLineCoolerDesc& desc)
     : d_(desc),
       block_{poweredcooling::reg::kPower,
