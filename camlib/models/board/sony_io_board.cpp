@@ -1,6 +1,7 @@
 #include "models/board/sony_io_board.h"
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "base/hresult.h"
@@ -9,6 +10,7 @@
 #include "device/caps.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/board/io_line_cooler.h"
 #include "models/boards/board74.h"
 #include "models/core/memory_flush.h"
 #include "models/core/sensor_rules.h"
@@ -46,6 +48,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
     consts_.ispStages = ispstage::kWb | ispstage::kMatrix;
     consts_.legacyStart = true;
     TakeFrameForm();
+    if (d.cooler.form != IoCoolerForm::kNone) cooler_.emplace(d.cooler);
   }
 
   // The register channel: single writes, a table as a list in the board's
@@ -206,7 +209,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
   // own answers elsewhere.
   HRESULT GetTemperature(int16_t* tenths) override {
     if (steps_) return steps_->GetTemperature(tenths);
-    if (cooling_) return cooling_->GetTemperature(tenths);
+    if (cooler_) return cooler_->Temperature(cam_, tenths);
     if (d_.sensorTemperature) return cam_.ReadSensorTemp(tenths, *d_.sensorTemperature);
     if (d_.countTemperature) return ReadCountTemperature(tenths);
     if (d_.familyThermometer) return ReadFamilyBoardTemperature(cam_, tenths);
@@ -216,7 +219,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
   }
   HRESULT SetTEC(int32_t on) override {
     if (steps_) return steps_->SetTEC(on);
-    if (cooling_) return cooling_->SetTEC(on);
+    if (cooler_) return cooler_->SetTec(cam_, on != 0);
     if (!d_.tec) return cam_.vantrel::Cam::SetTEC(on);
     return poweredcooling::SetTec(cam_, on != 0, Tec());
   }
@@ -224,7 +227,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
   // 16-bit two's complement.
   HRESULT SetTECTarget(int32_t target) override {
     if (steps_) return steps_->SetTECTarget(target);
-    if (cooling_) return cooling_->SetTECTarget(target);
+    if (cooler_) return cooler_->SetTecTarget(cam_, target);
     if (!d_.tec) return cam_.vantrel::Cam::SetTECTarget(target);
     host::SleepMs(20);
     return cam_.bWriteReg(d_.tec->target, poweredcooling::TargetWord(target));
@@ -232,7 +235,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
   // Any level runs the fan; 0 powers the TEC block down, fan and TEC off.
   HRESULT SetFan(int32_t level) override {
     if (steps_) return steps_->SetFan(level);
-    if (cooling_) return cooling_->SetFan(level);
+    if (cooler_) return cooler_->SetFan(cam_, level);
     if (!d_.tec) return cam_.vantrel::Cam::SetFan(level);
     if (level == 0) return poweredcooling::PowerDown(cam_, Tec());
     host::SleepMs(20);
@@ -241,10 +244,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
   // The heater's level on the block switched through the power register.
   bool SetHeat(uint16_t level, HRESULT* hr) override {
     if (steps_ && steps_->SetHeat(level, hr)) return true;
-    if (cooling_) {
-      *hr = cooling_->SetHeat(level);
-      return true;
-    }
+    if (cooler_) return cooler_->SetHeat(cam_, level, hr);
     if (!d_.poweredHeater) return false;
     *hr = poweredcooling::SetHeat(cam_, level);
     return true;
@@ -252,7 +252,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
   HRESULT GetTecVoltage(uint32_t* voltage) override {
     if (steps_) return steps_->GetTecVoltage(voltage);
     HRESULT own = S_OK;
-    if (cooling_ && cooling_->GetTecVoltage(voltage, &own)) return own;
+    if (cooler_ && cooler_->TecVoltage(cam_, voltage, &own)) return own;
     if (!d_.tec || d_.tecHundredths) return cam_.vantrel::Cam::GetTecVoltage(voltage);
     return poweredcooling::ReadTecVoltage(cam_, voltage, d_.tec->voltage);
   }
@@ -268,7 +268,6 @@ class SonyIoBoard final : public SonyIoLineBoard {
   void Attach(CameraSide& camera) override { camera_ = &camera; }
   bool EnableIsp() override { return steps_ && steps_->EnableIsp(); }
   void TakeSteps(IoSensorSteps& steps) override { steps_ = &steps; }
-  void TakeCooling(IoSensorCooling& cooling) override { cooling_ = &cooling; }
   // A sensor's steps count the trailer's ticks at its clock and mark the
   // frames they read; the camera object's pipeline side is a sibling of
   // its transport.
@@ -409,7 +408,10 @@ class SonyIoBoard final : public SonyIoLineBoard {
   }
   bool Link() const override { return cam_.model && (cam_.model->flag & kLinkBits) != 0; }
   bool Opened() const override { return opened_; }
-  HRESULT PowerDownCooling() override { return d_.tec ? poweredcooling::PowerDown(cam_, Tec()) : S_OK; }
+  HRESULT PowerDownCooling() override {
+    if (cooler_) return cooler_->PowerDown(cam_);
+    return d_.tec ? poweredcooling::PowerDown(cam_, Tec()) : S_OK;
+  }
 
  private:
   poweredcooling::TecBlock Tec() const {
@@ -708,7 +710,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
   const SonyIoBoardDesc d_;
   CameraSide* camera_ = nullptr;
   IoSensorSteps* steps_ = nullptr;
-  IoSensorCooling* cooling_ = nullptr;
+  std::optional<IoLineCooler> cooler_;  // the cooler of the generation the description names
   UsbModelConsts consts_{};
   double clock_, tick_;
   uint16_t slots_ = 0;

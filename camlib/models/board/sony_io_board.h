@@ -6,8 +6,10 @@
 // channel (single writes, pair lists or bulk records), the open's chip
 // check and clocks, the trigger switch and counts around the sensor's own
 // switch, the frame memory, real time, the stream hold, the software
-// pulse, the sequencer, the filters and the logic version are here; the
-// sensors of the board reach these services through this class.
+// pulse, the sequencer, the filters, the logic version and the cooler (in
+// the form of its generation, board/io_line_cooler.h, where the description
+// names one) are here; the sensors of the board reach these services
+// through this class.
 #pragma once
 
 #include <cstdint>
@@ -71,32 +73,11 @@ class IoSensorSteps {
   ~IoSensorSteps() = default;
 };
 
-// The cooling a sensor runs in the board's place where its boards keep
-// their own sequences for it (the TEC, its target, the fan, the heater and
-// the thermometer), while the board runs its other services.
-class IoSensorCooling {
- public:
-  virtual HRESULT SetTEC(int32_t on) = 0;
-  virtual HRESULT SetTECTarget(int32_t target) = 0;
-  virtual HRESULT SetFan(int32_t level) = 0;
-  virtual HRESULT SetHeat(uint16_t level) = 0;
-  virtual HRESULT GetTemperature(int16_t* tenths) = 0;
-  // The cooler's voltage where the sensor's boards read it from a register
-  // of their own (`hr` the result); false for the board's.
-  virtual bool GetTecVoltage(uint32_t*, HRESULT*) { return false; }
-
- protected:
-  ~IoSensorCooling() = default;
-};
-
 class SonyIoLineBoard : public Board {
  public:
   // The sensor that runs the board's sequences above (it outlives none of
   // the board's calls: the camera drops the sensor only as it closes).
   virtual void TakeSteps(IoSensorSteps& steps) = 0;
-  // The sensor that runs the board's cooling above (it outlives the
-  // board's calls alike).
-  virtual void TakeCooling(IoSensorCooling& cooling) = 0;
   // The camera object's transport and I/O part.
   virtual CSonyCmos& Cam() = 0;
   virtual CIoUsb& Io() = 0;

@@ -11,6 +11,7 @@
 
 #include "device/caps.h"
 #include "models/boards/io_board.h"
+#include "models/boards/io_line_cooler.h"
 
 namespace vantrel {
 
@@ -152,6 +153,9 @@ struct SonyIoBoardDesc {
   bool familyThermometer = false;
   const IoTecBlock* tec = nullptr;  // the cooler, fan and latched temperature; none: the board has none
   bool poweredHeater = false;       // the heater of the block switched through the power register
+  // The cooler, fan, heater and thermometer of a cooler generation
+  // (boards/io_line_cooler.h) in place of the above; kNone: not one of them.
+  IoLineCoolerDesc cooler{};
   // The cooler's temperature read as it stands in hundredths of a degree
   // (not latched), and no voltage read.
   bool tecHundredths = false;

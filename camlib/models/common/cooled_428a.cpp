@@ -6,16 +6,15 @@
 // delays (its readout follows the window's height in both modes), bounds
 // the frame rate by the shortest frame in every trigger mode, takes its
 // trigger switch with the stream paused and returns a failed stream write
-// from the start step; and it carries a TEC, a fan and the board's
-// thermometer, which the sensor runs in the board's place. The window,
-// frame memory, line length, gain and sequencer are the family's.
+// from the start step; its board carries a TEC, a fan and a thermometer,
+// which the board's description names. The window, frame memory, line
+// length, gain and sequencer are the family's.
 #include <cmath>
 #include <memory>
 
 #include "base/trace.h"
 #include "host/clock.h"
 #include "models/board/board74_board.h"
-#include "models/board/first_cooled_services.h"
 #include "models/board/sony_io_board.h"
 #include "models/boards/board7425.h"
 #include "models/boards/wide_io_map.h"
@@ -24,8 +23,6 @@
 #include "models/common/usb_camera.h"
 #include "models/core/long_frame_rule.h"
 #include "models/core/sensor_rules.h"
-#include "models/sonycmos/board_cooling.h"
-#include "models/sonycmos/powered_cooling.h"
 #include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_cmos.h"
 #include "models/sonycmos/sony_io_board.h"
@@ -92,24 +89,13 @@ constexpr RegRow kLevels[] = {Sen(0x02DC, 0x00), Sen(0x0702, 0x08), Sen(0x063C, 
 constexpr RegRow kRun[] = {
     Sen(0x0200, 0x00), Pause(25), Sen(kRelease, 0x00), {reg::kTimingOn, 1}, {ioboard::kStream, 1}};
 
-// The sensor, and the cooling it runs in the board's place: a TEC driven
-// to the model's voltage (a failing write reported, the TEC left off), the
-// fan, the board's thermometer. The board runs its family's trigger switch
+// The sensor; its board's description names the cooler (the first block
+// driven to the model's voltage, boards/io_line_cooler.h). The board runs its family's trigger switch
 // with the stream paused and the flush after it, and its re-arm.
-class Cooled428a final : public Board74Sensor, public IoSensorCooling {
+class Cooled428a final : public Board74Sensor {
  public:
   Cooled428a(const Cooled428aDesc& desc, SonyIoLineBoard& board)
-      : Board74Sensor(desc.colour ? kColourBoard : kBoard, board, nullptr),
-        desc_(desc),
-        tec_{poweredcooling::reg::kPower,
-             poweredcooling::reg::kFan,
-             poweredcooling::reg::kTecDrive,
-             poweredcooling::reg::kTecLimit,
-             desc.tecVoltage,
-             poweredcooling::reg::kTecOff,
-             true} {
-    board.TakeCooling(*this);
-  }
+      : Board74Sensor(desc.colour ? kColourBoard : kBoard, board, nullptr), desc_(desc) {}
 
   // The exposure after its fixed 5 us in board ticks and in lines; the frame
   // the precise rate asks for, stretched behind a longer exposure; the
@@ -188,21 +174,9 @@ class Cooled428a final : public Board74Sensor, public IoSensorCooling {
   HRESULT Stop(Board&) override {
     if (desc_.colour) return b_.StandbySensor(10);
     const HRESULT hr = b_.StandbySensor(0);
-    SetFan(0);  // 20 ms first
+    b_.SetFan(0);  // 20 ms first
     host::SleepMs(10);
     return hr;
-  }
-
-  HRESULT SetTEC(int32_t on) override { return poweredcooling::SetTec(cam_, on != 0, tec_); }
-  HRESULT SetTECTarget(int32_t target) override { return BoardCooling().SetTecTarget(cam_, target); }
-  HRESULT SetFan(int32_t level) override { return firstcooled::SetFan(cam_, level, tec_); }
-  HRESULT SetHeat(uint16_t level) override { return cam_.vantrel::Cam::SetHeat(level); }
-  HRESULT GetTemperature(int16_t* tenths) override {
-    return BoardCooling(BoardCooling::Writes::kSettled).Temperature(cam_, tenths);
-  }
-  bool GetTecVoltage(uint32_t* voltage, HRESULT* hr) override {
-    *hr = poweredcooling::ReadTecVoltage(cam_, voltage);
-    return true;
   }
 
  protected:
@@ -241,19 +215,20 @@ class Cooled428a final : public Board74Sensor, public IoSensorCooling {
   }
 
   const Cooled428aDesc& desc_;
-  poweredcooling::TecBlock tec_;  // driven to the model's voltage; a failing write is reported, the TEC left off
 };
 
 // The board: the counting boards' capabilities without the trigger counter,
 // the family's trigger switch with the stream paused and the flush after
 // it, a re-arm returning its flush's failure and a switch to video sending
-// exposure and gain again once the sequencer took its write.
+// exposure and gain again once the sequencer took its write; the first
+// cooler block driven to the model's TEC voltage.
 SonyIoBoardDesc BoardOf(const Cooled428aDesc& desc) {
   SonyIoBoardDesc b = Board74IoBoardOf(desc.colour ? kColourBoard : kBoard);
   b.caps = {kIoBoardCaps, 0, 0, true};
   b.restartFlushCounts = true;
   b.resendAfterSequencer = true;
   b.sensorTemperature = nullptr;
+  b.cooler = iolinecooler::FirstBlock(desc.tecVoltage);
   return b;
 }
 

@@ -27,8 +27,6 @@
 #include "models/common/usb_camera.h"
 #include "models/core/register_program.h"
 #include "models/core/sensor_rules.h"
-#include "models/sonycmos/board_cooling.h"
-#include "models/sonycmos/powered_cooling.h"
 #include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_cmos.h"
 #include "models/sonycmos/sony_io_board.h"
@@ -83,18 +81,12 @@ constexpr RegRow kRun[] = {Sen(0x0720, 0x1F), Sen(0x0740, 0x00), Sen(0x0798, 0x3
 constexpr RegRow kRelease = Sen(0x020C, 0x00);
 constexpr uint8_t kTriggerCode = 0x39;  // sensor 04:30 in video mode, + 2 in trigger mode
 
-// The sensor, and the cooling it runs in the board's place (the TEC, its
-// target 20 ms on, the fan, the window heater, the thermometer; the
-// series reads its TEC's drive). The board runs its family's trigger switch
+// The sensor. The board runs its family's trigger switch
 // with the stream paused and its re-arm that ends at the first failure.
-class Cooled428aLong final : public Board74Sensor, public IoSensorCooling {
+class Cooled428aLong final : public Board74Sensor {
  public:
   Cooled428aLong(const IoBoard74Desc& board, bool series, SonyIoLineBoard& b)
-      : Board74Sensor(board, b, nullptr),
-        series_(series),
-        cooling_(series ? BoardCooling::Writes::kIoLine : BoardCooling::Writes::kSingle) {
-    b.TakeCooling(*this);
-  }
+      : Board74Sensor(board, b, nullptr), series_(series) {}
 
   // The exposure in board clocks and lines, the frame the precise rate asks
   // for (stretched behind a longer exposure), the readout, the loop period
@@ -242,21 +234,6 @@ class Cooled428aLong final : public Board74Sensor, public IoSensorCooling {
     return cam_.bWriteReg(ioboard::kSensorTrigger, on);
   }
 
-  HRESULT SetTEC(int32_t on) override { return cooling_.SetTec(cam_, on != 0); }
-  HRESULT SetTECTarget(int32_t target) override {
-    host::SleepMs(20);
-    return cooling_.SetTecTarget(cam_, target);
-  }
-  HRESULT SetFan(int32_t level) override { return cooling_.SetFan(cam_, level); }
-  // A failed switch-off is the result too, not only a failed switch-on.
-  HRESULT SetHeat(uint16_t level) override { return cooling_.SetHeat(cam_, level); }
-  HRESULT GetTemperature(int16_t* tenths) override { return cooling_.Temperature(cam_, tenths); }
-  bool GetTecVoltage(uint32_t* voltage, HRESULT* hr) override {
-    if (!series_) return false;
-    *hr = poweredcooling::ReadTecVoltage(cam_, voltage);
-    return true;
-  }
-
  protected:
   // Each failing list or marked write ends the start-up; the readout mode's
   // own result is not looked at.
@@ -328,7 +305,6 @@ class Cooled428aLong final : public Board74Sensor, public IoSensorCooling {
   }
 
   const bool series_;
-  BoardCooling cooling_;
 };
 
 // The board: the capability word of the long boards (the series' without
@@ -336,7 +312,9 @@ class Cooled428aLong final : public Board74Sensor, public IoSensorCooling {
 // the family's trigger switch with the stream paused, exposure and gain
 // again whatever the sequencer's write gave; a re-arm ending at its first
 // failure, its flush's failure counted, 10 ms after the stream goes on
-// whatever failed; the series without a sequencer.
+// whatever failed; the series without a sequencer; the cooler (the TEC,
+// its target 20 ms on, the fan, the window heater, the thermometer) in the
+// older boards' form, the series' in the later one reading its TEC's drive.
 SonyIoBoardDesc BoardOf(const IoBoard74Desc& board, bool series) {
   SonyIoBoardDesc b = Board74IoBoardOf(board);
   b.caps = {series ? 0 : kIoBoardCaps, devcap::kLoopTrigger, kCancelVersion, true};
@@ -344,6 +322,7 @@ SonyIoBoardDesc BoardOf(const IoBoard74Desc& board, bool series) {
   b.rearmSettlesAlways = true;
   b.restartFlushCounts = true;
   b.sequencer = !series;
+  b.cooler = series ? iolinecooler::kCooled428aSeriesBoard : iolinecooler::kCooled428aLongBoard;
   b.sensorTemperature = nullptr;
   return b;
 }

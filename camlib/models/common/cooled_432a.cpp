@@ -5,11 +5,11 @@
 // shutter is held in the sensor's three bytes around the board's frame,
 // its trigger period and frame rows follow the window, its window and
 // start-up are the sensor's bridged lists and its gain the sensor's 0.1 dB
-// code, none of which the 0x1605 or the 74 MHz 0x432A sensors share, and
-// its boards keep their own cooling sequences (run in the board's place).
+// code, none of which the 0x1605 or the 74 MHz 0x432A sensors share.
 // What the I/O-line boards do alike (the trigger switch and re-arm with
 // the stream paused, real time, the sequencer's mode, the sample-width
-// switch, the frame memory's rows) comes from the board's description.
+// switch, the frame memory's rows, the cooler) comes from the board's
+// description.
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
@@ -20,13 +20,12 @@
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/boards/board27_map.h"
+#include "models/boards/io_line_cooler.h"
 #include "models/boards/wide_io_map.h"
 #include "models/common/cooled_432a_desc.h"
 #include "models/common/sony_io_camera.h"
 #include "models/core/sensor_rules.h"
 #include "models/sensor/frame_memory_io_sensor.h"
-#include "models/sonycmos/board_cooling.h"
-#include "models/sonycmos/powered_cooling.h"
 #include "models/sonycmos/sony_bulk.h"
 #include "usb/io_usb.h"
 
@@ -86,7 +85,8 @@ RegRow SensorReg(uint16_t reg, uint32_t value) {
 // re-arm with the stream paused (exposure and gain again once the
 // sequencer took its write, the re-arm's flush counted), the model's
 // capability word, the version the open read, the I/O part at the
-// description's clock, the sequencer where the board has one.
+// description's clock, the sequencer where the board has one, the later
+// boards' cooler with the target after the board settled twice.
 SonyIoBoardDesc Cooled432aBoardOf(const cooled432a::Desc& d) {
   SonyIoBoardDesc b;
   b.io = d.io;
@@ -98,16 +98,15 @@ SonyIoBoardDesc Cooled432aBoardOf(const cooled432a::Desc& d) {
   b.storedVersion = true;
   b.clockMHz = d.clockMHz;
   b.sequencer = d.sequencer;
+  b.cooler = iolinecooler::kCooled432aBoard;
   return b;
 }
 
 // A class, not a model: the sensor of every cooled432a::Desc description.
-class Cooled432aSensor final : public FrameMemoryIoSensor, public IoSensorCooling {
+class Cooled432aSensor final : public FrameMemoryIoSensor {
  public:
   Cooled432aSensor(const cooled432a::Desc& desc, SonyIoLineBoard& board)
-      : FrameMemoryIoSensor(board, desc.clockMHz, kLongestFrameRate, {640, 3200, 2200, 2256, 640}), d_(desc) {
-    board.TakeCooling(*this);
-  }
+      : FrameMemoryIoSensor(board, desc.clockMHz, kLongestFrameRate, {640, 3200, 2200, 2256, 640}), d_(desc) {}
 
   SensorRows ExposureRows(uint32_t, const SensorState&) override { return {}; }
 
@@ -218,23 +217,6 @@ class Cooled432aSensor final : public FrameMemoryIoSensor, public IoSensorCoolin
 
   HRESULT Stop(AnyBoard&) override { return b_.StandbySensor(10); }
 
-  // The cooling in the board's place: the TEC, the fan and the thermometer
-  // of the I/O-line boards' cooling, the heater and the cooler's voltage
-  // through the power register's block; the target after the board
-  // settled twice.
-  HRESULT SetTEC(int32_t on) override { return cooling_.SetTec(cam_, on != 0); }
-  HRESULT SetTECTarget(int32_t target) override {
-    host::SleepMs(20);
-    return cooling_.SetTecTarget(cam_, static_cast<uint16_t>(target));
-  }
-  HRESULT SetFan(int32_t level) override { return cooling_.SetFan(cam_, level); }
-  HRESULT SetHeat(uint16_t level) override { return poweredcooling::SetHeat(cam_, level); }
-  HRESULT GetTemperature(int16_t* tenths) override { return cooling_.Temperature(cam_, tenths); }
-  bool GetTecVoltage(uint32_t* voltage, HRESULT* hr) override {
-    *hr = poweredcooling::ReadTecVoltage(cam_, voltage);
-    return true;
-  }
-
  private:
   struct Timing {
     uint64_t clocks;
@@ -323,7 +305,6 @@ class Cooled432aSensor final : public FrameMemoryIoSensor, public IoSensorCoolin
   }
 
   const cooled432a::Desc& d_;
-  BoardCooling cooling_{BoardCooling::Writes::kIoLine};
 };
 
 }  // namespace

@@ -6,10 +6,9 @@
 // is twice theirs, its exposure writes the board's frame time past a fixed
 // 21,600,000 clocks, its trigger serves a single exposure longer than 5 s
 // through the sensor's long-exposure readout, every change of mode, depth
-// or low noise sends the whole program again, and its boards keep their
-// own cooling sequences (run in the board's place). What the I/O-line
-// boards do alike (the trigger switch and re-arm with the stream paused,
-// real time, the sequencer's mode, the tone curve's blocks) comes from the
+// or low noise sends the whole program again. What the I/O-line boards do
+// alike (the trigger switch and re-arm with the stream paused, real time,
+// the sequencer's mode, the tone curve's blocks, the cooler) comes from the
 // board's description.
 #include <algorithm>
 #include <cstdint>
@@ -24,8 +23,6 @@
 #include "models/common/sony_io_camera.h"
 #include "models/core/sensor_rules.h"
 #include "models/sensor/io_sensor_rows.h"
-#include "models/sonycmos/board_cooling.h"
-#include "models/sonycmos/powered_cooling.h"
 #include "models/sonycmos/sony_cmos.h"
 #include "usb/board_checks.h"
 #include "usb/io_usb.h"
@@ -59,7 +56,7 @@ constexpr uint8_t kSoftwareSource = 5;
 constexpr uint16_t kPacingValue = 3000;
 
 // The sensor's start-up records; the long-exposure trigger's arm and fire;
-// the end of a still switch; the TEC's drive.
+// the end of a still switch.
 inline constexpr RegRow kStartRows[] = {{brd::kGate, 0},   Sen(0x0000, 0x01), Sen(0x019E, 0x01),
                                         Sen(0x0000, 0x04), Sen(0x0002, 0x10), Sen(0x004F, 0x08),
                                         Sen(0x0113, 0x00), Sen(0x0005, 0x01), {brd::kStartWord, 0x009E}};
@@ -69,10 +66,6 @@ inline constexpr RegRow kLongFireRows[] = {{ioboard::kSoftwarePulse, 0}, {ioboar
                                            {ioboard::kSoftwarePulse, 0}, Pause(5),
                                            Sen(kTriggerReadout, 0x05),   {brd::kLongArm, 1}};
 inline constexpr RegRow kStillEndRows[] = {Sen(kStandby, 0x00), Pause(50), {brd::kGate, 0xFFFF}};
-inline constexpr RegRow kTecOnRows[] = {
-    {poweredcooling::reg::kFan, 0}, {poweredcooling::reg::kTecDrive, 0}, {poweredcooling::reg::kTecLimit, 0x30}};
-inline constexpr uint16_t kFanLevels[4] = {350, 250, 150, 0};  // 3 is any other level's
-inline constexpr uint16_t kHeatLevels[4] = {350, 250, 150, 0};
 
 uint16_t Word(uint64_t v, int shift) { return static_cast<uint16_t>((v >> shift) & 0xFFFF); }
 
@@ -95,7 +88,8 @@ Timing TimingOf(uint32_t lines, uint32_t frame, bool halved) {
 // and gain again once the sequencer took its write, the re-arm's flush
 // counted), the capability word of the model, the version the open read,
 // the I/O part and trailer at the board's 72 and 144 MHz, the monochrome
-// cameras' tone curve in the board's blocks.
+// cameras' tone curve in the board's blocks, the cooler with its fan at
+// speeds.
 SonyIoBoardDesc CooledLargeBoardOf(const Desc& d) {
   SonyIoBoardDesc b;
   b.io.open = {0xFF00, 0x1291, 100, 0, true, 0xFE00, false, true};
@@ -108,15 +102,14 @@ SonyIoBoardDesc CooledLargeBoardOf(const Desc& d) {
   b.clockMHz = kClockMHz;
   b.tickMHz = 144.0;
   b.curveBlocks = !d.colour;
+  b.cooler = iolinecooler::kLargeBoard;
   return b;
 }
 
 // A class, not a model: the sensor of every cooledlarge::Desc description.
-class CooledLargeSensor final : public IoLineSensor, public IoSensorCooling {
+class CooledLargeSensor final : public IoLineSensor {
  public:
-  CooledLargeSensor(const Desc& desc, SonyIoLineBoard& board) : IoLineSensor(board), d_(desc), cam_(board.Cam()) {
-    board.TakeCooling(*this);
-  }
+  CooledLargeSensor(const Desc& desc, SonyIoLineBoard& board) : IoLineSensor(board), d_(desc), cam_(board.Cam()) {}
 
   SensorRows ExposureRows(uint32_t, const SensorState&) override { return {}; }
 
@@ -219,47 +212,6 @@ class CooledLargeSensor final : public IoLineSensor, public IoSensorCooling {
     return true;
   }
 
-  HRESULT SetHeat(uint16_t level) override {  // 32
-    return poweredcooling::SetHeatAt(cam_, level, poweredcooling::reg::kHeaterLevel, poweredcooling::reg::kHeater,
-                                     kHeatLevels);
-  }
-
-  HRESULT SetTEC(int32_t on) override {  // 33
-    cam_.powerSwitch = 0;
-    cam_.bWriteReg(poweredcooling::reg::kPower, 0);
-    if (!on) {
-      cam_.bWriteReg(poweredcooling::reg::kTecOff, 0);
-      return S_OK;
-    }
-    b_.Singles(kTecOnRows, static_cast<uint16_t>(std::size(kTecOnRows)));
-    cam_.powerSwitch = 1;
-    cam_.bWriteReg(poweredcooling::reg::kPower, 1);
-    return S_OK;
-  }
-
-  HRESULT SetTECTarget(int32_t target) override {  // 34
-    host::SleepMs(20);
-    return cam_.bWriteReg(poweredcooling::reg::kTarget, static_cast<uint16_t>(target));
-  }
-
-  // 0 powers the cooling down; any other level runs the fan at its speed
-  // (350, 250, 0 for 1, 2, 4; 150 otherwise).
-  HRESULT SetFan(int32_t level) override {  // 35
-    host::SleepMs(20);
-    if (level == 0) {
-      PowerDown();
-      return S_OK;
-    }
-    cam_.bWriteReg(poweredcooling::reg::kFan, 0);
-    return cam_.bWriteReg(poweredcooling::reg::kFanSpeed,
-                          level >= 1 && level <= 4 ? kFanLevels[level - 1] : kFanLevels[2]);
-  }
-
-  // The thermometer woken first while the cooling is unpowered.
-  HRESULT GetTemperature(int16_t* tenths) override {  // 38
-    return ReadWokenTemperature(cam_, poweredcooling::reg::kTemperature, cam_.powerSwitch != 0, tenths);
-  }
-
   bool WriteBlackLevel(Board&, uint16_t level, const SensorState& s, HRESULT* hr) override {
     const bool high = s.highBitDepth;
     const uint8_t even = high ? level & 0xFF : 0x80, odd = high ? level >> 8 : level & 0xFF;
@@ -342,7 +294,7 @@ class CooledLargeSensor final : public IoLineSensor, public IoSensorCooling {
     cam_.bWriteReg(brd::kGate, 0);
     WriteSensor(kStandby, 0x01);
     host::SleepMs(20);
-    const HRESULT hr = PowerDown();
+    const HRESULT hr = b_.PowerDownCooling();
     host::SleepMs(10);
     return hr;
   }
@@ -441,14 +393,6 @@ class CooledLargeSensor final : public IoLineSensor, public IoSensorCooling {
     const RegRow row = Sen(reg, value);
     return cam_.bWriteReg(row.reg, row.value);
   }
-  // The cooling's power off, then the fan and the TEC stage.
-  HRESULT PowerDown() {
-    cam_.powerSwitch = 0;
-    cam_.bWriteReg(poweredcooling::reg::kPower, 0);
-    cam_.bWriteReg(poweredcooling::reg::kFanOff, 0);
-    return cam_.bWriteReg(poweredcooling::reg::kTecOff, 0);
-  }
-
   // Video: the sensor's normal readout, the memory off and flushed, frames
   // run on, triggers off once all of that was taken.
   HRESULT Cancel() {

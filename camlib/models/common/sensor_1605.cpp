@@ -13,7 +13,7 @@
 // switch the whole start-up again, which no named rule holds. What the
 // board does alike (the chip check, the frame memory's rows and its held
 // flush, real time, the sequencer's mode, the family's thermometer on the
-// uncooled board) comes from its description.
+// uncooled board, the cooler on the cooled one) comes from its description.
 #include <algorithm>
 #include <cstdint>
 #include <memory>
@@ -24,14 +24,13 @@
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/boards/board27_map.h"
+#include "models/boards/io_line_cooler.h"
 #include "models/boards/wide_io_map.h"
 #include "models/common/sensor_1605_desc.h"
 #include "models/common/sensor_9701.h"
 #include "models/common/sony_io_camera.h"
 #include "models/core/sensor_rules.h"
 #include "models/sensor/frame_memory_io_sensor.h"
-#include "models/sonycmos/board_cooling.h"
-#include "models/sonycmos/powered_cooling.h"
 #include "usb/io_usb.h"
 
 namespace vantrel {
@@ -57,7 +56,6 @@ constexpr uint16_t kSeqExposureTop = 0xEC44, kSeqExposureHigh = 0xEC45, kSeqExpo
 constexpr uint16_t kSeqShutterHigh = wideio::kEntryShutterHigh, kSeqShutterLow = wideio::kEntryShutterLow,
                    kSeqFrameHigh = 0xEC4A, kSeqFrameLow = 0xEC49;
 constexpr uint16_t kSeqHeldHigh = 0xEC47, kSeqHeldLow = 0xEC48, kSeqGain = wideio::kEntryGain;
-constexpr uint16_t kTecVoltageOld = 0x7200;  // before firmware revision 256
 constexpr uint32_t kPeriodLines = 630;       // the trigger frame's lines the board counts
 constexpr uint32_t kArmingExposureUs = 100;  // the exposure the board is armed with
 constexpr uint32_t kFrameMargin = 30;        // lines a frame keeps beyond the window
@@ -75,7 +73,8 @@ constexpr uint32_t kLongestFrame = 268435453;  // the frame of the slowest rate,
 // capability word (the sequencer following the rate, HDR's K and B on the
 // uncooled board), the version the open read, the I/O part at 48 MHz, the
 // sequencer's mode as given (off by its low byte), the frame memory
-// flushed while held, the family's thermometer on the uncooled board.
+// flushed while held, the family's thermometer on the uncooled board and
+// the later boards' cooler on the cooled one.
 SonyIoBoardDesc Sensor1605BoardOf(const sensor1605::Desc& d) {
   const bool cooled = d.board == sensor1605::Board::kCooled;
   SonyIoBoardDesc b;
@@ -89,16 +88,15 @@ SonyIoBoardDesc Sensor1605BoardOf(const sensor1605::Desc& d) {
   b.flushHeld = true;
   b.memoryHold = ioboard::kFlushStrobe;
   b.familyThermometer = !cooled;
+  if (cooled) b.cooler = iolinecooler::kCooled1605Board;
   return b;
 }
 
 // A class, not a model: the sensor of every sensor1605::Desc description.
-class Sensor1605Sensor final : public FrameMemoryIoSensor, public IoSensorCooling {
+class Sensor1605Sensor final : public FrameMemoryIoSensor {
  public:
   Sensor1605Sensor(const sensor1605::Desc& desc, SonyIoLineBoard& board)
-      : FrameMemoryIoSensor(board, desc.clockMHz, kLongestFrame, {1600, 800, 600, 600, 800}), d_(desc) {
-    if (Cooled()) board.TakeCooling(*this);
-  }
+      : FrameMemoryIoSensor(board, desc.clockMHz, kLongestFrame, {1600, 800, 600, 600, 800}), d_(desc) {}
 
   SensorRows ExposureRows(uint32_t, const SensorState&) override { return {}; }
 
@@ -301,21 +299,6 @@ class Sensor1605Sensor final : public FrameMemoryIoSensor, public IoSensorCoolin
     return hr;
   }
 
-  // The cooled board's cooling in the board's place: the TEC, the fan and
-  // the thermometer of the I/O-line boards' cooling, the heater through the
-  // power register's block and the cooler's voltage (in its older register
-  // before firmware revision 256).
-  HRESULT SetTEC(int32_t on) override { return cooling_.SetTec(cam_, on != 0); }
-  HRESULT SetTECTarget(int32_t target) override { return cooling_.SetTecTarget(cam_, target); }
-  HRESULT SetFan(int32_t level) override { return cooling_.SetFan(cam_, level); }
-  HRESULT SetHeat(uint16_t level) override { return poweredcooling::SetHeat(cam_, level); }
-  HRESULT GetTemperature(int16_t* tenths) override { return cooling_.Temperature(cam_, tenths); }
-  bool GetTecVoltage(uint32_t* voltage, HRESULT* hr) override {
-    *hr = poweredcooling::ReadTecVoltage(cam_, voltage,
-                                         cam_.revision < 256 ? kTecVoltageOld : poweredcooling::reg::kTecVoltage);
-    return true;
-  }
-
  private:
   // An exposure's clocks, and the frame and shutter for its lines.
   struct Timing {
@@ -456,7 +439,6 @@ class Sensor1605Sensor final : public FrameMemoryIoSensor, public IoSensorCoolin
   }
 
   const sensor1605::Desc& d_;
-  BoardCooling cooling_{BoardCooling::Writes::kIoLine};
 };
 
 }  // namespace

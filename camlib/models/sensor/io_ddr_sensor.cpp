@@ -2,14 +2,13 @@
 
 #include "models/boards/board27_map.h"
 #include "models/boards/io_ddr_map.h"
+#include "models/boards/io_line_cooler.h"
 #include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_cmos.h"
 #include "usb/io_usb.h"
 
 namespace vantrel {
 namespace {
-
-constexpr uint16_t kHeaterLevels[4] = {350, 250, 150, 0};
 
 constexpr double kBoardClockMHz = 50.0;
 
@@ -24,17 +23,13 @@ SonyIoBoardDesc IoDdrBoardDesc(const SonyIoSensor& io) {
   b.sequencerModeAsGiven = true;
   b.storedVersion = true;
   b.clockMHz = kBoardClockMHz;
+  b.cooler = iolinecooler::kDdrBoard;
   return b;
 }
 
-IoDdrSensor::IoDdrSensor(SonyIoLineBoard& board) : IoLineSensor(board) { board.TakeCooling(*this); }
+IoDdrSensor::IoDdrSensor(SonyIoLineBoard& board) : IoLineSensor(board) {}
 
-HRESULT IoDdrSensor::SetTEC(int32_t on) { return cooling_.SetTec(b_.Cam(), on != 0); }
-HRESULT IoDdrSensor::SetTECTarget(int32_t target) { return cooling_.SetTecTarget(b_.Cam(), target); }
-HRESULT IoDdrSensor::SetFan(int32_t level) { return cooling_.SetFan(b_.Cam(), level); }
-HRESULT IoDdrSensor::SetHeat(uint16_t level) { return cooling_.SetHeat(b_.Cam(), level, kHeaterLevels); }
-HRESULT IoDdrSensor::GetTemperature(int16_t* tenths) { return cooling_.Temperature(b_.Cam(), tenths); }
-HRESULT IoDdrSensor::FanOff() { return cooling_.SetFan(b_.Cam(), 0); }
+HRESULT IoDdrSensor::FanOff() { return b_.SetFan(0); }
 
 HRESULT IoDdrSensor::SetBurstCounter(uint16_t frames) {
   if (frames == 0) return E_INVALIDARG;

@@ -2,11 +2,11 @@
 // (the cooled 2992 x 3000 and 6224 x 4168 sensors) do alike on that board:
 // the board's run switch and trigger mode around the frame memory's flush,
 // the trigger count (written twice less one while the sensor runs its long
-// exposure), the priming frame's list, the way into video mode out of a
-// long exposure, and the cooling the board keeps in sequences of its own
-// (the TEC, fan, heater and thermometer on its registers). A sensor of the
-// board adds its exposure, gain, windows, read-out sets and long-exposure
-// lists.
+// exposure), the priming frame's list and the way into video mode out of a
+// long exposure; the board's description names its cooler
+// (boards/io_line_cooler.h: the TEC, fan, heater and thermometer on its
+// registers). A sensor of the board adds its exposure, gain, windows,
+// read-out sets and long-exposure lists.
 #pragma once
 
 #include <cstddef>
@@ -17,7 +17,6 @@
 #include "models/boards/io_board.h"
 #include "models/core/register_program.h"
 #include "models/sensor/io_sensor_rows.h"
-#include "models/sonycmos/board_cooling.h"
 
 namespace vantrel {
 
@@ -27,16 +26,9 @@ namespace vantrel {
 // the open read, the I/O part at 50 MHz.
 SonyIoBoardDesc IoDdrBoardDesc(const SonyIoSensor& io);
 
-class IoDdrSensor : public IoLineSensor, public IoSensorCooling {
+class IoDdrSensor : public IoLineSensor {
  public:
-  // The board's sequences for its cooling are the sensor's.
   explicit IoDdrSensor(SonyIoLineBoard& board);
-
-  HRESULT SetTEC(int32_t on) override;               // 33
-  HRESULT SetTECTarget(int32_t target) override;     // 34
-  HRESULT SetFan(int32_t level) override;            // 35
-  HRESULT SetHeat(uint16_t level) override;          // 32
-  HRESULT GetTemperature(int16_t* tenths) override;  // 38
 
   // The frames a trigger takes (0 refused), twice less one in the long
   // exposure; the stored count even when the board refuses it.
@@ -74,9 +66,6 @@ class IoDdrSensor : public IoLineSensor, public IoSensorCooling {
   HRESULT FanOff();
 
   bool longExposure_ = false;  // the sensor runs its long exposure
-
- private:
-  BoardCooling cooling_{BoardCooling::Writes::kIoLine};
 };
 
 }  // namespace vantrel

@@ -1,0 +1,48 @@
+// The coolers of the cooled Sony I/O-line boards (boards/io_line_cooler.h):
+// the TEC, its target, the fan, the heater, the thermometer and the
+// cooler's voltage in the form of the board's cooler generation, as the
+// board's description names it. The Sony I/O-line board runs it in place of
+// its own cooler where its description names one.
+#pragma once
+
+#include <cstdint>
+
+#include "base/hresult.h"
+#include "models/boards/io_line_cooler.h"
+#include "models/sonycmos/board_cooling.h"
+#include "models/sonycmos/powered_cooling.h"
+
+namespace vantrel {
+
+class CSonyCmos;
+
+class IoLineCooler {
+ public:
+  explicit IoLineCooler(const IoLineCoolerDesc& desc);
+
+  // Off: the TEC powered down. On: its drive set up, then powered.
+  HRESULT SetTec(CSonyCmos& cam, bool on);
+  HRESULT SetTecTarget(CSonyCmos& cam, int32_t tenths);
+  // Any level runs the fan; 0 also powers the TEC and its drive down.
+  HRESULT SetFan(CSonyCmos& cam, int32_t level);
+  // Level 0 switches the heater off; 1 to 4 set its power, higher levels
+  // count as 1 (`hr` the result); false where the cooler has no heater of
+  // its own.
+  bool SetHeat(CSonyCmos& cam, uint16_t level, HRESULT* hr);
+  HRESULT Temperature(CSonyCmos& cam, int16_t* tenths);
+  // The cooling powered down at once: the power, the fan and the TEC off;
+  // the last write's result.
+  HRESULT PowerDown(CSonyCmos& cam);
+  // The cooler's voltage where the board reads one (`hr` the result); false
+  // for the camera's answer.
+  bool TecVoltage(CSonyCmos& cam, uint32_t* voltage, HRESULT* hr);
+
+ private:
+  bool First() const { return d_.form == IoCoolerForm::kFirstBlock; }
+
+  const IoLineCoolerDesc d_;
+  const poweredcooling::TecBlock block_;  // the first block's registers
+  BoardCooling cooling_;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,90 @@
+// The coolers of the cooled Sony I/O-line boards as their board
+// (board/io_line_cooler.h) reads them: the TEC, its target, the fan, the
+// heater, the thermometer and the cooler's voltage on the board's cooling
+// registers, in the form of the board's cooler generation, and what each
+// board differs in: a pause before the target, how the heater's switch-off
+// answers, where the cooler's voltage is read and the TEC's drive limit.
+// Description data only.
+#pragma once
+
+#include <cstdint>
+
+namespace vantrel {
+
+enum class IoCoolerForm : uint8_t {
+  kNone,  // no cooler of this kind: the board's other forms
+  // The later I/O-line boards with frame memory: one write at a time, the
+  // TEC's state kept in the camera's power switch (which the latched
+  // thermometer looks at), the TEC powered once its drive's set-up ran, no
+  // reading at or below -273.0 degC.
+  kLater,
+  // The older cooled boards: one write at a time, the TEC's state kept by
+  // the board's cooler, the converter woken while the TEC is unpowered.
+  kSingles,
+  // The first block behind the power switch: the fan, drive and limit set
+  // up with 20 ms between, a failing write reported and the block left
+  // unpowered; the target as given after 20 ms; the fan's power-down of the
+  // first cooled boards; the settled boards' latched thermometer; no heater
+  // of its own (the camera's answer).
+  kFirstBlock,
+  // The large sensors' board: the later form's TEC and heater, its fan run
+  // at `fanSpeeds` (levels 1 to 4, the third's for any other) 20 ms on, 0
+  // powering the cooling down at once (S_OK whatever that reports); the
+  // thermometer woken while the cooling is unpowered.
+  kSpeedFan,
+};
+
+struct IoLineCoolerDesc {
+  IoCoolerForm form = IoCoolerForm::kNone;
+  // A pause before the target's own 20 ms (the board settling twice).
+  uint32_t targetPauseMs = 0;
+  // The heater's switch-off returns its write's result (else S_OK whatever
+  // the write reports).
+  bool heaterOffReported = false;
+  // The cooler's voltage, read latched, in `voltage` from firmware revision
+  // `voltageFrom` on and in `olderVoltage` before it; 0: no voltage read
+  // (the camera's answer).
+  uint16_t voltage = 0;
+  uint16_t olderVoltage = 0;
+  uint16_t voltageFrom = 0;
+  // The first block's TEC drive limit (the catalogue's TEC voltage).
+  uint16_t tecLimit = 0;
+  uint16_t fanSpeeds[4] = {};
+};
+
+namespace iolinecooler {
+
+constexpr uint16_t kTecVoltage = 0x4600;
+constexpr uint16_t kOlderTecVoltage = 0x7200;
+
+// The 0x1291 board with frame memory (the cooled 2992 x 3000 and 6224 x 4168
+// sensors): its heater's switch-off answers, no voltage read.
+inline constexpr IoLineCoolerDesc kDdrBoard = {IoCoolerForm::kLater, 0, true, 0, 0, 0, 0};
+// The cooled 1600 x 1100 sensor's board (chip 0x432A): the target after the
+// board settled twice, the voltage in its one register.
+inline constexpr IoLineCoolerDesc kCooled432aBoard = {IoCoolerForm::kLater, 20, false, kTecVoltage, kTecVoltage, 0, 0};
+// The cooled 1605 sensor's board: the voltage in its older register before
+// firmware revision 256.
+inline constexpr IoLineCoolerDesc kCooled1605Board = {IoCoolerForm::kLater, 0,   false, kTecVoltage,
+                                                      kOlderTecVoltage,     256, 0};
+
+// The boards of the 0x428A sensor's long exposures: the target 20 ms
+// later, the heater's switch-off answering; the later board's series in the
+// later form with the voltage in its one register, the earlier board in
+// the older one without a voltage.
+inline constexpr IoLineCoolerDesc kCooled428aLongBoard = {IoCoolerForm::kSingles, 20, true, 0, 0, 0, 0};
+inline constexpr IoLineCoolerDesc kCooled428aSeriesBoard = {IoCoolerForm::kLater, 20, true, kTecVoltage,
+                                                            kTecVoltage,          0,  0};
+
+// The large sensors' 0x1291 board: the fan at 350, 250, 150 and 0, no
+// voltage read.
+inline constexpr IoLineCoolerDesc kLargeBoard = {IoCoolerForm::kSpeedFan, 0, false, 0, 0, 0, 0, {350, 250, 150, 0}};
+
+// The monochrome 0x428A sensor's cooled board: the first block driven to
+// `tecLimit`, the voltage in its one register.
+constexpr IoLineCoolerDesc FirstBlock(uint16_t tecLimit) {
+  return {IoCoolerForm::kFirstBlock, 0, false, kTecVoltage, kTecVoltage, 0, tecLimit};
+}
+
+}  // namespace iolinecooler
+}  // namespace vantrel
