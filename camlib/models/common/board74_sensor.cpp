@@ -445,5 +445,8 @@ void Board74Sensor::SetDdrFrame(uint16_t w, uint16_t h, const SensorState& s) {
 
 // The timing rows of a sensor whose exposure sends them as a list of their own.
 template void Board74Sensor::AddTiming<9>(RowList<9>&, uint32_t, uint32_t, const SensorState&, uint32_t);
+// The strobe rows of a sensor whose exposure list carries them: an optimised
+// build takes this file's own use inline and emits none for the others.
+template void Board74Sensor::AddStrobeRows<21>(RowList<21>&, const SensorState&);
 
 }  // namespace vantrel
