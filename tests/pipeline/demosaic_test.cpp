@@ -6,6 +6,7 @@
 #include <atomic>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "pipeline/demosaic_helpers.h"
@@ -465,6 +466,56 @@ TEST(Demosaic, AhdBandedEqualsSingleThreaded) {
   // row change hands between workers.
   ExpectAhdBandedSame<uint8_t>(1031, 67, 1, true, 8, TogetherBands(12));
   ExpectAhdBandedSame<uint16_t>(1031, 67, 2, false, 16, test::ThreadBands(12));
+}
+
+// The refinement on several workers against the one-thread image, byte
+// for byte, over a table of frames: one run of pixels wide, a run and one
+// pixel, several runs; odd heights down to a single interior row; more bands
+// than rows, so that bands are thinner than the rows a run reads around it;
+// every Bayer phase, 3 and 4 samples a pixel. The one-thread image is first
+// checked against the plain form. One set of work buffers serves every
+// banded frame, growing and shrinking between them as a stream's would.
+template <typename T>
+void ExpectAhdBandsEqualOneThread(uint8_t bits) {
+  struct Case {
+    int width, height;
+    uint8_t channels;
+  };
+  const Case cases[] = {{5, 5, 3}, {9, 6, 4}, {68, 7, 3}, {69, 13, 3}, {133, 31, 4}, {200, 5, 3}, {71, 64, 3}};
+  const std::pair<const char*, RowBands> kinds[] = {
+      {"one band", test::ThreadBands(1)},     {"2 bands", test::ThreadBands(2)}, {"3 bands", test::ThreadBands(3)},
+      {"16 bands", test::ThreadBands(16)},    {"5 together", TogetherBands(5)},  {"16 together", TogetherBands(16)},
+      {"3 one after another", SerialBands(3)}};
+  const SimdLevel fastest = test::RunnableLevels().back();
+  AhdBuffers<T> banded;
+  for (const Case& c : cases)
+    for (uint8_t pattern = 0; pattern < 4; ++pattern) {
+      const bool topDown = pattern % 2 == 0;
+      const std::vector<T> raw = test::RandomSamples<T>(size_t(c.width) * size_t(c.height), SampleMax<T>(bits),
+                                                        7u * uint32_t(c.width) + pattern);
+      Job<T> plain(c.width, c.height, pattern, c.channels, topDown, bits),
+          one(c.width, c.height, pattern, c.channels, topDown, bits);
+      plain.SetRaw(raw);
+      one.SetRaw(raw);
+      AhdBuffers<T> work;
+      DemosaicAhdAt(SimdLevel::kScalar, plain.frame, work);
+      DemosaicAhdAt(fastest, one.frame, work);
+      const std::string frame = std::to_string(c.width) + "x" + std::to_string(c.height) + "x" +
+                                std::to_string(c.channels) + ", pattern " + std::to_string(pattern) + ", bits " +
+                                std::to_string(bits);
+      ASSERT_EQ(one.out, plain.out) << frame;
+      for (const auto& [name, bands] : kinds) {
+        Job<T> many(c.width, c.height, pattern, c.channels, topDown, bits);
+        many.SetRaw(raw);
+        DemosaicAhdAt(fastest, many.frame, banded, bands);
+        EXPECT_EQ(many.out, one.out) << frame << ", " << name;
+      }
+    }
+}
+
+TEST(Demosaic, AhdBandsEqualOneThreadOverSizesBandsAndPhases) {
+  ExpectAhdBandsEqualOneThread<uint8_t>(8);
+  ExpectAhdBandsEqualOneThread<uint16_t>(12);
 }
 
 TEST(Demosaic, AhdYccOfBlackAndWhite) {
