@@ -884,8 +884,12 @@ struct RefineWave {
       for (int k = 0; k < perRow; ++k) {
         const T* from = Slot(r, k);
         T* to = row + size_t(kFirst + k * kRun) * ch;
-        for (int i = 0, w = Width(k); i < w; ++i)
-          std::copy(from + size_t(i) * 3, from + size_t(i) * 3 + 3, to + size_t(i) * ch);
+        const int w = Width(k);
+        if (ch == 3) {
+          std::copy(from, from + size_t(w) * 3, to);
+          continue;
+        }
+        for (int i = 0; i < w; ++i) std::copy(from + size_t(i) * 3, from + size_t(i) * 3 + 3, to + size_t(i) * ch);
       }
     }
   }
