@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <csignal>
 #include <string>
 #include <thread>
 #include <utility>
@@ -516,6 +520,63 @@ void ExpectAhdBandsEqualOneThread(uint8_t bits) {
 TEST(Demosaic, AhdBandsEqualOneThreadOverSizesBandsAndPhases) {
   ExpectAhdBandsEqualOneThread<uint8_t>(8);
   ExpectAhdBandsEqualOneThread<uint16_t>(12);
+}
+
+// A worker stopped inside any of AHD's passes (a signal whose handler
+// sleeps, as a thread off its processor would be) holds no other worker
+// back: in every call of the bands, the others finish the pass and return
+// before it wakes, and the image is still the one-thread image. It sleeps
+// for longer than the whole frame takes on one thread, so that only waiting
+// for it can keep the others past its waking.
+std::atomic<int64_t> napNs{0}, napEnd{0};
+
+int64_t Now() { return std::chrono::steady_clock::now().time_since_epoch().count(); }
+
+void Nap(int) {
+  std::this_thread::sleep_for(std::chrono::nanoseconds(napNs.load()));
+  napEnd.store(Now());
+}
+
+TEST(Demosaic, AhdWorkersDoNotWaitForOneStopped) {
+  struct sigaction nap {
+  }, before{};
+  nap.sa_handler = Nap;
+  ASSERT_EQ(sigaction(SIGUSR1, &nap, &before), 0);
+  constexpr int kBands = 4;
+  int napped = 0, heldBack = 0;
+  const RowBands bands = [&](int rows, const RowBody& body) {
+    std::atomic<int> started{0};
+    std::vector<int64_t> returned(kBands);
+    std::vector<std::thread> threads;
+    for (int b = 0; b < kBands; ++b)
+      threads.emplace_back([&, b] {
+        started.fetch_add(1);
+        body(b * rows / kBands, (b + 1) * rows / kBands - b * rows / kBands);
+        returned[size_t(b)] = Now();
+      });
+    while (started.load() < kBands) std::this_thread::yield();
+    // Inside the longer passes, where the worker holds work of its own.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    napEnd.store(0);
+    pthread_kill(threads[0].native_handle(), SIGUSR1);
+    for (auto& t : threads) t.join();
+    const int64_t woke = napEnd.load();
+    napped += woke != 0;
+    for (int b = 1; b < kBands; ++b) heldBack += woke != 0 && returned[size_t(b)] > woke;
+  };
+  Job<uint8_t> one(800, 300, 1, 3, true, 8), many(800, 300, 1, 3, true, 8);
+  one.SetRaw(test::RandomSamples<uint8_t>(one.raw.size(), 255, 5));
+  many.SetRaw(one.raw);
+  AhdBuffers<uint8_t> a, b;
+  const SimdLevel fastest = test::RunnableLevels().back();
+  const int64_t start = Now();
+  DemosaicAhdAt(fastest, one.frame, a);
+  napNs.store(3 * (Now() - start) + 50'000'000);
+  DemosaicAhdAt(fastest, many.frame, b, bands);
+  sigaction(SIGUSR1, &before, nullptr);
+  EXPECT_GT(napped, 1);
+  EXPECT_EQ(heldBack, 0);
+  EXPECT_EQ(many.out, one.out);
 }
 
 TEST(Demosaic, AhdYccOfBlackAndWhite) {
