@@ -47,6 +47,15 @@ unsigned AllCores() {
   return std::max(1u, std::thread::hardware_concurrency());
 }
 
+// The library's threads of the runs on every core: VANTREL_BENCH_THREADS
+// when set, so that more workers than cores (as a pipeline on a busy
+// machine has) can be timed; else one a core.
+unsigned BenchThreads() {
+  const char* threads = std::getenv("VANTREL_BENCH_THREADS");
+  const int n = threads ? std::atoi(threads) : 0;
+  return n > 0 ? unsigned(n) : AllCores();
+}
+
 // Row bands over threads that live as long as the benchmark, as the
 // pipeline's workers do: starting threads per frame would be timed too.
 class BandPool {
@@ -142,7 +151,7 @@ void Demosaic(int method, const pl::BayerFrame<T>& f, const pl::RowBands& bands,
 template <typename T>
 void Own(benchmark::State& state) {
   const int method = int(state.range(0));
-  const unsigned threads = state.range(1) ? AllCores() : 1;
+  const unsigned threads = state.range(1) ? BenchThreads() : 1;
   const uint8_t bits = sizeof(T) == 1 ? 8 : 12;
   const std::vector<T> raw = Noise<T>(kPixels, (1u << bits) - 1);
   std::vector<T> out(size_t(kWidth) * 3 * kHeight);

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <csignal>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "pipeline/demosaic_helpers.h"
@@ -465,6 +470,113 @@ TEST(Demosaic, AhdBandedEqualsSingleThreaded) {
   // row change hands between workers.
   ExpectAhdBandedSame<uint8_t>(1031, 67, 1, true, 8, TogetherBands(12));
   ExpectAhdBandedSame<uint16_t>(1031, 67, 2, false, 16, test::ThreadBands(12));
+}
+
+// The refinement on several workers against the one-thread image, byte
+// for byte, over a table of frames: one run of pixels wide, a run and one
+// pixel, several runs; odd heights down to a single interior row; more bands
+// than rows, so that bands are thinner than the rows a run reads around it;
+// every Bayer phase, 3 and 4 samples a pixel. The one-thread image is first
+// checked against the plain form. One set of work buffers serves every
+// banded frame, growing and shrinking between them as a stream's would.
+template <typename T>
+void ExpectAhdBandsEqualOneThread(uint8_t bits) {
+  struct Case {
+    int width, height;
+    uint8_t channels;
+  };
+  const Case cases[] = {{5, 5, 3}, {9, 6, 4}, {68, 7, 3}, {69, 13, 3}, {133, 31, 4}, {200, 5, 3}, {71, 64, 3}};
+  const std::pair<const char*, RowBands> kinds[] = {
+      {"one band", test::ThreadBands(1)},     {"2 bands", test::ThreadBands(2)}, {"3 bands", test::ThreadBands(3)},
+      {"16 bands", test::ThreadBands(16)},    {"5 together", TogetherBands(5)},  {"16 together", TogetherBands(16)},
+      {"3 one after another", SerialBands(3)}};
+  const SimdLevel fastest = test::RunnableLevels().back();
+  AhdBuffers<T> banded;
+  for (const Case& c : cases)
+    for (uint8_t pattern = 0; pattern < 4; ++pattern) {
+      const bool topDown = pattern % 2 == 0;
+      const std::vector<T> raw = test::RandomSamples<T>(size_t(c.width) * size_t(c.height), SampleMax<T>(bits),
+                                                        7u * uint32_t(c.width) + pattern);
+      Job<T> plain(c.width, c.height, pattern, c.channels, topDown, bits),
+          one(c.width, c.height, pattern, c.channels, topDown, bits);
+      plain.SetRaw(raw);
+      one.SetRaw(raw);
+      AhdBuffers<T> work;
+      DemosaicAhdAt(SimdLevel::kScalar, plain.frame, work);
+      DemosaicAhdAt(fastest, one.frame, work);
+      const std::string frame = std::to_string(c.width) + "x" + std::to_string(c.height) + "x" +
+                                std::to_string(c.channels) + ", pattern " + std::to_string(pattern) + ", bits " +
+                                std::to_string(bits);
+      ASSERT_EQ(one.out, plain.out) << frame;
+      for (const auto& [name, bands] : kinds) {
+        Job<T> many(c.width, c.height, pattern, c.channels, topDown, bits);
+        many.SetRaw(raw);
+        DemosaicAhdAt(fastest, many.frame, banded, bands);
+        EXPECT_EQ(many.out, one.out) << frame << ", " << name;
+      }
+    }
+}
+
+TEST(Demosaic, AhdBandsEqualOneThreadOverSizesBandsAndPhases) {
+  ExpectAhdBandsEqualOneThread<uint8_t>(8);
+  ExpectAhdBandsEqualOneThread<uint16_t>(12);
+}
+
+// A worker stopped inside any of AHD's passes (a signal whose handler
+// sleeps, as a thread off its processor would be) holds no other worker
+// back: in every call of the bands, the others finish the pass and return
+// before it wakes, and the image is still the one-thread image. It sleeps
+// for longer than the whole frame takes on one thread, so that only waiting
+// for it can keep the others past its waking.
+std::atomic<int64_t> napNs{0}, napEnd{0};
+
+int64_t Now() { return std::chrono::steady_clock::now().time_since_epoch().count(); }
+
+void Nap(int) {
+  std::this_thread::sleep_for(std::chrono::nanoseconds(napNs.load()));
+  napEnd.store(Now());
+}
+
+TEST(Demosaic, AhdWorkersDoNotWaitForOneStopped) {
+  struct sigaction nap {
+  }, before{};
+  nap.sa_handler = Nap;
+  ASSERT_EQ(sigaction(SIGUSR1, &nap, &before), 0);
+  constexpr int kBands = 4;
+  int napped = 0, heldBack = 0;
+  const RowBands bands = [&](int rows, const RowBody& body) {
+    std::atomic<int> started{0};
+    std::vector<int64_t> returned(kBands);
+    std::vector<std::thread> threads;
+    for (int b = 0; b < kBands; ++b)
+      threads.emplace_back([&, b] {
+        started.fetch_add(1);
+        body(b * rows / kBands, (b + 1) * rows / kBands - b * rows / kBands);
+        returned[size_t(b)] = Now();
+      });
+    while (started.load() < kBands) std::this_thread::yield();
+    // Inside the longer passes, where the worker holds work of its own.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    napEnd.store(0);
+    pthread_kill(threads[0].native_handle(), SIGUSR1);
+    for (auto& t : threads) t.join();
+    const int64_t woke = napEnd.load();
+    napped += woke != 0;
+    for (int b = 1; b < kBands; ++b) heldBack += woke != 0 && returned[size_t(b)] > woke;
+  };
+  Job<uint8_t> one(800, 300, 1, 3, true, 8), many(800, 300, 1, 3, true, 8);
+  one.SetRaw(test::RandomSamples<uint8_t>(one.raw.size(), 255, 5));
+  many.SetRaw(one.raw);
+  AhdBuffers<uint8_t> a, b;
+  const SimdLevel fastest = test::RunnableLevels().back();
+  const int64_t start = Now();
+  DemosaicAhdAt(fastest, one.frame, a);
+  napNs.store(3 * (Now() - start) + 50'000'000);
+  DemosaicAhdAt(fastest, many.frame, b, bands);
+  sigaction(SIGUSR1, &before, nullptr);
+  EXPECT_GT(napped, 1);
+  EXPECT_EQ(heldBack, 0);
+  EXPECT_EQ(many.out, one.out);
 }
 
 TEST(Demosaic, AhdYccOfBlackAndWhite) {

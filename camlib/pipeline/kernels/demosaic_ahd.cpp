@@ -278,6 +278,19 @@ using Wide = std::conditional_t<sizeof(T) == 1, int32_t, int64_t>;  // squared c
 // some stay out of line in the baseline form and the AVX2 copy calls those.
 #define VANTREL_ROW __attribute__((always_inline))
 
+// One run of the refinement, pixels [x0, x0 + n) of a row: the row above
+// (refined), the row itself and the row below (unrefined), each from pixel
+// x0 - 1; the refined pixel x0 - 1; and where the refined pixels go.
+template <typename T>
+struct RefineIn {
+  const T* up;
+  const T* mid;
+  const T* dn;
+  const T* left;
+  T* out;
+  int n;
+};
+
 template <typename T>
 struct FastAhd {
   const BayerFrame<T>& f;
@@ -566,20 +579,21 @@ struct FastAhd {
     x(a0, a2), x(a1, a3), x(a4, a6), x(a0, a4), x(a1, a5), x(a2, a6), x(a0, a1), x(a2, a3);
     x(a4, a5), x(a2, a4), x(a3, a5), x(a1, a4), x(a3, a6), x(a1, a2), x(a3, a4), x(a5, a6);
   }
-  // Colour difference c - green of pixels [x0 - 1, x0 + n] of one row.
-  template <size_t CH>
-  VANTREL_ROW static void Differences(const T* row, int x0, int n, size_t c, int32_t* d) {
-    const T* p = row + size_t(x0 - 1) * CH;
-    for (int i = 0; i < n + 2; ++i) d[i] = int32_t(p[size_t(i) * CH + c]) - p[size_t(i) * CH + 1];
+  // Colour difference c - green of the n + 2 pixels from `row`, S samples
+  // apart.
+  template <size_t S>
+  VANTREL_ROW static void Differences(const T* row, int n, size_t c, int32_t* d) {
+    for (int i = 0; i < n + 2; ++i) d[i] = int32_t(row[size_t(i) * S + c]) - row[size_t(i) * S + 1];
   }
-  // The known differences of colour c for pixels [x0, x0 + n) of row y.
+  // The known differences of colour c for the pixels of run r.
   static constexpr int kDifferences = kRefineRun + 8;
-  template <size_t CH, bool Wide>
-  VANTREL_ROW void KnownMiddles(int y, int x0, int n, size_t c, Middles& m) const {
+  template <size_t CH, size_t UP, bool Wide>
+  VANTREL_ROW void KnownMiddles(const RefineIn<T>& r, size_t c, Middles& m) const {
+    const int n = r.n;
     int32_t up[kDifferences], mid[kDifferences], dn[kDifferences];
-    Differences<CH>(f.Row(y - 1), x0, n, c, up);
-    Differences<CH>(f.Row(y), x0, n, c, mid);
-    Differences<CH>(f.Row(y + 1), x0, n, c, dn);
+    Differences<UP>(r.up, n, c, up);
+    Differences<CH>(r.mid, n, c, mid);
+    Differences<CH>(r.dn, n, c, dn);
     if constexpr (Wide) {
       // Steps of eight read up to seven differences past the run's: defined
       // values, whose results nothing uses.
@@ -625,167 +639,63 @@ struct FastAhd {
     const __m256i lo = _mm256_min_epi32(a, b), hi = _mm256_max_epi32(a, b);
     a = lo, b = hi;
   }
-  template <size_t CH, bool Wide>
-  VANTREL_ROW void RefineRun(int y, int x0, int x1) const {
-    T* o = f.Row(y);
+  // One run: CH samples a pixel in the frame's rows, UP in the row above
+  // and OUT where the refined pixels go. The output may be the middle row
+  // itself: each pixel's own samples are read before they are written, and
+  // its right neighbour's went into the known differences first.
+  template <size_t CH, size_t UP, size_t OUT, bool Wide>
+  VANTREL_ROW void RefineOne(const RefineIn<T>& in) const {
     const int32_t hi = max;
     const size_t rc = red, bc = 2 - red;
+    Middles mr, mb;
+    KnownMiddles<CH, UP, Wide>(in, rc, mr);
+    KnownMiddles<CH, UP, Wide>(in, bc, mb);
+    const auto clamp = [](int32_t v, int32_t lo, int32_t up) { return std::min(std::max(v, lo), up); };
+    const T* c = in.mid + CH;
+    T* p = in.out;
+    // The refined left neighbour, carried in registers from pixel to pixel.
+    int32_t lr = in.left[rc], lg = in.left[1], lb = in.left[bc];
+    for (int i = 0; i < in.n; ++i, c += CH, p += OUT) {
+      const int32_t g = c[1];
+      // Red in a general register: paired with blue in vector lanes it
+      // would cost moves between register files on the one chain of
+      // dependent steps that sets this loop's speed.
+      int32_t r = Clamp(g + (mr.s3[i] + clamp(lr - lg, mr.s2[i], mr.s4[i])) / 2, hi);
+      asm("" : "+r"(r));
+      const int32_t b = Clamp(g + (mb.s3[i] + clamp(lb - lg, mb.s2[i], mb.s4[i])) / 2, hi);
+      const int32_t crossR = (mr.t1[i] + clamp(lg - lr, mr.t0[i], mr.t2[i])) / 2;
+      const int32_t crossB = (mb.t1[i] + clamp(lg - lb, mb.t0[i], mb.t2[i])) / 2;
+      const int32_t g2 = Clamp((r + b + crossR + crossB) / 2, hi);
+      p[rc] = T(r), p[bc] = T(b), p[1] = T(g2);
+      lr = r, lg = g2, lb = b;
+    }
+  }
+  // Pixels [x0, x1) of row y in place, a run at a time.
+  template <size_t CH, bool Wide>
+  VANTREL_ROW void RefineRow(int y, int x0, int x1) const {
+    T* up = f.Row(y - 1);
+    T* mid = f.Row(y);
+    T* dn = f.Row(y + 1);
     for (int run = x0; run < x1; run += kRefineRun) {
-      const int n = std::min(kRefineRun, x1 - run);
-      Middles mr, mb;
-      KnownMiddles<CH, Wide>(y, run, n, rc, mr);
-      KnownMiddles<CH, Wide>(y, run, n, bc, mb);
-      const auto clamp = [](int32_t v, int32_t lo, int32_t up) { return std::min(std::max(v, lo), up); };
-      T* p = o + size_t(run) * CH;
-      // The refined left neighbour, carried in registers from pixel to pixel.
-      const T* left = p - CH;
-      int32_t lr = left[rc], lg = left[1], lb = left[bc];
-      for (int i = 0; i < n; ++i, p += CH) {
-        const int32_t g = p[1];
-        // Red in a general register: paired with blue in vector lanes it
-        // would cost moves between register files on the one chain of
-        // dependent steps that sets this loop's speed.
-        int32_t r = Clamp(g + (mr.s3[i] + clamp(lr - lg, mr.s2[i], mr.s4[i])) / 2, hi);
-        asm("" : "+r"(r));
-        const int32_t b = Clamp(g + (mb.s3[i] + clamp(lb - lg, mb.s2[i], mb.s4[i])) / 2, hi);
-        const int32_t crossR = (mr.t1[i] + clamp(lg - lr, mr.t0[i], mr.t2[i])) / 2;
-        const int32_t crossB = (mb.t1[i] + clamp(lg - lb, mb.t0[i], mb.t2[i])) / 2;
-        const int32_t g2 = Clamp((r + b + crossR + crossB) / 2, hi);
-        p[rc] = T(r), p[bc] = T(b), p[1] = T(g2);
-        lr = r, lg = g2, lb = b;
-      }
+      const size_t at = size_t(run - 1) * CH;
+      RefineOne<CH, CH, CH, Wide>(
+          {up + at, mid + at, dn + at, mid + at, mid + at + CH, std::min(kRefineRun, x1 - run)});
     }
   }
   // Row by row: a pixel's refinement reads the refined pixels above it and
   // to its left, and the unrefined ones to its right and below.
   template <bool Wide>
   VANTREL_ROW void Refine() const {
-    for (int y = 2; y < f.height - 2; ++y) RefineSpan<Wide>(y, 2, f.width - 2);
+    for (int y = 2; y < f.height - 2; ++y)
+      f.channels == 4 ? RefineRow<4, Wide>(y, 2, f.width - 2) : RefineRow<3, Wide>(y, 2, f.width - 2);
   }
+  // A run into a packed image of 3 samples a pixel, from a row above packed
+  // the same way.
   template <bool Wide>
-  VANTREL_ROW void RefineSpan(int y, int x0, int x1) const {
-    f.channels == 4 ? RefineRun<4, Wide>(y, x0, x1) : RefineRun<3, Wide>(y, x0, x1);
+  VANTREL_ROW void RefinePacked(const RefineIn<T>& in) const {
+    f.channels == 4 ? RefineOne<4, 3, 3, Wide>(in) : RefineOne<3, 3, 3, Wide>(in);
   }
 };
-
-// The refinement on every worker at once, as a wavefront of runs: a run of
-// row y may start once row y has refined every pixel before it and row
-// y - 1 every pixel up to the one past the run's end (the last pixel's upper
-// right), so it never refines a pixel that the row above has still to read
-// and reads what it reads on one thread. A row belongs to no worker: each
-// worker claims one run at a time, staying on its row while it can and
-// otherwise taking the first run ready from the top, so a worker that is
-// preempted holds at most the one run it is inside, not its whole row and
-// with it every row below. Bands that run one after another, or fewer than
-// asked for, still finish.
-template <typename T>
-using SpanFn = void (*)(const FastAhd<T>&, int y, int x0, int x1);
-
-template <typename T>
-struct RefineWave {
-  static constexpr int kRun = FastAhd<T>::kRefineRun;
-  static constexpr int kFirst = 2;  // the first column and row refined
-  const FastAhd<T>& a;
-  SpanFn<T> span;
-  typename AhdBuffers<T>::RowDone* done;
-  std::atomic<int> low{kFirst};  // no row above it has a run left to claim
-
-  int Last() const { return a.f.width - 2; }
-  int Rows() const { return a.f.height - 2; }
-  // A run of row y: pixels [x, end).
-  struct Run {
-    int y = -1, x = 0, end = 0;
-  };
-  // Claims the next run of row y when it is ready.
-  bool Claim(int y, Run& run) {
-    typename AhdBuffers<T>::RowDone& row = done[y];
-    int x = row.claimed.load(std::memory_order_acquire);
-    if (x >= Last() || row.upTo.load(std::memory_order_acquire) != x) return false;  // finished, or a run inside
-    const int end = std::min(x + kRun, Last());
-    if (y > kFirst && done[y - 1].upTo.load(std::memory_order_acquire) < std::min(end + 1, Last())) return false;
-    if (!row.claimed.compare_exchange_strong(x, end, std::memory_order_acq_rel)) return false;
-    run = {y, x, end};
-    return true;
-  }
-  void Refine(const Run& run) {
-    span(a, run.y, run.x, run.end);
-    done[run.y].upTo.store(run.end, std::memory_order_release);
-    if (run.end < Last()) return;
-    // The finished rows at the top need no more looking at.
-    int l = low.load(std::memory_order_relaxed);
-    while (l < Rows() && done[l].upTo.load(std::memory_order_acquire) == Last() &&
-           !low.compare_exchange_weak(l, l + 1, std::memory_order_acq_rel)) {
-    }
-  }
-  // The first ready run from the top. Below a row that has refined nothing
-  // yet, no row can start.
-  bool FindReady(Run& run) {
-    for (int y = low.load(std::memory_order_acquire); y < Rows(); ++y) {
-      if (Claim(y, run)) return true;
-      if (done[y].upTo.load(std::memory_order_acquire) == kFirst) break;
-    }
-    return false;
-  }
-  void Work() {
-    Run run;
-    for (int idle = 0; low.load(std::memory_order_acquire) < Rows();) {
-      if ((run.y < 0 || !Claim(run.y, run)) && !FindReady(run)) {
-        run.y = -1;
-        // Whoever holds the run everyone waits for may be off its
-        // processor: give it ours.
-        if (++idle >= 64) std::this_thread::yield();
-        continue;
-      }
-      idle = 0;
-      Refine(run);
-    }
-  }
-};
-
-// One copy of the passes for the baseline processor and one for AVX2; each
-// takes every call inside it inline.
-template <typename T>
-__attribute__((flatten)) void FastRowsBase(const FastAhd<T>& a, int pass, int first, int count) {
-  a.Rows(pass, first, count);
-}
-template <typename T>
-__attribute__((target("avx2"), flatten)) void FastRowsAvx2(const FastAhd<T>& a, int pass, int first, int count) {
-  a.Rows(pass, first, count);
-}
-template <typename T>
-__attribute__((flatten)) void RefineSpanBase(const FastAhd<T>& a, int y, int x0, int x1) {
-  a.template RefineSpan<false>(y, x0, x1);
-}
-template <typename T>
-__attribute__((target("avx2"), flatten)) void RefineSpanAvx2(const FastAhd<T>& a, int y, int x0, int x1) {
-  a.template RefineSpan<true>(y, x0, x1);
-}
-template <typename T>
-__attribute__((flatten)) void FastRefine(const FastAhd<T>& a) {
-  a.template Refine<false>();
-}
-template <typename T>
-__attribute__((target("avx2"), flatten)) void FastRefineAvx2(const FastAhd<T>& a) {
-  a.template Refine<true>();
-}
-
-// Every band worker on the refinement: each band of the interior's rows
-// joins the wavefront, whatever rows it was given.
-template <typename T>
-void RefineInBands(bool avx2, const FastAhd<T>& a, AhdBuffers<T>& w, const RowBands& bands) {
-  if (w.refinedRows < a.f.height) {
-    w.refined = std::make_unique<typename AhdBuffers<T>::RowDone[]>(size_t(a.f.height));
-    w.refinedRows = a.f.height;
-  }
-  for (int y = 0; y < a.f.height; ++y) {
-    w.refined[size_t(y)].upTo.store(RefineWave<T>::kFirst, std::memory_order_relaxed);
-    w.refined[size_t(y)].claimed.store(RefineWave<T>::kFirst, std::memory_order_relaxed);
-  }
-  RefineWave<T> wave{a, avx2 ? RefineSpanAvx2<T> : RefineSpanBase<T>, w.refined.get()};
-  bands(a.f.height - 4, [&wave](int, int n) {
-    if (n > 0) wave.Work();
-  });
-}
 
 // Rows [first, first + count) in chunks that every band worker claims in
 // turn, whatever rows its band was given: a worker off its processor holds
@@ -803,6 +713,251 @@ void ClaimRows(const RowBands& bands, int first, int count, const RowBody& body)
          y = next.fetch_add(kChunk, std::memory_order_relaxed))
       body(y, std::min(kChunk, end - y));
   });
+}
+
+// The refinement on every worker at once, as a wavefront of runs that no
+// worker owns. Run k of a row reads the refined pixels above it up to the
+// one past its end and the refined pixel to its left: it is ready once run
+// k - 1 of its row and runs up to k + 1 of the row above are done. While
+// the wave runs the frame keeps its unrefined image and the refined pixels
+// go into slots, the first to finish a run publishing its slot. The worker
+// that starts a run first writes the run's own slot; a worker that finds no
+// ready run that nobody has started takes the ready one that the fewest are
+// on into a spare slot of its own. So a worker off its processor holds back
+// no one, whatever run it is inside: another does the run again, and when
+// the first comes back its copy goes unused. Every worker reads only
+// published slots and writes only slots nobody else writes or reads. The
+// refined pixels go into the frame once every run is done.
+template <typename T>
+using PackedFn = void (*)(const FastAhd<T>&, const RefineIn<T>&);
+
+template <typename T>
+struct RefineWave {
+  static constexpr int kRun = FastAhd<T>::kRefineRun;
+  static constexpr int kFirst = 2;  // the first column and row refined
+  static constexpr size_t kSlotSamples = size_t(kRun) * 3;
+  static constexpr int32_t kOwnSlot = 0;  // a published slot: 0, else 1 + the spare's index
+  using RowDone = typename AhdBuffers<T>::RowDone;
+  using RunDone = typename AhdBuffers<T>::RunDone;
+
+  const FastAhd<T>& a;
+  PackedFn<T> refine;
+  RowDone* rows;  // row 0 is the frame's row kFirst
+  RunDone* runs;
+  T* own;     // rows of the interior's width, each run at its pixels
+  T* spares;  // slots of one run each
+  int perRow, count, spareCount;
+  std::atomic<int> low{0};  // every row above it is done
+  std::atomic<int> nextSpare{0};
+
+  RunDone& Run(int r, int k) const { return runs[size_t(r) * size_t(perRow) + size_t(k)]; }
+  T* SlotAt(int r, int k, int32_t slot) const {
+    if (slot == kOwnSlot) return own + (size_t(r) * size_t(a.f.width - 4) + size_t(k) * kRun) * 3;
+    return spares + size_t(slot - 1) * kSlotSamples;
+  }
+  const T* Slot(int r, int k) const { return SlotAt(r, k, Run(r, k).slot.load(std::memory_order_acquire)); }
+  int Width(int k) const { return std::min(kRun, a.f.width - 2 - (kFirst + k * kRun)); }
+
+  // How many runs of row r are done: the row's count, moved on past the
+  // runs published since by whoever sees them first.
+  int Done(int r) const {
+    std::atomic<int32_t>& done = rows[r].done;
+    int32_t k = done.load(std::memory_order_acquire);
+    while (k < perRow && Run(r, k).slot.load(std::memory_order_acquire) >= 0)
+      if (done.compare_exchange_weak(k, k + 1, std::memory_order_acq_rel)) ++k;
+    return k;
+  }
+  int Low() {
+    int l = low.load(std::memory_order_acquire);
+    while (l < count && Done(l) == perRow)
+      if (low.compare_exchange_weak(l, l + 1, std::memory_order_acq_rel)) ++l;
+    return l;
+  }
+  bool Start(int r, int k) const {
+    int32_t none = 0;
+    return Run(r, k).tries.compare_exchange_strong(none, 1, std::memory_order_relaxed);
+  }
+
+  // Where a worker is: its row, its run and how many runs of the row above
+  // it has seen done (they stay done: it reads that row again only when it
+  // needs more).
+  struct Place {
+    int r = -1, k = 0, above = 0;
+  };
+  // The run to do next and whether this worker started it: the next one of
+  // the row just done when nobody has started it, else the first ready one
+  // from the top that nobody has, else (when it may help) the ready one
+  // that the fewest workers are on.
+  bool Choose(Place& at, bool mayHelp, bool& first) {
+    first = true;
+    if (at.r >= 0) {
+      const int next = Done(at.r), need = std::min(next + 1, perRow - 1);
+      if (at.r > 0 && at.above <= need) at.above = Done(at.r - 1);
+      if (next < perRow && (at.r == 0 || at.above > need) && Start(at.r, next)) {
+        at.k = next;
+        return true;
+      }
+    }
+    Place help;
+    int32_t fewest = INT32_MAX;
+    // Every row above the first not done is done; the first has the frame's
+    // border above it.
+    for (int y = Low(), above = perRow; y < count; ++y) {
+      const int next = Done(y);
+      if (next < perRow && above > std::min(next + 1, perRow - 1)) {
+        const int32_t tries = Run(y, next).tries.load(std::memory_order_relaxed);
+        if (tries == 0 && Start(y, next)) {
+          at = {y, next, above};
+          return true;
+        }
+        if (tries < fewest) help = {y, next, above}, fewest = tries;
+      }
+      if (next == 0) break;  // no row below starts before this one's first two runs
+      above = next;
+    }
+    if (help.r < 0 || !mayHelp) return false;
+    Run(help.r, help.k).tries.fetch_add(1, std::memory_order_relaxed);
+    at = help, first = false;
+    return true;
+  }
+  // A spare slot for this worker while any is left.
+  bool HoldSpare(int32_t& spare) {
+    if (spare < 0 && nextSpare.load(std::memory_order_relaxed) < spareCount) {
+      const int32_t s = nextSpare.fetch_add(1, std::memory_order_relaxed);
+      if (s < spareCount) spare = s;
+    }
+    return spare >= 0;
+  }
+
+  // Pixels x0 - 1 .. x0 + n of the refined row above run k of row r,
+  // 3 samples each.
+  void Above(int r, int k, int n, T* up) const {
+    const int x0 = kFirst + k * kRun;
+    const size_t ch = a.f.channels;
+    const T* frame = a.f.Row(kFirst + r - 1);
+    const auto put = [up](int i, const T* from) { std::copy(from, from + 3, up + size_t(i) * 3); };
+    if (r == 0) {  // the frame's border
+      for (int i = 0; i < n + 2; ++i) put(i, frame + size_t(x0 - 1 + i) * ch);
+      return;
+    }
+    put(0, k == 0 ? frame + size_t(x0 - 1) * ch : Slot(r - 1, k - 1) + kSlotSamples - 3);
+    const T* above = Slot(r - 1, k);
+    std::copy(above, above + size_t(n) * 3, up + 3);
+    put(n + 1, k + 1 < perRow ? Slot(r - 1, k + 1) : frame + size_t(x0 + n) * ch);
+  }
+  void Refine(int r, int k, T* out) const {
+    const int y = kFirst + r, x0 = kFirst + k * kRun, n = Width(k);
+    T up[size_t(kRun + 2) * 3];
+    Above(r, k, n, up);
+    const size_t at = size_t(x0 - 1) * a.f.channels;
+    const T* left = k == 0 ? a.f.Row(y) + at : Slot(r, k - 1) + kSlotSamples - 3;
+    refine(a, {up, a.f.Row(y) + at, a.f.Row(y + 1) + at, left, out, n});
+  }
+  void Work() {
+    Place at;
+    int32_t spare = -1;  // held until a run published from it
+    for (int idle = 0;;) {
+      bool first = true;
+      if (!Choose(at, HoldSpare(spare), first)) {
+        if (Low() >= count) return;
+        at.r = -1;
+        if (++idle >= 64) std::this_thread::yield();
+        continue;
+      }
+      idle = 0;
+      const int32_t slot = first ? kOwnSlot : spare + 1;
+      Refine(at.r, at.k, SlotAt(at.r, at.k, slot));
+      int32_t none = -1;
+      if (!Run(at.r, at.k).slot.compare_exchange_strong(none, slot, std::memory_order_acq_rel)) continue;
+      if (!first) spare = -1;
+      // The row's count moved on here, where its line is, rather than by
+      // the next worker to look.
+      int32_t k = at.k;
+      rows[at.r].done.compare_exchange_strong(k, k + 1, std::memory_order_acq_rel);
+    }
+  }
+  // Rows [first, first + n) into the frame.
+  void Store(int first, int n) const {
+    const size_t ch = a.f.channels;
+    for (int r = first; r < first + n; ++r) {
+      T* row = a.f.Row(kFirst + r);
+      for (int k = 0; k < perRow; ++k) {
+        const T* from = Slot(r, k);
+        T* to = row + size_t(kFirst + k * kRun) * ch;
+        const int w = Width(k);
+        if (ch == 3) {
+          std::copy(from, from + size_t(w) * 3, to);
+          continue;
+        }
+        for (int i = 0; i < w; ++i) std::copy(from + size_t(i) * 3, from + size_t(i) * 3 + 3, to + size_t(i) * ch);
+      }
+    }
+  }
+};
+
+// One copy of the passes for the baseline processor and one for AVX2; each
+// takes every call inside it inline.
+template <typename T>
+__attribute__((flatten)) void FastRowsBase(const FastAhd<T>& a, int pass, int first, int count) {
+  a.Rows(pass, first, count);
+}
+template <typename T>
+__attribute__((target("avx2"), flatten)) void FastRowsAvx2(const FastAhd<T>& a, int pass, int first, int count) {
+  a.Rows(pass, first, count);
+}
+template <typename T>
+__attribute__((flatten)) void RefinePackedBase(const FastAhd<T>& a, const RefineIn<T>& in) {
+  a.template RefinePacked<false>(in);
+}
+template <typename T>
+__attribute__((target("avx2"), flatten)) void RefinePackedAvx2(const FastAhd<T>& a, const RefineIn<T>& in) {
+  a.template RefinePacked<true>(in);
+}
+template <typename T>
+__attribute__((flatten)) void FastRefine(const FastAhd<T>& a) {
+  a.template Refine<false>();
+}
+template <typename T>
+__attribute__((target("avx2"), flatten)) void FastRefineAvx2(const FastAhd<T>& a) {
+  a.template Refine<true>();
+}
+
+// Every band worker on the refinement: each band of the interior's rows
+// joins the wavefront, whatever rows it was given. The slots take the
+// YCbCr images, which nothing reads once the pixels are chosen: the run's
+// own slots fit the one, as many spares as fit the other.
+template <typename T>
+void RefineInBands(bool avx2, const FastAhd<T>& a, AhdBuffers<T>& w, const RowBands& bands) {
+  using Wave = RefineWave<T>;
+  const int rows = a.f.height - 4, perRow = (a.f.width - 4 + Wave::kRun - 1) / Wave::kRun;
+  const size_t runs = size_t(rows) * size_t(perRow);
+  if (w.refinedRows < rows) {
+    w.refined = std::make_unique<typename Wave::RowDone[]>(size_t(rows));
+    w.refinedRows = rows;
+  }
+  if (w.runCount < runs) {
+    w.runs = std::make_unique<typename Wave::RunDone[]>(runs);
+    w.runCount = runs;
+  }
+  for (int r = 0; r < rows; ++r) w.refined[size_t(r)].done.store(0, std::memory_order_relaxed);
+  for (size_t i = 0; i < runs; ++i) {
+    w.runs[i].slot.store(-1, std::memory_order_relaxed);
+    w.runs[i].tries.store(0, std::memory_order_relaxed);
+  }
+  const int spares = int(std::min<size_t>(w.yv.size() / Wave::kSlotSamples, INT32_MAX - 1));
+  Wave wave{a,
+            avx2 ? RefinePackedAvx2<T> : RefinePackedBase<T>,
+            w.refined.get(),
+            w.runs.get(),
+            w.yh.data(),
+            w.yv.data(),
+            perRow,
+            rows,
+            spares};
+  bands(rows, [&wave](int, int n) {
+    if (n > 0) wave.Work();
+  });
+  ClaimRows(bands, 0, rows, [&wave](int first, int n) { wave.Store(first, n); });
 }
 
 template <typename T>

@@ -5,7 +5,8 @@
 // wrote, so those run in chunks of rows that the band workers claim in turn;
 // the refinement reads pixels it has already refined, so its rows run at
 // once as a wavefront, each a little behind the row above, a run of pixels
-// at a time on whichever worker is free.
+// at a time on whichever worker is free, and a run whose worker is slow is
+// done again by another rather than waited for.
 #pragma once
 
 #include <atomic>
@@ -26,15 +27,21 @@ struct AhdBuffers {
   std::vector<T> lumaLimit;
   std::vector<uint32_t> chromaLimit;  // up to about 1.25 x max: wider than a sample
   std::vector<uint8_t> homoH, homoV;  // 1..5 per pixel
-  // How far each row is refined (every pixel before upTo) and how far its
-  // runs are claimed (a run is inside while claimed is past upTo), a cache
-  // line a row so that the workers of neighbouring rows don't write one line.
+  // The refinement on several workers: each row's count of runs done (a
+  // cache line a row, so that the workers of neighbouring rows don't write
+  // one line), and each run's published slot of refined pixels (-1 before)
+  // and how many workers have started it.
   struct alignas(64) RowDone {
-    std::atomic<int32_t> upTo{0};
-    std::atomic<int32_t> claimed{0};
+    std::atomic<int32_t> done{0};
+  };
+  struct RunDone {
+    std::atomic<int32_t> slot{-1};
+    std::atomic<int32_t> tries{0};
   };
   std::unique_ptr<RowDone[]> refined;
   int refinedRows = 0;
+  std::unique_ptr<RunDone[]> runs;
+  size_t runCount = 0;
 };
 
 struct Ycc {
