@@ -616,6 +616,7 @@ class UsbCamera : public Transport, public PlUsb<UsbCamera<Transport>>, public C
     return UsbReadFrame(*this, *this, consts, frame, width, height, abort);
   }
   bool Pipeline8Exposure(uint32_t* micros) override { return sensor2048x8::Pipeline8ExpoTime(*this, micros); }
+  void MarkWindowPending() override { Transport::roiChanged = 1; }
   // A board whose sensor takes a new speed with the next frame's window: the
   // speed stored and the window marked, nothing written and no exposure again.
   HRESULT SetSpeed(uint16_t level, bool force) override {
