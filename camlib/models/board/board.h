@@ -127,6 +127,9 @@ class Board {
 
   // The transport's open and the board's chip check.
   virtual HRESULT Open() = 0;
+  // After the transport's close, for a board that must settle before it
+  // is opened again.
+  virtual void Closed() {}
   // The per-model constants of the transport's shared bodies (trailer,
   // processor stages).
   virtual const UsbModelConsts& Consts() const = 0;

@@ -59,6 +59,10 @@ class UsbCamera : public Transport, public PlUsb<UsbCamera<Transport>>, public C
   }
 
   HRESULT OpenUSB() override { return board_.Open(); }  // PlBase 1
+  void CloseUSB() override {
+    Transport::CloseUSB();
+    board_.Closed();
+  }
   int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {
     int got = 0;
     if (board_.ReadFrame(expoMax, frame, width, height, abort, &got)) return got;
