@@ -1,7 +1,6 @@
 // Every sensor family base, for code that names several of them.
 #pragma once
 
-#include "models/c2630/c2630.h"
 #include "models/ccd/ccd.h"
 #include "models/cmos/cmos.h"
 #include "models/sonycmos/sony_cmos.h"

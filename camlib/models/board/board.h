@@ -94,6 +94,9 @@ class CameraSide {
   // The 8-bit pipeline's exposure, for a sensor that exposes a still at the
   // still's own timing; false without that pipeline.
   virtual bool Pipeline8Exposure(uint32_t*) { return false; }
+  // The window marked to be written again at the next start, nothing sent:
+  // for a sensor whose window reads a choice switched in between.
+  virtual void MarkWindowPending() {}
   // The pipeline's colour matrix replaced by `matrix` (nine values, row by
   // row) and its initial white balance, if on, turned off so that it holds
   // neutral gains: for a sensor whose camera starts with a matrix of its own
@@ -124,6 +127,9 @@ class Board {
 
   // The transport's open and the board's chip check.
   virtual HRESULT Open() = 0;
+  // After the transport's close, for a board that must settle before it
+  // is opened again.
+  virtual void Closed() {}
   // The per-model constants of the transport's shared bodies (trailer,
   // processor stages).
   virtual const UsbModelConsts& Consts() const = 0;

@@ -121,7 +121,7 @@ C2630Board::C2630Board(CUsb& usb, CmosRequests& requests, const C2630BoardDesc& 
 }
 
 HRESULT C2630Board::Open() {
-  HRESULT hr = PlainOpen(usb_);
+  HRESULT hr = legacyStepsOpen_ ? LegacyStepsOpen(usb_) : PlainOpen(usb_);
   if (hr < 0 || !bridge_) return hr;
   host::SleepMs(desc_.setupSettleMs);
   protocol_.LegacyStep(kSetupStep);
@@ -131,6 +131,10 @@ HRESULT C2630Board::Open() {
   if (protocol_.WaitForChipId(*chip_, false, &last)) return S_OK;
   C2630Protocol::TraceChipTimeout(*chip_, "OpenUSB", last);
   return kChipTimedOut;
+}
+
+void C2630Board::Closed() {
+  if (usb_.revision < closeWaitBelow_) host::SleepMs(closeWaitMs_);
 }
 
 bool C2630Board::Usb3(uint64_t flags) const { return (flags & desc_.fastLink) != 0; }

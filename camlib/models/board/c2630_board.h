@@ -2,8 +2,7 @@
 // come in the block plan of Calc2630 (a last block up to 32 bytes short is
 // taken, the rest follows), whose sensor sits behind the 2630 bridge chip's
 // registers, and whose stream is started and stopped by the legacy steps 2
-// to 4. The block protocol is written once here: the family's cameras that
-// still stand on a class of their own (models/c2630/c2630.h) speak it too.
+// to 4. The block protocol is written once here.
 #pragma once
 
 #include <cstdint>
@@ -78,7 +77,19 @@ class C2630Board : public CmosLogicBoard {
     chip_ = &chip;
   }
 
-  // The open without start steps; with a set-up at the open, its step, the
+  // The open asks the transport's legacy start steps, for a board whose
+  // firmware takes them there (else it asks none).
+  void OpensWithLegacySteps() { legacyStepsOpen_ = true; }
+  // A board below revision `belowRevision` waits `ms` after the transport's
+  // close.
+  void WaitsAfterClose(uint16_t belowRevision, uint32_t ms) {
+    closeWaitBelow_ = belowRevision;
+    closeWaitMs_ = ms;
+  }
+  // The board's revision as the open read it.
+  uint16_t Revision() const { return usb_.revision; }
+
+  // The open (its start steps as above); with a set-up at the open, its step, the
   // bridge and the identifier (a failing bridge request or an identifier
   // that never shows ends it; the step's result is not looked at).
   HRESULT Open() override;
@@ -93,6 +104,7 @@ class C2630Board : public CmosLogicBoard {
                  int* got) override;
   bool OwnLegacyStep(uint8_t step, HRESULT* hr) override;
   bool OwnLegacyFinish() override;
+  void Closed() override;
 
   C2630Protocol& Protocol() { return protocol_; }
 
@@ -102,6 +114,9 @@ class C2630Board : public CmosLogicBoard {
   C2630Protocol protocol_;
   const RowTable* bridge_ = nullptr;
   const ChipIdWait* chip_ = nullptr;
+  bool legacyStepsOpen_ = false;
+  uint16_t closeWaitBelow_ = 0;
+  uint32_t closeWaitMs_ = 0;
 };
 
 }  // namespace vantrel

@@ -3,16 +3,14 @@
 // bands, exposure in lines of a clock factor by speed and a clock multiplier
 // by speed: the 2630 chip's program and identifier wait, the sensor's
 // lists, its window, line length and the chip's whole timing record by
-// resolution, link and bin/skip choice. The family camera
-// (colour_gain_camera.cpp, compiled once) reads it. Data only.
+// resolution, link and bin/skip choice, the board's close wait. The generic
+// camera's sensor of its own (common/colour_gain_2630_camera.cpp) reads it.
+// Data only.
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
-#include "base/implcfg.h"
 #include "models/c2630/bridge_window_desc.h"
-#include "models/core/model_entry.h"
 #include "models/core/register_program.h"
 
 namespace vantrel {
@@ -73,13 +71,5 @@ struct ColourGainSensor {
   // written (0 releases it).
   uint16_t holdOn = 1;
 };
-
-struct CamModel;
-struct ICam;
-ICam* NewColourGainCamera(const ColourGainSensor& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
-                          const CamModel* model);
-
-template <const ColourGainSensor& kSensor>
-constexpr auto ColourGainFactory = DescribedModel<NewColourGainCamera, kSensor>;
 
 }  // namespace vantrel

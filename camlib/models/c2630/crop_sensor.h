@@ -2,16 +2,14 @@
 // sensor has 16-bit addresses and 8-bit values and is read in a window
 // placed on its field (one sensor, several crops): every exposure, gain and
 // line-length change in the hold, the frame length following the exposure,
-// the line length by speed, link, resolution and window width. The family
-// camera (crop_window_camera.cpp, compiled once) reads it. Data only.
+// the line length by speed, link, resolution and window width. The generic
+// camera's sensor of its own (common/crop_window_2630_camera.cpp) reads it.
+// Data only.
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
-#include "base/implcfg.h"
 #include "models/c2630/bridge_window_desc.h"
-#include "models/core/model_entry.h"
 #include "models/core/register_program.h"
 
 namespace vantrel {
@@ -64,13 +62,5 @@ struct CropSensor {
   uint16_t binnedColumn = 0, binnedRow = 0;
   CropLines lines = CropLines::kTruncated;  // how an exposure is counted in lines
 };
-
-struct CamModel;
-struct ICam;
-ICam* NewCropWindowCamera(const CropSensor& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
-                          const CamModel* model);
-
-template <const CropSensor& kSensor>
-constexpr auto CropWindowFactory = DescribedModel<NewCropWindowCamera, kSensor>;
 
 }  // namespace vantrel

@@ -2,16 +2,13 @@
 // sensor has 16-bit addresses and 16-bit values, one global gain register,
 // exposure in line counts and a line length by speed and window: the 2630
 // chip's program and identifier wait, the sensor's lists, its window by
-// resolution and bin/skip choice. The family camera
-// (global_gain_camera.cpp, compiled once) reads it. Data only.
+// resolution and bin/skip choice. The generic camera's sensor of its own
+// (common/global_gain_2630_camera.cpp) reads it. Data only.
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
-#include "base/implcfg.h"
 #include "models/c2630/bridge_window_desc.h"
-#include "models/core/model_entry.h"
 #include "models/core/register_program.h"
 
 namespace vantrel {
@@ -56,13 +53,5 @@ struct GlobalGainSensor {
   GlobalGainResolution res[3];
   uint16_t holdOn = 1;  // the hold register's value while the window is written
 };
-
-struct CamModel;
-struct ICam;
-ICam* NewGlobalGainCamera(const GlobalGainSensor& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
-                          const CamModel* model);
-
-template <const GlobalGainSensor& kSensor>
-constexpr auto GlobalGainFactory = DescribedModel<NewGlobalGainCamera, kSensor>;
 
 }  // namespace vantrel

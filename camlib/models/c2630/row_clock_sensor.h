@@ -2,16 +2,13 @@
 // sensor has 8-bit addresses and 16-bit values: exposure in rows of a clock
 // factor, gain in four colour registers, a clock multiplier by speed, the
 // window and the 2630 chip's whole timing record by resolution and bin/skip
-// choice. The family camera (row_clock_camera.cpp, compiled once) reads it.
-// Data only.
+// choice. The generic camera's sensor of its own
+// (common/row_clock_2630_camera.cpp) reads it. Data only.
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
-#include "base/implcfg.h"
 #include "models/c2630/bridge_window_desc.h"
-#include "models/core/model_entry.h"
 #include "models/core/register_program.h"
 
 namespace vantrel {
@@ -70,13 +67,5 @@ struct RowClockSensor {
   // that write's result (else the window follows whatever it gave).
   bool startupStops = false;
 };
-
-struct CamModel;
-struct ICam;
-ICam* NewRowClockCamera(const RowClockSensor& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
-                        const CamModel* model);
-
-template <const RowClockSensor& kSensor>
-constexpr auto RowClockFactory = DescribedModel<NewRowClockCamera, kSensor>;
 
 }  // namespace vantrel

@@ -4,16 +4,13 @@
 // wider quantities low byte first, every change in the hold 0x3001): the
 // 2630 chip's start-up program and identifier wait, the sensor's lists, its
 // window and frame rules by resolution, line lengths by speed and link, the
-// window hook's form. The family camera (shutter_frame_camera.cpp,
-// compiled once) reads it. Data only.
+// window hook's form. The generic camera's sensor of its own
+// (common/shutter_frame_2630_camera.cpp) reads it. Data only.
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
-#include "base/implcfg.h"
 #include "models/c2630/bridge_window_desc.h"
-#include "models/core/model_entry.h"
 #include "models/core/register_program.h"
 
 namespace vantrel {
@@ -115,13 +112,5 @@ struct ShutterFrameSensor {
   // setter.
   uint16_t blackLevel = 0;
 };
-
-struct CamModel;
-struct ICam;
-ICam* NewShutterFrameCamera(const ShutterFrameSensor& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
-                            const CamModel* model);
-
-template <const ShutterFrameSensor& kSensor>
-constexpr auto ShutterFrameFactory = DescribedModel<NewShutterFrameCamera, kSensor>;
 
 }  // namespace vantrel

@@ -59,6 +59,10 @@ class UsbCamera : public Transport, public PlUsb<UsbCamera<Transport>>, public C
   }
 
   HRESULT OpenUSB() override { return board_.Open(); }  // PlBase 1
+  void CloseUSB() override {
+    Transport::CloseUSB();
+    board_.Closed();
+  }
   int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {
     int got = 0;
     if (board_.ReadFrame(expoMax, frame, width, height, abort, &got)) return got;
@@ -616,6 +620,7 @@ class UsbCamera : public Transport, public PlUsb<UsbCamera<Transport>>, public C
     return UsbReadFrame(*this, *this, consts, frame, width, height, abort);
   }
   bool Pipeline8Exposure(uint32_t* micros) override { return sensor2048x8::Pipeline8ExpoTime(*this, micros); }
+  void MarkWindowPending() override { Transport::roiChanged = 1; }
   // A board whose sensor takes a new speed with the next frame's window: the
   // speed stored and the window marked, nothing written and no exposure again.
   HRESULT SetSpeed(uint16_t level, bool force) override {

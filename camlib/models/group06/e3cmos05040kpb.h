@@ -8,8 +8,8 @@
 
 #include "device/sim_profile.h"
 #include "models/c2630/chip2630_desc.h"
-#include "models/c2630/row_clock_sensor.h"
 #include "models/c2630/sensor_1800_rows.h"
+#include "models/common/row_clock_2630_camera.h"
 #include "models/group06/model_names.h"
 
 namespace vantrel::group06::e3cmos05040kpb {

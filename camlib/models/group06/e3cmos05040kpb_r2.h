@@ -11,8 +11,8 @@
 
 #include "device/sim_profile.h"
 #include "models/c2630/chip2630_desc.h"
-#include "models/c2630/global_gain_sensor.h"
 #include "models/c2630/sensor_0457_desc.h"
+#include "models/common/global_gain_2630_camera.h"
 #include "models/group06/model_names.h"
 
 namespace vantrel::group06::e3cmos05040kpbr2 {

@@ -10,8 +10,8 @@
 
 #include "device/sim_profile.h"
 #include "models/c2630/chip2630_desc.h"
-#include "models/c2630/colour_gain_sensor.h"
 #include "models/c2630/sensor_2c01_rows.h"
+#include "models/common/colour_gain_2630_camera.h"
 #include "models/group06/model_names.h"
 
 namespace vantrel::group06::e3cmos10070kpa {

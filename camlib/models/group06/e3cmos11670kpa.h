@@ -13,8 +13,8 @@
 
 #include "device/sim_profile.h"
 #include "models/c2630/chip2630_desc.h"
-#include "models/c2630/crop_sensor.h"
 #include "models/c2630/smia_crop_desc.h"
+#include "models/common/crop_window_2630_camera.h"
 #include "models/group06/model_names.h"
 
 namespace vantrel::group06::crop11670 {

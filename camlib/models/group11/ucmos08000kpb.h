@@ -3,6 +3,7 @@
 
 #include "device/sim_profile.h"
 #include "models/c2630/smia_fixed_desc.h"
+#include "models/common/crop_window_2630_camera.h"
 #include "models/common/ucmos08000kpb_desc.h"
 #include "models/group11/model_names.h"
 

@@ -6,7 +6,7 @@
 #include "device/sim_profile.h"
 #include "models/c2630/chip2630_desc.h"
 #include "models/c2630/sensor_0608_desc.h"
-#include "models/c2630/shutter_frame_sensor.h"
+#include "models/common/shutter_frame_2630_camera.h"
 #include "models/group13/model_names.h"
 
 namespace vantrel::group13::e3cmos04090kpb {

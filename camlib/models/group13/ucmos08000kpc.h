@@ -5,6 +5,7 @@
 // identifier.
 #pragma once
 
+#include "models/common/crop_window_2630_camera.h"
 #include "models/common/ucmos08000kpb_desc.h"
 #include "models/group13/model_names.h"
 

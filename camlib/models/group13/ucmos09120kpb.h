@@ -4,6 +4,7 @@
 // its field) under its own product identifier.
 #pragma once
 
+#include "models/common/crop_window_2630_camera.h"
 #include "models/common/ucmos09120kpa_desc.h"
 #include "models/group13/model_names.h"
 

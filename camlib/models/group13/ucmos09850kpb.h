@@ -5,6 +5,7 @@
 
 #include "device/sim_profile.h"
 #include "models/c2630/smia_fixed_desc.h"
+#include "models/common/crop_window_2630_camera.h"
 #include "models/group13/model_names.h"
 
 namespace vantrel::group13::ucmos09850kpb {

@@ -4,6 +4,7 @@
 // its field) under its own product identifier.
 #pragma once
 
+#include "models/common/crop_window_2630_camera.h"
 #include "models/group13/model_names.h"
 #include "models/group13/ucmos09850kpb.h"
 

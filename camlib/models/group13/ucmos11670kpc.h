@@ -4,6 +4,7 @@
 // field) with no window of its own until the first start-up writes one.
 #pragma once
 
+#include "models/common/crop_window_2630_camera.h"
 #include "models/group13/model_names.h"
 #include "models/group13/ucmos11670kpb.h"
 

@@ -1,9 +1,11 @@
 // UCMOS03100KPE's second board: the 2048 x 1536 sensor of UCMOS03100KPE
-// behind the C2630 bridge. A class of its own on the family's windowed
-// camera: its line length follows the speed's blanking and the window's
-// width, so the speed is written by the window and a new speed only marks
-// the window for the next frame; its window hook pauses after the stream's
-// stop and asks no identifier. No description of the family holds that.
+// behind the C2630 bridge, on the generic camera with the C2630 board and a
+// sensor of its own on the family's window base. Its own because its line
+// length follows the speed's blanking and the window's width, so the speed
+// is written by the window and a new speed only marks the window for the
+// next frame (the board says so); its window pauses after the stream's stop
+// and asks no identifier, and early boards wait after the close and a still
+// switch's stop. No description of the family holds that.
 #include "models/group19/ucmos03100kper2.h"
 
 #include <algorithm>
@@ -11,14 +13,15 @@
 #include <iterator>
 
 #include "base/trace.h"
-#include "device/pl_base.h"
 #include "host/clock.h"
-#include "models/c2630/bridge_window_camera.h"
+#include "models/board/c2630_board.h"
+#include "models/c2630/c2630_usb_camera.h"
 #include "models/c2630/chip2630_desc.h"
 #include "models/cmos/sensor_2048_8bit.h"
+#include "models/common/c2630_board_camera.h"
+#include "models/common/c2630_window_sensor.h"
 #include "models/core/bridge_sensor_rules.h"
 #include "models/core/register_program.h"
-#include "usb/impl_usb.h"
 
 namespace vantrel::group19::ucmos03100kper2 {
 namespace {
@@ -76,70 +79,71 @@ constexpr uint16_t kWords[5] = {100, 160, 176, 22000, 22016};
 // The exposure clock by speed.
 uint32_t ExposureClock(uint32_t speed) { return speed == 0 ? 12 : speed <= 2 ? 24 : 48; }
 
-class Camera : public BridgeWindowCamera {
+// The board whose new speed is only kept for the window written before the
+// next frame, a speed in force answered S_FALSE.
+constexpr C2630BoardDesc kBoard = [] {
+  C2630BoardDesc b;
+  b.cmos.speedWithWindow = true;
+  b.cmos.sameSpeedFalse = true;
+  return b;
+}();
+
+class Rules : public C2630WindowSensor {
  public:
-  Camera(const CamModel* model, Implcfg* cfg, const char16_t* path)
-      : BridgeWindowCamera(model, cfg, path, kSteps, kChip, kRequestSlots) {}
+  explicit Rules(C2630Board& board) : C2630WindowSensor(board, kSteps, kChip, false) {}
 
-  void CloseUSB() override {
-    C2630::CloseUSB();
-    if (revision < kWaitingBelowRevision) host::SleepMs(kCloseWaitMs);
+  bool WriteExposure(Board&, uint32_t micros, const SensorState& s, HRESULT* hr) override {
+    const uint32_t lines = RowClockRows(micros, ExposureClock(s.speed), line_);
+    *hr = board_.WriteSensorWord(sensor2048x8::kExposureLines, static_cast<uint16_t>(lines));
+    return true;
   }
 
-  HRESULT SetExpoTime(uint32_t micros) override {  // 13
-    const uint32_t lines = RowClockRows(micros, ExposureClock(PlBase::speed), line_);
-    return bWriteSensor(sensor2048x8::kExposureLines, static_cast<uint16_t>(lines));
-  }
-
-  HRESULT SetExpoGain(uint16_t gain) override {  // 14
+  bool WriteGain(Board&, uint16_t gain, const SensorState&, HRESULT* hr) override {
     const uint16_t v = sensor2048x8::GainValue(gain);
     const RegRow rows[] = {{kGains[0], v}, {kGains[1], v}, {kGains[2], v}, {kGains[3], v}};
-    return RunProgram(*this, Program(T::kSensor, E::kStops, rows));
+    *hr = board_.Run(Program(T::kSensor, E::kStops, rows));
+    return true;
+  }
+
+  bool WriteSpeed(Board&, uint16_t, const SensorState& s, HRESULT* hr) override {
+    *hr = Speed(s);
+    return true;
+  }
+
+ private:
+  static const Resolution& Res(const SensorState& s) {
+    return kResolution[std::min<uint32_t>(s.resolution, std::size(kResolution) - 1)];
   }
 
   // The stored speed's clock and blanking (whatever speed it is given), the
   // line length with the window's width term; the vertical blank's result.
-  HRESULT SetSpeed(uint16_t) override {  // 16
-    const SpeedTiming& t = kSpeeds[std::min<uint32_t>(PlBase::speed, std::size(kSpeeds) - 1)];
-    const bool full = PlBase::resolution == 0;
+  HRESULT Speed(const SensorState& s) {
+    const SpeedTiming& t = kSpeeds[std::min<uint32_t>(s.speed, std::size(kSpeeds) - 1)];
+    const bool full = s.resolution == 0;
     const uint16_t horizontal = full ? t.horizontal0 : t.horizontal;
-    bWriteSensor(kClock, t.clock);
+    board_.WriteSensorWord(kClock, t.clock);
     vBlank_ = full ? t.vertical0 : t.vertical;
-    const Resolution& r = Res();
+    const Resolution& r = Res(s);
     line_ = static_cast<uint16_t>(r.e + std::max<uint16_t>(r.d, static_cast<uint16_t>(horizontal + width_ + r.b)));
-    bWriteSensor(kHBlank, horizontal);
-    return bWriteSensor(kVBlank, vBlank_);
+    board_.WriteSensorWord(kHBlank, horizontal);
+    return board_.WriteSensorWord(kVBlank, vBlank_);
   }
 
-  // A new speed is only kept: the window written before the next frame
-  // takes it.
-  HRESULT SetSpeed(uint16_t level, bool force) override {
-    if (!force && level == PlBase::speed) return S_FALSE;
-    PlBase::speed = level;
-    roiChanged = 1;
-    return S_OK;
+  HRESULT WriteChipProgram(const SensorState&) override {
+    return Bridge(Program(T::kBoard, E::kStops, vantrel::Rows(kChipProgram43Rows<0>)));
   }
-
- private:
-  const Resolution& Res() const {
-    return kResolution[std::min<uint32_t>(PlBase::resolution, std::size(kResolution) - 1)];
-  }
-
-  HRESULT WriteChipProgram() override {
-    return WriteBridge(Program(T::kBoard, E::kStops, Rows(kChipProgram43Rows<0>)));
-  }
-  void WriteWindowLists() override { RunProgram(*this, Program(T::kSensor, E::kQuiet, kStartup)); }
-  void WriteWindowClosing() override {}
-  void StillStopped() override {
-    if (revision < kWaitingBelowRevision) host::SleepMs(kStillWaitMs);
+  void WriteWindowLists(const SensorState&) override { board_.Run(Program(T::kSensor, E::kQuiet, kStartup)); }
+  void WriteWindowClosing(const SensorState&) override {}
+  void StillStopped(const SensorState&) override {
+    if (board_.Revision() < kWaitingBelowRevision) host::SleepMs(kStillWaitMs);
   }
 
   // The width term, the speed with it, the sensor's window, the bridge's
   // record, then the exposure again.
-  void SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
-    const Resolution& r = Res();
+  void SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y, const SensorState& s) override {
+    const Resolution& r = Res(s);
     width_ = static_cast<uint16_t>(w + r.margin);
-    SetSpeed(PlBase::speed);
+    Speed(s);
     const auto at = [](uint16_t reg, uint32_t v) { return RegRow{reg, static_cast<uint16_t>(v)}; };
     const RegRow rows[] = {at(kRowStart, r.scale * uint32_t{y} + r.row),
                            at(kColumnStart, r.scale * uint32_t{x} + r.column),
@@ -147,22 +151,22 @@ class Camera : public BridgeWindowCamera {
                            at(kColumns, r.scale * uint32_t{width_} - 1),
                            {kRowMode, r.mode},
                            {kColumnMode, r.mode}};
-    RunProgram(*this, Program(T::kSensor, E::kQuiet, rows));
-    WriteTiming2630(
+    board_.Run(Program(T::kSensor, E::kQuiet, rows));
+    c2630usb::WriteTiming(
+        board_.Protocol(),
         {w, r.corner, h, r.corner, line_, static_cast<uint16_t>(line_ - width_),
          static_cast<uint16_t>(vBlank_ + h + r.margin), vBlank_, kWords[0], kWords[1], kWords[2], kWords[3], kWords[4]},
         true);
     LOG_DEBUG("%s", "CallExpoProcTime");
-    PlBase::ExpoProcTime(true);
+    board_.Camera()->ExposureAgain();
   }
 
   // The format, the set-up step, the bridge's list, the identifier, the
   // sensor's list, the window; a failed step ends it with its result.
-  HRESULT InitSensor() override {
-    const Size size = ResolutionSize();
-    HRESULT hr = StartChip(size);
-    if (hr < 0 || (hr = RunProgram(*this, Program(T::kSensor, E::kStops, kStartup))) < 0) return hr;
-    SetWindow(size.w, size.h, 0, 0);
+  HRESULT StartUp(const SensorState& s) override {
+    HRESULT hr = StartChip(s);
+    if (hr < 0 || (hr = board_.Run(Program(T::kSensor, E::kStops, kStartup))) < 0) return hr;
+    SetWindow(static_cast<uint16_t>(s.rowWidth), static_cast<uint16_t>(s.rowHeight), 0, 0, s);
     return S_OK;
   }
 
@@ -174,7 +178,13 @@ class Camera : public BridgeWindowCamera {
 }  // namespace
 
 ICam* NewUcmos03100kper2(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Camera>>(path, std::move(cfg), model);
+  return NewC2630BoardCamera(
+      kBoard, kRequestSlots,
+      [](C2630Board& board) {
+        board.WaitsAfterClose(kWaitingBelowRevision, kCloseWaitMs);
+        return std::make_unique<Rules>(board);
+      },
+      path, std::move(cfg), model);
 }
 
 }  // namespace vantrel::group19::ucmos03100kper2

@@ -11,9 +11,9 @@
 
 #include "device/sim_profile.h"
 #include "models/c2630/chip2630_desc.h"
-#include "models/c2630/row_clock_sensor.h"
 #include "models/c2630/sensor_1800_rows.h"
 #include "models/common/cmos_curve_tables.h"
+#include "models/common/row_clock_2630_camera.h"
 #include "models/group19/model_names.h"
 
 namespace vantrel::group19::ucmos05100kpdr2 {

@@ -7,8 +7,8 @@
 #pragma once
 
 #include "device/sim_profile.h"
-#include "models/c2630/global_gain_sensor.h"
 #include "models/c2630/sensor_0457_window_desc.h"
+#include "models/common/global_gain_2630_camera.h"
 #include "models/group19/model_names.h"
 
 namespace vantrel::group19::ucmos05100kpe {

@@ -5,9 +5,9 @@
 #pragma once
 
 #include "device/sim_profile.h"
-#include "models/c2630/global_gain_sensor.h"
 #include "models/c2630/sensor_0457_settings.h"
 #include "models/c2630/sensor_0457_window_desc.h"
+#include "models/common/global_gain_2630_camera.h"
 #include "models/group21/model_names.h"
 
 namespace vantrel::group21::u3cmos05100kpa {

@@ -1,21 +1,12 @@
-// The bridge-chip camera of the C2630 family whose sensor is read in a
-// window placed on its field (crop_sensor.h): the plain open; at each
-// start-up the format, the 2630 chip's program of the link, the identifier
-// from its two registers, the sensor's clock, analogue, format and readout
-// lists, the window with the chip's window group, streaming on; exposure,
-// frame length and the long exposure's halvings in the hold, gain as a
-// reciprocal code, the line length by speed, link, resolution and width;
-// the window hook, region rule and still switch of the family's windowed
-// cameras. Compiled once; a model is its description.
+#include "models/common/crop_window_2630_camera.h"
+
 #include <algorithm>
 #include <cstdint>
 
-#include "device/catalogue.h"
-#include "device/pl_base.h"
-#include "models/c2630/bridge_window_camera.h"
-#include "models/c2630/crop_sensor.h"
+#include "models/c2630/c2630_usb_camera.h"
+#include "models/common/c2630_board_camera.h"
+#include "models/common/c2630_window_sensor.h"
 #include "models/core/bridge_sensor_rules.h"
-#include "usb/impl_usb.h"
 
 namespace vantrel {
 namespace {
@@ -34,67 +25,73 @@ constexpr WideRows HighFirst(uint16_t reg, uint32_t value) {
 }
 constexpr RegRow kHoldOn = {cr::kHold, 1}, kHoldOff = {cr::kHold, 0};
 
-class CropWindowCamera : public BridgeWindowCamera {
+// Exposure, frame length and the long exposure's halvings in the hold, gain
+// as a reciprocal code, the line length by speed, link, resolution and
+// width; no bin/skip switch of its own.
+class CropWindowRules : public C2630WindowSensor {
  public:
-  CropWindowCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const CropSensor& s)
-      : BridgeWindowCamera(model, cfg, path, s.window, s.chip),
+  CropWindowRules(C2630Board& board, const CropSensor& s)
+      : C2630WindowSensor(board, s.window, s.chip, false),
         s_(s),
         line_(s.initialLine),
         width_(s.initialWidth),
         height_(s.initialHeight) {}
 
-  HRESULT SetExpoTime(uint32_t micros) override {  // 13
-    const double k = s_.k[FastLink() ? 0 : 1];
+  bool WriteExposure(Board&, uint32_t micros, const SensorState& s, HRESULT* hr) override {
+    const double k = s_.k[s.usb3 ? 0 : 1];
     const HeldExposure x = s_.lines == CropLines::kRounded
                                ? RoundedHeldExposureOf(micros, static_cast<uint32_t>(k), line_, height_)
                                : HeldExposureOf(micros, k, line_, height_);
     const RowList rows(kHoldOn, HighFirst(cr::kLines, x.lines), HighFirst(cr::kFrameLength, x.frame),
                        RegRow{cr::kShift[0], x.shift}, RegRow{cr::kShift[1], x.shift}, kHoldOff);
-    return Sensor(rows);
+    *hr = Run(rows);
+    return true;
   }
 
-  HRESULT SetExpoGain(uint16_t gain) override {  // 14
+  bool WriteGain(Board&, uint16_t gain, const SensorState&, HRESULT* hr) override {
     const uint16_t code = ReciprocalTenBitGain(gain);
     const RowList rows(kHoldOn, RegRow{cr::kGain, static_cast<uint16_t>(code >> 8 & cr::kGainHighMask)},
                        RegRow{static_cast<uint16_t>(cr::kGain + 1), static_cast<uint16_t>(code & 0xFF)}, kHoldOff);
-    return Sensor(rows);
+    *hr = Run(rows);
+    return true;
   }
 
   // The line length of the speed for this link, resolution and window
   // width, at least the resolution's minimum.
-  HRESULT SetSpeed(uint16_t speed) override {  // 16
-    const uint8_t res = Res();
-    const CropLine& l = s_.line[std::min<uint16_t>(speed, 2)][FastLink() ? 0 : 1][res];
+  bool WriteSpeed(Board&, uint16_t speed, const SensorState& s, HRESULT* hr) override {
+    const uint8_t res = Res(s);
+    const CropLine& l = s_.line[std::min<uint16_t>(speed, 2)][s.usb3 ? 0 : 1][res];
     line_ = std::max(static_cast<uint16_t>(l.a * width_ + l.b), s_.minimumLine[res]);
     const RowList rows(kHoldOn, HighFirst(cr::kLineLength, line_), kHoldOff);
-    return Sensor(rows);
+    *hr = Run(rows);
+    return true;
   }
-  using PlBase::SetSpeed;
 
  private:
-  uint8_t Res() const { return std::min<uint8_t>(PlBase::resolution, static_cast<uint8_t>(s_.resolutionCount - 1)); }
+  uint8_t Res(const SensorState& s) const {
+    return static_cast<uint8_t>(std::min<uint32_t>(s.resolution, s_.resolutionCount - 1u));
+  }
   template <size_t N>
-  HRESULT Sensor(const RowList<N>& rows) {
-    return RunProgram(*this, Program(T::kSensor, E::kStops, rows));
+  HRESULT Run(const RowList<N>& rows) {
+    return board_.Run(Program(T::kSensor, E::kStops, rows));
   }
-  HRESULT Sensor(const RowTable& rows, E end) { return RunProgram(*this, Program(T::kSensor, end, rows)); }
 
-  HRESULT WriteChipProgram() override {
-    return WriteBridge(Program(T::kBoard, E::kStops, s_.chipProgram[FastLink() ? 0 : 1]));
+  HRESULT WriteChipProgram(const SensorState& s) override {
+    return Bridge(Program(T::kBoard, E::kStops, s_.chipProgram[s.usb3 ? 0 : 1]));
   }
-  void WriteWindowLists() override {
-    for (const RowTable* t : {&s_.clock, &s_.analogue, &s_.format}) Sensor(*t, E::kQuiet);
-    Sensor(s_.readout[Res()], E::kQuiet);
+  void WriteWindowLists(const SensorState& s) override {
+    for (const RowTable* t : {&s_.clock, &s_.analogue, &s_.format}) Rows(*t, E::kQuiet);
+    Rows(s_.readout[Res(s)], E::kQuiet);
   }
-  void WriteWindowClosing() override { bWriteSensor(cr::kStreaming, 1); }
+  void WriteWindowClosing(const SensorState&) override { board_.WriteSensorWord(cr::kStreaming, 1); }
 
   // The sensor's window placed on its field with the scaler's rows, the
   // chip's lead rows and window group, then the speed and the exposure
   // again.
-  void SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
+  void SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y, const SensorState& s) override {
     width_ = w;
     height_ = h;
-    const uint32_t span = s_.span[Res()];
+    const uint32_t span = s_.span[Res(s)];
     const bool binned = span > 1;
     const uint32_t xs = span * x + s_.column + (binned ? s_.binnedColumn : 0);
     const uint32_t ys = span * y + s_.row + (binned ? s_.binnedRow : 0);
@@ -105,25 +102,24 @@ class CropWindowCamera : public BridgeWindowCamera {
     for (const RegRow& r : cr::kScaler) rows.Add(r);
     rows.Add(HighFirst(cr::kScaledWidth, ow));
     rows.Add(HighFirst(cr::kScaledHeight, oh));
-    RunProgram(*this, Program(T::kSensor, E::kQuiet, rows));
-    WriteBridge(Program(T::kBoard, E::kQuiet, cr::kChipLead));
-    WriteChipWindow(cr::kChipCorner, cr::kChipCorner, w, h);
-    PlBase::SetSpeed(PlBase::speed, true);
+    board_.Run(Program(T::kSensor, E::kQuiet, rows));
+    Bridge(Program(T::kBoard, E::kQuiet, cr::kChipLead));
+    c2630usb::WriteChipWindow(board_.Protocol(), cr::kChipCorner, cr::kChipCorner, w, h);
+    board_.Camera()->ReapplySpeed();
   }
 
   // The format, the set-up step, the chip's program, the identifier, the
   // clock, analogue and format lists (a failure ends the start-up with its
   // result), the readout list, the window, streaming on, whose result is
   // the start-up's.
-  HRESULT InitSensor() override {
-    const Size size = ResolutionSize();
-    HRESULT hr = StartChip(size);
+  HRESULT StartUp(const SensorState& s) override {
+    HRESULT hr = StartChip(s);
     if (hr < 0) return hr;
     for (const RowTable* t : {&s_.clock, &s_.analogue, &s_.format})
-      if ((hr = Sensor(*t, E::kStops)) < 0) return hr;
-    Sensor(s_.readout[Res()], E::kQuiet);
-    SetWindow(size.w, size.h, 0, 0);
-    return bWriteSensor(cr::kStreaming, 1);
+      if ((hr = Rows(*t, E::kStops)) < 0) return hr;
+    Rows(s_.readout[Res(s)], E::kQuiet);
+    SetWindow(static_cast<uint16_t>(s.rowWidth), static_cast<uint16_t>(s.rowHeight), 0, 0, s);
+    return board_.WriteSensorWord(cr::kStreaming, 1);
   }
 
   const CropSensor& s_;
@@ -134,9 +130,11 @@ class CropWindowCamera : public BridgeWindowCamera {
 
 }  // namespace
 
-ICam* NewCropWindowCamera(const CropSensor& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
-                          const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<CropWindowCamera>>(path, std::move(cfg), model, sensor);
+ICam* NewCropWindow2630Camera(const CropSensor& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                              const CamModel* model) {
+  return NewC2630BoardCamera(
+      boards::kC2630, 0, [&sensor](C2630Board& board) { return std::make_unique<CropWindowRules>(board, sensor); },
+      path, std::move(cfg), model);
 }
 
 }  // namespace vantrel
