@@ -179,12 +179,39 @@ VT_AVX512 inline __m512i Through(__m512i acc, __m512i v, __mmask64 top, unsigned
   return _mm512_mask_mov_epi8(acc, kLaneByte[c] & top, HighHalf(t, v));
 }
 
+// Where every coefficient fits in 16 bits, each colour's products of red
+// and green come from one multiply-add of 16-bit pairs (red low, green
+// high) and blue's from another, in place of three 32-bit multiplies: the
+// same sums, exact in 32 bits, as the colours are 0..255 before the matrix.
+struct Pairs {
+  bool usable = true;
+  __m512i rg[3], bz[3];
+};
+
+VT_AVX512 inline Pairs MakePairs(const FusedColour& f) {
+  Pairs m;
+  for (int i = 0; i < 9; ++i) m.usable = m.usable && f.coef[i] >= INT16_MIN && f.coef[i] <= INT16_MAX;
+  for (int c = 0; c < 3; ++c) {
+    m.rg[c] = Pair(int16_t(f.coef[3 * c]), int16_t(f.coef[3 * c + 1]));
+    m.bz[c] = Pair(int16_t(f.coef[3 * c + 2]), 0);
+  }
+  return m;
+}
+
+// One colour of the matrix from the pairs; clamped as MatrixRow clamps.
+template <bool Clamp>
+VT_AVX512 inline __m512i PairRow(__m512i rg, __m512i b, __m512i crg, __m512i cb) {
+  const __m512i v = SraiEpi32<14>(_mm512_add_epi32(_mm512_madd_epi16(rg, crg), _mm512_madd_epi16(b, cb)));
+  if constexpr (!Clamp) return v;
+  return MinEpi32(MaxEpi32(v, _mm512_setzero_si512()), I(255));
+}
+
 // Samples 0, 1, 2 of the sixteen pixels `in` (from `p`, their distances at
 // `d` when vignetting runs) through vignetting and the matrix, one 32-bit
 // lane a pixel: the table indices, clamped to 0..255 with `Clamp`.
 template <bool Clamp, typename Dist>
 VT_AVX512 inline __attribute__((always_inline)) void Colours(__m512i in, const Dist* d, const FusedColour& f,
-                                                             const Shuffles& s, __m512i out[3]) {
+                                                             const Shuffles& s, const Pairs& m, __m512i out[3]) {
   __m512i s0 = Sample(s, in, 0), s1 = Sample(s, in, 1), s2 = Sample(s, in, 2);
   if (d) {
     __m512i v0 = s0, v1 = s1, v2 = s2;
@@ -203,7 +230,12 @@ VT_AVX512 inline __attribute__((always_inline)) void Colours(__m512i in, const D
       VignetDouble(s0, s1, s2, d, f.gain);
   }
   __m512i r = f.bgr ? s2 : s0, g = s1, b = f.bgr ? s0 : s2;
-  if (f.matrix) {
+  if (f.matrix && m.usable) {
+    const __m512i rg = _mm512_or_si512(r, SlliEpi32<16>(g));
+    const __m512i r2 = PairRow<Clamp>(rg, b, m.rg[0], m.bz[0]), g2 = PairRow<Clamp>(rg, b, m.rg[1], m.bz[1]),
+                  b2 = PairRow<Clamp>(rg, b, m.rg[2], m.bz[2]);
+    r = r2, g = g2, b = b2;
+  } else if (f.matrix) {
     const __m512i r2 = MatrixRow<Clamp>(f.coef, r, g, b), g2 = MatrixRow<Clamp>(f.coef + 3, r, g, b),
                   b2 = MatrixRow<Clamp>(f.coef + 6, r, g, b);
     r = r2, g = g2, b = b2;
@@ -255,13 +287,14 @@ VT_AVX512 size_t Steps64(uint8_t* row, size_t pixels, const Dist* distance, cons
   const PermuteTable t[3] = {LoadPermuteTable(f.bgr ? post + 512 : post), LoadPermuteTable(post + 256),
                              LoadPermuteTable(f.bgr ? post : post + 512)};
   const Shuffles s = MakeShuffles<3>();
+  const Pairs m = MakePairs(f);
   const Weave64 w = MakeWeave64();
   size_t x = 0;
   for (; x + 64 <= pixels; x += 64) {
     uint8_t* p = row + x * 3;
     __m512i in[4], c[4][3];
     for (int q = 0; q < 4; ++q) in[q] = Load<3>(p + 48 * q);
-    for (int q = 0; q < 4; ++q) Colours<false>(in[q], distance ? distance + x + 16 * q : nullptr, f, s, c[q]);
+    for (int q = 0; q < 4; ++q) Colours<false>(in[q], distance ? distance + x + 16 * q : nullptr, f, s, m, c[q]);
     // Signed packs to 16 bits, then unsigned to 8, clamp every sum to
     // 0..255 as the group body's minimum and maximum do.
     __m512i v[3];
@@ -282,11 +315,12 @@ VT_AVX512 size_t Body(uint8_t* row, size_t pixels, const Dist* distance, const F
   const PermuteTable t[3] = {LoadPermuteTable(f.bgr ? post + 512 : post), LoadPermuteTable(post + 256),
                              LoadPermuteTable(f.bgr ? post : post + 512)};
   const Shuffles s = MakeShuffles<Spp>();
+  const Pairs m = MakePairs(f);
   for (; x + 16 <= pixels; x += 16) {
     uint8_t* p = row + x * Spp;
     const __m512i pixels16 = Load<Spp>(p);
     __m512i c[3];
-    Colours<true>(pixels16, distance ? distance + x : nullptr, f, s, c);
+    Colours<true>(pixels16, distance ? distance + x : nullptr, f, s, m, c);
     const __m512i v = _mm512_or_si512(_mm512_or_si512(c[0], SlliEpi32<8>(c[1])), SlliEpi32<16>(c[2]));
     const __mmask64 top = _mm512_movepi8_mask(v);
     // A fourth sample keeps what the pixel held.
