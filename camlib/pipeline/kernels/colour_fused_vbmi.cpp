@@ -124,6 +124,24 @@ VT_AVX512 inline bool UnitGains(__m512 km1) {
   return _mm512_test_epi32_mask(bits, bits) == 0;
 }
 
+// Whether every gain of the group at `d` is exactly 1; if not, its gains
+// in `k`. Both tables read the same window, fetched once.
+template <typename Dist>
+VT_AVX512 inline bool UnitOrGains(const FusedColour& f, const Dist* d, __m512& k) {
+  const int64_t start = WindowStart<Dist, 16>(d);
+  if (start >= 0) {
+    const __m512i at = _mm512_sub_epi32(Codes16(d), _mm512_set1_epi32(int32_t(start)));
+    if (_mm512_cmple_epu32_mask(at, _mm512_set1_epi32(15)) == 0xFFFF) {
+      if (UnitGains(_mm512_permutexvar_ps(at, _mm512_loadu_ps(f.gainM1.data() + start)))) return true;
+      k = _mm512_permutexvar_ps(at, _mm512_loadu_ps(f.gainF.data() + start));
+      return false;
+    }
+  }
+  if (UnitGains(GainsOf16(f.gainM1.data(), d))) return true;
+  k = GainsOf16(f.gainF.data(), d);
+  return false;
+}
+
 VT_AVX512 inline __m512d D(double v) { return _mm512_set1_pd(v); }
 
 // One output channel of the double rule: (((wr * r + wg * g) + wb * b) + k18) - c,
@@ -216,12 +234,11 @@ VT_AVX512 inline __attribute__((always_inline)) void Colours(__m512i in, const D
   if (d) {
     __m512i v0 = s0, v1 = s1, v2 = s2;
     __mmask16 ok;
-    if (UnitGains(GainsOf16(f.gainM1.data(), d))) {
+    __m512 k;
+    if (UnitOrGains(f, d, k))
       ok = f.bgr ? UnitVignet(v2, v1, v0) : UnitVignet(v0, v1, v2);
-    } else {
-      const __m512 k = GainsOf16(f.gainF.data(), d);
+    else
       ok = f.bgr ? VignetSingle(v2, v1, v0, k) : VignetSingle(v0, v1, v2, k);
-    }
     if (ok == 0xFFFF)
       s0 = v0, s1 = v1, s2 = v2;
     else if (f.bgr)
