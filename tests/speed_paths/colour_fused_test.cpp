@@ -213,8 +213,10 @@ TEST_F(ColourFusedTest, MatchesVignettingMatrixAndTablesInTurn) {
   for (const Case k :
        {Case{10, 140, true, true, hsb_}, Case{0, 128, false, true, warm}, Case{-30, 200, true, false, hsb_},
         Case{0, 128, true, true, warm}, Case{5, 128, true, true, strong}})
-    // 16-pixel steps (permutes), 8-pixel steps and single pixels: 37 ends in single pixels, 300 in both.
-    for (const int width : {1, 7, 8, 16, 37, 300})
+    // 64-pixel steps of three-sample pixels, 16-pixel steps (permutes),
+    // 8-pixel steps and single pixels: 37 ends in single pixels, 300 in
+    // both, 64 is one step of 64 alone and 131 two with three pixels after.
+    for (const int width : {1, 7, 8, 16, 37, 64, 131, 300})
       for (const uint8_t spp : {uint8_t(3), uint8_t(4)})
         for (const bool bgr : {false, true}) {
           Products(k.hue, k.saturation, k.colours);

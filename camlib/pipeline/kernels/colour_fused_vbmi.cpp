@@ -1,8 +1,10 @@
 // AVX-512 body of the fused 8-bit colour pass, for processors with VBMI:
-// sixteen pixels per step, each held as one 32-bit lane with samples 0, 1, 2
-// in its low three bytes, as in the AVX2 body and with its arithmetic lane
-// for lane. The last tables run as byte permutes on those lanes, and one
-// more permute packs the pixels.
+// sixteen pixels a group, each colour of a group one 32-bit lane a pixel, as
+// in the AVX2 body and with its arithmetic lane for lane. Pixels of three
+// samples go 64 at a time: four groups' colours packed to a byte a sample,
+// so each table is two permutes for 64 samples, and six permutes weave them
+// back into the pixels. Pixels of four samples and the rest of a row go a
+// group at a time, the tables as permutes on the 32-bit lanes.
 #include "pipeline/kernels/avx512.h"
 #include "pipeline/kernels/colour_fused.h"
 #include "pipeline/kernels/permute_table.h"
@@ -122,6 +124,24 @@ VT_AVX512 inline bool UnitGains(__m512 km1) {
   return _mm512_test_epi32_mask(bits, bits) == 0;
 }
 
+// Whether every gain of the group at `d` is exactly 1; if not, its gains
+// in `k`. Both tables read the same window, fetched once.
+template <typename Dist>
+VT_AVX512 inline bool UnitOrGains(const FusedColour& f, const Dist* d, __m512& k) {
+  const int64_t start = WindowStart<Dist, 16>(d);
+  if (start >= 0) {
+    const __m512i at = _mm512_sub_epi32(Codes16(d), _mm512_set1_epi32(int32_t(start)));
+    if (_mm512_cmple_epu32_mask(at, _mm512_set1_epi32(15)) == 0xFFFF) {
+      if (UnitGains(_mm512_permutexvar_ps(at, _mm512_loadu_ps(f.gainM1.data() + start)))) return true;
+      k = _mm512_permutexvar_ps(at, _mm512_loadu_ps(f.gainF.data() + start));
+      return false;
+    }
+  }
+  if (UnitGains(GainsOf16(f.gainM1.data(), d))) return true;
+  k = GainsOf16(f.gainF.data(), d);
+  return false;
+}
+
 VT_AVX512 inline __m512d D(double v) { return _mm512_set1_pd(v); }
 
 // One output channel of the double rule: (((wr * r + wg * g) + wb * b) + k18) - c,
@@ -161,9 +181,13 @@ VT_AVX512 inline void VignetDouble(__m512i& sr, __m512i& sg, __m512i& sb, const 
   sb = Join(out[2][0], out[2][1]);
 }
 
+// One colour of the matrix; clamped to 0..255 with `Clamp`, else left for
+// the saturating packs to clamp.
+template <bool Clamp>
 VT_AVX512 inline __m512i MatrixRow(const int32_t* c, __m512i r, __m512i g, __m512i b) {
   const __m512i s = _mm512_add_epi32(_mm512_add_epi32(_mm512_mullo_epi32(I(c[0]), r), _mm512_mullo_epi32(I(c[1]), g)),
                                      _mm512_mullo_epi32(I(c[2]), b));
+  if constexpr (!Clamp) return SraiEpi32<14>(s);
   return MinEpi32(MaxEpi32(SraiEpi32<14>(s), _mm512_setzero_si512()), I(255));
 }
 
@@ -173,46 +197,152 @@ VT_AVX512 inline __m512i Through(__m512i acc, __m512i v, __mmask64 top, unsigned
   return _mm512_mask_mov_epi8(acc, kLaneByte[c] & top, HighHalf(t, v));
 }
 
+// Where every coefficient fits in 16 bits, each colour's products of red
+// and green come from one multiply-add of 16-bit pairs (red low, green
+// high) and blue's from another, in place of three 32-bit multiplies: the
+// same sums, exact in 32 bits, as the colours are 0..255 before the matrix.
+struct Pairs {
+  bool usable = true;
+  __m512i rg[3], bz[3];
+};
+
+VT_AVX512 inline Pairs MakePairs(const FusedColour& f) {
+  Pairs m;
+  for (int i = 0; i < 9; ++i) m.usable = m.usable && f.coef[i] >= INT16_MIN && f.coef[i] <= INT16_MAX;
+  for (int c = 0; c < 3; ++c) {
+    m.rg[c] = Pair(int16_t(f.coef[3 * c]), int16_t(f.coef[3 * c + 1]));
+    m.bz[c] = Pair(int16_t(f.coef[3 * c + 2]), 0);
+  }
+  return m;
+}
+
+// One colour of the matrix from the pairs; clamped as MatrixRow clamps.
+template <bool Clamp>
+VT_AVX512 inline __m512i PairRow(__m512i rg, __m512i b, __m512i crg, __m512i cb) {
+  const __m512i v = SraiEpi32<14>(_mm512_add_epi32(_mm512_madd_epi16(rg, crg), _mm512_madd_epi16(b, cb)));
+  if constexpr (!Clamp) return v;
+  return MinEpi32(MaxEpi32(v, _mm512_setzero_si512()), I(255));
+}
+
+// Samples 0, 1, 2 of the sixteen pixels `in` (from `p`, their distances at
+// `d` when vignetting runs) through vignetting and the matrix, one 32-bit
+// lane a pixel: the table indices, clamped to 0..255 with `Clamp`.
+template <bool Clamp, typename Dist>
+VT_AVX512 inline __attribute__((always_inline)) void Colours(__m512i in, const Dist* d, const FusedColour& f,
+                                                             const Shuffles& s, const Pairs& m, __m512i out[3]) {
+  __m512i s0 = Sample(s, in, 0), s1 = Sample(s, in, 1), s2 = Sample(s, in, 2);
+  if (d) {
+    __m512i v0 = s0, v1 = s1, v2 = s2;
+    __mmask16 ok;
+    __m512 k;
+    if (UnitOrGains(f, d, k))
+      ok = f.bgr ? UnitVignet(v2, v1, v0) : UnitVignet(v0, v1, v2);
+    else
+      ok = f.bgr ? VignetSingle(v2, v1, v0, k) : VignetSingle(v0, v1, v2, k);
+    if (ok == 0xFFFF)
+      s0 = v0, s1 = v1, s2 = v2;
+    else if (f.bgr)
+      VignetDouble(s2, s1, s0, d, f.gain);
+    else
+      VignetDouble(s0, s1, s2, d, f.gain);
+  }
+  __m512i r = f.bgr ? s2 : s0, g = s1, b = f.bgr ? s0 : s2;
+  if (f.matrix && m.usable) {
+    const __m512i rg = _mm512_or_si512(r, SlliEpi32<16>(g));
+    const __m512i r2 = PairRow<Clamp>(rg, b, m.rg[0], m.bz[0]), g2 = PairRow<Clamp>(rg, b, m.rg[1], m.bz[1]),
+                  b2 = PairRow<Clamp>(rg, b, m.rg[2], m.bz[2]);
+    r = r2, g = g2, b = b2;
+  } else if (f.matrix) {
+    const __m512i r2 = MatrixRow<Clamp>(f.coef, r, g, b), g2 = MatrixRow<Clamp>(f.coef + 3, r, g, b),
+                  b2 = MatrixRow<Clamp>(f.coef + 6, r, g, b);
+    r = r2, g = g2, b = b2;
+  }
+  out[0] = f.bgr ? b : r, out[1] = g, out[2] = f.bgr ? r : b;
+}
+
+// Every byte of `v` through table t.
+VT_AVX512 inline __m512i Look(__m512i v, const PermuteTable& t) {
+  return _mm512_mask_mov_epi8(LowHalf(t, v), _mm512_movepi8_mask(v), HighHalf(t, v));
+}
+
+// How 64 pixels' samples, one vector of bytes a sample index in the order
+// the packs leave them, become the pixels' 192 bytes: byte k of output
+// vector j takes its sample from the first two through `pair` (its byte of
+// the second where bit 6 is set), then from the third where `third` says.
+struct Weave64 {
+  __m512i pair[3], last[3];
+  __mmask64 third[3];
+};
+
+// The packs put pixel 16 q + 4 l + i (group q, 128-bit lane l) at byte
+// 16 l + 4 q + i.
+constexpr unsigned PackedAt(unsigned pixel) { return 16 * ((pixel % 16) / 4) + 4 * (pixel / 16) + pixel % 4; }
+
+VT_AVX512 inline Weave64 MakeWeave64() {
+  alignas(64) uint8_t pair[3][64], last[3][64];
+  Weave64 w;
+  for (unsigned j = 0; j < 3; ++j) {
+    uint64_t third = 0;
+    for (unsigned k = 0; k < 64; ++k) {
+      const unsigned n = 64 * j + k, at = PackedAt(n / 3), c = n % 3;
+      pair[j][k] = uint8_t(c == 1 ? 64 + at : c == 0 ? at : 0);
+      last[j][k] = uint8_t(at);
+      if (c == 2) third |= uint64_t{1} << k;
+    }
+    w.pair[j] = _mm512_load_si512(pair[j]);
+    w.last[j] = _mm512_load_si512(last[j]);
+    w.third[j] = third;
+  }
+  return w;
+}
+
+// Three-sample pixels from the row's start, 64 at a time; returns where it
+// stopped. All four groups are read before any byte is stored.
+template <typename Dist>
+VT_AVX512 size_t Steps64(uint8_t* row, size_t pixels, const Dist* distance, const FusedColour& f) {
+  const uint8_t* post = f.post.data();
+  const PermuteTable t[3] = {LoadPermuteTable(f.bgr ? post + 512 : post), LoadPermuteTable(post + 256),
+                             LoadPermuteTable(f.bgr ? post : post + 512)};
+  const Shuffles s = MakeShuffles<3>();
+  const Pairs m = MakePairs(f);
+  const Weave64 w = MakeWeave64();
+  size_t x = 0;
+  for (; x + 64 <= pixels; x += 64) {
+    uint8_t* p = row + x * 3;
+    __m512i in[4], c[4][3];
+    for (int q = 0; q < 4; ++q) in[q] = Load<3>(p + 48 * q);
+    for (int q = 0; q < 4; ++q) Colours<false>(in[q], distance ? distance + x + 16 * q : nullptr, f, s, m, c[q]);
+    // Signed packs to 16 bits, then unsigned to 8, clamp every sum to
+    // 0..255 as the group body's minimum and maximum do.
+    __m512i v[3];
+    for (int k = 0; k < 3; ++k)
+      v[k] =
+          Look(_mm512_packus_epi16(_mm512_packs_epi32(c[0][k], c[1][k]), _mm512_packs_epi32(c[2][k], c[3][k])), t[k]);
+    for (int j = 0; j < 3; ++j) {
+      const __m512i two = _mm512_permutex2var_epi8(v[0], w.pair[j], v[1]);
+      _mm512_storeu_si512(p + 64 * j, _mm512_mask_permutexvar_epi8(two, w.third[j], w.last[j], v[2]));
+    }
+  }
+  return x;
+}
+
 template <unsigned Spp, typename Dist>
-VT_AVX512 size_t Body(uint8_t* row, size_t pixels, const Dist* distance, const FusedColour& f) {
+VT_AVX512 size_t Body(uint8_t* row, size_t pixels, const Dist* distance, const FusedColour& f, size_t x) {
   const uint8_t* post = f.post.data();
   const PermuteTable t[3] = {LoadPermuteTable(f.bgr ? post + 512 : post), LoadPermuteTable(post + 256),
                              LoadPermuteTable(f.bgr ? post : post + 512)};
   const Shuffles s = MakeShuffles<Spp>();
-  size_t x = 0;
+  const Pairs m = MakePairs(f);
   for (; x + 16 <= pixels; x += 16) {
     uint8_t* p = row + x * Spp;
     const __m512i pixels16 = Load<Spp>(p);
-    __m512i s0 = Sample(s, pixels16, 0), s1 = Sample(s, pixels16, 1), s2 = Sample(s, pixels16, 2);
-    if (distance) {
-      const Dist* d = distance + x;
-      __m512i v0 = s0, v1 = s1, v2 = s2;
-      __mmask16 ok;
-      if (UnitGains(GainsOf16(f.gainM1.data(), d))) {
-        ok = f.bgr ? UnitVignet(v2, v1, v0) : UnitVignet(v0, v1, v2);
-      } else {
-        const __m512 k = GainsOf16(f.gainF.data(), d);
-        ok = f.bgr ? VignetSingle(v2, v1, v0, k) : VignetSingle(v0, v1, v2, k);
-      }
-      if (ok == 0xFFFF)
-        s0 = v0, s1 = v1, s2 = v2;
-      else if (f.bgr)
-        VignetDouble(s2, s1, s0, d, f.gain);
-      else
-        VignetDouble(s0, s1, s2, d, f.gain);
-    }
-    __m512i r = f.bgr ? s2 : s0, g = s1, b = f.bgr ? s0 : s2;
-    if (f.matrix) {
-      const __m512i r2 = MatrixRow(f.coef, r, g, b), g2 = MatrixRow(f.coef + 3, r, g, b),
-                    b2 = MatrixRow(f.coef + 6, r, g, b);
-      r = r2, g = g2, b = b2;
-    }
-    const __m512i first = f.bgr ? b : r, third = f.bgr ? r : b;
-    const __m512i v = _mm512_or_si512(_mm512_or_si512(first, SlliEpi32<8>(g)), SlliEpi32<16>(third));
+    __m512i c[3];
+    Colours<true>(pixels16, distance ? distance + x : nullptr, f, s, m, c);
+    const __m512i v = _mm512_or_si512(_mm512_or_si512(c[0], SlliEpi32<8>(c[1])), SlliEpi32<16>(c[2]));
     const __mmask64 top = _mm512_movepi8_mask(v);
     // A fourth sample keeps what the pixel held.
     __m512i out = Spp == 4 ? pixels16 : v;
-    for (unsigned c = 0; c < 3; ++c) out = Through(out, v, top, c, t[c]);
+    for (unsigned k = 0; k < 3; ++k) out = Through(out, v, top, k, t[k]);
     if constexpr (Spp == 4)
       _mm512_storeu_si512(p, out);
     else
@@ -221,13 +351,19 @@ VT_AVX512 size_t Body(uint8_t* row, size_t pixels, const Dist* distance, const F
   return x;
 }
 
+template <typename Dist>
+VT_AVX512 size_t AnyBody(uint8_t* row, size_t pixels, const Dist* distance, const FusedColour& f) {
+  if (f.spp == 4) return Body<4>(row, pixels, distance, f, 0);
+  return Body<3>(row, pixels, distance, f, Steps64(row, pixels, distance, f));
+}
+
 }  // namespace
 
 VT_AVX512 size_t FusedColourVbmi(uint8_t* row, size_t pixels, const int32_t* distance, const FusedColour& f) {
-  return f.spp == 4 ? Body<4>(row, pixels, distance, f) : Body<3>(row, pixels, distance, f);
+  return AnyBody(row, pixels, distance, f);
 }
 VT_AVX512 size_t FusedColourVbmi(uint8_t* row, size_t pixels, const uint16_t* distance, const FusedColour& f) {
-  return f.spp == 4 ? Body<4>(row, pixels, distance, f) : Body<3>(row, pixels, distance, f);
+  return AnyBody(row, pixels, distance, f);
 }
 
 }  // namespace vantrel::pl::vec
