@@ -38,9 +38,8 @@ for group in "$source_dir"/models/group[0-9][0-9]/; do
 done
 # The one edge between transports: PCIe cameras read their GenICam
 # descriptions with the GenTL transport's description code.
-# The edges between sensor families: the 2630 boards' cameras are CMOS-board
-# cameras (C2630 derives from CCmos); the CMOS boards' window models are
-# Sony sensor descriptions (SonySensor) that the CMOS board's camera runs.
+# The edge between sensor families: the CMOS boards' window models are Sony
+# sensor descriptions (SonySensor) that the CMOS board's camera runs.
 # A board reads its board's description; a sensor reads the sensor
 # descriptions where the families keep them today (the Sony CCD board's
 # descriptions in sonyccd/).
@@ -48,7 +47,7 @@ done
 # records, pair lists, the open's chip check) on which the generic camera
 # stands: the one edge that reaches a floor above, until those bodies sit
 # below the boards.
-declare -A allowed=([pcie:gentl]=1 [models/c2630:models/cmos]=1 [models/cmos:models/sonycmos]=1
+declare -A allowed=([pcie:gentl]=1 [models/cmos:models/sonycmos]=1
                     [models/board:models/boards]=1
                     [models/sensor:models/sonyccd]=1 [models/board:models/sonycmos]=1
                     [models/sensor:models/sonycmos]=1)
