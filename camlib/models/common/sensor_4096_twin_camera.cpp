@@ -14,10 +14,9 @@
 #include <algorithm>
 
 #include "host/clock.h"
-#include "models/board/cmos_board.h"
-#include "models/boards/cmos_boards.h"
 #include "models/cmos/cmos.h"
 #include "models/cmos/sensor_2048_8bit.h"
+#include "models/common/large_format_board.h"
 #include "models/common/usb_camera.h"
 #include "models/sensor/cmos_sensor.h"
 
@@ -32,40 +31,23 @@ bool OtherHardware(const CUsb& usb, const Sensor4096Twin& d) {
   return usb.pid == d.otherIds[0] || usb.pid == d.otherIds[1];
 }
 
-// The board that tells the hardware at the open (the transport's word) and
-// reads the other hardware's FPGA version where an FPGA of the model may
-// frame the picture. A framing FPGA sends its 52-byte tail after each
-// picture and answers its version; no other answers one.
-class TwinBoard : public CmosLogicBoard {
+// The large-format board that tells the hardware at the open (the
+// transport's word) and reads the other hardware's FPGA version where an
+// FPGA of the model may frame the picture.
+class TwinBoard : public LargeFormatBoard {
  public:
   TwinBoard(CCmos& cmos, const Sensor4096Twin& sensor)
-      : CmosLogicBoard(cmos, cmos, boards::kCmosPortReset), cmos_(cmos), d_(sensor) {}
+      : LargeFormatBoard(cmos, sensor.firstFraming, 0, false), d_(sensor) {}
 
   HRESULT Open() override {
-    const HRESULT hr = CmosLogicBoard::Open();
+    const HRESULT hr = LargeFormatBoard::Open();
     if (hr < 0) return hr;
     const bool other = OtherHardware(cmos_, d_);
     cmos_.usbWord = other ? 1 : 0;
     return other && d_.firstFraming ? ReadFpgaVersion(cmos_) : S_OK;
   }
-  bool ReadFrame(uint32_t, FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort, int* got) override {
-    UsbModelConsts c = CmosBoardConsts();
-    c.trailerBytes = Versioned() ? kFramingTail : 0;
-    c.trailerParsed = false;
-    *got = Camera()->ReadFrameWith(c, frame, width, height, abort);
-    return true;
-  }
-  HRESULT GetFpgaVersion(uint16_t* version) override {
-    if (!Versioned()) return E_NOTIMPL;
-    if (version) *version = cmos_.fpgaVersion;
-    return S_OK;
-  }
-
-  // The FPGA frames the picture.
-  bool Versioned() const { return d_.firstFraming != 0 && Framing(cmos_.fpgaVersion, d_.firstFraming); }
 
  private:
-  CCmos& cmos_;
   const Sensor4096Twin& d_;
 };
 
@@ -123,13 +105,7 @@ class TwinRules : public CmosBoardWrites {
   }
 
   // The legacy step 0, 10 ms, the stream off, 20 ms.
-  HRESULT Stop(Board&) override {
-    Cmos().bLegacyInit(0);
-    host::SleepMs(10);
-    Cmos().bWriteSensor(kStream, 0);
-    host::SleepMs(20);
-    return S_OK;
-  }
+  HRESULT Stop(Board&) override { return Standby(Cmos()); }
 
   // Entering: speed 0's line and the exposure at it; leaving (the camera
   // object names the still's resolution again) back at the preview's with
@@ -184,12 +160,8 @@ class TwinRules : public CmosBoardWrites {
   // 16 bits, a line other than the sensor's written first.
   HRESULT WriteExpoLines(uint32_t time) {
     const double counted = (time * (Other() ? kOtherClock : kClock) - kOverhead) / (lineLength_ ? lineLength_ : 1);
-    const Stretched st = Stretch(counted > 0 ? static_cast<uint64_t>(std::min(counted, 4294967295.0)) : 0, lineLength_);
-    if (st.line != written_) {
-      written_ = st.line;
-      Cmos().bWriteSensor(kLineLength, static_cast<uint16_t>(st.line));
-    }
-    return Cmos().bWriteSensor(kLines, static_cast<uint16_t>(st.lines));
+    return WriteStretched(Cmos(), counted > 0 ? static_cast<uint64_t>(std::min(counted, 4294967295.0)) : 0, lineLength_,
+                          &written_);
   }
 
   HRESULT WritePll() {
