@@ -15,8 +15,8 @@
 
 #include "host/clock.h"
 #include "models/cmos/cmos.h"
-#include "models/cmos/sensor_2048_8bit.h"
 #include "models/common/large_format_board.h"
+#include "models/common/still_speed_rules.h"
 #include "models/common/usb_camera.h"
 #include "models/sensor/cmos_sensor.h"
 
@@ -116,13 +116,8 @@ class TwinRules : public CmosBoardWrites {
   }
   HRESULT StillSteps(Board&, const SensorState& s) override {
     host::SleepMs(10);
-    if (entering_) {
-      SpeedLine(0, s);
-      uint32_t time = 0;
-      if (board_.Camera()->Pipeline8Exposure(&time)) WriteExpoLines(time);
-    } else {
-      board_.Camera()->ReapplySpeed();
-    }
+    StillSpeedOn(
+        *board_.Camera(), entering_, [&] { SpeedLine(0, s); }, [&](uint32_t time) { WriteExpoLines(time); });
     WriteModeTable(s);
     host::SleepMs(100);
     Cmos().bWriteSensor(kControl, Other() ? kOtherRestart : kFirstRestart);

@@ -16,8 +16,8 @@
 #include "models/board/cmos_board.h"
 #include "models/boards/cmos_boards.h"
 #include "models/cmos/cmos.h"
-#include "models/cmos/sensor_2048_8bit.h"
 #include "models/cmos/sensor_start_rules.h"
+#include "models/common/still_speed_rules.h"
 #include "models/common/usb_camera.h"
 #include "models/sensor/cmos_sensor.h"
 
@@ -113,15 +113,8 @@ class TwoBoard4096Rules : public CmosBoardWrites {
   }
   HRESULT StillSteps(Board&, const SensorState& s) override {
     host::SleepMs(10);
-    if (entering_) {
-      SpeedLine(0, s);
-      // The camera's samples are 8 bits wide: only the 8-bit pipeline's
-      // exposure is written.
-      uint32_t time = 0;
-      if (board_.Camera()->Pipeline8Exposure(&time)) WriteExpoLines(time, 0);
-    } else {
-      board_.Camera()->ReapplySpeed();
-    }
+    StillSpeedOn(
+        *board_.Camera(), entering_, [&] { SpeedLine(0, s); }, [&](uint32_t time) { WriteExpoLines(time, 0); });
     WriteModeTable(s);
     host::SleepMs(100);
     if (d_.stillRestarts) {

@@ -12,6 +12,7 @@
 #include "host/clock.h"
 #include "models/cmos/large_format_camera.h"
 #include "models/common/large_format_board.h"
+#include "models/common/still_speed_rules.h"
 #include "models/common/usb_camera.h"
 #include "models/core/register_program.h"
 #include "models/sensor/cmos_sensor.h"
@@ -101,13 +102,8 @@ class Rules : public CmosBoardWrites {
   HRESULT StillSteps(Board&, const SensorState& s) override {
     host::SleepMs(10);
     SetLineLength(s);
-    if (entering_) {
-      Clock(0);
-      uint32_t time = 0;
-      if (board_.Camera()->Pipeline8Exposure(&time)) WriteExpoLines(time, 0);
-    } else {
-      board_.Camera()->ReapplySpeed();
-    }
+    StillSpeedOn(
+        *board_.Camera(), entering_, [&] { Clock(0); }, [&](uint32_t time) { WriteExpoLines(time, 0); });
     WriteModeTable(s);
     Cmos().bWriteSensor(kControl, kRestart);
     return S_OK;
