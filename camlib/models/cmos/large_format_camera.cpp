@@ -67,6 +67,23 @@ int ReadFrame(PlBase& pl, CUsb& usb, FrontBuffer* frame, uint32_t w, uint32_t h,
   return UsbReadFrameStillSecond(pl, usb, c, frame, w, h, abort);
 }
 
+HRESULT WriteStretched(CCmos& cam, uint64_t lines, uint32_t line, uint32_t* written) {
+  const Stretched s = Stretch(lines, line);
+  if (s.line != *written) {
+    *written = s.line;
+    cam.bWriteSensor(kLineLength, static_cast<uint16_t>(s.line));
+  }
+  return cam.bWriteSensor(kLines, static_cast<uint16_t>(s.lines));
+}
+
+HRESULT Standby(CCmos& cam) {
+  cam.bLegacyInit(0);
+  host::SleepMs(10);
+  cam.bWriteSensor(kStream, 0);
+  host::SleepMs(20);
+  return S_OK;
+}
+
 uint16_t ReadMode4096(uint32_t res, bool binned) {
   const Window4096& m = kWindows4096[std::min<uint32_t>(res, 2)];
   return static_cast<uint16_t>(0x200 + 65u * m.k + (res != 0 && binned ? 0x400 : 0));

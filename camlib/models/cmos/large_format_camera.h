@@ -4,9 +4,12 @@
 // sends a 52-byte tail after it); the sensor's identifier word awaited at
 // each start; the picture told to a framing FPGA; the exposure's lines
 // halved with the line doubled while past 16 bits; the frame read with its
-// tail handed on unread. LargeFormatCamera<Self> is the body they derive
-// from: the board's real-time switch, the open with a reset of the port,
-// the frame read, the FPGA's version, even regions, the standby, and the
+// tail handed on unread; the standby. On the generic camera the
+// large-format board (common/large_format_board.h) reads the version and
+// the frames with their tails, and the sensors call the rest.
+// LargeFormatCamera<Self> is the body U3CMOS18100KPB still derives from:
+// the board's real-time switch, the open with a reset of the port, the
+// frame read, the FPGA's version, even regions, the standby, and the
 // exposure's lines written with their line.
 #pragma once
 
@@ -62,6 +65,14 @@ struct Stretched {
 };
 Stretched Stretch(uint64_t lines, uint32_t line);
 
+// `lines` of `line`, stretched as above: a line other than `*written`, the
+// one the sensor holds, written first (and kept there); the lines' write
+// is the result.
+HRESULT WriteStretched(CCmos& cam, uint64_t lines, uint32_t line, uint32_t* written);
+
+// The standby: the legacy step 0, 10 ms, the stream off, 20 ms.
+HRESULT Standby(CCmos& cam);
+
 // A frame of w x h samples and `tail` bytes after it, kept with the frame
 // and never decoded; a still reads two frames and keeps the second.
 int ReadFrame(PlBase& pl, CUsb& usb, FrontBuffer* frame, uint32_t w, uint32_t h, Event* abort, uint16_t tail);
@@ -110,14 +121,7 @@ class LargeFormatCamera : public CCmos, public PlUsb<Self> {
     return S_OK;
   }
 
-  // The legacy step 0, 10 ms, the stream off, 20 ms.
-  HRESULT Standby() override {
-    bLegacyInit(0);
-    host::SleepMs(10);
-    bWriteSensor(largeformat::kStream, 0);
-    host::SleepMs(20);
-    return S_OK;
-  }
+  HRESULT Standby() override { return largeformat::Standby(*this); }
 
  protected:
   // Frames on endpoint 1; `firstFraming` the first FPGA version that frames
@@ -153,12 +157,7 @@ class LargeFormatCamera : public CCmos, public PlUsb<Self> {
   // `lines` of the current line, halved with a doubled line while past 16
   // bits; a line other than the sensor's written first.
   HRESULT WriteStretchedLines(uint64_t lines) {
-    const largeformat::Stretched s = largeformat::Stretch(lines, lineLength_);
-    if (s.line != written_) {
-      written_ = s.line;
-      bWriteSensor(largeformat::kLineLength, static_cast<uint16_t>(s.line));
-    }
-    return bWriteSensor(largeformat::kLines, static_cast<uint16_t>(s.lines));
+    return largeformat::WriteStretched(*this, lines, lineLength_, &written_);
   }
 
   // The line the exposure counts in, and the one the sensor holds.

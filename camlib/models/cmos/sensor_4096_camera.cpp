@@ -4,4 +4,31 @@ namespace vantrel::sensor4096 {
 
 uint16_t GainCode(uint32_t percent) { return StepBandGainCode(percent, 4, 0x007F); }
 
+HRESULT IdentifyAndReset(CCmos& cam) {
+  const HRESULT hr = WaitSensorByte(cam, kSensorWait);
+  if (hr < 0) return hr;
+  cam.bWriteSensor(kReset, 0x0100);
+  host::SleepMs(100);
+  return S_OK;
+}
+
+HRESULT WriteMode(CCmos& cam, const Corners& c, const RegRow* read, uint32_t readRows, const Output& o, bool whole) {
+  const RegRow head[] = {{kStream, 0},    {kHold, 0x0100},     {kXStart, c.xStart},
+                         {kXEnd, c.xEnd}, {kYStart, c.yStart}, {kYEnd, c.yEnd}};
+  const RegRow tail[] = {
+      {0x0400, 0}, {0x0404, 0x0010}, {kOutputWidth, o.width}, {kOutputHeight, o.height}, {kFrameLength, o.frame},
+      {kHold, 0}};
+  if (whole) {
+    RegRow rows[14] = {};
+    uint32_t n = 0;
+    for (const RegRow& row : head) rows[n++] = row;
+    for (uint32_t i = 0; i < readRows && i < 2; ++i) rows[n++] = read[i];
+    for (const RegRow& row : tail) rows[n++] = row;
+    return RunProgram(cam, RegProgram{ProgramTarget::kSensor, ProgramEnd::kStops, rows, static_cast<uint16_t>(n)});
+  }
+  RunProgram(cam, Program(ProgramTarget::kSensor, ProgramEnd::kStops, head));
+  for (uint32_t i = 0; i < readRows; ++i) cam.bWriteSensor(read[i].reg, read[i].value);
+  return RunProgram(cam, Program(ProgramTarget::kSensor, ProgramEnd::kStops, tail));
+}
+
 }  // namespace vantrel::sensor4096

@@ -4,8 +4,10 @@
 // register 0, runs the model's sensor start-up, sets the speed again and
 // restarts the stream; the gains of four colours in four bands; the stop's
 // software reset. The line length the exposure divides by is the one the
-// model's speed last set. A model derives from Sensor4096Camera<itself>
-// and gives InitSensor, its speed, modes and exposure.
+// model's speed last set. UCMOS00920KPA derives from Sensor4096Camera<itself>
+// and gives InitSensor, its speed, modes and exposure; the two-board cameras
+// (common/sensor_4096_two_board_camera.cpp) run the sensor's identification
+// and modes on the generic camera.
 #pragma once
 
 #include <cstdint>
@@ -56,6 +58,16 @@ struct Corners {
 struct Output {
   uint16_t width, height, frame;
 };
+
+// The sensor identified, then its software reset and 100 ms.
+HRESULT IdentifyAndReset(CCmos& cam);
+
+// A mode's rows: the stream off, the hold, the corners, the read mode rows
+// `read` (one or two), the output and frame length, the hold off. As one
+// program (`whole`: the first failure ends it and is returned), or as the
+// corners' program, the read mode's single writes and the output's
+// program, whose result is returned.
+HRESULT WriteMode(CCmos& cam, const Corners& c, const RegRow* read, uint32_t readRows, const Output& o, bool whole);
 
 }  // namespace sensor4096
 
@@ -110,42 +122,10 @@ class Sensor4096Camera : public CCmos, public PlUsb<Self> {
 
   PlBase& Pl() { return *this; }
 
-  // The sensor identified, then its software reset and 100 ms.
-  HRESULT IdentifyAndReset() {
-    const HRESULT hr = WaitSensorByte(*this, sensor4096::kSensorWait);
-    if (hr < 0) return hr;
-    bWriteSensor(sensor4096::kReset, 0x0100);
-    host::SleepMs(100);
-    return S_OK;
-  }
-
-  // A mode's rows: the stream off, the hold, the corners, the read mode rows
-  // `read` (one or two), the output and frame length, the hold off. As one
-  // program (`whole`: the first failure ends it and is returned), or as the
-  // corners' program, the read mode's single writes and the output's
-  // program, whose result is returned.
+  HRESULT IdentifyAndReset() { return sensor4096::IdentifyAndReset(*this); }
   HRESULT WriteMode(const sensor4096::Corners& c, const RegRow* read, uint32_t readRows, const sensor4096::Output& o,
                     bool whole) {
-    const RegRow head[] = {{sensor4096::kStream, 0},        {sensor4096::kHold, 0x0100},
-                           {sensor4096::kXStart, c.xStart}, {sensor4096::kXEnd, c.xEnd},
-                           {sensor4096::kYStart, c.yStart}, {sensor4096::kYEnd, c.yEnd}};
-    const RegRow tail[] = {{0x0400, 0},
-                           {0x0404, 0x0010},
-                           {sensor4096::kOutputWidth, o.width},
-                           {sensor4096::kOutputHeight, o.height},
-                           {sensor4096::kFrameLength, o.frame},
-                           {sensor4096::kHold, 0}};
-    if (whole) {
-      RegRow rows[14] = {};
-      uint32_t n = 0;
-      for (const RegRow& row : head) rows[n++] = row;
-      for (uint32_t i = 0; i < readRows && i < 2; ++i) rows[n++] = read[i];
-      for (const RegRow& row : tail) rows[n++] = row;
-      return RunProgram(*this, RegProgram{ProgramTarget::kSensor, ProgramEnd::kStops, rows, static_cast<uint16_t>(n)});
-    }
-    RunProgram(*this, Program(ProgramTarget::kSensor, ProgramEnd::kStops, head));
-    for (uint32_t i = 0; i < readRows; ++i) bWriteSensor(read[i].reg, read[i].value);
-    return RunProgram(*this, Program(ProgramTarget::kSensor, ProgramEnd::kStops, tail));
+    return sensor4096::WriteMode(*this, c, read, readRows, o, whole);
   }
 
   uint32_t lineLength_ = sensor4096::kStartLine;

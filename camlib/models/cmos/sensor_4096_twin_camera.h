@@ -7,9 +7,9 @@
 // the line length by link, resolution and bin/skip mode. A camera is a
 // description: the other hardware's ids, the first framing FPGA version,
 // whether a failed write ends the start (and keeps the line), and whether
-// the other hardware's start begins with the legacy step 3. The camera
-// (sensor_4096_twin_camera.cpp) holds it, and a model's entry names
-// Sensor4096TwinFactory<description>.
+// the other hardware's start begins with the legacy step 3. The generic
+// CMOS camera runs it (common/sensor_4096_twin_camera.cpp), and a model's
+// entry names Sensor4096TwinFactory<description>.
 #pragma once
 
 #include <cstdint>
@@ -74,7 +74,7 @@ inline constexpr uint16_t kFirstColumn = 288, kOtherColumn = 286, kOtherExtra = 
 
 }  // namespace sensor4096twin
 
-// The family camera running `sensor` (defined once, with the camera).
+// The generic CMOS camera running `sensor` (common/sensor_4096_twin_camera.cpp).
 ICam* NewSensor4096TwinCamera(const Sensor4096Twin& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                               const CamModel* model);
 

@@ -7,8 +7,9 @@
 // speeds (a clock multiplier each, or a fixed clock whose speed writes the
 // line alone) and clocks a microsecond, whether a failed clock program ends
 // the start, how a still ends, and whether the exposure's lines are
-// truncated or rounded. The camera (sensor_4096_two_board_camera.cpp) holds
-// it, and a model's entry names TwoBoard4096Factory<description>.
+// truncated or rounded. The generic CMOS camera runs it
+// (common/sensor_4096_two_board_camera.cpp), and a model's entry names
+// TwoBoard4096Factory<description>.
 #pragma once
 
 #include <cstdint>
@@ -94,7 +95,7 @@ inline constexpr uint16_t kReadFactor[3] = {1, 3, 7};
 
 }  // namespace twoboard4096
 
-// The family camera running `sensor` (defined once, with the camera).
+// The generic CMOS camera running `sensor` (common/sensor_4096_two_board_camera.cpp).
 ICam* NewTwoBoard4096Camera(const TwoBoard4096& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                             const CamModel* model);
 

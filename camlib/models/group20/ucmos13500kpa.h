@@ -3,8 +3,8 @@
 // in two variants, told apart at the open (request 0x2E): the variant
 // changes the sensor's clock, the clock the exposure counts lines in and the
 // mode programs, and reads a still twice.
-// The camera is the two-board 4096 x 3288 sensor's camera
-// (cmos/sensor_4096_two_board_camera.cpp) running kSensor.
+// The model is its description, kSensor, which the generic CMOS camera runs
+// (common/sensor_4096_two_board_camera.cpp).
 #pragma once
 
 #include "device/sim_profile.h"

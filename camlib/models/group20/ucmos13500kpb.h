@@ -1,8 +1,8 @@
 // UCMOS13500KPB (ucmos13500kpb): UCMOS13500KPA's 4096 x 3288 CMOS sensor,
 // boards and programs on USB 2.0, binned or skipped at 2:1 and 4:1; colour,
 // 1.4 um pixels. Its exposure's lines are truncated, not rounded.
-// The camera is the two-board 4096 x 3288 sensor's camera
-// (cmos/sensor_4096_two_board_camera.cpp) running kSensor.
+// The model is its description, kSensor, which the generic CMOS camera runs
+// (common/sensor_4096_two_board_camera.cpp).
 #pragma once
 
 #include "device/sim_profile.h"

@@ -3,8 +3,8 @@
 // 1.4 um pixels. Each row answers two product ids: the second is other
 // hardware, with its own clock, start-up rows and a window 4 columns wider
 // that its FPGA is told, and an FPGA whose version it reads.
-// The camera is the 4096 x 3286 sensor's large-format camera
-// (cmos/sensor_4096_twin_camera.cpp) running kSensor.
+// The model is its description, kSensor, which the generic CMOS camera runs
+// (common/sensor_4096_twin_camera.cpp).
 #pragma once
 
 #include "device/sim_profile.h"

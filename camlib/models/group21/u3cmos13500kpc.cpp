@@ -1,20 +1,21 @@
-// U3CMOS13500KPC's camera. A class of its own on the large-format camera:
-// the 4096 x 3286 sensor of U3CMOS13500KPB's other hardware with a fixed clock whose speed
+// U3CMOS13500KPC on the generic camera: the large-format board (its FPGA's
+// version read at the open) and a sensor of its own, the 4096 x 3286
+// sensor of U3CMOS13500KPB's other hardware with a fixed clock whose speed
 // is the PLL multiplier, lines counted in the speed's clocks, its own gain
 // code, a line length by resolution, link and bin/skip mode that its FPGA is
 // told as the window's width, and the picture told to an FPGA that frames
-// it. No description of the family holds the FPGA's framing.
+// it. No description of the twin cameras' sensor holds these.
 #include "models/group21/u3cmos13500kpc.h"
 
 #include <algorithm>
 
 #include "host/clock.h"
-#include "models/cmos/held_mode_switch.h"
 #include "models/cmos/large_format_camera.h"
-#include "models/cmos/sensor_2048_8bit.h"
-#include "models/cmos/still_speed.h"
+#include "models/common/large_format_board.h"
+#include "models/common/still_speed_rules.h"
+#include "models/common/usb_camera.h"
 #include "models/core/register_program.h"
-#include "usb/impl_usb.h"
+#include "models/sensor/cmos_sensor.h"
 
 namespace vantrel::group21::u3cmos13500kpc {
 namespace {
@@ -39,62 +40,79 @@ constexpr RegRow kStart[] = {{kStream, 0}, {0x31C6, 0x0002}, {0x0112, 0x0C0C},  
 
 bool IsSensor(uint16_t word) { return word == kSensorId; }
 
-class Camera : public LargeFormatCamera<Camera> {
+class Rules : public CmosBoardWrites {
  public:
-  Camera(const CamModel* model, Implcfg* cfg, const char16_t* path)
-      : LargeFormatCamera(model, cfg, path, kFirstFramingVersion, 0, kStartLine) {}
+  explicit Rules(LargeFormatBoard& board) : CmosBoardWrites(board), large_(board) {}
 
-  HRESULT OpenUSB() override { return OpenAndReset(true); }
-
-  HRESULT SetExpoTime(uint32_t time) override { return WriteExpoLines(time, Pl().speed); }  // 13
-
-  HRESULT SetExpoGain(uint16_t gain) override {  // 14
-    RegRow rows[6] = {{kHold, 0x0100}, {}, {}, {}, {}, {kHold, 0}};
-    for (int i = 0; i < 4; ++i) rows[i + 1] = {kGains[i], GainCode(uint32_t{gain} * kGainFactors[i] / 100u)};
-    return RunProgram(*this, Program(T::kSensor, E::kStops, rows));
+  bool WriteExposure(Board&, uint32_t micros, const SensorState& s, HRESULT* hr) override {
+    *hr = WriteExpoLines(micros, s.speed);
+    return true;
   }
 
-  using PlBase::SetSpeed;
-  HRESULT SetSpeed(uint16_t level) override { return Clock(level); }  // 16
+  bool WriteGain(Board&, uint16_t gain, const SensorState&, HRESULT* hr) override {
+    RegRow rows[6] = {{kHold, 0x0100}, {}, {}, {}, {}, {kHold, 0}};
+    for (int i = 0; i < 4; ++i) rows[i + 1] = {kGains[i], GainCode(uint32_t{gain} * kGainFactors[i] / 100u)};
+    *hr = RunProgram(Cmos(), Program(T::kSensor, E::kStops, rows));
+    return true;
+  }
 
-  HRESULT SetBinSkipMode(int32_t) override {  // 31
-    return HeldModeSwitch(*this, Pl(), [&] {
-      WriteModeTable();
-      SetLineLength();
-    });
+  bool WriteSpeed(Board&, uint16_t level, const SensorState&, HRESULT* hr) override {
+    *hr = Clock(level);
+    return true;
+  }
+
+  // The mode and line at once, in the stream's and the hold's frame, then
+  // the exposure again.
+  bool BinSkip(Board&, int32_t, const SensorState& s, const SpeedAgain&, HRESULT* hr) override {
+    Cmos().bWriteSensor(kStream, 0);
+    Cmos().bWriteSensor(kHold, 0x0100);
+    WriteModeTable(s);
+    SetLineLength(s);
+    Cmos().bWriteSensor(kHold, 0);
+    Cmos().bWriteSensor(kStream, kStreamOn);
+    *hr = board_.Camera()->ExposeAgain();
+    return true;
   }
 
   // The sensor identified, reset and programmed, its window and line, the
-  // restart, the speed with its exposure.
-  HRESULT SensorInit(uint32_t) override {
-    HRESULT hr = WaitSensorWord(*this, IsSensor);
+  // restart (a failure ends the start), then the speed with its exposure.
+  HRESULT StartBeforeSpeed(Board&, uint32_t, const SensorState& s) override {
+    HRESULT hr = WaitSensorWord(Cmos(), IsSensor);
     if (hr < 0) return hr;
-    bWriteSensor(kReset, 0x0100);
+    Cmos().bWriteSensor(kReset, 0x0100);
     host::SleepMs(30);
-    if ((hr = RunProgram(*this, Program(T::kSensor, E::kStops, kStart))) < 0) return hr;
-    WriteModeTable();
-    SetLineLength();
-    if ((hr = bWriteSensor(kControl, kRestart)) < 0) return hr;
+    if ((hr = RunProgram(Cmos(), Program(T::kSensor, E::kStops, kStart))) < 0) return hr;
+    WriteModeTable(s);
+    SetLineLength(s);
+    if ((hr = Cmos().bWriteSensor(kControl, kRestart)) < 0) return hr;
     host::SleepMs(30);
-    Pl().SetSpeed(Pl().speed, true);
     return S_OK;
   }
+  HRESULT StartAfterSpeed(Board&, uint32_t, const SensorState&) override { return S_OK; }
+
+  HRESULT Stop(Board&) override { return Standby(Cmos()); }
 
   // Entering: speed 0's multiplier and the exposure at its clock; leaving
   // (the camera object names the still's resolution again) back at the
   // preview's with its speed. The line before, the window after.
-  HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {
-    SwitchForStill(res, entering);
+  bool StillBegins(Board&, bool entering, const SensorState&) override {
+    entering_ = entering;
+    return true;
+  }
+  HRESULT StillSteps(Board&, const SensorState& s) override {
     host::SleepMs(10);
-    SetLineLength();
-    StillSpeed(
-        Pl(), entering, [&] { Clock(0); }, [&](uint32_t time) { WriteExpoLines(time, 0); });
-    WriteModeTable();
-    bWriteSensor(kControl, kRestart);
+    SetLineLength(s);
+    StillSpeedOn(
+        *board_.Camera(), entering_, [&] { Clock(0); }, [&](uint32_t time) { WriteExpoLines(time, 0); });
+    WriteModeTable(s);
+    Cmos().bWriteSensor(kControl, kRestart);
     return S_OK;
   }
 
  private:
+  CCmos& Cmos() { return static_cast<CCmos&>(board_.Usb()); }
+  static uint32_t Res(const SensorState& s) { return std::min<uint32_t>(s.resolution, 2); }
+
   // b = percent x 92 / 100: 0x1000 + b to 63, then bands of divisors 2, 4,
   // 8 and 16 to 126, 252, 504 and beyond.
   static uint16_t GainCode(uint32_t percent) {
@@ -109,11 +127,11 @@ class Camera : public LargeFormatCamera<Camera> {
   // The stream off, the multiplier of `level` (none past the table), the
   // stream on; its result.
   HRESULT Clock(uint32_t level) {
-    bWriteSensor(kStream, 0);
+    Cmos().bWriteSensor(kStream, 0);
     host::SleepMs(30);
-    if (level < 4) bWriteSensor(kMultiplier, kMultipliers[level]);
+    if (level < 4) Cmos().bWriteSensor(kMultiplier, kMultipliers[level]);
     host::SleepMs(20);
-    const HRESULT hr = bWriteSensor(kStream, kStreamOn);
+    const HRESULT hr = Cmos().bWriteSensor(kStream, kStreamOn);
     if (hr >= 0) host::SleepMs(30);
     return hr;
   }
@@ -123,38 +141,49 @@ class Camera : public LargeFormatCamera<Camera> {
   // first.
   HRESULT WriteExpoLines(uint32_t time, uint32_t speed) {
     const int64_t clocks = int64_t{time} * kClocks[std::min<uint32_t>(speed, 3)] - kOverhead;
-    return WriteStretchedLines(clocks > 0 && lineLength_ ? static_cast<uint64_t>(clocks) / lineLength_ : 0);
+    return WriteStretched(Cmos(), clocks > 0 && lineLength_ ? static_cast<uint64_t>(clocks) / lineLength_ : 0,
+                          lineLength_, &written_);
   }
 
   // The line by resolution, link and bin/skip mode, then the window's width
   // (4 columns wider) in fours less 3 to the FPGA.
-  HRESULT SetLineLength() {
-    const uint32_t res = Res();
-    const bool fast = FastLink(Cam::model), skipping = Pl().skip != 0;
+  HRESULT SetLineLength(const SensorState& s) {
+    const uint32_t res = Res(s);
+    const bool fast = FastLink(board_.Usb().Cam::model), skipping = s.skip != 0;
     uint32_t v = fast ? 4500 : 11500;
     if (res == 1) v = fast ? (skipping ? 2500 : 3000) : 6000;
     if (res == 2) v = skipping ? (fast ? 1800 : 2500) : 3600;
     lineLength_ = written_ = v;
-    const HRESULT hr = bWriteSensor(kLineLength, static_cast<uint16_t>(v));
-    bWriteFPGA(largeformatboard::kLine, static_cast<uint16_t>((kWindows4096[res].width + kExtra) / 4 - 3));
+    const HRESULT hr = Cmos().bWriteSensor(kLineLength, static_cast<uint16_t>(v));
+    Cmos().bWriteFPGA(largeformatboard::kLine, static_cast<uint16_t>((kWindows4096[res].width + kExtra) / 4 - 3));
     host::SleepMs(30);
     return hr;
   }
 
   // The picture to a framing FPGA, then the resolution's window in the hold.
-  HRESULT WriteModeTable() {
-    const uint32_t res = Res();
+  HRESULT WriteModeTable(const SensorState& s) {
+    const uint32_t res = Res(s);
     const Window4096& m = kWindows4096[res];
-    if (Versioned()) TellPicture(*this, m.width, m.height, 0);
-    const auto rows = ModeRows4096(res, kColumn, kExtra, res != 0 && Pl().skip == 0, false);
-    return RunProgram(*this, Program(T::kSensor, E::kStops, rows));
+    if (large_.Versioned()) TellPicture(Cmos(), m.width, m.height, 0);
+    const auto rows = ModeRows4096(res, kColumn, kExtra, res != 0 && s.skip == 0, false);
+    return RunProgram(Cmos(), Program(T::kSensor, E::kStops, rows));
   }
+
+  LargeFormatBoard& large_;
+  // The line the exposure counts in, and the one the sensor holds.
+  uint32_t lineLength_ = kStartLine, written_ = kStartLine;
+  bool entering_ = false;
 };
 
 }  // namespace
 
 ICam* NewU3cmos13500kpc(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Camera>>(path, std::move(cfg), model);
+  const UsbCameraParts parts = BoardThenSensor(
+      [](CUsb& usb) {
+        return std::make_unique<LargeFormatBoard>(static_cast<CCmos&>(usb), kFirstFramingVersion, 0, true);
+      },
+      [](LargeFormatBoard& board) { return std::make_unique<Rules>(board); });
+  return NewCmosUsbCamera(path, std::move(cfg), model, parts);
 }
 
 }  // namespace vantrel::group21::u3cmos13500kpc

@@ -1,8 +1,9 @@
 // U3CMOS13500KPC (u3cmos13500kpc): the 4096 x 3286 CMOS sensor, binned or
 // skipped at 2:1 and 4:1, on USB 3.0 and, as its twin, on USB 2.0; colour,
 // 1.4 um pixels. Its window is 4 columns wider than the picture, which its
-// FPGA is told; the speed sets the sensor's PLL multiplier. The camera is in
-// u3cmos13500kpc.cpp.
+// FPGA is told; the speed sets the sensor's PLL multiplier. The generic CMOS
+// camera runs it on the large-format board with a sensor of its own
+// (u3cmos13500kpc.cpp).
 #pragma once
 
 #include <memory>

@@ -1,8 +1,8 @@
 // UCMOS13500KPC (ucmos13500kpc): the 4096 x 3288 CMOS sensor, on USB 2.0; colour, 1.4 um pixels.
 // Two sensor builds, told apart at the open, with their own clocks, line
 // lengths and programs.
-// The camera is the two-board 4096 x 3288 sensor's camera
-// (cmos/sensor_4096_two_board_camera.cpp) running kSensor.
+// The model is its description, kSensor, which the generic CMOS camera runs
+// (common/sensor_4096_two_board_camera.cpp).
 #pragma once
 
 #include "device/sim_profile.h"
