@@ -266,10 +266,10 @@ constexpr SonyProduct kProducts[] = {
     DescribedCg<scmos04090kpa::kSensor, scmos04090kpa::kEntry>(false),
     DescribedCg<scmos04090kpa::kSensor, scmos04090kpa::kEntry>(true),
     // SCMOS08290KMB and MTR3CMOS08290KMA: lines of 24.0079 MHz clocks.
-    {0x157E, 0x715C, 3840, 2160, 1, 12, 68, k3840KHz},
-    {0x157F, 0x715C, 3840, 2160, 1, 12, 68, k3840KHz},
-    {0x15B4, 0x715C, 3840, 2160, 1, 12, 68, k3840KHz},
-    {0x15B5, 0x715C, 3840, 2160, 1, 12, 68, k3840KHz},
+    HeldShutter({0x157E, 0x715C, 3840, 2160, 1, 12, 68, k3840KHz}),
+    HeldShutter({0x157F, 0x715C, 3840, 2160, 1, 12, 68, k3840KHz}),
+    HeldShutter({0x15B4, 0x715C, 3840, 2160, 1, 12, 68, k3840KHz}),
+    HeldShutter({0x15B5, 0x715C, 3840, 2160, 1, 12, 68, k3840KHz}),
     // MTR3CMOS01310KMA: lines of its 50 MHz clock.
     {0x155C, 0x9701, 1280, 1024, 1, 16, 68, 50000},
     {0x155D, 0x9701, 1280, 1024, 1, 16, 68, 50000},
@@ -277,8 +277,8 @@ constexpr SonyProduct kProducts[] = {
     {0x1337, 0x9701, 1280, 1024, 1, 16, 68, 50000},
     {0x1338, 0x9701, 1280, 1024, 1, 16, 68, 50000},
     // MTR3CMOS04090KPA.
-    {0x1582, 0x664A, 2688, 1520, 0, 12, 68, KHz(m04090kpa::kCamera.board.clocks.lineMHz)},
-    {0x1583, 0x664A, 2688, 1520, 0, 12, 68, KHz(m04090kpa::kCamera.board.clocks.lineMHz)},
+    DescribedIoCg<m04090kpa::kCamera, m04090kpa::kEntry>(false),
+    DescribedIoCg<m04090kpa::kCamera, m04090kpa::kEntry>(true),
     // Boards without frame memory: the short trailer. E3ISPM08290KPA: lines of the 3840 x 2160
     // sensor's 74.25 MHz in its own registers.
     {0x15ED, 0, 3840, 2160, 0, 12, 60, k3840OwnKHz, false, s3840::kLineLength, s3840::kFrameLength},
@@ -296,11 +296,11 @@ constexpr SonyProduct kProducts[] = {
     DescribedIoCg<m12500kpa::kCamera, m12500kpa::kEntry>(false),
     DescribedIoCg<m12500kpa::kCamera, m12500kpa::kEntry>(true),
     // MTR3CMOS25010KPA: its widest readout 7072 columns.
-    {0x153B, 0x676C, 7072, 3536, 0, 16, 68, KHz(vantrel::sensor3536::kDesc.clocks.lineMHz)},
-    {0x153C, 0x676C, 7072, 3536, 0, 16, 68, KHz(vantrel::sensor3536::kDesc.clocks.lineMHz)},
+    HeldShutter({0x153B, 0x676C, 7072, 3536, 0, 16, 68, KHz(vantrel::sensor3536::kDesc.clocks.lineMHz)}),
+    HeldShutter({0x153C, 0x676C, 7072, 3536, 0, 16, 68, KHz(vantrel::sensor3536::kDesc.clocks.lineMHz)}),
     // ATR3CMOS08290KMB.
-    {0x15BC, 0x585A, 3840, 2160, 1, 12, 68, k3840At24KHz},
-    {0x15BD, 0x585A, 3840, 2160, 1, 12, 68, k3840At24KHz},
+    At24({0x15BC, 0x585A, 3840, 2160, 1, 12, 68}),
+    At24({0x15BD, 0x585A, 3840, 2160, 1, 12, 68}),
     // ATR3CMOS08290KMC: ATR3CMOS08290KMB's board, software trigger only.
     At24({0x15B8, 0x585A, 3840, 2160, 1, 12, 68}),
     At24({0x15B9, 0x585A, 3840, 2160, 1, 12, 68}),
