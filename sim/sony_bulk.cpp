@@ -13,6 +13,7 @@
 #include "models/common/board_3840_24_desc.h"
 #include "models/common/sensor_3536.h"
 #include "models/common/sensor_3840_desc.h"
+#include "models/common/sensor_9701.h"
 #include "models/group01/gpcmos02000kmb.h"
 #include "models/group01/gpcmos02000kpb.h"
 #include "models/group01/gpcmos08300kpa.h"
@@ -69,9 +70,11 @@ struct SonyProduct {
   // The board takes the registers of its lists by their high byte (0xB6
   // for 0xB600); a register with a low byte stands as it is.
   bool highByteNumbers = false;
-  // The sensor's shutter (3 bytes, low first) that holds the exposure
-  // counted back from the frame's end (0: the exposure is not read back).
+  // The sensor's shutter (`shutterBytes` of its 8-bit registers, low
+  // first) that holds the exposure counted back from the frame's end (0:
+  // the exposure is not read back).
   uint16_t shutterRegister = 0;
+  uint8_t shutterBytes = 3;
 };
 
 // The row of a cooled later board.
@@ -142,6 +145,16 @@ constexpr SonyProduct DescribedIoCg(bool usb2) {
 // long exposure's frame grown past the long shutter.
 constexpr SonyProduct HeldShutter(SonyProduct p) {
   p.shutterRegister = vantrel::sonyreg::kShutter;
+  return p;
+}
+
+// A row of the 1280 x 1024 sensor of chip 0x9701, whose registers sit
+// behind the board's from 0x1000 on: its 28-bit shutter in four of them,
+// counted back from the frame's end (a long exposure's frame grown to hold
+// it with no shutter).
+constexpr SonyProduct Shutter9701(SonyProduct p) {
+  p.shutterRegister = static_cast<uint16_t>(0x1000 + vantrel::sensor9701::kShutter);
+  p.shutterBytes = 4;
   return p;
 }
 
@@ -271,11 +284,11 @@ constexpr SonyProduct kProducts[] = {
     HeldShutter({0x15B4, 0x715C, 3840, 2160, 1, 12, 68, k3840KHz}),
     HeldShutter({0x15B5, 0x715C, 3840, 2160, 1, 12, 68, k3840KHz}),
     // MTR3CMOS01310KMA: lines of its 50 MHz clock.
-    {0x155C, 0x9701, 1280, 1024, 1, 16, 68, 50000},
-    {0x155D, 0x9701, 1280, 1024, 1, 16, 68, 50000},
+    Shutter9701({0x155C, 0x9701, 1280, 1024, 1, 16, 68, 50000}),
+    Shutter9701({0x155D, 0x9701, 1280, 1024, 1, 16, 68, 50000}),
     // ITCMOS01310KMA: the same.
-    {0x1337, 0x9701, 1280, 1024, 1, 16, 68, 50000},
-    {0x1338, 0x9701, 1280, 1024, 1, 16, 68, 50000},
+    Shutter9701({0x1337, 0x9701, 1280, 1024, 1, 16, 68, 50000}),
+    Shutter9701({0x1338, 0x9701, 1280, 1024, 1, 16, 68, 50000}),
     // MTR3CMOS04090KPA.
     DescribedIoCg<m04090kpa::kCamera, m04090kpa::kEntry>(false),
     DescribedIoCg<m04090kpa::kCamera, m04090kpa::kEntry>(true),
@@ -322,8 +335,8 @@ constexpr SonyProduct kProducts[] = {
     At24({0x14C4, 0x678E, 3840, 2160, 0, 12, 68}),
     At24({0x14C5, 0x678E, 3840, 2160, 0, 12, 68}),
     // ATR3CMOS01310KMA: lines of its 48 MHz clock.
-    {0x152F, 0x9701, 1280, 1024, 1, 16, 68, 48000},
-    {0x1530, 0x9701, 1280, 1024, 1, 16, 68, 48000},
+    Shutter9701({0x152F, 0x9701, 1280, 1024, 1, 16, 68, 48000}),
+    Shutter9701({0x1530, 0x9701, 1280, 1024, 1, 16, 68, 48000}),
     // MTR3CMOS11590KPA: lines of 48 MHz clocks.
     {0x156C, 0x294A, 4128, 2808, 0, 14, 68, k294AKHz},
     {0x156D, 0x294A, 4128, 2808, 0, 14, 68, k294AKHz},
@@ -431,7 +444,7 @@ void SonyBulkProfile(uint16_t product, VsimConfig* out) {
   out->frameLengthRegisters[1] = vantrel::bulkreg::kFrameLengthLow;
   if (p->shutterRegister) {
     out->sensorShutterRegister = p->shutterRegister;
-    out->sensorShutterBytes = 3;
+    out->sensorShutterBytes = p->shutterBytes;
     out->sensorShutterFromEnd = 1;
   }
 }
