@@ -281,7 +281,10 @@ SensorTimes LinePacing(const Device& d) {
   if (!c.sensorShutterRegister) return times;
   // Counted from the frame's end, a long exposure's shutter sits past the
   // lines the frame grew to hold it: the frame less the shutter either way.
-  const uint64_t shutter = LowFirst(d, c.sensorShutterRegister, c.sensorShutterBytes);
+  const uint64_t shutter = c.sensorShutterBytes
+                               ? LowFirst(d, c.sensorShutterRegister, c.sensorShutterBytes)
+                               : (c.sensorShutterHighWord ? uint64_t{d.registers[c.sensorShutterHighWord]} << 16 : 0) |
+                                     d.registers[c.sensorShutterRegister];
   const uint64_t before = shutter + c.sensorShutterOffset;
   const uint64_t exposed = !c.sensorShutterFromEnd ? shutter : lines > before ? lines - before : 0;
   times.exposureUs = LinesUs(exposed, line, static_cast<double>(clockKHz));

@@ -269,6 +269,7 @@ void ApplyProfile(const vantrel::SimProfile& p, VsimConfig* out) {
   out->sensorShutterBytes = c.sensorShutterBytes;
   out->sensorShutterFromEnd = c.sensorShutterFromEnd;
   out->sensorShutterOffset = c.sensorShutterOffset;
+  out->sensorShutterHighWord = c.sensorShutterHighWord;
   out->product = product;
   out->vendor = vendor;
 }

@@ -13,6 +13,7 @@
 #include "models/common/board_3840_24_desc.h"
 #include "models/common/sensor_3536.h"
 #include "models/common/sensor_3840_desc.h"
+#include "models/common/sensor_9701.h"
 #include "models/group01/gpcmos02000kmb.h"
 #include "models/group01/gpcmos02000kpb.h"
 #include "models/group01/gpcmos08300kpa.h"
@@ -69,9 +70,11 @@ struct SonyProduct {
   // The board takes the registers of its lists by their high byte (0xB6
   // for 0xB600); a register with a low byte stands as it is.
   bool highByteNumbers = false;
-  // The sensor's shutter (3 bytes, low first) that holds the exposure
-  // counted back from the frame's end (0: the exposure is not read back).
+  // The sensor's shutter (`shutterBytes` of its 8-bit registers, low
+  // first) that holds the exposure counted back from the frame's end (0:
+  // the exposure is not read back).
   uint16_t shutterRegister = 0;
+  uint8_t shutterBytes = 3;
 };
 
 // The row of a cooled later board.
@@ -142,6 +145,16 @@ constexpr SonyProduct DescribedIoCg(bool usb2) {
 // long exposure's frame grown past the long shutter.
 constexpr SonyProduct HeldShutter(SonyProduct p) {
   p.shutterRegister = vantrel::sonyreg::kShutter;
+  return p;
+}
+
+// A row of the 1280 x 1024 sensor of chip 0x9701, whose registers sit
+// behind the board's from 0x1000 on: its 28-bit shutter in four of them,
+// counted back from the frame's end (a long exposure's frame grown to hold
+// it with no shutter).
+constexpr SonyProduct Shutter9701(SonyProduct p) {
+  p.shutterRegister = static_cast<uint16_t>(0x1000 + vantrel::sensor9701::kShutter);
+  p.shutterBytes = 4;
   return p;
 }
 
@@ -266,19 +279,19 @@ constexpr SonyProduct kProducts[] = {
     DescribedCg<scmos04090kpa::kSensor, scmos04090kpa::kEntry>(false),
     DescribedCg<scmos04090kpa::kSensor, scmos04090kpa::kEntry>(true),
     // SCMOS08290KMB and MTR3CMOS08290KMA: lines of 24.0079 MHz clocks.
-    {0x157E, 0x715C, 3840, 2160, 1, 12, 68, k3840KHz},
-    {0x157F, 0x715C, 3840, 2160, 1, 12, 68, k3840KHz},
-    {0x15B4, 0x715C, 3840, 2160, 1, 12, 68, k3840KHz},
-    {0x15B5, 0x715C, 3840, 2160, 1, 12, 68, k3840KHz},
+    HeldShutter({0x157E, 0x715C, 3840, 2160, 1, 12, 68, k3840KHz}),
+    HeldShutter({0x157F, 0x715C, 3840, 2160, 1, 12, 68, k3840KHz}),
+    HeldShutter({0x15B4, 0x715C, 3840, 2160, 1, 12, 68, k3840KHz}),
+    HeldShutter({0x15B5, 0x715C, 3840, 2160, 1, 12, 68, k3840KHz}),
     // MTR3CMOS01310KMA: lines of its 50 MHz clock.
-    {0x155C, 0x9701, 1280, 1024, 1, 16, 68, 50000},
-    {0x155D, 0x9701, 1280, 1024, 1, 16, 68, 50000},
+    Shutter9701({0x155C, 0x9701, 1280, 1024, 1, 16, 68, 50000}),
+    Shutter9701({0x155D, 0x9701, 1280, 1024, 1, 16, 68, 50000}),
     // ITCMOS01310KMA: the same.
-    {0x1337, 0x9701, 1280, 1024, 1, 16, 68, 50000},
-    {0x1338, 0x9701, 1280, 1024, 1, 16, 68, 50000},
+    Shutter9701({0x1337, 0x9701, 1280, 1024, 1, 16, 68, 50000}),
+    Shutter9701({0x1338, 0x9701, 1280, 1024, 1, 16, 68, 50000}),
     // MTR3CMOS04090KPA.
-    {0x1582, 0x664A, 2688, 1520, 0, 12, 68, KHz(m04090kpa::kCamera.board.clocks.lineMHz)},
-    {0x1583, 0x664A, 2688, 1520, 0, 12, 68, KHz(m04090kpa::kCamera.board.clocks.lineMHz)},
+    DescribedIoCg<m04090kpa::kCamera, m04090kpa::kEntry>(false),
+    DescribedIoCg<m04090kpa::kCamera, m04090kpa::kEntry>(true),
     // Boards without frame memory: the short trailer. E3ISPM08290KPA: lines of the 3840 x 2160
     // sensor's 74.25 MHz in its own registers.
     {0x15ED, 0, 3840, 2160, 0, 12, 60, k3840OwnKHz, false, s3840::kLineLength, s3840::kFrameLength},
@@ -296,11 +309,11 @@ constexpr SonyProduct kProducts[] = {
     DescribedIoCg<m12500kpa::kCamera, m12500kpa::kEntry>(false),
     DescribedIoCg<m12500kpa::kCamera, m12500kpa::kEntry>(true),
     // MTR3CMOS25010KPA: its widest readout 7072 columns.
-    {0x153B, 0x676C, 7072, 3536, 0, 16, 68, KHz(vantrel::sensor3536::kDesc.clocks.lineMHz)},
-    {0x153C, 0x676C, 7072, 3536, 0, 16, 68, KHz(vantrel::sensor3536::kDesc.clocks.lineMHz)},
+    HeldShutter({0x153B, 0x676C, 7072, 3536, 0, 16, 68, KHz(vantrel::sensor3536::kDesc.clocks.lineMHz)}),
+    HeldShutter({0x153C, 0x676C, 7072, 3536, 0, 16, 68, KHz(vantrel::sensor3536::kDesc.clocks.lineMHz)}),
     // ATR3CMOS08290KMB.
-    {0x15BC, 0x585A, 3840, 2160, 1, 12, 68, k3840At24KHz},
-    {0x15BD, 0x585A, 3840, 2160, 1, 12, 68, k3840At24KHz},
+    At24({0x15BC, 0x585A, 3840, 2160, 1, 12, 68}),
+    At24({0x15BD, 0x585A, 3840, 2160, 1, 12, 68}),
     // ATR3CMOS08290KMC: ATR3CMOS08290KMB's board, software trigger only.
     At24({0x15B8, 0x585A, 3840, 2160, 1, 12, 68}),
     At24({0x15B9, 0x585A, 3840, 2160, 1, 12, 68}),
@@ -322,8 +335,8 @@ constexpr SonyProduct kProducts[] = {
     At24({0x14C4, 0x678E, 3840, 2160, 0, 12, 68}),
     At24({0x14C5, 0x678E, 3840, 2160, 0, 12, 68}),
     // ATR3CMOS01310KMA: lines of its 48 MHz clock.
-    {0x152F, 0x9701, 1280, 1024, 1, 16, 68, 48000},
-    {0x1530, 0x9701, 1280, 1024, 1, 16, 68, 48000},
+    Shutter9701({0x152F, 0x9701, 1280, 1024, 1, 16, 68, 48000}),
+    Shutter9701({0x1530, 0x9701, 1280, 1024, 1, 16, 68, 48000}),
     // MTR3CMOS11590KPA: lines of 48 MHz clocks.
     {0x156C, 0x294A, 4128, 2808, 0, 14, 68, k294AKHz},
     {0x156D, 0x294A, 4128, 2808, 0, 14, 68, k294AKHz},
@@ -431,7 +444,7 @@ void SonyBulkProfile(uint16_t product, VsimConfig* out) {
   out->frameLengthRegisters[1] = vantrel::bulkreg::kFrameLengthLow;
   if (p->shutterRegister) {
     out->sensorShutterRegister = p->shutterRegister;
-    out->sensorShutterBytes = 3;
+    out->sensorShutterBytes = p->shutterBytes;
     out->sensorShutterFromEnd = 1;
   }
 }

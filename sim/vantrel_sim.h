@@ -697,11 +697,14 @@ typedef struct VsimConfig {
      exposure is in sensorShutterBytes of its 8-bit registers from
      sensorShutterRegister on, low byte first, as lines of the paced line:
      the lines themselves, or with sensorShutterFromEnd the frame's lines
-     less the shutter less sensorShutterOffset. */
+     less the shutter less sensorShutterOffset. With sensorShutterBytes 0
+     the shutter is the board's own 16-bit word in sensorShutterRegister,
+     with the word in sensorShutterHighWord above it where that is named. */
   uint16_t sensorShutterRegister;
   uint8_t sensorShutterBytes;
   uint8_t sensorShutterFromEnd;
   uint16_t sensorShutterOffset;
+  uint16_t sensorShutterHighWord;
 } VsimConfig;
 
 enum { VSIM_MOSAIC_RGGB = 0, VSIM_MOSAIC_GBRG = 1, VSIM_MOSAIC_BGGR = 2, VSIM_MOSAIC_GRBG = 3 };

@@ -213,6 +213,7 @@ struct SimFields {
   uint8_t sensorShutterBytes;
   uint8_t sensorShutterFromEnd;
   uint16_t sensorShutterOffset;
+  uint16_t sensorShutterHighWord;
 };
 
 // The cooled boards' register sets, as the profiles name them: the later
@@ -618,6 +619,18 @@ class SimProfile {
     return With([&](SimFields& c) {
       c.sensorShutterRegister = static_cast<uint16_t>(c.bridgeBase + reg);
       c.sensorShutterBytes = bytes;
+      c.sensorShutterFromEnd = rule.fromEnd ? 1 : 0;
+      c.sensorShutterOffset = rule.offset;
+    });
+  }
+  // The shutter in the board's own 16-bit words, the low one in `low` and
+  // the high one in `high` (0: the low word alone), holding the exposure by
+  // `rule` in lines of the line pacing.
+  constexpr SimProfile BoardShutter(uint16_t high, uint16_t low, const SimShutterRule& rule) const {
+    return With([&](SimFields& c) {
+      c.sensorShutterRegister = low;
+      c.sensorShutterHighWord = high;
+      c.sensorShutterBytes = 0;
       c.sensorShutterFromEnd = rule.fromEnd ? 1 : 0;
       c.sensorShutterOffset = rule.offset;
     });

@@ -20,7 +20,6 @@
 #include "models/group02/mtr3cmos02810kpa.h"
 #include "models/group02/mtr3cmos02830kma.h"
 #include "models/group02/scmos08290kma.h"
-#include "models/group02/scmos08290kmb.h"
 
 namespace vantrel {
 namespace {
@@ -37,7 +36,6 @@ constexpr ResolutionRow kRes3200x2200at51[] = {{3200, 2200, 51, 1, 1}, {1600, 11
 constexpr ResolutionRow kRes3840x2160at45[] = {{3840, 2160, 45, 1, 1}, {1920, 1080, 60, 2, 1}};
 constexpr ResolutionRow kRes5440x3648at15[] = {{5440, 3648, 15, 1, 1}, {2736, 1824, 50, 2, 1}, {1824, 1216, 60, 3, 1}};
 constexpr ResolutionRow kRes3008x3008at40[] = {{3008, 3008, 40, 1, 1}, {1488, 1500, 60, 2, 1}, {992, 998, 180, 3, 1}};
-constexpr ResolutionRow kRes3840x2160at47[] = {{3840, 2160, 47, 1, 1}, {1920, 1080, 75, 2, 1}};
 constexpr ResolutionRow kRes1616x1240at89[] = {{1616, 1240, 89, 1, 1}};
 constexpr ResolutionRow kRes4096x3072at30[] = {{4096, 3072, 30, 1, 1}, {2048, 1536, 30, 2, 1}};
 constexpr ResolutionRow kRes1280x960at60[] = {{1280, 960, 60, 1, 1}, {640, 480, 120, 1, 1}};
@@ -90,17 +88,6 @@ constexpr Placed kOwnEntries[] = {
         .Speed(2, 2).Resolutions(kRes3008x3008at40).PixelSize(3.76f).Mosaic(kRGGB).LowNoise().Colour(kNeutral)
         .MaxGain(15000).Exposure(100, 3600000000, 10000)
         .Factory(CreateScmos09050kpa).SimulatorOnly()},
-    {120, Model(u"SCMOS08290KMB", "SCMOS08290KMB").Usb3(0x157E, 0x157F, u"SCMOS08290KMB(USB2.0)")
-        .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kUsb3 | f::kSt4 | f::kRaw12 | f::kTriggerSoftware |
-               f::kTriggerSingle | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kRaw8 | f::kLensPorts)
-        .Speed(2, 2).Resolutions(kRes3840x2160at47).PixelSize(1.45f).Mosaic(kMono).BlackLevel(1).MaxGain(15000)
-        .Exposure(100, 1000000000, 10000)
-        .Factory(Sensor3840Factory<group02::scmos08290kmb::kSensor>).SimulatorOnly()},
-    {130, Model(u"MTR3CMOS08290KMA", "MTR3CMOS08290KMA").Usb3(0x15B4, 0x15B5, u"MTR3CMOS08290KMA(USB2.0)")
-        .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kRaw12 | f::kBlackLevel | f::kPreciseFrameRate)
-        .Speed(9, 9).Resolutions(kRes3840x2160at47).Stills(2).IoLines(4).PixelSize(1.45f).Mosaic(kMono).BlackLevel(1)
-        .MaxGain(15000).Exposure(100, 1000000000, 10000)
-        .Factory(CreateMtr3cmos08290kma).SimulatorOnly()},
     {170, Model(u"MTR3CMOS02000KMA", "MTR3CMOS02000KMA").Usb3(0x10C6, 0x10D3, u"MTR3CMOS02000KMA(USB2.0)")
         .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kCg | f::kVariantAny |
                f::kPreciseFrameRate)

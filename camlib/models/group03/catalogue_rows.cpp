@@ -9,11 +9,9 @@
 // below, of the cameras with objects of their own, take their places here.
 #include "models/group03/catalogue_rows.h"
 
-#include "models/common/sensor_3536.h"
 #include "models/core/entry_names.h"
 #include "models/group03/factories.h"
 #include "models/group03/model_entries.h"
-#include "models/group03/mtr3cmos04090kpa.h"
 #include "models/group03/mtr3cmos11590kpa.h"
 #include "models/group03/mtr3cmos45920kpa.h"
 
@@ -23,8 +21,6 @@ namespace {
 using namespace entrynames;
 
 // Resolution tables: width, height, nominal frame rate, binning ratio.
-constexpr ResolutionRow kRes2688x1520at100[] = {{2688, 1520, 100, 1, 1}, {1344, 760, 130, 2, 1}};
-constexpr ResolutionRow kRes7072x3536at15[] = {{7072, 3536, 15, 1, 1}, {3536, 3536, 30, 1, 1}, {1760, 1760, 60, 2, 1}};
 constexpr ResolutionRow kRes4128x2808at30[] = {
     {4128, 2808, 30, 1, 1}, {4096, 2160, 40, 1, 1}, {2048, 1080, 60, 2, 1}, {1360, 720, 90, 3, 1}};
 constexpr ResolutionRow kRes2032x2046at45[] = {{2032, 2046, 45, 1, 1}, {1008, 1022, 45, 2, 1}};
@@ -36,25 +32,6 @@ constexpr ResolutionRow kRes6224x4168at14[] = {{6224, 4168, 14, 1, 1}, {3104, 20
 
 // clang-format off
 constexpr Placed kOwnEntries[] = {
-    {40, Model(u"MTR3CMOS04090KPA", "mtr3cmos04090kpa").Usb3(0x1582, 0x1583, u"MTR3CMOS04090KPA(USB2.0)")
-        .Flags(kIoLineBoard | f::kUsb3 | f::kRaw12 | f::kIsp | f::kBlackLevel | f::kCg | f::kPreciseFrameRate)
-        .Speed(9, 0).Resolutions(kRes2688x1520at100).Stills(2).IoLines(4).PixelSize(2.9f).Mosaic(kRGGB).Curve()
-        .ConversionGain(1)
-        .Colour({{447, 256, 447}, {1.53691, -0.396421, -0.140488, -0.329873, 1.64354, -0.313666, 0.112907, -0.675251,
-               1.56234}})
-        .MaxGain(5000).Exposure(13, 15000000, 10000).Factory(IoCgFactory<group03::mtr3cmos04090kpa::kCamera>).SimulatorOnly()},
-    {130, Model(u"MTR3CMOS25010KPA", "mtr3cmos25010kpa").Usb3(0x153B, 0x153C, u"MTR3CMOS25010KPA(USB2.0)")
-        .Flags(kIoLineBoard | f::kUsb3 | f::kRaw16 | f::kIsp | f::kBlackLevel | f::kCg | f::kPreciseFrameRate)
-        .Speed(9, 9).Resolutions(kRes7072x3536at15).Stills(3).IoLines(4).PixelSize(2.0f).Mosaic(kRGGB).Curve()
-        .ConversionGain(1).HdrDefaults(1616, 0, 3000).BlackLevel(4)
-        .Colour(sensor3536::kColour).MaxGain(5000).Exposure(13, 15000000, 10000)
-        .Factory(CreateMtr3cmos25010kpa).SimulatorOnly()},
-    {170, Model(u"ATR3CMOS08290KMB", "atr3cmos08290kmb").Usb3(0x15BC, 0x15BD, u"ATR3CMOS08290KMB(USB2.0)")
-        .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTec | f::kTemperature | f::kRaw12 | f::kFan | f::kTecOnOff |
-               f::kCg | f::kPreciseFrameRate | f::kHeat)
-        .Speed(9, 9).Resolutions(board3840at24::kResolutions).Stills(2).Fan(1).IoLines(4).PixelSize(2.9f).Mosaic(kMono)
-        .Tec(true, 61).TecTarget(200).Heat(4, 2).ConversionGain(1).MaxGain(5000).Exposure(30, 3600000000, 10000)
-        .Factory(CreateAtr3cmos08290kmb).SimulatorOnly()},
     {180, Model(u"MTR3CMOS11590KPA", "MTR3CMOS11590KPA").Usb3(0x156C, 0x156D, u"MTR3CMOS11590KPA(USB2.0)")
         .Flags(kIoLineBoard | f::kUsb3 | f::kTemperature | f::kRaw14 | f::kIsp | f::kBlackLevel | f::kCg)
         .Speed(2, 2).Resolutions(kRes4128x2808at30).Stills(4).IoLines(4).PixelSize(4.63f).Mosaic(kRGGB).Curve()

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "models/common/io_cg_sensor.h"
+#include "models/group03/model_names.h"
 
 namespace vantrel::group03::mtr3cmos04090kpa {
 
@@ -62,5 +63,21 @@ inline constexpr IoCgSensor kCamera = [] {
   s.binnedRows = Records(kBinnedRows.rows);
   return s;
 }();
+
+inline constexpr ResolutionRow kResolutions[] = {{2688, 1520, 100, 1, 1}, {1344, 760, 130, 2, 1}};
+
+// clang-format off
+inline constexpr Model kEntry = Model(u"MTR3CMOS04090KPA", "mtr3cmos04090kpa")
+    .Usb3(0x1582, 0x1583, u"MTR3CMOS04090KPA(USB2.0)")
+    .Flags(kIoLineBoard | f::kUsb3 | f::kRaw12 | f::kIsp | f::kBlackLevel | f::kCg | f::kPreciseFrameRate)
+    .Speed(9, 0).Resolutions(kResolutions).Stills(2).IoLines(4).PixelSize(2.9f).Mosaic(kRGGB).Curve()
+    .ConversionGain(1)
+    .Colour({{447, 256, 447}, {1.53691, -0.396421, -0.140488, -0.329873, 1.64354, -0.313666, 0.112907, -0.675251,
+           1.56234}})
+    .MaxGain(5000).Exposure(13, 15000000, 10000).Factory(IoCgFactory<kCamera>).SimulatorOnly();
+// clang-format on
+
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{40, kEntry}};
 
 }  // namespace vantrel::group03::mtr3cmos04090kpa

@@ -114,11 +114,12 @@ inline constexpr SimProfile kSimProfiles[] = {
     // ITCMOS06290KPA: chip 0x178A in board register 0xFFFF, the version word 0x0500 in 0xFEFF, the
     // colour 3072 x 2048 sensor behind the bridge, bulk records to the board, crop at 0x0800 (units of
     // 4)/0x0900, 68-byte trailer, lines of 27 MHz in 0x0700 and frames in 0x0500/0x0600, I/O ticks at
-    // 27 MHz; its pause holds the frames.
+    // 27 MHz; its pause holds the frames; the exposure the board's shutter words 0xEC31/0xEC30 count
+    // back from the frame's end.
     SonyBoardProfile(0x1457, 0x1458).Chip(simchip::kBoard, 0xFFFF, 0x178A).VersionWord(0xFEFF, 0x0500)
         .Sensor(3072, 2048, false, 12).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
         .IoUnit(0xEC00, kStrobeOutput, 27000, 0xEE00).Gate(0).Timing(27000, 0x0700, 0x0500, 0x0600)
-        .PauseHoldsFrames(),
+        .PauseHoldsFrames().BoardShutter(board27::kShutterHighWord, board27::kShutterLowWord, {true, 0}),
 };
 // clang-format on
 

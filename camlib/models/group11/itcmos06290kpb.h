@@ -46,10 +46,12 @@ inline constexpr SimProfile kSimProfiles[] = {
     // ITCMOS06290KPB: chip 0x178B in board register 0xFFFF, the version word 0x0700 (a new board) in
     // 0xFEFF, the colour 3072 x 2048 sensor by I2C, the crop at 0xA200 (units of 4)/0xA400, 68-byte
     // trailer counting 100 MHz ticks (103.846 MHz below version 0x0700), lines of 27 MHz in 0x8000 and
-    // frames in 0x4000/0x5000, I/O ticks at 27 MHz; its pause holds the frames.
+    // frames in 0x4000/0x5000, I/O ticks at 27 MHz; its pause holds the frames; the exposure the
+    // board's shutter words 0xEC2A/0xEC2B count back from the frame's end.
     SonyBoardProfile(0x1408, 0x1409).Chip(simchip::kBoard, 0xFFFF, 0x178B).VersionWord(0xFEFF, 0x0700)
         .Sensor(3072, 2048, false, 12).Trailer(68).Crop(0xA200, 0xA400, 4).IoUnit(0xEC00, kStrobeOutput, 27000, 0xEE00)
-        .Timing(27000, 0x8000, 0x4000, 0x5000).Ticks(100000, 0x0700, 103846).PauseHoldsFrames(),
+        .Timing(27000, 0x8000, 0x4000, 0x5000).Ticks(100000, 0x0700, 103846).PauseHoldsFrames()
+        .BoardShutter(board27i2c::kShutterHigh, board27i2c::kShutterLow, {true, 0}),
 };
 // clang-format on
 
