@@ -114,7 +114,13 @@ const bool kCases = AddCases({
           {"300 %", {ExpoGain(300)}, {S(0x305E, 0x11CE)}}})}},
     // The speeds' clocks, each followed by the exposure at its clock:
     // 150 ms at 60 MHz is (9,000,000 - 1010) / 3720 = 2419 lines.
-    {kSuite, "Speed", {At(kUsb3, 0, {{"speed 1", {Speed(1)}, Join<Row>({Clock(48), Lines(2419)})}})}},
+    // A stream that will not stop ends the speed's change before the
+    // multiplier: nothing more is written.
+    {kSuite,
+     "Speed",
+     {At(kUsb3, 0,
+         {{"speed 1", {Speed(1)}, Join<Row>({Clock(48), Lines(2419)})},
+          {"stop fails", {FailWrites(0x0100, 1), Speed(1)}, {}, Match::Whole}})}},
     // Binning at resolution 1: the stream off, the window in the hold with
     // the binned read mode 0x06C3 and L = 3400, the stream on, then the
     // exposure (12,000,000 - 1010) / 3400 = 3529. On USB 2.0 the line is

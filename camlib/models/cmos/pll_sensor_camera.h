@@ -95,6 +95,12 @@ struct Description {
   // A long exposure's doubled line becomes the camera's line until the
   // next line length is set, rather than the one a shorter exposure leaves.
   bool stretchKept = false;
+  // A monochrome sensor's one gain register, written alone (0: the four
+  // colour gains inside the hold).
+  uint16_t monoGain = 0;
+  // A failed stream stop ends a clock change before the multiplier, and
+  // an exposure is at least one line.
+  bool strictClock = false;
 };
 
 }  // namespace pllsensor

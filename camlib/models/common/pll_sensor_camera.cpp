@@ -32,6 +32,10 @@ class PllSensorRules : public CmosBoardWrites {
   }
 
   bool WriteGain(Board&, uint16_t percent, const SensorState&, HRESULT* hr) override {
+    if (d_.monoGain) {
+      *hr = board_.WriteSensorWord(d_.monoGain, BandGainCode(percent));
+      return true;
+    }
     RegRow rows[6] = {{kHold, 0x0100}, {}, {}, {}, {}, {kHold, 0}};
     for (int i = 0; i < 4; ++i)
       rows[i + 1] = {pllsensor::kGains[i], BandGainCode(uint32_t{percent} * pllsensor::kGainFactors[i] / 100u)};
@@ -109,10 +113,12 @@ class PllSensorRules : public CmosBoardWrites {
     return (model ? model->flag : 0) & pllsensor::kFastLinkBits;
   }
 
-  // The stream off (unchecked), the multiplier (0: none), 20 ms, the stream
-  // on: its failure returned where `checked`, else 30 ms.
+  // The stream off (where strict, its failure ends the change), the
+  // multiplier (0: none), 20 ms, the stream on: its failure returned where
+  // `checked`, else 30 ms.
   HRESULT Clock(uint16_t multiplier, bool checked) {
-    board_.WriteSensorWord(kStream, 0);
+    const HRESULT off = board_.WriteSensorWord(kStream, 0);
+    if (d_.strictClock && off < 0) return off;
     if (multiplier) board_.WriteSensorWord(pllsensor::kMultiplier, multiplier);
     host::SleepMs(20);
     const HRESULT hr = board_.WriteSensorWord(kStream, kStreamOn);
@@ -124,7 +130,8 @@ class PllSensorRules : public CmosBoardWrites {
   // `time` in lines at speed `speed`'s clock; a line other than the one the
   // sensor holds is written first.
   HRESULT WriteExpoLines(uint32_t time, uint32_t speed) {
-    const pllsensor::LongLines l = pllsensor::LinesOf(time, pllsensor::kClockMHz[std::min<uint32_t>(speed, 3)], line_);
+    pllsensor::LongLines l = pllsensor::LinesOf(time, pllsensor::kClockMHz[std::min<uint32_t>(speed, 3)], line_);
+    if (d_.strictClock && l.lines < 1) l.lines = 1;
     if (d_.stretchKept) {
       if (l.line != line_) {
         line_ = l.line;
