@@ -59,6 +59,16 @@ bool CooledIoBoard::SetSequencerMode(int32_t mode, HRESULT* hr) {
   return true;
 }
 
+void CooledIoBoard::SwitchDepth(bool high, const std::function<void()>& follow) {
+  Usb().bWriteReg(bulkreg::kFlushStrobe, 1);
+  host::SleepMs(1);
+  Usb().bFifoReset();
+  host::SleepMs(1);
+  Usb().bWriteReg(bulkreg::kHighBitDepth, high ? 1 : 0);
+  follow();
+  Usb().bWriteReg(bulkreg::kFlushStrobe, 0);
+}
+
 bool CooledIoBoard::SetHeat(uint16_t level, HRESULT* hr) {
   if (!Later()) return false;
   *hr = later_.SetHeat(Usb(), level);

@@ -1,8 +1,9 @@
 // The cooled bulk-list boards with an I/O block (boards/cooled_io_board.h),
 // of the 1600 x 1100 and the 5440 x 3648 sensors: the chip check and the
 // clock the I/O part counts, the I/O block's capabilities, trigger switch,
-// counts and sequencer, the logic version, the cooler, fan, heater and
-// thermometer in the description's form, the colour model's offsets.
+// counts and sequencer, the sample width's switch, the logic version, the
+// cooler, fan, heater and thermometer in the description's form, the colour
+// model's offsets.
 #pragma once
 
 // The board's interface first: the bulk records' Board() would hide the
@@ -10,6 +11,7 @@
 #include "models/board/stepped_bulk_list_board.h"
 
 #include <cstdint>
+#include <functional>
 
 #include "models/boards/cooled_io_board.h"
 #include "models/sonycmos/board_cooling.h"
@@ -35,6 +37,12 @@ class CooledIoBoard : public SteppedBulkListBoard {
   // The software pulse as records or as a pair list, its failure reported.
   HRESULT Trigger(uint16_t count) override;
   bool SetSequencerMode(int32_t mode, HRESULT* hr) override;
+
+  // The sample width switched with the frame memory held (its flush strobe
+  // raised, 1 ms, the FIFO reset, 1 ms): the depth flag at `high`, then
+  // `follow` (the sensor's line and frame memory for the new width), then
+  // the strobe lowered. No result: the sensor's slot reports none.
+  void SwitchDepth(bool high, const std::function<void()>& follow);
 
   bool SetHeat(uint16_t level, HRESULT* hr) override;
   HRESULT SetTEC(int32_t on) override;

@@ -99,19 +99,10 @@ class Cooled5440IoSensor final : public Bulk5440Sensor {
     return true;
   }
 
-  // The depth flag (the width the pipeline holds) with the frame memory's
-  // strobe raised around a FIFO reset; the line and the frame memory
-  // follow.
+  // The board's depth switch; the line and the frame memory follow.
   bool SwitchDepth(AnyBoard& board, const SensorState& s) override {
     CooledIoBoard& b = Own(board);
-    CSonyCmos& usb = b.Usb();
-    usb.bWriteReg(bulkreg::kFlushStrobe, 1);
-    host::SleepMs(1);
-    usb.bFifoReset();
-    host::SleepMs(1);
-    usb.bWriteReg(kHighBitDepth, s.highBitDepth ? 1 : 0);
-    Bandwidth(b, s.bandwidth, true, s);
-    usb.bWriteReg(bulkreg::kFlushStrobe, 0);
+    b.SwitchDepth(s.highBitDepth, [&] { Bandwidth(b, s.bandwidth, true, s); });
     return true;
   }
 
