@@ -11,9 +11,9 @@
 namespace vantrel {
 namespace {
 
-class HalfLineCmosSensor : public CmosBoardWrites {
+class HalfLineCmosSensor : public CmosStillWrites {
  public:
-  HalfLineCmosSensor(CmosLogicBoard& board, const halfline::Description& sensor) : CmosBoardWrites(board), d_(sensor) {
+  HalfLineCmosSensor(CmosLogicBoard& board, const halfline::Description& sensor) : CmosStillWrites(board), d_(sensor) {
     board_.FrameExtra(
         [this](uint32_t width) { return (extraByte_ ? 1u : 0u) + d_.extraRows(width, FastLink()) * width; });
   }
@@ -57,10 +57,6 @@ class HalfLineCmosSensor : public CmosBoardWrites {
 
   // Still frames are read at speed 0's clock; leaving restores the
   // preview's speed with its exposure.
-  bool StillBegins(Board&, bool entering, const SensorState&) override {
-    entering_ = entering;
-    return true;
-  }
   HRESULT StillSteps(Board&, const SensorState& s) override {
     host::SleepMs(10);
     SetLineLength(s.resolution);
@@ -132,7 +128,6 @@ class HalfLineCmosSensor : public CmosBoardWrites {
   const halfline::Description& d_;
   uint32_t line_ = halfline::kStartLine, written_ = halfline::kStartLine;
   bool extraByte_ = false;
-  bool entering_ = false;
 };
 
 }  // namespace

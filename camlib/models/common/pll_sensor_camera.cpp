@@ -15,11 +15,11 @@ namespace {
 using pllsensor::kControl, pllsensor::kHold, pllsensor::kLineLength, pllsensor::kLines, pllsensor::kStream,
     pllsensor::kStreamOn;
 
-class PllSensorRules : public CmosBoardWrites {
+class PllSensorRules : public CmosStillWrites {
  public:
   // Boards of revision 3 on send a byte after each frame; USB 2.0 frames of
   // some models more rows.
-  PllSensorRules(CmosLogicBoard& board, const pllsensor::Description& sensor) : CmosBoardWrites(board), d_(sensor) {
+  PllSensorRules(CmosLogicBoard& board, const pllsensor::Description& sensor) : CmosStillWrites(board), d_(sensor) {
     board_.FrameExtra([this](uint32_t width) {
       const uint32_t rows = d_.usb2ExtraRows && !FastLink() ? (width == 1664 ? 4u : 2u) : 0u;
       return (extraByte_ ? 1u : 0u) + rows * width;
@@ -87,10 +87,6 @@ class PllSensorRules : public CmosBoardWrites {
 
   // Still frames are read at speed 0's clock; leaving restores the
   // preview's speed (and its exposure with it).
-  bool StillBegins(Board&, bool entering, const SensorState&) override {
-    entering_ = entering;
-    return true;
-  }
   HRESULT StillSteps(Board&, const SensorState& s) override {
     host::SleepMs(10);
     SetLineLength(s);
@@ -162,7 +158,6 @@ class PllSensorRules : public CmosBoardWrites {
   const pllsensor::Description& d_;
   uint32_t line_ = pllsensor::kStartLine, written_ = pllsensor::kStartLine;
   bool extraByte_ = false;
-  bool entering_ = false;
 };
 
 }  // namespace

@@ -45,9 +45,9 @@ inline constexpr uint16_t kCropRows = 599, kCropColumns = 799, kCropRowStart = 1
 
 using namespace sensor1600;
 
-class Sensor1600Rules : public CmosBoardWrites {
+class Sensor1600Rules : public CmosStillWrites {
  public:
-  Sensor1600Rules(CmosLogicBoard& board, const Sensor1600& sensor) : CmosBoardWrites(board), d_(sensor) {}
+  Sensor1600Rules(CmosLogicBoard& board, const Sensor1600& sensor) : CmosStillWrites(board), d_(sensor) {}
 
   bool WriteExposure(Board&, uint32_t micros, const SensorState& s, HRESULT* hr) override {
     *hr = WriteExpoLines(micros, s.speed, s);
@@ -103,10 +103,6 @@ class Sensor1600Rules : public CmosBoardWrites {
 
   // Entering: speed 0's timing and the exposure at it; leaving: the
   // preview's speed again with its exposure. Then the mode and the restart.
-  bool StillBegins(Board&, bool entering, const SensorState&) override {
-    entering_ = entering;
-    return true;
-  }
   StillResolution StillTakes() const override {
     return d_.stillTakesNamedResolution ? StillResolution::kHanded : StillResolution::kStillThenPreview;
   }
@@ -173,7 +169,6 @@ class Sensor1600Rules : public CmosBoardWrites {
     bool on;
     int32_t x, y;
   } crop_ = {false, 0, 0};
-  bool entering_ = false;
   const Sensor1600& d_;
 };
 

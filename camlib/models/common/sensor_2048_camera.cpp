@@ -34,9 +34,9 @@ using T = ProgramTarget;
 using E = ProgramEnd;
 using namespace sensor2048cam;
 
-class Sensor2048Rules : public CmosBoardWrites {
+class Sensor2048Rules : public CmosStillWrites {
  public:
-  Sensor2048Rules(CmosLogicBoard& board, const Description& sensor) : CmosBoardWrites(board), d_(sensor) {}
+  Sensor2048Rules(CmosLogicBoard& board, const Description& sensor) : CmosStillWrites(board), d_(sensor) {}
 
   bool WriteExposure(Board&, uint32_t micros, const SensorState& s, HRESULT* hr) override {
     *hr = WriteLines(micros, s.resolution, s.speed);
@@ -118,10 +118,6 @@ class Sensor2048Rules : public CmosBoardWrites {
   // resolution again) goes back to the preview's and leaves its window to
   // the next frame. Without still windows the switch leaves the sensor and
   // the resolution as they are.
-  bool StillBegins(Board&, bool entering, const SensorState&) override {
-    entering_ = entering;
-    return true;
-  }
   StillResolution StillTakes() const override {
     return d_.stillSwitch ? StillResolution::kStillThenPreview : StillResolution::kKept;
   }
@@ -190,7 +186,6 @@ class Sensor2048Rules : public CmosBoardWrites {
   }
 
   const Description& d_;
-  bool entering_ = false;
   uint16_t blanking_ = 0, width_ = 0;
 };
 

@@ -33,9 +33,9 @@ uint16_t FractionCode(double x) {
   return static_cast<uint16_t>(static_cast<uint32_t>(whole) * 32u + static_cast<uint32_t>((x - whole) * 32));
 }
 
-class Sensor2402Usb2Rules : public CmosBoardWrites {
+class Sensor2402Usb2Rules : public CmosStillWrites {
  public:
-  Sensor2402Usb2Rules(CmosLogicBoard& board, const Sensor2402Usb2& sensor) : CmosBoardWrites(board), d_(sensor) {}
+  Sensor2402Usb2Rules(CmosLogicBoard& board, const Sensor2402Usb2& sensor) : CmosStillWrites(board), d_(sensor) {}
 
   bool WriteExposure(Board&, uint32_t micros, const SensorState& s, HRESULT* hr) override {
     *hr = WriteExpoLines(micros, s.speed, s.resolution);
@@ -92,10 +92,6 @@ class Sensor2402Usb2Rules : public CmosBoardWrites {
 
   // Entering: speed 0's line and the exposure at it; leaving: the
   // preview's speed again with its exposure. Then the mode and the restart.
-  bool StillBegins(Board&, bool entering, const SensorState&) override {
-    entering_ = entering;
-    return true;
-  }
   StillResolution StillTakes() const override {
     return d_.stillTakesNamedResolution ? StillResolution::kHanded : StillResolution::kStillThenPreview;
   }
@@ -163,7 +159,6 @@ class Sensor2402Usb2Rules : public CmosBoardWrites {
   }
 
   const Sensor2402Usb2& d_;
-  bool entering_ = false;
   // The line length last written by a speed, 2100 before the first.
   uint16_t line_ = 2100;
 };

@@ -54,10 +54,10 @@ using T = ProgramTarget;
 using E = ProgramEnd;
 using namespace sensor3584;
 
-class Sensor3584Rules : public CmosBoardWrites {
+class Sensor3584Rules : public CmosStillWrites {
  public:
   Sensor3584Rules(CmosLogicBoard& board, const Description& sensor)
-      : CmosBoardWrites(board), d_(sensor), lineLength_(sensor.startLine) {}
+      : CmosStillWrites(board), d_(sensor), lineLength_(sensor.startLine) {}
 
   bool WriteExposure(Board&, uint32_t micros, const SensorState& s, HRESULT* hr) override {
     const uint16_t line = Binned(s) ? static_cast<uint16_t>(lineLength_ * 2) : lineLength_;
@@ -143,10 +143,6 @@ class Sensor3584Rules : public CmosBoardWrites {
   // camera object names the still's resolution again) goes back to the
   // preview's and leaves its window to the next frame. The restart's
   // result is the switch's.
-  bool StillBegins(Board&, bool entering, const SensorState&) override {
-    entering_ = entering;
-    return true;
-  }
   HRESULT StillSteps(Board&, const SensorState& s) override {
     host::SleepMs(10);
     if (entering_) {
@@ -176,7 +172,6 @@ class Sensor3584Rules : public CmosBoardWrites {
 
   const Description& d_;
   uint16_t lineLength_;
-  bool entering_ = false;
 };
 
 }  // namespace

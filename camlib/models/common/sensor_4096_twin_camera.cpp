@@ -51,9 +51,9 @@ class TwinBoard : public LargeFormatBoard {
   const Sensor4096Twin& d_;
 };
 
-class TwinRules : public CmosBoardWrites {
+class TwinRules : public CmosStillWrites {
  public:
-  TwinRules(TwinBoard& board, const Sensor4096Twin& sensor) : CmosBoardWrites(board), twin_(board), d_(sensor) {}
+  TwinRules(TwinBoard& board, const Sensor4096Twin& sensor) : CmosStillWrites(board), twin_(board), d_(sensor) {}
 
   bool WriteExposure(Board&, uint32_t micros, const SensorState&, HRESULT* hr) override {
     *hr = WriteExpoLines(micros);
@@ -110,10 +110,6 @@ class TwinRules : public CmosBoardWrites {
   // Entering: speed 0's line and the exposure at it; leaving (the camera
   // object names the still's resolution again) back at the preview's with
   // its speed. Then the mode of the resolution and the restart.
-  bool StillBegins(Board&, bool entering, const SensorState&) override {
-    entering_ = entering;
-    return true;
-  }
   HRESULT StillSteps(Board&, const SensorState& s) override {
     host::SleepMs(10);
     StillSpeedOn(
@@ -215,7 +211,6 @@ class TwinRules : public CmosBoardWrites {
   const Sensor4096Twin& d_;
   // The line the exposure counts in, and the one the sensor holds.
   uint32_t lineLength_ = kStartLine, written_ = kStartLine;
-  bool entering_ = false;
 };
 
 }  // namespace

@@ -45,9 +45,9 @@ class TwoBoard4096Board : public CmosLogicBoard {
   CCmos& cmos_;
 };
 
-class TwoBoard4096Rules : public CmosBoardWrites {
+class TwoBoard4096Rules : public CmosStillWrites {
  public:
-  TwoBoard4096Rules(CmosLogicBoard& board, const TwoBoard4096& sensor) : CmosBoardWrites(board), d_(sensor) {}
+  TwoBoard4096Rules(CmosLogicBoard& board, const TwoBoard4096& sensor) : CmosStillWrites(board), d_(sensor) {}
 
   bool WriteExposure(Board&, uint32_t micros, const SensorState& s, HRESULT* hr) override {
     *hr = WriteExpoLines(micros, s.speed);
@@ -107,10 +107,6 @@ class TwoBoard4096Rules : public CmosBoardWrites {
   // object names the still's resolution again) back at the preview's: the
   // speed again with its exposure. Then the mode of the resolution and the
   // restart word or the stream.
-  bool StillBegins(Board&, bool entering, const SensorState&) override {
-    entering_ = entering;
-    return true;
-  }
   HRESULT StillSteps(Board&, const SensorState& s) override {
     host::SleepMs(10);
     StillSpeedOn(
@@ -215,7 +211,6 @@ class TwoBoard4096Rules : public CmosBoardWrites {
 
   const TwoBoard4096& d_;
   uint32_t lineLength_ = kStartLine;
-  bool entering_ = false;
 };
 
 }  // namespace

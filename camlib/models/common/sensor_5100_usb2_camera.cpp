@@ -28,9 +28,9 @@ using E = ProgramEnd;
 using sensor5100usb2::Mode;
 using sensor5100usb2::Pll;
 
-class Sensor5100Usb2Rules : public CmosBoardWrites {
+class Sensor5100Usb2Rules : public CmosStillWrites {
  public:
-  Sensor5100Usb2Rules(CmosLogicBoard& board, const Sensor5100Usb2& sensor) : CmosBoardWrites(board), d_(sensor) {}
+  Sensor5100Usb2Rules(CmosLogicBoard& board, const Sensor5100Usb2& sensor) : CmosStillWrites(board), d_(sensor) {}
 
   bool WriteExposure(Board&, uint32_t micros, const SensorState& s, HRESULT* hr) override {
     *hr = WriteExpoLines(micros, s.speed, s);
@@ -118,10 +118,6 @@ class Sensor5100Usb2Rules : public CmosBoardWrites {
   // leaving (the camera object names the still's resolution again) returns
   // to the preview's resolution, speed and exposure. The frame goes first
   // where the exposure needs it, last on fixed lines; then the restart.
-  bool StillBegins(Board&, bool entering, const SensorState&) override {
-    entering_ = entering;
-    return true;
-  }
   HRESULT StillSteps(Board&, const SensorState& s) override {
     host::SleepMs(10);
     if (!FixedLines()) WriteFrame(s);
@@ -205,7 +201,6 @@ class Sensor5100Usb2Rules : public CmosBoardWrites {
 
   uint32_t width_ = 0;
   uint16_t blanking_ = 0;
-  bool entering_ = false;
   const Sensor5100Usb2& d_;
 };
 

@@ -40,9 +40,9 @@ constexpr RegRow kStart[] = {{kStream, 0}, {0x31C6, 0x0002}, {0x0112, 0x0C0C},  
 
 bool IsSensor(uint16_t word) { return word == kSensorId; }
 
-class Rules : public CmosBoardWrites {
+class Rules : public CmosStillWrites {
  public:
-  explicit Rules(LargeFormatBoard& board) : CmosBoardWrites(board), large_(board) {}
+  explicit Rules(LargeFormatBoard& board) : CmosStillWrites(board), large_(board) {}
 
   bool WriteExposure(Board&, uint32_t micros, const SensorState& s, HRESULT* hr) override {
     *hr = WriteExpoLines(micros, s.speed);
@@ -95,10 +95,6 @@ class Rules : public CmosBoardWrites {
   // Entering: speed 0's multiplier and the exposure at its clock; leaving
   // (the camera object names the still's resolution again) back at the
   // preview's with its speed. The line before, the window after.
-  bool StillBegins(Board&, bool entering, const SensorState&) override {
-    entering_ = entering;
-    return true;
-  }
   HRESULT StillSteps(Board&, const SensorState& s) override {
     host::SleepMs(10);
     SetLineLength(s);
@@ -172,7 +168,6 @@ class Rules : public CmosBoardWrites {
   LargeFormatBoard& large_;
   // The line the exposure counts in, and the one the sensor holds.
   uint32_t lineLength_ = kStartLine, written_ = kStartLine;
-  bool entering_ = false;
 };
 
 }  // namespace

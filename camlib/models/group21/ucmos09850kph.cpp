@@ -61,9 +61,9 @@ constexpr SensorByteWait kSensorWait = {0x2C, 0, 30, 2000, 0, 0};
 
 // The sensor's rows on the CMOS board that only carries the frames, handed
 // the camera's state.
-class WholeWindowSensor : public CmosBoardWrites {
+class WholeWindowSensor : public CmosStillWrites {
  public:
-  explicit WholeWindowSensor(CmosLogicBoard& board) : CmosBoardWrites(board) {}
+  explicit WholeWindowSensor(CmosLogicBoard& board) : CmosStillWrites(board) {}
 
   bool WriteExposure(Board&, uint32_t micros, const SensorState& s, HRESULT* hr) override {
     *hr = WriteExpoLines(micros, s.speed, s);
@@ -119,10 +119,6 @@ class WholeWindowSensor : public CmosBoardWrites {
   // leaving (the camera object names the still's resolution both times)
   // back at the preview's resolution and speed. Then its whole window and
   // the restart, whose result is the switch's.
-  bool StillBegins(Board&, bool entering, const SensorState&) override {
-    entering_ = entering;
-    return true;
-  }
   HRESULT StillSteps(Board&, const SensorState& s) override {
     host::SleepMs(10);
     CameraSide& camera = *board_.Camera();
@@ -175,8 +171,6 @@ class WholeWindowSensor : public CmosBoardWrites {
     s3584::WriteWholeWindow(static_cast<CCmos&>(board_.Usb()),
                             s3584::kStillWindows[std::min<uint32_t>(s.resolution, 2)], Binned(s), 0);
   }
-
-  bool entering_ = false;
 };
 
 }  // namespace

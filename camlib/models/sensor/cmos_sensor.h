@@ -33,6 +33,22 @@ class CmosBoardWrites : public Sensor {
   CmosLogicBoard& board_;
 };
 
+// A sensor whose still switch runs whole in its StillSteps: the switch's
+// first half only notes which way it goes (`entering_`), and the restart's
+// result is the switch's.
+class CmosStillWrites : public CmosBoardWrites {
+ public:
+  bool StillBegins(Board&, bool entering, const SensorState&) override {
+    entering_ = entering;
+    return true;
+  }
+
+ protected:
+  using CmosBoardWrites::CmosBoardWrites;
+
+  bool entering_ = false;
+};
+
 class CmosSensorRules : public CmosBoardWrites {
  public:
   CmosSensorRules(CmosLogicBoard& board, const CmosSensor& sensor);
