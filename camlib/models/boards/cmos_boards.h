@@ -178,13 +178,5 @@ inline constexpr CmosBoardDesc kCmosPlainSensorWindow = [] {
   return b;
 }();
 
-// The USB 2.0 board of kCmosUsb2Legacy opened with the transport's legacy
-// steps alone, its interface left as it is.
-inline constexpr CmosBoardDesc kCmosUsb2LegacySteps = [] {
-  CmosBoardDesc b = kCmosUsb2Legacy;
-  b.selectInterface = false;
-  return b;
-}();
-
 }  // namespace boards
 }  // namespace vantrel

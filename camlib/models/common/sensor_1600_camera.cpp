@@ -177,7 +177,7 @@ class Sensor1600Rules : public CmosStillWrites {
 ICam* NewSensor1600Camera(const Sensor1600& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                           const CamModel* model) {
   return NewCmosBoardCamera(
-      sensor.board ? *sensor.board : boards::kCmosUsb2LegacySteps,
+      sensor.board ? *sensor.board : boards::kCmosLegacyNoRealtime,
       [&sensor](CmosLogicBoard& board) { return std::make_unique<Sensor1600Rules>(board, sensor); }, path,
       std::move(cfg), model);
 }
