@@ -96,7 +96,9 @@ HRESULT CmosLogicBoard::GetFpgaVersion(uint16_t* version) {
   return desc_.fpgaVersionRegister ? GetStoredFpgaVersion(usb_, version) : usb_.CUsb::GetFpgaVersion(version);
 }
 
-HRESULT CmosLogicBoard::GetTemperature(int16_t* tenths) { return usb_.CUsb::GetTemperature(tenths); }
+HRESULT CmosLogicBoard::GetTemperature(int16_t* tenths) {
+  return thermometer_ ? thermometer_(tenths) : usb_.CUsb::GetTemperature(tenths);
+}
 HRESULT CmosLogicBoard::SetTEC(int32_t on) { return usb_.CUsb::SetTEC(on); }
 HRESULT CmosLogicBoard::SetTECTarget(int32_t target) { return usb_.CUsb::SetTECTarget(target); }
 HRESULT CmosLogicBoard::SetFan(int32_t level) { return usb_.CUsb::SetFan(level); }

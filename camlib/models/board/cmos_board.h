@@ -72,8 +72,8 @@ class CmosLogicBoard : public Board {
   // No rule of these boards reads the link.
   bool Usb3(uint64_t) const override { return false; }
   uint32_t Caps(uint32_t transportCaps) override;
-  // The trigger, the sample width, the thermometer and the cooling are the
-  // transport's.
+  // The trigger, the sample width, the thermometer (where no sensor carries
+  // it, below) and the cooling are the transport's.
   HRESULT Trigger(uint16_t count) override;
   void SwitchTrigger(uint8_t mode) override;
   HRESULT SetHighBitDepth(bool high) override;
@@ -115,6 +115,9 @@ class CmosLogicBoard : public Board {
   // camera's flush); without one the transport's answers.
   void FrameMemoryFlush(std::function<HRESULT()> flush) { flush_ = std::move(flush); }
   bool FlushFrameMemory(HRESULT* hr) override;
+  // For a sensor that carries the camera's thermometer: `read` answers the
+  // temperature in tenths of a degree (without one the transport's answers).
+  void Thermometer(std::function<HRESULT(int16_t* tenths)> read) { thermometer_ = std::move(read); }
 
   // A program of board and sensor rows, and programs in order, on the
   // transport.
@@ -156,6 +159,7 @@ class CmosLogicBoard : public Board {
   CameraSide* camera_ = nullptr;
   std::function<uint32_t(uint32_t)> frameExtra_;
   std::function<HRESULT()> flush_;
+  std::function<HRESULT(int16_t*)> thermometer_;
 };
 
 // The sensor's rows as the CMOS board carries them, from the sensor's
