@@ -60,13 +60,6 @@ Stretched Stretch(uint64_t lines, uint32_t line) {
   return {static_cast<uint32_t>(lines), line};
 }
 
-int ReadFrame(PlBase& pl, CUsb& usb, FrontBuffer* frame, uint32_t w, uint32_t h, Event* abort, uint16_t tail) {
-  UsbModelConsts c = CmosBoardConsts();
-  c.trailerBytes = tail;
-  c.trailerParsed = false;
-  return UsbReadFrameStillSecond(pl, usb, c, frame, w, h, abort);
-}
-
 HRESULT WriteStretched(CCmos& cam, uint64_t lines, uint32_t line, uint32_t* written) {
   const Stretched s = Stretch(lines, line);
   if (s.line != *written) {

@@ -3,14 +3,10 @@
 // at the open, which tells whether the FPGA frames the picture itself (and
 // sends a 52-byte tail after it); the sensor's identifier word awaited at
 // each start; the picture told to a framing FPGA; the exposure's lines
-// halved with the line doubled while past 16 bits; the frame read with its
-// tail handed on unread; the standby. On the generic camera the
-// large-format board (common/large_format_board.h) reads the version and
-// the frames with their tails, and the sensors call the rest.
-// LargeFormatCamera<Self> is the body U3CMOS18100KPB still derives from:
-// the board's real-time switch, the open with a reset of the port, the
-// frame read, the FPGA's version, even regions, the standby, and the
-// exposure's lines written with their line.
+// halved with the line doubled while past 16 bits; the standby. On the
+// generic camera the large-format board (common/large_format_board.h) reads
+// the version and the frames with their tails, and the sensors call the
+// rest.
 #pragma once
 
 #include <algorithm>
@@ -73,10 +69,6 @@ HRESULT WriteStretched(CCmos& cam, uint64_t lines, uint32_t line, uint32_t* writ
 // The standby: the legacy step 0, 10 ms, the stream off, 20 ms.
 HRESULT Standby(CCmos& cam);
 
-// A frame of w x h samples and `tail` bytes after it, kept with the frame
-// and never decoded; a still reads two frames and keeps the second.
-int ReadFrame(PlBase& pl, CUsb& usb, FrontBuffer* frame, uint32_t w, uint32_t h, Event* abort, uint16_t tail);
-
 // The 4096 x 3286 sensor's windows by resolution: output size, the columns'
 // end past the first column, the rows' end, the frame length and the read
 // mode's factor k (the read mode 0x200 + 65 k, 0x400 more binning).
@@ -95,77 +87,4 @@ uint16_t ReadMode4096(uint32_t res, bool binned);
 RowList<13> ModeRows4096(uint32_t res, uint16_t x0, uint16_t extra, bool binned, bool streamOff);
 
 }  // namespace largeformat
-
-template <class Self>
-class LargeFormatCamera : public CCmos, public PlUsb<Self> {
- public:
-  static constexpr UsbModelConsts kUsb = CmosBoardConsts();
-
-  // The family's real-time switch on the board.
-  HRESULT SetRealtime(bool on) override { return bWriteReg(cmosreg::kRealtime, on ? 1 : 0); }  // 50
-
-  // A framing FPGA's picture and 52-byte tail, or the earlier FPGA's tail.
-  int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {
-    return largeformat::ReadFrame(*this, *this, frame, width, height, abort,
-                                  Versioned() ? largeformat::kFramingTail : earlierTail_);
-  }
-
-  HRESULT GetFpgaVersion(uint16_t* version) override {  // 146
-    if (!Versioned()) return E_NOTIMPL;
-    if (version) *version = fpgaVersion;
-    return S_OK;
-  }
-
-  HRESULT NormalizeRoi(RECT* rect) override {  // 25
-    NormalizeRoiEven(rect, Cam::model ? Cam::model->flag : 0);
-    return S_OK;
-  }
-
-  HRESULT Standby() override { return largeformat::Standby(*this); }
-
- protected:
-  // Frames on endpoint 1; `firstFraming` the first FPGA version that frames
-  // the picture (0: none does), `earlierTail` the bytes an FPGA that does
-  // not sends after each frame, `startLine` the line before the first speed.
-  LargeFormatCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, uint16_t firstFraming,
-                    uint16_t earlierTail, uint32_t startLine)
-      : CCmos(nullptr, 1, model, cfg, path, 4, 0),
-        PlUsb<Self>(model, cfg),
-        lineLength_(startLine),
-        written_(startLine),
-        firstFraming_(firstFraming),
-        earlierTail_(earlierTail) {}
-
-  PlBase& Pl() { return *this; }
-  uint32_t Res() { return std::min<uint32_t>(Pl().resolution, 2); }
-  bool Versioned() const { return firstFraming_ != 0 && largeformat::Framing(fpgaVersion, firstFraming_); }
-
-  // The open and a reset of the port, 50 ms; then, where `readVersion`
-  // asks, the FPGA's version (whose failure is the open's).
-  HRESULT OpenAndReset(bool readVersion) {
-    const HRESULT hr = OpenAndResetPort();
-    if (hr < 0) return hr;
-    return readVersion ? largeformat::ReadFpgaVersion(*this) : S_OK;
-  }
-
-  // The still's resolution on the way in, the preview's again on the way
-  // out (the camera object names the still's both times).
-  void SwitchForStill(uint32_t res, int32_t entering) {
-    Pl().resolution = still_.Target(Pl().resolution, res, entering);
-  }
-
-  // `lines` of the current line, halved with a doubled line while past 16
-  // bits; a line other than the sensor's written first.
-  HRESULT WriteStretchedLines(uint64_t lines) {
-    return largeformat::WriteStretched(*this, lines, lineLength_, &written_);
-  }
-
-  // The line the exposure counts in, and the one the sensor holds.
-  uint32_t lineLength_, written_;
-
- private:
-  const uint16_t firstFraming_, earlierTail_;
-  StillReturn still_;
-};
-
 }  // namespace vantrel

@@ -1,12 +1,12 @@
 // The 4912 x 3684 CMOS sensor of 16-bit registers (identifier word 0x0050)
-// of U3CMOS18100KPA and U3CMOS18100KPB: its start-up rows and its latched
-// thermometer. The boards' clocks, windows and lines stay with the cameras.
+// of U3CMOS18100KPA and U3CMOS18100KPB: its start-up rows, its gain code,
+// its window and its latched thermometer. The boards' clocks, crops and
+// lines stay with the cameras.
 #pragma once
 
 #include <cstdint>
 
 #include "base/hresult.h"
-#include "models/cmos/cmos.h"
 #include "models/core/register_program.h"
 
 namespace vantrel::sensor4912 {
@@ -20,13 +20,42 @@ inline constexpr RegRow kStart[] = {{kStream, 0},          {0x31BE, 0x000B}, {0x
                                     {0x31E0, 0x0741},      {0x31E6, 0x1000}, {0x3EDE, 0x40E0}, {kThermometer, 0x0001},
                                     {kThermometer, 0x0011}};
 
+// Sensor registers of the gain and the window, with the hold around them.
+inline constexpr uint16_t kHold = 0x0104, kGain = 0x305E;
+
+// The gain code of `percent`: b = percent x 11 / 10 + 30, halved at the
+// reduced resolutions, in four bands (to 200, 300, 400 and beyond) of
+// b x 64 / the band's divisor in the high bits and the band's low bits.
+inline uint16_t GainCode(uint16_t percent, bool reduced) {
+  uint32_t b = percent * 11u / 10u + 30u;
+  if (reduced) b /= 2;
+  const uint32_t divisor = b < 200 ? 100 : b < 300 ? 200 : b < 400 ? 300 : 400;
+  const uint32_t low = b < 200 ? 9 : b < 300 ? 10 : b < 400 ? 14 : 122;
+  return static_cast<uint16_t>(b * 64 / divisor * 128 + low);
+}
+
+// The window of w x h pixels at x, y read k rows and columns a pixel (1, 2
+// or 4), in the hold left held: the sensor sends 4 columns and 8 rows more
+// than the window, which its board crops.
+inline RowList<7> WindowRows(uint32_t k, uint32_t w, uint32_t h, uint32_t x, uint32_t y) {
+  const uint32_t columns = k == 1 ? 3 : k == 2 ? 5 : 9, rows = k == 1 ? 7 : k == 2 ? 13 : 25;
+  return RowList<7>(RegRow{kHold, 0x0100}, RegRow{0x0344, static_cast<uint16_t>(k * x)},
+                    RegRow{0x0348, static_cast<uint16_t>(k * (w + x) + columns)},
+                    RegRow{0x0346, static_cast<uint16_t>(k * y)},
+                    RegRow{0x034A, static_cast<uint16_t>(k * (h + y) + rows)},
+                    RegRow{0x034C, static_cast<uint16_t>(w + 4)}, RegRow{0x034E, static_cast<uint16_t>(h + 8)});
+}
+
 // The thermometer latched, its count read: (raw - 331.92) x 8.156 tenths of
-// a degree; the first failure returned.
-inline HRESULT ReadTemperature(CCmos& cam, int16_t* temperature) {
-  HRESULT hr = cam.bWriteSensor(kThermometer, 0x0011);
+// a degree; the first failure returned. `write(reg, value)` and `read(reg,
+// &word)` reach the sensor's registers with the requests its board takes
+// them under.
+template <class Write, class Read>
+HRESULT ReadTemperature(Write&& write, Read&& read, int16_t* temperature) {
+  HRESULT hr = write(kThermometer, uint16_t{0x0011});
   if (hr < 0) return hr;
   uint16_t raw = 0;
-  if ((hr = ReadSensorWord(cam, kTemperature, &raw)) < 0) return hr;
+  if ((hr = read(kTemperature, &raw)) < 0) return hr;
   if (temperature) *temperature = static_cast<int16_t>((raw - 331.92) * 8.15594160345812);
   return S_OK;
 }

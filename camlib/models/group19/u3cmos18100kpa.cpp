@@ -205,7 +205,9 @@ class Camera : public CCmos, public PlUsb<Camera> {
   }
 
   HRESULT GetTemperature(int16_t* temperature) override {  // 38
-    return sensor4912::ReadTemperature(*this, temperature);
+    return sensor4912::ReadTemperature(
+        [this](uint16_t reg, uint16_t value) { return bWriteSensor(reg, value); },
+        [this](uint16_t reg, uint16_t* word) { return ReadSensorWord(*this, reg, word); }, temperature);
   }
 
   // 156: the rectangle (all zero: the resolution's whole frame) with its x

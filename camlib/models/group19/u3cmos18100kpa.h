@@ -2,7 +2,8 @@
 // hardware, binned or skipped, a readable temperature, black level, 12-bit
 // samples and signal processing in the camera; colour, 1.25 um pixels. The
 // sensor's 16-bit registers go by the board's FPGA requests; the board crops
-// the sensor's frame to the window. The camera is in u3cmos18100kpa.cpp.
+// the sensor's frame to the window. The generic CMOS camera runs it on the
+// board of chip 0x1820 with a sensor of its own (u3cmos18100kpa.cpp).
 #pragma once
 
 #include <memory>

@@ -2,7 +2,8 @@
 // skipped at 2:1 and 4:1, with a readable temperature, on USB 3.0 and, as
 // its twin, on USB 2.0; colour, 1.25 um pixels. Its FPGA frames the picture
 // from version 1281 on, else crops the sensor's window to the rows and
-// columns it is told. The camera is in u3cmos18100kpb.cpp.
+// columns it is told. The generic CMOS camera runs it on the large-format
+// board with a sensor of its own (u3cmos18100kpb.cpp).
 #pragma once
 
 #include <memory>
