@@ -11,6 +11,10 @@
 
 namespace vantrel::sensor4912 {
 
+// The identifier word in register 0, and the register whose bit 13 marks
+// the sensor's variant (its clock factor halved, its lines not doubled).
+inline constexpr uint16_t kIdentifier = 0x0050, kVariant = 0x3064, kVariantBit = 0x2000;
+
 // Sensor registers: the stream, the thermometer's latch and its count.
 inline constexpr uint16_t kStream = 0x0100, kThermometer = 0x30B4, kTemperature = 0x30B2;
 

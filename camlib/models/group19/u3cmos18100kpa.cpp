@@ -37,13 +37,12 @@ constexpr uint16_t kHold = sensor4912::kHold;
 constexpr uint16_t kReset = 0x0103, kStream = 0x0100;
 constexpr uint16_t kLineLength = 0x0342, kLongLine = 0x300C, kLines = 0x3012, kFrameLength = 0x0340;
 constexpr uint16_t kControl = 0x301A, kBlack = 0x301E, kReadMode = 0x3040;
-constexpr uint16_t kVariant = 0x3064;
 constexpr uint16_t kControlHeld = 0x0010, kControlRun = 0x001E;
 
 // The requests the firmware takes the sensor's registers under.
 constexpr uint8_t kSensorWrite = 0x0D, kSensorRead = 0x0C;
 
-constexpr uint16_t kChipId = 0x1820, kSensorId = 0x0050;
+constexpr uint16_t kChipId = 0x1820;
 constexpr uint32_t kSensorIdTimeoutMs = 1000;
 constexpr HRESULT kSensorIdTimeout = static_cast<HRESULT>(0x8007001Fu);
 constexpr uint64_t kFastLinkBits = 0x0C00000000000040ull;
@@ -227,7 +226,7 @@ class Rules : public CmosStillWrites {
   bool Start(Board&, uint32_t, const SensorState& s, HRESULT* hr) override {
     if ((*hr = WaitForSensor()) < 0) return true;
     uint16_t word = 0;
-    variant_ = ReadSensor(kVariant, &word) >= 0 && (word & 0x2000) != 0;
+    variant_ = ReadSensor(sensor4912::kVariant, &word) >= 0 && (word & sensor4912::kVariantBit) != 0;
     if ((*hr = Reprogram(s, true)) < 0) return true;
     host::SleepMs(300);
     if (!FastLink()) host::SleepMs(500);
@@ -376,7 +375,7 @@ class Rules : public CmosStillWrites {
       host::SleepMs(100);
       uint16_t id = 0;
       const bool read = ReadSensor(0, &id) >= 0;
-      if (read && id == kSensorId) return S_OK;
+      if (read && id == sensor4912::kIdentifier) return S_OK;
       if (host::TickCountMs() - start > kSensorIdTimeoutMs) {
         LOG_ERROR("%s: chipid timeout, chipid = 0x%04hx", "InitSensor", id);
         return kSensorIdTimeout;

@@ -27,9 +27,8 @@ using namespace largeformat;
 using T = ProgramTarget;
 using E = ProgramEnd;
 
-constexpr uint16_t kFirstFramingVersion = 1281, kSensorId = 0x0050;
+constexpr uint16_t kFirstFramingVersion = 1281;
 constexpr uint16_t kSpeedLine = 0x0342, kFrameLength = 0x0340, kReadMode = 0x3040;
-constexpr uint16_t kModeRegister = 0x3064, kModeBit = 0x2000;
 constexpr uint32_t kStartLine = 9000, kOtherLine = 9000, kLongestSlowLine = 30000;
 constexpr uint16_t kStartHeight = 3684;
 
@@ -45,7 +44,7 @@ constexpr uint32_t kEarlierLines[4][3] = {
     {18000, 9500, 7600}, {15000, 8000, 6600}, {12000, 6500, 5600}, {9000, 5000, 4600}};
 constexpr uint32_t kSlowStretch[3] = {32, 26, 14};
 
-bool IsSensor(uint16_t word) { return word == kSensorId; }
+bool IsSensor(uint16_t word) { return word == sensor4912::kIdentifier; }
 
 // The earlier FPGA's tail after each frame.
 constexpr uint16_t kEarlierTail = 4;
@@ -218,7 +217,7 @@ class Rules : public CmosStillWrites {
     if (hr < 0) return hr;
     if (large_.Versioned()) Cmos().bWriteFPGA(largeformatboard::kFraming, 1);
     uint16_t word = 0;
-    modeBit_ = ReadSensorWord(Cmos(), kModeRegister, &word) >= 0 && (word & kModeBit) != 0;
+    modeBit_ = ReadSensorWord(Cmos(), sensor4912::kVariant, &word) >= 0 && (word & sensor4912::kVariantBit) != 0;
     if ((hr = WritePll()) < 0) return hr;
     if ((hr = RunProgram(Cmos(), Program(T::kSensor, E::kStops, sensor4912::kStart))) < 0) return hr;
     WriteModeTable(s);
