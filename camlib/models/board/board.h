@@ -102,6 +102,9 @@ class CameraSide {
   // neutral gains: for a sensor whose camera starts with a matrix of its own
   // (the 5100 USB 2.0 family's, by product identifier).
   virtual void UseOwnColorMatrix(const double*) {}
+  // The readout speed index stored, nothing sent: for a sensor whose speed
+  // reprograms its whole timing and sends exposure and gain again itself.
+  virtual void StoreSpeed(uint16_t) {}
 
  protected:
   ~CameraSide() = default;

@@ -621,9 +621,13 @@ class UsbCamera : public Transport, public PlUsb<UsbCamera<Transport>>, public C
   }
   bool Pipeline8Exposure(uint32_t* micros) override { return sensor2048x8::Pipeline8ExpoTime(*this, micros); }
   void MarkWindowPending() override { Transport::roiChanged = 1; }
+  void StoreSpeed(uint16_t level) override { speed = level; }
   // A board whose sensor takes a new speed with the next frame's window: the
   // speed stored and the window marked, nothing written and no exposure again.
+  // A sensor whose speed programs its timing takes the speed whole.
   HRESULT SetSpeed(uint16_t level, bool force) override {
+    HRESULT own = S_OK;
+    if (sensor_.ProgramSpeed(board_, level, force, State(), &own)) return own;
     HRESULT same = S_OK;
     if (!board_.SpeedWithWindow(&same)) return PlBase::SetSpeed(level, force);
     if (!force && level == speed) return same;

@@ -75,6 +75,11 @@ class Sensor {
   virtual SensorRows GainRows(uint16_t percent, const SensorState& s) = 0;
   // The rows of a readout speed; the sensor keeps the line it gives.
   virtual SensorRows SpeedRows(uint16_t speed, const SensorState& s) = 0;
+  // A sensor whose readout speed reprograms its whole timing (`force` even
+  // where the index is unchanged): true where it takes the speed itself,
+  // storing it through the camera's side and sending exposure and gain
+  // again, `hr` the result; false for the camera's speed and the rows above.
+  virtual bool ProgramSpeed(Board&, uint16_t, bool /*force*/, const SensorState&, HRESULT*) { return false; }
   // The rows of a black level; false for a sensor without one.
   virtual bool BlackLevelRows(uint16_t, const SensorState&, SensorRows*) { return false; }
 
