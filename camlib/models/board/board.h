@@ -105,6 +105,9 @@ class CameraSide {
   // The readout speed index stored, nothing sent: for a sensor whose speed
   // reprograms its whole timing and sends exposure and gain again itself.
   virtual void StoreSpeed(uint16_t) {}
+  // The sensor's mosaic set to `mosaic` and the pipeline made again where it
+  // changes: for a board that tells its sensor's mosaic at the open.
+  virtual void UseMosaic(uint8_t) {}
 
  protected:
   ~CameraSide() = default;

@@ -622,6 +622,11 @@ class UsbCamera : public Transport, public PlUsb<UsbCamera<Transport>>, public C
   bool Pipeline8Exposure(uint32_t* micros) override { return sensor2048x8::Pipeline8ExpoTime(*this, micros); }
   void MarkWindowPending() override { Transport::roiChanged = 1; }
   void StoreSpeed(uint16_t level) override { speed = level; }
+  void UseMosaic(uint8_t mosaic) override {
+    if (Pl::bayerPattern == mosaic) return;
+    Pl::bayerPattern = mosaic;
+    Pl::PlbInit(pixelFormat, false);
+  }
   // A board whose sensor takes a new speed with the next frame's window: the
   // speed stored and the window marked, nothing written and no exposure again.
   // A sensor whose speed programs its timing takes the speed whole.
