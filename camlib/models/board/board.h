@@ -108,6 +108,9 @@ class CameraSide {
   // The sensor's mosaic set to `mosaic` and the pipeline made again where it
   // changes: for a board that tells its sensor's mosaic at the open.
   virtual void UseMosaic(uint8_t) {}
+  // The gain the device last got (0 before any), for a sensor whose still
+  // switch carries it into the still's program.
+  virtual uint16_t LastGain() { return 0; }
 
  protected:
   ~CameraSide() = default;

@@ -622,6 +622,7 @@ class UsbCamera : public Transport, public PlUsb<UsbCamera<Transport>>, public C
   bool Pipeline8Exposure(uint32_t* micros) override { return sensor2048x8::Pipeline8ExpoTime(*this, micros); }
   void MarkWindowPending() override { Transport::roiChanged = 1; }
   void StoreSpeed(uint16_t level) override { speed = level; }
+  uint16_t LastGain() override { return Pl::lastGain.load(); }
   void UseMosaic(uint8_t mosaic) override {
     if (Pl::bayerPattern == mosaic) return;
     Pl::bayerPattern = mosaic;
