@@ -521,6 +521,9 @@ class UsbCamera : public Transport, public PlUsb<UsbCamera<Transport>>, public C
     return sensor_.StillAfterSpeed(board_, entering != 0, State());
   }
 
+  // The lead the sensor's board needs before a still (none on most).
+  uint32_t StillLeadMs() const { return sensor_.StillLeadMs(speed); }
+
   // The sensor's own bin/skip switch.
   HRESULT SetBinSkipMode(int32_t skipping) override {  // 31
     HRESULT hr = S_OK;

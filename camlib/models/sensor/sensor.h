@@ -249,6 +249,9 @@ class Sensor {
   // handed both ways, or the one streaming whatever the switch.
   enum class StillResolution : uint8_t { kStillThenPreview, kHanded, kKept };
   virtual StillResolution StillTakes() const { return StillResolution::kStillThenPreview; }
+  // The time a still waits first at the speed index, on the still's stop
+  // event: for a sensor whose board exposes a still on its own (0: none).
+  virtual uint32_t StillLeadMs(uint16_t /*speed*/) const { return 0; }
   // The sensor's own self trigger (it fires on brightness in a sensing
   // window) and low-power mode (`hr` the result); false for the transport's.
   virtual bool WriteSelfTrigger(Board&, const SelfTriggerRecord*, const SensorState&, HRESULT*) { return false; }
