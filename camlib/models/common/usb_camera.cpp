@@ -505,6 +505,7 @@ class UsbCamera : public Transport, public PlUsb<UsbCamera<Transport>>, public C
   HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t still) override {  // ICam 196
     SensorState begins = State();
     begins.stillRequest = entering ? still : 0;
+    begins.stillResolution = res;
     if (sensor_.StillBegins(board_, entering != 0, begins)) {
       const Sensor::StillResolution takes = sensor_.StillTakes();
       if (takes == Sensor::StillResolution::kHanded)

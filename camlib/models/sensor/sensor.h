@@ -58,6 +58,9 @@ struct SensorState {
   bool highFullwell = false;
   // In a still switch's way in, the still's request flags (raw or not).
   int32_t stillRequest = 0;
+  // In a still switch's beginning, the resolution index it names (the
+  // still's on the way in; on the way out, the one the camera names).
+  uint32_t stillResolution = 0;
   // The pipeline's HDR factors K and B, for a sensor whose start-up and
   // format switch write them again.
   uint16_t hdrK = 0, hdrB = 0;
