@@ -42,14 +42,15 @@ done
 # sensor descriptions (SonySensor) that the CMOS board's camera runs.
 # A board reads its board's description; a sensor reads the sensor
 # descriptions where the families keep them today (the Sony CCD board's
-# descriptions in sonyccd/).
+# descriptions in sonyccd/, the front-end CCD models' in ccd/).
 # The Sony boards and their sensors speak the Sony CMOS transport (bulk
 # records, pair lists, the open's chip check) on which the generic camera
 # stands: the one edge that reaches a floor above, until those bodies sit
 # below the boards.
 declare -A allowed=([pcie:gentl]=1 [models/cmos:models/sonycmos]=1
                     [models/board:models/boards]=1
-                    [models/sensor:models/sonyccd]=1 [models/board:models/sonycmos]=1
+                    [models/sensor:models/sonyccd]=1 [models/sensor:models/ccd]=1
+                    [models/board:models/sonycmos]=1
                     [models/sensor:models/sonycmos]=1)
 # Calls across the layers that stay for now, each with its reason, as
 # from:to:pattern (an extended regular expression on the mangled name).

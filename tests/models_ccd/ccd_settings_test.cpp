@@ -1,6 +1,6 @@
 // Exposure, gain, trigger, speed and stop of the CCD cameras, each a table
 // of cases from the cameras' documentation.
-#include "models/ccd/ccd_camera.h"
+#include "models/ccd/ccd_sensor.h"
 #include "support/ccd_camera.h"
 
 namespace vantrel::test {

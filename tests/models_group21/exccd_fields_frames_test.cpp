@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "device/front_buffer.h"
-#include "models/ccd/ccd_field_assembly.h"
+#include "models/board/ccd_field_assembly.h"
 #include "support/ccd_camera.h"
 #include "support/held_clock.h"
 

@@ -102,6 +102,15 @@ class CameraSide {
   // neutral gains: for a sensor whose camera starts with a matrix of its own
   // (the 5100 USB 2.0 family's, by product identifier).
   virtual void UseOwnColorMatrix(const double*) {}
+  // The readout speed index stored, nothing sent: for a sensor whose speed
+  // reprograms its whole timing and sends exposure and gain again itself.
+  virtual void StoreSpeed(uint16_t) {}
+  // The sensor's mosaic set to `mosaic` and the pipeline made again where it
+  // changes: for a board that tells its sensor's mosaic at the open.
+  virtual void UseMosaic(uint8_t) {}
+  // The gain the device last got (0 before any), for a sensor whose still
+  // switch carries it into the still's program.
+  virtual uint16_t LastGain() { return 0; }
 
  protected:
   ~CameraSide() = default;

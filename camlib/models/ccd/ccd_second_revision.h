@@ -78,7 +78,7 @@ struct CcdTimedModesSensor {
   CcdTimedMode modes[2];
 };
 
-// The family camera with such a board's rules (ccd_timed_modes_camera.cpp).
+// The generic camera with such a board's rules.
 ICam* NewCcdTimedModesCamera(const CcdTimedModesSensor& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                              const CamModel* model);
 template <const CcdTimedModesSensor& kDescription>

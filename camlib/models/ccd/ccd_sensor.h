@@ -1,8 +1,10 @@
 // The description of a CCD model: its front end's program and the rows it
 // replaces, its line timing, exposure and gain rules, its trigger and how
 // its frames arrive. A model on these boards is such a description and a
-// catalogue entry; the family camera (CcdCamera, compiled once) runs it.
-// Data types and pure rules only, so a model's translation unit stays small.
+// catalogue entry; the generic camera runs it, carrying the CCD board
+// (board/ccd_board.h) of the description's board part and the front-end
+// sensor (sensor/ccd_afe_sensor.h) that reads the rest. Data types and pure
+// rules only, so a model's translation unit stays small.
 #pragma once
 
 #include <cstdint>
@@ -26,19 +28,6 @@ enum class CcdExposure : uint8_t {
   kSplit,       // whole frames of the front end's own timing and a shutter line in the last
 };
 
-// The form the front end is written in.
-enum class CcdAfeForm : uint8_t {
-  kAlternate,  // always the five-byte form
-  kStandard,   // the setup-field form (8-bit register, 24-bit value)
-  // Asked of the board at every open (request 0x10): 1 the five-byte form,
-  // anything else the setup-field form, each with its mosaic (askedMosaic:
-  // RGGB with the five-byte form and GBRG with the other unless the
-  // description says otherwise).
-  kAsked,
-  // Asked the same way, the form alone: the mosaic stays the row's.
-  kAskedForm,
-};
-
 // The frame split of a board whose front end times the frames, in one form:
 // a frame of `frameClocks` pixel clocks; the last frame's remainder becomes a
 // shutter line, counted in lines of `line` clocks after `offset` clocks and
@@ -55,47 +44,10 @@ struct CcdSplit {
   uint32_t minClocks = 0;  // the shortest remainder in clocks; 0: offset + 1
 };
 
-// The frame gate and the trigger behind it.
-enum class CcdTrigger : uint8_t {
-  kNone,        // no gate: the family's E_NOTIMPL
-  kGate,        // gate closed, 10 ms, gate = n
-  kGateOrHold,  // the same, but a count of 0 only closes it
-};
-
 // How the start-up programs the sensor.
 enum class CcdStart : uint8_t {
   kFixed,  // one fixed timing: the program stops at a failure, which ends the start-up
   kSpeed,  // the timing of the speed index: SetSpeed programs it, failures go unreported
-};
-
-// How a frame arrives.
-enum class CcdFrame : uint8_t {
-  kPerSample,  // width x height samples of the frame's format
-  kFixed,      // frameBytes (twice that with more than 8 bits) whatever the resolution
-  // Interlaced fields (CcdFields), put back into their rows block by block.
-  kFields,
-};
-
-// How an interlaced sensor sends a frame of `frameLines` lines: `count`
-// fields, the first on rows firstRow, firstRow + count, ..., each next field
-// on the rows after (row r of slot k is frame row r x count + k), every
-// field beginning with bytes not of the image.
-struct CcdFields {
-  uint8_t count;        // fields per frame
-  uint8_t firstRow;     // the row the first field begins at
-  uint32_t rows;        // rows the fields place in all (the destination bounds them)
-  uint32_t frameLines;  // lines the device sends per frame
-  // Bytes dropped at the start of every field: skipBytes, plus a line's
-  // bytes x skipHalfLines / 2 where it goes by the width.
-  uint32_t skipBytes;
-  uint32_t skipHalfLines;
-  // The last block of every field places only the field's remainder (the
-  // one or two bytes more that the later fields bring are dropped).
-  bool dropFieldTail;
-  // Every field ends a read: its last block is short, the field's remainder
-  // and one byte more for each field before it. Else the frame's blocks run
-  // on across its fields, the last one the frame's remainder.
-  bool fieldEndsRead = true;
 };
 
 struct CcdSensor {
@@ -142,13 +94,6 @@ struct CcdSensor {
   // kAsked: the mosaic that goes with the setup-field form, with the five-byte form.
   uint8_t askedMosaic[2] = {0, 1};
 };
-
-// Fields of whole lines and nothing else, `count` of them in a frame of
-// `rows` rows, the first beginning at row `firstRow`, the frame's blocks
-// running on across them.
-constexpr CcdFields WholeLineFields(uint8_t count, uint8_t firstRow, uint32_t rows) {
-  return {count, firstRow, rows, rows, 0, 0, false, false};
-}
 
 // The interlaced 748-column sensor read as two fields of `linesPerField`
 // lines, odd rows first, the frame's blocks whole lines across both, on its
@@ -221,18 +166,42 @@ struct CcdShutter {
 };
 CcdShutter CcdExposureOf(const CcdSensor& s, const CcdTiming& t, uint32_t micros, uint16_t speed);
 
-// The block size of an interlaced model: whole lines of `lineBytes`, at least one.
-uint32_t WholeLineBlockSize(uint32_t blockSize, uint32_t lineBytes);
+// The board part of a description: its front end's form and open, its
+// gate, and how its frames arrive.
+constexpr CcdBoardDesc CcdBoardOf(const CcdSensor& s) {
+  CcdBoardDesc b;
+  b.afeForm = s.afeForm;
+  b.askedMosaic[0] = s.askedMosaic[0];
+  b.askedMosaic[1] = s.askedMosaic[1];
+  b.legacyOpenSteps = s.legacyOpenSteps;
+  b.selectInterface = s.selectInterface;
+  b.trigger = s.trigger;
+  b.gate = s.gate;
+  b.frame = s.frame;
+  b.frameBytes = s.frameBytes;
+  b.lineBytes = s.lineBytes;
+  b.wideLines = s.speeds != nullptr;
+  b.fields = s.fields;
+  b.blocksFromWindow = s.blocksFromWindow;
+  return b;
+}
+// The same with two sensor modes, read by the frame's width.
+constexpr CcdBoardDesc CcdBoardOf(const CcdSensor& s, const CcdMode& full, const CcdMode& other) {
+  CcdBoardDesc b = CcdBoardOf(s);
+  b.twoModes = true;
+  b.modes[0] = {full.width, full.height, full.transferRows, full.firstRow, full.rowStep};
+  b.modes[1] = {other.width, other.height, other.transferRows, other.firstRow, other.rowStep};
+  return b;
+}
 
-// The family camera running `sensor` (defined once, with the camera).
+// The generic camera running `sensor` on its board.
 ICam* NewCcdCamera(const CcdSensor& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 
 // The catalogue factory of a model that is its description.
 template <const CcdSensor& kDescription>
 constexpr auto CcdFactory = DescribedModel<NewCcdCamera, kDescription>;
 
-// The same camera for a board with two sensor modes, with their rules
-// (ccd_modes_camera.cpp).
+// The same camera for a board with two sensor modes, with their rules.
 ICam* NewCcdModesCamera(const CcdModesSensor& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                         const CamModel* model);
 template <const CcdModesSensor& kDescription>

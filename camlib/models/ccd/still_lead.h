@@ -1,7 +1,7 @@
 // The time the CCD boards that expose a still on their own need before a
-// still is read: longer at the slowest readout. The camera waits it on the
-// still's stop event (usb/impl_usb.h) and gives up the still when the event
-// comes first.
+// still is read: longer at the slowest readout. Their sensor names it
+// (Sensor::StillLeadMs); the camera waits it on the still's stop event and
+// gives up the still when the event comes first.
 #pragma once
 
 #include <cstdint>

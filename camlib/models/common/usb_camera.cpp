@@ -505,6 +505,7 @@ class UsbCamera : public Transport, public PlUsb<UsbCamera<Transport>>, public C
   HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t still) override {  // ICam 196
     SensorState begins = State();
     begins.stillRequest = entering ? still : 0;
+    begins.stillResolution = res;
     if (sensor_.StillBegins(board_, entering != 0, begins)) {
       const Sensor::StillResolution takes = sensor_.StillTakes();
       if (takes == Sensor::StillResolution::kHanded)
@@ -520,6 +521,9 @@ class UsbCamera : public Transport, public PlUsb<UsbCamera<Transport>>, public C
     PlBase::SetSpeed(speed, true);
     return sensor_.StillAfterSpeed(board_, entering != 0, State());
   }
+
+  // The lead the sensor's board needs before a still (none on most).
+  uint32_t StillLeadMs() const { return sensor_.StillLeadMs(speed); }
 
   // The sensor's own bin/skip switch.
   HRESULT SetBinSkipMode(int32_t skipping) override {  // 31
@@ -621,9 +625,19 @@ class UsbCamera : public Transport, public PlUsb<UsbCamera<Transport>>, public C
   }
   bool Pipeline8Exposure(uint32_t* micros) override { return sensor2048x8::Pipeline8ExpoTime(*this, micros); }
   void MarkWindowPending() override { Transport::roiChanged = 1; }
+  void StoreSpeed(uint16_t level) override { speed = level; }
+  uint16_t LastGain() override { return Pl::lastGain.load(); }
+  void UseMosaic(uint8_t mosaic) override {
+    if (Pl::bayerPattern == mosaic) return;
+    Pl::bayerPattern = mosaic;
+    Pl::PlbInit(pixelFormat, false);
+  }
   // A board whose sensor takes a new speed with the next frame's window: the
   // speed stored and the window marked, nothing written and no exposure again.
+  // A sensor whose speed programs its timing takes the speed whole.
   HRESULT SetSpeed(uint16_t level, bool force) override {
+    HRESULT own = S_OK;
+    if (sensor_.ProgramSpeed(board_, level, force, State(), &own)) return own;
     HRESULT same = S_OK;
     if (!board_.SpeedWithWindow(&same)) return PlBase::SetSpeed(level, force);
     if (!force && level == speed) return same;

@@ -58,6 +58,9 @@ struct SensorState {
   bool highFullwell = false;
   // In a still switch's way in, the still's request flags (raw or not).
   int32_t stillRequest = 0;
+  // In a still switch's beginning, the resolution index it names (the
+  // still's on the way in; on the way out, the one the camera names).
+  uint32_t stillResolution = 0;
   // The pipeline's HDR factors K and B, for a sensor whose start-up and
   // format switch write them again.
   uint16_t hdrK = 0, hdrB = 0;
@@ -75,6 +78,11 @@ class Sensor {
   virtual SensorRows GainRows(uint16_t percent, const SensorState& s) = 0;
   // The rows of a readout speed; the sensor keeps the line it gives.
   virtual SensorRows SpeedRows(uint16_t speed, const SensorState& s) = 0;
+  // A sensor whose readout speed reprograms its whole timing (`force` even
+  // where the index is unchanged): true where it takes the speed itself,
+  // storing it through the camera's side and sending exposure and gain
+  // again, `hr` the result; false for the camera's speed and the rows above.
+  virtual bool ProgramSpeed(Board&, uint16_t, bool /*force*/, const SensorState&, HRESULT*) { return false; }
   // The rows of a black level; false for a sensor without one.
   virtual bool BlackLevelRows(uint16_t, const SensorState&, SensorRows*) { return false; }
 
@@ -244,6 +252,9 @@ class Sensor {
   // handed both ways, or the one streaming whatever the switch.
   enum class StillResolution : uint8_t { kStillThenPreview, kHanded, kKept };
   virtual StillResolution StillTakes() const { return StillResolution::kStillThenPreview; }
+  // The time a still waits first at the speed index, on the still's stop
+  // event: for a sensor whose board exposes a still on its own (0: none).
+  virtual uint32_t StillLeadMs(uint16_t /*speed*/) const { return 0; }
   // The sensor's own self trigger (it fires on brightness in a sensing
   // window) and low-power mode (`hr` the result); false for the transport's.
   virtual bool WriteSelfTrigger(Board&, const SelfTriggerRecord*, const SensorState&, HRESULT*) { return false; }

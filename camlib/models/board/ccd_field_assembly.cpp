@@ -1,4 +1,4 @@
-#include "models/ccd/ccd_field_assembly.h"
+#include "models/board/ccd_field_assembly.h"
 
 #include <algorithm>
 #include <cstring>

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "models/ccd/ccd_sensor.h"
+#include "models/boards/ccd_boards.h"
 
 namespace vantrel {
 
