@@ -120,6 +120,15 @@ inline constexpr CmosBoardDesc kCmosUsb2Legacy = [] {
   return b;
 }();
 
+// The USB 2.0 board of kCmosUsb2Legacy carrying the UYVY frames of a
+// sensor with a processor of its own: two bytes a pixel whatever the pixel
+// format, nothing behind the picture.
+inline constexpr CmosBoardDesc kCmosUsb2Uyvy = [] {
+  CmosBoardDesc b = kCmosUsb2Legacy;
+  b.pixelBytes = 2;
+  return b;
+}();
+
 // The board opened with the transport's legacy steps, its interface left as
 // it is, without a real-time switch; its sensor's rows go with the family's
 // sensor request.
