@@ -55,14 +55,7 @@ class TwoBoard4096Rules : public CmosStillWrites {
   }
 
   bool WriteGain(Board&, uint16_t gain, const SensorState&, HRESULT* hr) override {
-    const uint32_t g = gain;
-    const RegRow rows[] = {{kHold, 0x0100},
-                           {kGains[0], GainCode(g)},
-                           {kGains[1], GainCode(g * 1515u / 1000u)},
-                           {kGains[2], GainCode(g * 156u / 100u)},
-                           {kGains[3], GainCode(g)},
-                           {kHold, 0}};
-    *hr = RunProgram(Cmos(), Program(T::kSensor, E::kStops, rows));
+    *hr = WriteGains(Cmos(), gain);
     return true;
   }
 
@@ -87,21 +80,9 @@ class TwoBoard4096Rules : public CmosStillWrites {
   // The sensor's start-up (its failure ends the start), the speed again
   // with its exposure, then the stream off and on.
   HRESULT StartBeforeSpeed(Board&, uint32_t, const SensorState& s) override { return InitSensor(s); }
-  HRESULT StartAfterSpeed(Board&, uint32_t, const SensorState&) override {
-    host::SleepMs(10);
-    HRESULT hr = Cmos().bWriteSensor(kStream, 0);
-    if (hr < 0) return hr;
-    host::SleepMs(10);
-    if ((hr = Cmos().bWriteSensor(kStream, kStreamOn)) < 0) return hr;
-    host::SleepMs(10);
-    return S_OK;
-  }
+  HRESULT StartAfterSpeed(Board&, uint32_t, const SensorState&) override { return RestartStream(Cmos()); }
 
-  HRESULT Stop(Board&) override {
-    Cmos().bWriteSensor(kReset, 0x0100);
-    host::SleepMs(100);
-    return S_OK;
-  }
+  HRESULT Stop(Board&) override { return Standby(Cmos()); }
 
   // Entering: speed 0's line and the exposure at it; leaving (the camera
   // object names the still's resolution again) back at the preview's: the
