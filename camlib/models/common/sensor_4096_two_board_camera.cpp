@@ -1,20 +1,17 @@
 // The cameras of the 4096 x 3288 sensor whose board comes in two variants
 // (cmos/sensor_4096_two_board_camera.h): the generic camera on the CMOS
-// transport, holding the USB 2.0 CMOS board opened with the legacy steps
-// and the interface selected, without a real-time switch, and a sensor of
-// its own. The board is one of its own because the open asks it its variant
-// (request 0x2E, kept in the transport's word) and only the variant reads a
-// still twice; the sensor is one of its own because the variant chooses its
-// clock, the clock its lines are counted in and its mode programs, and its
-// 16-bit registers hold its window and line, which no description of the
-// CMOS board's sensor holds.
+// transport, holding the USB 2.0 CMOS board whose open asks it its variant
+// (board/two_board_4096_board.h) and a sensor of its own, because the
+// variant chooses its clock, the clock its lines are counted in and its
+// mode programs, and its 16-bit registers hold its window and line, which no
+// description of the CMOS board's sensor holds.
 #include "models/cmos/sensor_4096_two_board_camera.h"
 
 #include <algorithm>
 
 #include "host/clock.h"
 #include "models/board/cmos_board.h"
-#include "models/boards/cmos_boards.h"
+#include "models/board/two_board_4096_board.h"
 #include "models/cmos/cmos.h"
 #include "models/cmos/sensor_start_rules.h"
 #include "models/common/still_speed_rules.h"
@@ -27,23 +24,6 @@ namespace {
 using T = ProgramTarget;
 using E = ProgramEnd;
 using namespace twoboard4096;
-
-// The board whose variant the open reads: the variant reads a still twice.
-class TwoBoard4096Board : public CmosLogicBoard {
- public:
-  explicit TwoBoard4096Board(CCmos& cmos) : CmosLogicBoard(cmos, cmos, boards::kCmosUsb2Legacy), cmos_(cmos) {}
-
-  HRESULT Open() override {
-    const HRESULT hr = CmosLogicBoard::Open();
-    if (hr < 0) return hr;
-    cmos_.usbWord = cmos_.bVenReq2E() ? 1 : 0;
-    return S_OK;
-  }
-  bool StillSecondFrame() const override { return cmos_.usbWord != 0; }
-
- private:
-  CCmos& cmos_;
-};
 
 class TwoBoard4096Rules : public CmosStillWrites {
  public:
@@ -198,9 +178,12 @@ class TwoBoard4096Rules : public CmosStillWrites {
 
 ICam* NewTwoBoard4096Camera(const TwoBoard4096& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                             const CamModel* model) {
-  const UsbCameraParts parts =
-      BoardThenSensor([](CUsb& usb) { return std::make_unique<TwoBoard4096Board>(static_cast<CCmos&>(usb)); },
-                      [&sensor](CmosLogicBoard& board) { return std::make_unique<TwoBoard4096Rules>(board, sensor); });
+  const UsbCameraParts parts = BoardThenSensor(
+      [](CUsb& usb) {
+        CCmos& cmos = static_cast<CCmos&>(usb);
+        return std::make_unique<TwoBoard4096Board>(cmos, cmos);
+      },
+      [&sensor](CmosLogicBoard& board) { return std::make_unique<TwoBoard4096Rules>(board, sensor); });
   return NewCmosUsbCamera(path, std::move(cfg), model, parts);
 }
 
