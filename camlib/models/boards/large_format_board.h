@@ -3,8 +3,9 @@
 // it reads, the readout mode by resolution, the switch that has the FPGA
 // frame the picture (and send its tail), and the picture it frames (width in
 // fours, height, left, top), the FPGA's version and what follows the
-// pictures of one that frames them. Other CMOS boards hold their frame length where
-// this board has the switch (cmos_boards.h). Description data only.
+// pictures of one that frames them. Other CMOS boards hold their frame
+// length where this board has the switch (cmos_boards.h). Description data
+// only.
 #pragma once
 
 #include <cstdint>
