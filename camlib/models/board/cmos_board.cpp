@@ -2,6 +2,7 @@
 
 #include "host/clock.h"
 #include "models/core/sensor_rules.h"
+#include "models/sonycmos/bare_frame.h"
 
 namespace vantrel {
 namespace {
@@ -60,7 +61,13 @@ HRESULT CmosLogicBoard::Open() {
   return hr;
 }
 
-bool CmosLogicBoard::ReadFrame(uint32_t, FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort, int* got) {
+bool CmosLogicBoard::ReadFrame(uint32_t expoMax, FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort,
+                               int* got) {
+  if (desc_.pixelBytes) {
+    *got = ReadFrameBytes(usb_, frame, uint64_t{width} * height * desc_.pixelBytes, UsbFrameTimeoutMs(usb_, expoMax),
+                          abort);
+    return true;
+  }
   const uint32_t extra = frameExtra_ && camera_ ? frameExtra_(width) : 0;
   if (!extra) return false;
   UsbModelConsts c = consts_;

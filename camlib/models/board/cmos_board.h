@@ -98,7 +98,8 @@ class CmosLogicBoard : public Board {
     const uint8_t own = write ? desc_.eepromWriteRequest : desc_.eepromReadRequest;
     return own ? own : transport;
   }
-  // A frame whose trailer the sensor's FrameExtra counts; false without one.
+  // A frame of the description's bytes a pixel, or one whose trailer the
+  // sensor's FrameExtra counts; false for neither.
   bool ReadFrame(uint32_t expoMax, FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort,
                  int* got) override;
 

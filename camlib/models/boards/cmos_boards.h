@@ -74,6 +74,11 @@ struct CmosBoardDesc {
   // its own (0: the transport's).
   uint8_t eepromReadRequest = 0;
   uint8_t eepromWriteRequest = 0;
+  // The bytes of each pixel of a frame whose sensor puts out a fixed sample
+  // width whatever the pixel format the host chose, with nothing behind the
+  // picture (0: the pixel format's, with the trailer of the board's
+  // constants).
+  uint8_t pixelBytes = 0;
 };
 
 namespace boards {
@@ -112,6 +117,15 @@ inline constexpr CmosBoardDesc kCmosUsb2Legacy = [] {
   b.legacyInit = true;
   b.selectInterface = true;
   b.realtimeSwitch = false;
+  return b;
+}();
+
+// The USB 2.0 board of kCmosUsb2Legacy carrying the UYVY frames of a
+// sensor with a processor of its own: two bytes a pixel whatever the pixel
+// format, nothing behind the picture.
+inline constexpr CmosBoardDesc kCmosUsb2Uyvy = [] {
+  CmosBoardDesc b = kCmosUsb2Legacy;
+  b.pixelBytes = 2;
   return b;
 }();
 

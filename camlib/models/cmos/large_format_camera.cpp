@@ -11,24 +11,10 @@ namespace vantrel::largeformat {
 
 namespace {
 
-constexpr uint16_t kFpgaVersionRegister = 0xFEFF;
 constexpr uint32_t kSensorWaitMs = 3000, kSensorPauseMs = 50;
 constexpr HRESULT kSensorTimeout = static_cast<HRESULT>(0x8007001Fu);
 
 }  // namespace
-
-HRESULT ReadFpgaVersion(CCmos& cam) {
-  HRESULT hr = cam.bLegacyInit(3);
-  if (hr < 0) return hr;
-  host::SleepMs(30);
-  uint8_t reply[2] = {};
-  for (int i = 0; i < 2; ++i) {
-    if (i) host::SleepMs(1);
-    if ((hr = cam.VenReq({kIn, 0x0C, 0, kFpgaVersionRegister}, reply, 2, nullptr, true)) < 0) return hr;
-  }
-  cam.fpgaVersion = static_cast<uint16_t>(reply[0] << 8 | reply[1]);
-  return S_OK;
-}
 
 HRESULT WaitSensorWord(CCmos& cam, bool (*accept)(uint16_t word)) {
   const uint32_t start = host::TickCountMs();

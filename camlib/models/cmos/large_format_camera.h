@@ -4,7 +4,7 @@
 // sends a 52-byte tail after it); the sensor's identifier word awaited at
 // each start; the picture told to a framing FPGA; the exposure's lines
 // halved with the line doubled while past 16 bits; the standby. On the
-// generic camera the large-format board (common/large_format_board.h) reads
+// generic camera the large-format board (board/large_format_board.h) reads
 // the version and the frames with their tails, and the sensors call the
 // rest.
 #pragma once
@@ -15,6 +15,7 @@
 #include "device/cam_types.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/board/large_format_board.h"
 #include "models/boards/large_format_board.h"
 #include "models/cmos/cmos.h"
 #include "models/cmos/cmos_board.h"
@@ -32,19 +33,10 @@ inline constexpr uint16_t kGains[4] = {0x3056, 0x3058, 0x305A, 0x305C};
 inline constexpr uint16_t kGainFactors[4] = {100, 115, 158, 100};  // percent of the gain each colour takes
 
 inline constexpr uint64_t kFastLinkBits = 0x0C00000000000040ull;
-// The versions of an FPGA that frames the picture run from the model's first
-// to this one.
-inline constexpr uint16_t kLastFramingVersion = 4095;
-// The tail such an FPGA sends after each picture.
-inline constexpr uint16_t kFramingTail = 52;
+// The tail an FPGA that frames the picture sends after each.
+inline constexpr uint16_t kFramingTail = largeformatboard::kFramingTail;
 
-inline bool Framing(uint16_t version, uint16_t first) { return version >= first && version <= kLastFramingVersion; }
 inline bool FastLink(const CamModel* model) { return ((model ? model->flag : 0) & kFastLinkBits) != 0; }
-
-// The board's engine stepped to 3, 30 ms, then the FPGA's version word read
-// twice (request 0x0C, 2 bytes, high byte first), the second kept in the
-// transport; the first failed request is returned.
-HRESULT ReadFpgaVersion(CCmos& cam);
 
 // The sensor's register 0 read (the family's read request, 3 bytes) every
 // 50 ms until `accept` takes its word; past 3 s the trace "chipid timeout"

@@ -16,7 +16,7 @@
 #include <memory>
 
 #include "base/implcfg.h"
-#include "models/cmos/sensor_4096_camera.h"
+#include "models/cmos/sensor_4096_rows.h"
 #include "models/core/model_entry.h"
 #include "models/core/register_program.h"
 

@@ -14,8 +14,8 @@
 #include <algorithm>
 
 #include "host/clock.h"
+#include "models/board/large_format_board.h"
 #include "models/cmos/cmos.h"
-#include "models/common/large_format_board.h"
 #include "models/common/still_speed_rules.h"
 #include "models/common/usb_camera.h"
 #include "models/sensor/cmos_sensor.h"
@@ -37,14 +37,14 @@ bool OtherHardware(const CUsb& usb, const Sensor4096Twin& d) {
 class TwinBoard : public LargeFormatBoard {
  public:
   TwinBoard(CCmos& cmos, const Sensor4096Twin& sensor)
-      : LargeFormatBoard(cmos, sensor.firstFraming, 0, false), d_(sensor) {}
+      : LargeFormatBoard(cmos, cmos, sensor.firstFraming, 0, false), d_(sensor) {}
 
   HRESULT Open() override {
     const HRESULT hr = LargeFormatBoard::Open();
     if (hr < 0) return hr;
-    const bool other = OtherHardware(cmos_, d_);
-    cmos_.usbWord = other ? 1 : 0;
-    return other && d_.firstFraming ? ReadFpgaVersion(cmos_) : S_OK;
+    const bool other = OtherHardware(Usb(), d_);
+    Usb().usbWord = other ? 1 : 0;
+    return other && d_.firstFraming ? ReadFpgaVersion(Usb()) : S_OK;
   }
 
  private:

@@ -1,20 +1,17 @@
 // The cameras of the 4096 x 3288 sensor whose board comes in two variants
 // (cmos/sensor_4096_two_board_camera.h): the generic camera on the CMOS
-// transport, holding the USB 2.0 CMOS board opened with the legacy steps
-// and the interface selected, without a real-time switch, and a sensor of
-// its own. The board is one of its own because the open asks it its variant
-// (request 0x2E, kept in the transport's word) and only the variant reads a
-// still twice; the sensor is one of its own because the variant chooses its
-// clock, the clock its lines are counted in and its mode programs, and its
-// 16-bit registers hold its window and line, which no description of the
-// CMOS board's sensor holds.
+// transport, holding the USB 2.0 CMOS board whose open asks it its variant
+// (board/two_board_4096_board.h) and a sensor of its own, because the
+// variant chooses its clock, the clock its lines are counted in and its
+// mode programs, and its 16-bit registers hold its window and line, which no
+// description of the CMOS board's sensor holds.
 #include "models/cmos/sensor_4096_two_board_camera.h"
 
 #include <algorithm>
 
 #include "host/clock.h"
 #include "models/board/cmos_board.h"
-#include "models/boards/cmos_boards.h"
+#include "models/board/two_board_4096_board.h"
 #include "models/cmos/cmos.h"
 #include "models/cmos/sensor_start_rules.h"
 #include "models/common/still_speed_rules.h"
@@ -28,23 +25,6 @@ using T = ProgramTarget;
 using E = ProgramEnd;
 using namespace twoboard4096;
 
-// The board whose variant the open reads: the variant reads a still twice.
-class TwoBoard4096Board : public CmosLogicBoard {
- public:
-  explicit TwoBoard4096Board(CCmos& cmos) : CmosLogicBoard(cmos, cmos, boards::kCmosUsb2Legacy), cmos_(cmos) {}
-
-  HRESULT Open() override {
-    const HRESULT hr = CmosLogicBoard::Open();
-    if (hr < 0) return hr;
-    cmos_.usbWord = cmos_.bVenReq2E() ? 1 : 0;
-    return S_OK;
-  }
-  bool StillSecondFrame() const override { return cmos_.usbWord != 0; }
-
- private:
-  CCmos& cmos_;
-};
-
 class TwoBoard4096Rules : public CmosStillWrites {
  public:
   TwoBoard4096Rules(CmosLogicBoard& board, const TwoBoard4096& sensor) : CmosStillWrites(board), d_(sensor) {}
@@ -55,14 +35,7 @@ class TwoBoard4096Rules : public CmosStillWrites {
   }
 
   bool WriteGain(Board&, uint16_t gain, const SensorState&, HRESULT* hr) override {
-    const uint32_t g = gain;
-    const RegRow rows[] = {{kHold, 0x0100},
-                           {kGains[0], GainCode(g)},
-                           {kGains[1], GainCode(g * 1515u / 1000u)},
-                           {kGains[2], GainCode(g * 156u / 100u)},
-                           {kGains[3], GainCode(g)},
-                           {kHold, 0}};
-    *hr = RunProgram(Cmos(), Program(T::kSensor, E::kStops, rows));
+    *hr = WriteGains(Cmos(), gain);
     return true;
   }
 
@@ -87,21 +60,9 @@ class TwoBoard4096Rules : public CmosStillWrites {
   // The sensor's start-up (its failure ends the start), the speed again
   // with its exposure, then the stream off and on.
   HRESULT StartBeforeSpeed(Board&, uint32_t, const SensorState& s) override { return InitSensor(s); }
-  HRESULT StartAfterSpeed(Board&, uint32_t, const SensorState&) override {
-    host::SleepMs(10);
-    HRESULT hr = Cmos().bWriteSensor(kStream, 0);
-    if (hr < 0) return hr;
-    host::SleepMs(10);
-    if ((hr = Cmos().bWriteSensor(kStream, kStreamOn)) < 0) return hr;
-    host::SleepMs(10);
-    return S_OK;
-  }
+  HRESULT StartAfterSpeed(Board&, uint32_t, const SensorState&) override { return RestartStream(Cmos()); }
 
-  HRESULT Stop(Board&) override {
-    Cmos().bWriteSensor(kReset, 0x0100);
-    host::SleepMs(100);
-    return S_OK;
-  }
+  HRESULT Stop(Board&) override { return Standby(Cmos()); }
 
   // Entering: speed 0's line and the exposure at it; leaving (the camera
   // object names the still's resolution again) back at the preview's: the
@@ -217,9 +178,12 @@ class TwoBoard4096Rules : public CmosStillWrites {
 
 ICam* NewTwoBoard4096Camera(const TwoBoard4096& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                             const CamModel* model) {
-  const UsbCameraParts parts =
-      BoardThenSensor([](CUsb& usb) { return std::make_unique<TwoBoard4096Board>(static_cast<CCmos&>(usb)); },
-                      [&sensor](CmosLogicBoard& board) { return std::make_unique<TwoBoard4096Rules>(board, sensor); });
+  const UsbCameraParts parts = BoardThenSensor(
+      [](CUsb& usb) {
+        CCmos& cmos = static_cast<CCmos&>(usb);
+        return std::make_unique<TwoBoard4096Board>(cmos, cmos);
+      },
+      [&sensor](CmosLogicBoard& board) { return std::make_unique<TwoBoard4096Rules>(board, sensor); });
   return NewCmosUsbCamera(path, std::move(cfg), model, parts);
 }
 

@@ -558,6 +558,15 @@ class UsbCamera : public Transport, public PlUsb<UsbCamera<Transport>>, public C
     HRESULT hr = S_OK;
     return sensor_.ReadOffsetCrop(enable, x, y, &hr) ? hr : Transport::GetCrop(enable, x, y);
   }
+  // The pipeline's light frequency, then the sensor's own flicker rows where
+  // it has them: a failure of theirs is the setting's result, else the
+  // pipeline's.
+  HRESULT SetLightFrequency(int32_t value) override {  // 7
+    const HRESULT set = PlBase::SetLightFrequency(value);
+    HRESULT hr = S_OK;
+    if (set < 0 || !sensor_.WriteLightFrequency(board_, value, State(), &hr)) return set;
+    return hr < 0 ? hr : set;
+  }
   // The board's EEPROM requests where its firmware has its own.
   uint8_t EepromReadRequest() override { return board_.EepromRequest(false, Transport::EepromReadRequest()); }
   uint8_t EepromWriteRequest() override { return board_.EepromRequest(true, Transport::EepromWriteRequest()); }

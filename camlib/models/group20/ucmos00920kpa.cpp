@@ -1,18 +1,30 @@
-// UCMOS00920KPA's camera: the 4096 x 3288 sensor's camera with the variant
-// board's programs and eight fixed windows, its line length by speed alone
-// at 48 clocks a microsecond.
+// UCMOS00920KPA on the generic camera: the CMOS board opened with the legacy
+// steps, without a real-time switch, that only carries the frames, and a
+// sensor of its own. Its 4096 x 3288 sensor runs the variant board's
+// programs with a clock of its own in one program, is read in eight fixed
+// windows (the board's mode and the window's corners by resolution), and
+// counts its lines by speed alone at 48 clocks a microsecond. No description
+// of the CMOS board's sensor holds these.
 #include "models/group20/ucmos00920kpa.h"
 
 #include <algorithm>
 
-#include "models/cmos/sensor_4096_camera.h"
-#include "models/core/plain_open.h"
-#include "usb/impl_usb.h"
+#include "host/clock.h"
+#include "models/board/cmos_board.h"
+#include "models/boards/cmos_boards.h"
+#include "models/cmos/cmos.h"
+#include "models/cmos/sensor_4096_rows.h"
+#include "models/common/cmos_camera.h"
+#include "models/core/register_program.h"
+#include "models/core/sensor_rules.h"
+#include "models/sensor/cmos_sensor.h"
 
 namespace vantrel::group20::ucmos00920kpa {
 namespace {
 
 using namespace sensor4096;
+using T = ProgramTarget;
+using E = ProgramEnd;
 
 constexpr uint32_t kClock = 48;
 // The line length at speed 0, 1 and any other.
@@ -31,67 +43,84 @@ constexpr Window kWindows[] = {{0, 1664, 1667, 1284, 1283, 1, 1, 750}, {0, 1024,
                                {2, 1280, 1281, 876, 873, 2, 3, 800},   {2, 256, 253, 108, 101, 4, 7, 800}};
 constexpr RegRow kVariantPll = {kMultiplier, 64};
 
-class Camera : public Sensor4096Camera<Camera> {
+class Rules : public CmosBoardWrites {
  public:
-  Camera(const CamModel* model, Implcfg* cfg, const char16_t* path) : Sensor4096Camera(model, cfg, path) {}
+  explicit Rules(CmosLogicBoard& board) : CmosBoardWrites(board) {}
 
-  HRESULT OpenUSB() override { return LegacyStepsOpen(*this); }
-
-  HRESULT SetExpoTime(uint32_t time) override {  // 13
-    return bWriteSensor(kLines, HeldLines(time, kClock, lineLength_));
+  bool WriteExposure(Board&, uint32_t micros, const SensorState&, HRESULT* hr) override {
+    *hr = Cmos().bWriteSensor(kLines, HeldLines(micros, kClock, lineLength_));
+    return true;
   }
 
-  using PlBase::SetSpeed;
-  HRESULT SetSpeed(uint16_t level) override {  // 16
+  bool WriteGain(Board&, uint16_t gain, const SensorState&, HRESULT* hr) override {
+    *hr = WriteGains(Cmos(), gain);
+    return true;
+  }
+
+  // The line of the speed, then 20 ms; a failed write keeps the line the
+  // exposure counts.
+  bool WriteSpeed(Board&, uint16_t level, const SensorState&, HRESULT* hr) override {
     const uint16_t line = level == 0 ? kLines0 : level == 1 ? kLines1 : static_cast<uint16_t>(kStartLine);
-    const HRESULT hr = bWriteSensor(kLineLength, line);
-    if (hr < 0) return hr;
+    if ((*hr = Cmos().bWriteSensor(kLineLength, line)) < 0) return true;
     host::SleepMs(20);
     lineLength_ = line;
-    return S_OK;
+    *hr = S_OK;
+    return true;
   }
 
+  // The sensor's start-up (its failure ends the start), the speed again
+  // with its exposure, then the stream off and on.
+  HRESULT StartBeforeSpeed(Board&, uint32_t, const SensorState& s) override { return InitSensor(s); }
+  HRESULT StartAfterSpeed(Board&, uint32_t, const SensorState&) override { return RestartStream(Cmos()); }
+
+  HRESULT Stop(Board&) override { return Standby(Cmos()); }
+
+ private:
+  CCmos& Cmos() { return static_cast<CCmos&>(board_.Usb()); }
+
   // The variant's analogue rows and clock in one program, then the window.
-  HRESULT InitSensor() {
-    HRESULT hr = IdentifyAndReset();
+  HRESULT InitSensor(const SensorState& s) {
+    HRESULT hr = IdentifyAndReset(Cmos());
     if (hr < 0) return hr;
     RegRow rows[18] = {};
     uint32_t n = 0;
     for (const RegRow& row : kVariantAnalogue) rows[n++] = row;
     rows[n++] = {kStream, 0};
     rows[n++] = {kHold, 0x0100};
-    rows[n++] = vantrel::Pause(10);
+    rows[n++] = Pause(10);
     for (const RegRow& row : kVariantDividers) rows[n++] = row;
     rows[n++] = kVariantPll;
     rows[n++] = {kHold, 0};
-    rows[n++] = vantrel::Pause(20);
-    if ((hr = RunProgram(*this,
-                         RegProgram{ProgramTarget::kSensor, ProgramEnd::kStops, rows, static_cast<uint16_t>(n)})) < 0)
-      return hr;
-    WriteModeTable();
-    bWriteSensor(kRestart, kVariantRestart);
+    rows[n++] = Pause(20);
+    if ((hr = RunProgram(Cmos(), RegProgram{T::kSensor, E::kStops, rows, static_cast<uint16_t>(n)})) < 0) return hr;
+    WriteModeTable(s);
+    Cmos().bWriteSensor(kRestart, kVariantRestart);
     host::SleepMs(30);
     return S_OK;
   }
 
- private:
-  HRESULT WriteModeTable() {
-    const uint8_t res = static_cast<uint8_t>(std::min<uint32_t>(Pl().resolution, 7));
-    const Window& k = kWindows[res];
-    const ResolutionRow* row = ResolutionRowOf(Cam::model, res);
-    const uint32_t w = row ? row->width : 0, h = row ? row->height : 0;
-    bVenReq2F(0, k.mode);
+  // The resolution's fixed window: the board's mode, then the corners, read
+  // mode and output as one program.
+  HRESULT WriteModeTable(const SensorState& s) {
+    const Window& k = kWindows[std::min<uint32_t>(s.resolution, 7)];
+    const uint32_t w = s.rowWidth, h = s.rowHeight;
+    Cmos().bVenReq2F(0, k.mode);
     const Corners corners = {k.xStart, static_cast<uint16_t>(k.scale * w + k.xEnd), k.yStart,
                              static_cast<uint16_t>(k.scale * h + k.yEnd)};
     const RegRow read[] = {{kReadMode, static_cast<uint16_t>(k.readFactor * 65u + 0x0200)}};
-    return WriteMode(corners, read, 1, Output{static_cast<uint16_t>(w + 4), static_cast<uint16_t>(h), k.frame}, true);
+    return WriteMode(Cmos(), corners, read, 1, Output{static_cast<uint16_t>(w + 4), static_cast<uint16_t>(h), k.frame},
+                     true);
   }
+
+  uint32_t lineLength_ = kStartLine;
 };
 
 }  // namespace
 
 ICam* NewUcmos00920kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Camera>>(path, std::move(cfg), model);
+  return NewCmosBoardCamera(
+      boards::kCmosLegacyNoRealtime, [](CmosLogicBoard& board) { return std::make_unique<Rules>(board); }, path,
+      std::move(cfg), model);
 }
 
 }  // namespace vantrel::group20::ucmos00920kpa

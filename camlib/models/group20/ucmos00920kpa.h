@@ -1,7 +1,8 @@
 // UCMOS00920KPA (ucmos00920kpa): the 4096 x 3288 CMOS sensor on USB 2.0
 // read in eight fixed windows of about a megapixel, 1:1, 2:1 or 4:1;
 // colour, 1.4 um pixels. It runs UCMOS13500KPA's variant board programs,
-// the window fixed per resolution. The camera is in ucmos00920kpa.cpp.
+// the window fixed per resolution. The generic CMOS camera runs it with a
+// sensor of its own (ucmos00920kpa.cpp).
 #pragma once
 
 #include <memory>

@@ -10,8 +10,8 @@
 #include <algorithm>
 
 #include "host/clock.h"
+#include "models/board/large_format_board.h"
 #include "models/cmos/large_format_camera.h"
-#include "models/common/large_format_board.h"
 #include "models/common/still_speed_rules.h"
 #include "models/common/usb_camera.h"
 #include "models/core/register_program.h"
@@ -175,7 +175,8 @@ class Rules : public CmosStillWrites {
 ICam* NewU3cmos13500kpc(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
   const UsbCameraParts parts = BoardThenSensor(
       [](CUsb& usb) {
-        return std::make_unique<LargeFormatBoard>(static_cast<CCmos&>(usb), kFirstFramingVersion, 0, true);
+        CCmos& cmos = static_cast<CCmos&>(usb);
+        return std::make_unique<LargeFormatBoard>(cmos, cmos, kFirstFramingVersion, 0, true);
       },
       [](LargeFormatBoard& board) { return std::make_unique<Rules>(board); });
   return NewCmosUsbCamera(path, std::move(cfg), model, parts);

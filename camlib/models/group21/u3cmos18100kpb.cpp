@@ -13,8 +13,8 @@
 
 #include "base/trace.h"
 #include "host/clock.h"
+#include "models/board/large_format_board.h"
 #include "models/cmos/large_format_camera.h"
-#include "models/common/large_format_board.h"
 #include "models/common/sensor_4912x3684.h"
 #include "models/common/usb_camera.h"
 #include "models/core/register_program.h"
@@ -237,7 +237,8 @@ class Rules : public CmosStillWrites {
 ICam* NewU3cmos18100kpb(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
   const UsbCameraParts parts = BoardThenSensor(
       [](CUsb& usb) {
-        return std::make_unique<LargeFormatBoard>(static_cast<CCmos&>(usb), kFirstFramingVersion, kEarlierTail, true);
+        return std::make_unique<LargeFormatBoard>(usb, static_cast<CCmos&>(usb), kFirstFramingVersion, kEarlierTail,
+                                                  true);
       },
       [](LargeFormatBoard& board) { return std::make_unique<Rules>(board); });
   return NewCmosUsbCamera(path, std::move(cfg), model, parts);

@@ -1,22 +1,24 @@
-// UCMOS02000KPC's camera. A class of its own on the CMOS family: its 1600 x
-// 1200 sensor puts out UYVY through a processor of its own, set up through
-// variables on the sensor's page 1 (0xC6 names one, 0xC8 carries its value)
-// and switched between its full and 2:1 outputs by a command whose state
-// it reports back; its clock is a PLL pair by speed on page 0. No
-// description of the family's boards holds it.
+// UCMOS02000KPC on the generic camera: the USB 2.0 CMOS board carrying its
+// sensor's UYVY frames, and a sensor of its own. Its 1600 x 1200 sensor puts
+// out UYVY through a processor of its own, set up through variables on the
+// sensor's page 1 (0xC6 names one, 0xC8 carries its value), switched between
+// its full and 2:1 outputs by a command whose state it reports back, and
+// told the host's light frequency; its clock is a PLL pair by speed on page
+// 0, and its stop runs the board's legacy steps before the sensor's reset.
+// No description of the CMOS board's sensor holds these.
 #include "models/group21/ucmos02000kpc.h"
 
 #include <algorithm>
 
-#include "device/front_buffer.h"
 #include "host/clock.h"
+#include "models/board/cmos_board.h"
+#include "models/boards/cmos_boards.h"
 #include "models/cmos/cmos.h"
-#include "models/cmos/cmos_board.h"
 #include "models/cmos/sensor_start_rules.h"
+#include "models/common/cmos_camera.h"
 #include "models/core/register_program.h"
 #include "models/core/sensor_rules.h"
-#include "usb/impl_usb.h"
-#include "usb/pl_usb.h"
+#include "models/sensor/cmos_sensor.h"
 
 namespace vantrel::group21::ucmos02000kpc {
 namespace {
@@ -68,107 +70,82 @@ uint16_t GainCode(uint32_t percent) {
   return 40;
 }
 
-class Camera : public CCmos, public PlUsb<Camera> {
+using T = ProgramTarget;
+using E = ProgramEnd;
+
+class Rules : public CmosBoardWrites {
  public:
-  static constexpr UsbModelConsts kUsb = CmosBoardConsts();
+  explicit Rules(CmosLogicBoard& board) : CmosBoardWrites(board) {}
 
-  Camera(const CamModel* model, Implcfg* cfg, const char16_t* path)
-      : CCmos(nullptr, 2, model, cfg, path, 4, 0), PlUsb<Camera>(model, cfg) {}
-
-  HRESULT OpenUSB() override { return bOpenUSB(true, true); }
-  // The board has no real-time switch.
-  HRESULT SetRealtime(bool) override { return E_NOTIMPL; }  // 50
-
-  HRESULT SetExpoTime(uint32_t time) override {  // 13
-    bWriteSensor(kPage, 0);
-    return bWriteSensor(kLines, HeldLines(time, kClocksPerUs[std::min<uint32_t>(Pl().speed, kSpeeds - 1)], kLine));
+  bool WriteExposure(Board&, uint32_t micros, const SensorState& s, HRESULT* hr) override {
+    Cmos().bWriteSensor(kPage, 0);
+    *hr = Cmos().bWriteSensor(kLines, HeldLines(micros, kClocksPerUs[std::min<uint32_t>(s.speed, kSpeeds - 1)], kLine));
+    return true;
   }
 
-  HRESULT SetExpoGain(uint16_t gain) override {  // 14
+  bool WriteGain(Board&, uint16_t gain, const SensorState&, HRESULT* hr) override {
     RegRow rows[5] = {{kPage, 0}};
     for (int i = 0; i < 4; ++i) rows[i + 1] = {kGains[i], GainCode(uint32_t{gain} * kGainFactors[i] / 100u)};
-    return RunProgram(*this, Program(ProgramTarget::kSensor, ProgramEnd::kStops, rows));
+    *hr = RunProgram(Cmos(), Program(T::kSensor, E::kStops, rows));
+    return true;
   }
 
   // The speed's PLL pair on page 0, then 50 ms for it to lock.
-  using PlUsb<Camera>::SetSpeed;
-  HRESULT SetSpeed(uint16_t level) override {  // 16
+  bool WriteSpeed(Board&, uint16_t level, const SensorState&, HRESULT* hr) override {
     const uint16_t* pll = kPll[std::min<uint32_t>(level, kSpeeds - 1)];
-    bWriteSensor(kPage, 0);
-    bWriteSensor(kPllM, pll[0]);
-    bWriteSensor(kPllN, pll[1]);
+    Cmos().bWriteSensor(kPage, 0);
+    Cmos().bWriteSensor(kPllM, pll[0]);
+    Cmos().bWriteSensor(kPllN, pll[1]);
     host::SleepMs(50);
-    return S_OK;
+    *hr = S_OK;
+    return true;
   }
 
-  HRESULT NormalizeRoi(RECT* rect) override {  // 25
-    NormalizeRoiEven(rect, Cam::model ? Cam::model->flag : 0);
-    return S_OK;
-  }
-
-  // Two bytes a pixel whatever the pixel format's samples count, and no
-  // trailer.
-  int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {  // 4
-    if (!frame || !frame->data || !frame->buffer || frame->data < frame->buffer) return -1;
-    frame->trailerBytes = 0;
-    const uint64_t bytes = uint64_t{width} * height * 2;
-    const size_t room = frame->size - std::min<size_t>(frame->size, static_cast<size_t>(frame->data - frame->buffer));
-    if (bytes == 0 || bytes > room) return -1;
-    return UsbGrabFrame(frame->data, abort, static_cast<uint32_t>(bytes), UsbFrameTimeoutMs(*this, Pl().expoMax), 0,
-                        nullptr);
-  }
-
-  // The flicker setting reaches the processor's flicker variables too; a
-  // refused variable write ends them and is the setting's result.
-  HRESULT SetLightFrequency(int32_t value) override {  // 7
-    const HRESULT set = PL_SetLightFrquency(static_cast<uint8_t>(value));
-    HRESULT hr;
-    if (set < 0) return set;
-    if ((hr = WriteVariable(0x2411, 0x85)) < 0 || (hr = WriteVariable(0x2413, 0xA0)) < 0 ||
-        (hr = WriteVariable(0xA404, 0)) < 0)
-      return hr;
+  // The processor's flicker variables; a refused variable write ends them.
+  bool WriteLightFrequency(Board&, int32_t value, const SensorState&, HRESULT* hr) override {
+    if ((*hr = WriteVariable(0x2411, 0x85)) < 0 || (*hr = WriteVariable(0x2413, 0xA0)) < 0 ||
+        (*hr = WriteVariable(0xA404, 0)) < 0)
+      return true;
     host::SleepMs(10);
-    return (hr = WriteVariable(0xA404, value == 1 ? 0xC0 : 0x80)) < 0 ? hr : set;
+    *hr = WriteVariable(0xA404, value == 1 ? 0xC0 : 0x80);
+    return true;
   }
 
-  // The sensor and its processor, then the speed with its exposure.
-  HRESULT SensorInit(uint32_t) override {
-    const HRESULT hr = InitSensor();
-    if (hr < 0) return hr;
-    Pl().SetSpeed(Pl().speed, true);
-    return S_OK;
-  }
+  // The sensor and its processor (a failure ends the start), then the speed
+  // with its exposure.
+  HRESULT StartBeforeSpeed(Board&, uint32_t, const SensorState& s) override { return InitSensor(s); }
+  HRESULT StartAfterSpeed(Board&, uint32_t, const SensorState&) override { return S_OK; }
 
   // Only an open camera: the board's legacy steps, then the sensor's reset
   // rows up to its reset released.
-  HRESULT Standby() override {
-    if (!IsOpened()) return S_OK;
-    bLegacyInit(0);
+  HRESULT Stop(Board&) override {
+    if (!Cmos().IsOpened()) return S_OK;
+    Cmos().bLegacyInit(0);
     host::SleepMs(5);
-    for (const uint8_t step : {1, 0, 1, 3}) bLegacyInit(step);
-    return RunProgram(*this, Program(ProgramTarget::kSensor, ProgramEnd::kStops, RowTable{kReset, kStopRows}));
+    for (const uint8_t step : {1, 0, 1, 3}) Cmos().bLegacyInit(step);
+    return RunProgram(Cmos(), Program(T::kSensor, E::kStops, RowTable{kReset, kStopRows}));
   }
 
  private:
-  PlBase& Pl() { return *this; }
+  CCmos& Cmos() { return static_cast<CCmos&>(board_.Usb()); }
 
   HRESULT WriteVariable(uint16_t variable, uint16_t value) {
     const RegRow rows[] = {{kPage, 1}, {kVariable, variable}, {kVariableValue, value}};
-    return RunProgram(*this, Program(ProgramTarget::kSensor, ProgramEnd::kStops, rows));
+    return RunProgram(Cmos(), Program(T::kSensor, E::kStops, rows));
   }
   // A variable's value; 0 when it cannot be read.
   uint16_t ReadVariable(uint16_t variable) {
-    bWriteSensor(kPage, 1);
-    bWriteSensor(kVariable, variable);
+    Cmos().bWriteSensor(kPage, 1);
+    Cmos().bWriteSensor(kVariable, variable);
     uint16_t value = 0;
-    if (ReadSensorWord(*this, kVariableValue, &value) < 0) return 0;
+    if (ReadSensorWord(Cmos(), kVariableValue, &value) < 0) return 0;
     return value;
   }
 
   // The reset's rows (a failure ends the start), the processor's set-up, the
   // resolution's mode and the command that switches to it.
-  HRESULT InitSensor() {
-    const HRESULT hr = RunProgram(*this, Program(ProgramTarget::kSensor, ProgramEnd::kStops, kReset));
+  HRESULT InitSensor(const SensorState& s) {
+    const HRESULT hr = RunProgram(Cmos(), Program(T::kSensor, E::kStops, kReset));
     if (hr < 0) return hr;
     for (const auto& v : kSetup) WriteVariable(v[0], v[1]);
     for (uint16_t v = kClearedFirst; v <= kClearedLast; ++v) {
@@ -177,31 +154,30 @@ class Camera : public CCmos, public PlUsb<Camera> {
     WriteVariable(0xA120, 2);
     WriteVariable(kCommand, kRefresh);
     host::SleepMs(10);
-    WriteModeTable();
-    return SwitchMode();
+    const bool full = s.resolution == 0;
+    WriteModeTable(full);
+    return SwitchMode(full);
   }
 
   // The window on page 0, the output size and context of the resolution.
-  void WriteModeTable() {
-    bWriteSensor(kPage, 0);
-    bWriteSensor(kRows, 1200);
-    bWriteSensor(kColumns, 1600);
-    const bool full = Pl().resolution == 0;
+  void WriteModeTable(bool full) {
+    Cmos().bWriteSensor(kPage, 0);
+    Cmos().bWriteSensor(kRows, 1200);
+    Cmos().bWriteSensor(kColumns, 1600);
     for (const auto& v : full ? kFullMode : kHalfMode) WriteVariable(v[0], v[1]);
-    if (!full) bWriteSensor(kReadMode, 0x8090);
+    if (!full) Cmos().bWriteSensor(kReadMode, 0x8090);
   }
 
   // The command of the resolution's output until the processor reports its
   // state: ten commands, each followed by twelve reads 50 ms apart. Then
   // the board's legacy step 3, whose result is the start's.
-  HRESULT SwitchMode() {
-    const bool full = Pl().resolution == 0;
+  HRESULT SwitchMode(bool full) {
     const uint16_t command = full ? 2 : 1, state = full ? 7 : 3;
     for (uint32_t attempt = 0; attempt < kCommandAttempts; ++attempt) {
       WriteVariable(kCommand, command);
       host::SleepMs(5);
       for (uint32_t read = 0; read < kStateReads; ++read) {
-        if (ReadVariable(kState) == state) return bLegacyInit(3);
+        if (ReadVariable(kState) == state) return Cmos().bLegacyInit(3);
         host::SleepMs(kStateWaitMs);
       }
     }
@@ -212,7 +188,9 @@ class Camera : public CCmos, public PlUsb<Camera> {
 }  // namespace
 
 ICam* NewUcmos02000kpc(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Camera>>(path, std::move(cfg), model);
+  return NewCmosBoardCamera(
+      boards::kCmosUsb2Uyvy, [](CmosLogicBoard& board) { return std::make_unique<Rules>(board); }, path, std::move(cfg),
+      model);
 }
 
 }  // namespace vantrel::group21::ucmos02000kpc

@@ -1,5 +1,6 @@
 // UCMOS02000KPC (ucmos02000kpc): the 1600 x 1200 CMOS sensor, on USB 2.0; colour, 2.8 um pixels.
-// Its frames are UYVY; the camera is in ucmos02000kpc.cpp.
+// Its frames are UYVY, two bytes a pixel. The generic CMOS camera runs it
+// with a sensor of its own (ucmos02000kpc.cpp).
 #pragma once
 
 #include <memory>

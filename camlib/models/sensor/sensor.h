@@ -264,6 +264,11 @@ class Sensor {
   // 1200 sensor's offset window uses them.
   virtual bool WriteOffsetCrop(Board&, int32_t, int32_t, int32_t, HRESULT*) { return false; }
   virtual bool ReadOffsetCrop(int32_t*, int32_t*, int32_t*, HRESULT*) { return false; }
+  // The light frequency the host set, for a sensor whose own processor
+  // cancels the flicker too: its rows after the pipeline's setting took
+  // (`hr` their result: a failure is the setting's); false for a sensor
+  // without one.
+  virtual bool WriteLightFrequency(Board&, int32_t, const SensorState&, HRESULT*) { return false; }
 };
 
 }  // namespace vantrel

@@ -1,4 +1,6 @@
-#include "models/cmos/sensor_4096_camera.h"
+#include "models/cmos/sensor_4096_rows.h"
+
+#include "host/clock.h"
 
 namespace vantrel::sensor4096 {
 
@@ -29,6 +31,33 @@ HRESULT WriteMode(CCmos& cam, const Corners& c, const RegRow* read, uint32_t rea
   RunProgram(cam, Program(ProgramTarget::kSensor, ProgramEnd::kStops, head));
   for (uint32_t i = 0; i < readRows; ++i) cam.bWriteSensor(read[i].reg, read[i].value);
   return RunProgram(cam, Program(ProgramTarget::kSensor, ProgramEnd::kStops, tail));
+}
+
+HRESULT WriteGains(CCmos& cam, uint16_t percent) {
+  const uint32_t g = percent;
+  const RegRow rows[] = {{kHold, 0x0100},
+                         {kGains[0], GainCode(g)},
+                         {kGains[1], GainCode(g * 1515u / 1000u)},
+                         {kGains[2], GainCode(g * 156u / 100u)},
+                         {kGains[3], GainCode(g)},
+                         {kHold, 0}};
+  return RunProgram(cam, Program(ProgramTarget::kSensor, ProgramEnd::kStops, rows));
+}
+
+HRESULT RestartStream(CCmos& cam) {
+  host::SleepMs(10);
+  HRESULT hr = cam.bWriteSensor(kStream, 0);
+  if (hr < 0) return hr;
+  host::SleepMs(10);
+  if ((hr = cam.bWriteSensor(kStream, kStreamOn)) < 0) return hr;
+  host::SleepMs(10);
+  return S_OK;
+}
+
+HRESULT Standby(CCmos& cam) {
+  cam.bWriteSensor(kReset, 0x0100);
+  host::SleepMs(100);
+  return S_OK;
 }
 
 }  // namespace vantrel::sensor4096
