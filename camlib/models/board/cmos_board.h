@@ -78,6 +78,9 @@ class CmosLogicBoard : public Board {
   void SwitchTrigger(uint8_t mode) override;
   HRESULT SetHighBitDepth(bool high) override;
   HRESULT SetRealtime(bool on) override;
+  // The last real-time switch the camera asked for (false before any), for
+  // a sensor whose writes carry it.
+  bool Realtime() const { return realtime_; }
   void NormalizeRoi(RECT* rect, uint64_t flags) override;
   HRESULT GetFpgaVersion(uint16_t* version) override;
   HRESULT GetTemperature(int16_t* tenths) override;
@@ -154,6 +157,7 @@ class CmosLogicBoard : public Board {
   const CmosBoardDesc& desc_;
   UsbModelConsts consts_ = CmosBoardConsts();
   CameraSide* camera_ = nullptr;
+  bool realtime_ = false;
   std::function<uint32_t(uint32_t)> frameExtra_;
   std::function<HRESULT()> flush_;
 };
