@@ -12,6 +12,7 @@
 namespace vantrel {
 
 struct IdPoll;
+struct SensorIdCheck;
 
 // Registers that every CMOS board has at the same place.
 namespace cmosreg {
@@ -58,6 +59,9 @@ struct CmosBoardDesc {
   // The open's poll of `chipRegister` for a sensor that brings itself up (a
   // sensor's description names its own).
   const IdPoll* chipPoll = nullptr;
+  // The open's poll of the sensor's identifier, before the chip's; the open
+  // goes on whatever the sensor answers (null: none).
+  const SensorIdCheck* openSensorCheck = nullptr;
   devcap::CapsRule caps{};
   uint8_t frameEndpoint = 0;      // the endpoint the board sends its frames on (0: the family's)
   bool resetPortAtOpen = false;   // the open resets the port and waits 50 ms for the device
