@@ -72,8 +72,8 @@ class CmosLogicBoard : public Board {
   // No rule of these boards reads the link.
   bool Usb3(uint64_t) const override { return false; }
   uint32_t Caps(uint32_t transportCaps) override;
-  // The trigger, the sample width, the thermometer and the cooling are the
-  // transport's.
+  // The trigger (where the board takes none through its gate), the sample
+  // width, the thermometer and the cooling are the transport's.
   HRESULT Trigger(uint16_t count) override;
   void SwitchTrigger(uint8_t mode) override;
   HRESULT SetHighBitDepth(bool high) override;
@@ -152,6 +152,10 @@ class CmosLogicBoard : public Board {
 
  private:
   CUsb& usb_;
+  // The trigger through the gate: a count of frames, and the trigger mode.
+  HRESULT GateTrigger(uint16_t count);
+  void GateTriggerMode(uint8_t mode);
+
   CmosRequests& requests_;
   const CmosSensor& sensor_;
   const CmosBoardDesc& desc_;

@@ -74,6 +74,10 @@ struct CmosBoardDesc {
   // Of such a sensor: every speed the host names marks the window, the one
   // in force too (answering S_OK).
   bool everySpeedMarksWindow = false;
+  // Triggers through the stream gate (cmosreg::kGate): a count of frames let
+  // through, 0xFFFF free running, the trigger mode switched with the frame
+  // engine stopped (false: the transport's trigger).
+  bool gateTrigger = false;
   // The requests the firmware reads and writes its EEPROM with, where it has
   // its own (0: the transport's).
   uint8_t eepromReadRequest = 0;
