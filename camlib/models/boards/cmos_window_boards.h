@@ -2,9 +2,10 @@
 // boards, models/cmos/cmos_window_sensor.h): each opens the transport
 // without the legacy steps, and its sensor's rows (board rows, sensor rows
 // by the family's request) come from the model's description. They differ
-// in what the open reads, where the FPGA version is kept and how the
-// real-time switch is written; a board whose open polls a chip names the
-// model's identifier, so the model names that board beside its sensor.
+// in what the open reads, where the FPGA version is kept, how the real-time
+// switch is written and whether triggers go through the stream gate; a board
+// whose open polls a chip names the model's identifier, so the model names
+// that board beside its sensor.
 #pragma once
 
 #include "models/boards/cmos_boards.h"
@@ -30,11 +31,13 @@ inline constexpr CmosBoardDesc kCmosVersionedNotRealtime = [] {
 }();
 
 // The bridge board that reads its FPGA version word once at the open, with
-// the family's real-time switch.
-inline constexpr CmosBoardDesc kCmosVersionedBridge = [] {
+// the family's real-time switch, and takes its triggers through its stream
+// gate: ITCMOS03100KPA's.
+inline constexpr CmosBoardDesc kCmosGatedVersionedBridge = [] {
   CmosBoardDesc b;
   b.crop = kCmosBridge.crop;
   b.fpgaVersionRegister = kCmosVersionWord;
+  b.gateTrigger = true;
   return b;
 }();
 

@@ -106,36 +106,6 @@ class CmosWindowRules : public CmosStillWrites {
     return Steps(s_->still);
   }
 
-  // Video opens the gate; a trigger mode closes it between the frame
-  // engine's stop and start. The engine always starts again.
-  bool SwitchTriggerMode(Board&, const SensorState& s) override {
-    if (!base_.gateTrigger) return false;
-    cmos_.bLegacyInit(0);
-    host::SleepMs(10);
-    if (!s.triggerMode) {
-      board_.Write(kGate, 0xFFFF);
-    } else if (cmos_.bLegacyInit(0) >= 0) {
-      host::SleepMs(10);
-      if (board_.Write(kGate, 0) >= 0) {
-        cmos_.bLegacyInit(3);
-        host::SleepMs(10);
-      }
-    }
-    cmos_.bLegacyInit(3);
-    cmos_.bFifoReset();
-    host::SleepMs(30);
-    return true;
-  }
-
-  // n frames through the gate (closed first), 0xFFFF free running; 0 stops
-  // the frames inside the frame engine's stop and start, which starts again
-  // whatever failed after the stop, and the first failure is returned.
-  bool WriteTrigger(Board&, uint16_t count, const SensorState&, HRESULT* hr) override {
-    if (!base_.gateTrigger) return false;
-    *hr = GateTrigger(count);
-    return true;
-  }
-
  private:
   // The state of the operation at hand, and the description the board's
   // FPGA version (read at its open) takes.
@@ -185,23 +155,6 @@ class CmosWindowRules : public CmosStillWrites {
     if (s_->crops.count) Write(s_->crops[r], v);
     const HRESULT hr = Camera().ReapplySpeed();
     return s_->flushesFrameMemory ? cmos_.DdrFlush() : hr;
-  }
-
-  HRESULT GateTrigger(uint16_t count) {
-    if (count == 0xFFFF) return board_.Write(kGate, 0xFFFF);
-    if (count != 0) {
-      const HRESULT hr = board_.Write(kGate, 0);
-      return hr < 0 ? hr : board_.Write(kGate, count);
-    }
-    HRESULT hr = cmos_.bLegacyInit(0);
-    if (hr < 0) return hr;
-    host::SleepMs(10);
-    hr = board_.Write(kGate, 0);
-    const HRESULT restart = cmos_.bLegacyInit(3);
-    if (hr < 0) return hr;
-    if (restart < 0) return restart;
-    host::SleepMs(10);
-    return S_OK;
   }
 
   HRESULT Mode() {

@@ -601,10 +601,6 @@ struct SonySensor {
   // The sensor's own thermometer over the board's I2C master, in place of
   // `temperature` (null: none).
   const I2cThermometer* i2cThermometer = nullptr;
-  // The CMOS boards' trigger through the stream gate (0x0A00): a count of
-  // frames let through, 0xFFFF free running; the trigger mode switched with
-  // the frame engine stopped (false: the family's own).
-  bool gateTrigger = false;
 };
 
 // `s` for the boards whose FPGA version is below `from` or above `to`, and
