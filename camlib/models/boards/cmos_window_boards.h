@@ -19,24 +19,27 @@ namespace vantrel::boards {
 inline constexpr uint16_t kCmosVersionWord = 0xFEFF;
 inline constexpr uint16_t kCmosNotRealtime = 0xB600;
 
-// The bridge board that reads its FPGA version word once at the open and
-// keeps the real-time switch inverted in 0xB600: UCMOS03100KPA's later
-// board, on which its description follows the version.
-inline constexpr CmosBoardDesc kCmosVersionedNotRealtime = [] {
+// The bridge board (its crop in units of 4) that reads its FPGA version
+// word once at the open.
+constexpr CmosBoardDesc VersionedBridge() {
   CmosBoardDesc b;
   b.crop = kCmosBridge.crop;
   b.fpgaVersionRegister = kCmosVersionWord;
+  return b;
+}
+
+// That board keeping the real-time switch inverted in 0xB600: UCMOS03100KPA's
+// later board, on which its description follows the version.
+inline constexpr CmosBoardDesc kCmosVersionedNotRealtime = [] {
+  CmosBoardDesc b = VersionedBridge();
   b.notRealtime = kCmosNotRealtime;
   return b;
 }();
 
-// The bridge board that reads its FPGA version word once at the open, with
-// the family's real-time switch, and takes its triggers through its stream
-// gate: ITCMOS03100KPA's.
+// That board with the family's real-time switch, taking its triggers through
+// its stream gate: ITCMOS03100KPA's.
 inline constexpr CmosBoardDesc kCmosGatedVersionedBridge = [] {
-  CmosBoardDesc b;
-  b.crop = kCmosBridge.crop;
-  b.fpgaVersionRegister = kCmosVersionWord;
+  CmosBoardDesc b = VersionedBridge();
   b.gateTrigger = true;
   return b;
 }();
