@@ -39,7 +39,8 @@ done
 # The one edge between transports: PCIe cameras read their GenICam
 # descriptions with the GenTL transport's description code.
 # The edge between sensor families: the CMOS boards' window models are Sony
-# sensor descriptions (SonySensor) that the CMOS board's camera runs.
+# sensor descriptions (SonySensor) that the generic CMOS camera runs on their
+# CMOS boards (cmos/cmos_window_sensor.h names the factory).
 # A board reads its board's description; a sensor reads the sensor
 # descriptions where the families keep them today (the Sony CCD board's
 # descriptions in sonyccd/, the front-end CCD models' in ccd/).

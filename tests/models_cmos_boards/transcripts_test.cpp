@@ -1,6 +1,9 @@
 // The CMOS board models' register writes as the simulated camera receives
 // them, compared row by row with the transcripts of their register
 // descriptions.
+#include <algorithm>
+#include <vector>
+
 #include "models_cmos_boards/transcripts.h"
 
 namespace vantrel::test {
@@ -131,6 +134,52 @@ TEST(CmosBoardTranscripts, ChipIdentifierThatNeverShowsFailsTheOpen) {
     CmosCamera cam(product, [](VsimConfig& c) { c.chipId = static_cast<uint16_t>(c.chipId ^ 0x5A5A); });
     EXPECT_EQ(static_cast<HRESULT>(0x8007001Fu), cam.Impl()->EnsureOpen());
     EXPECT_GE(vsim_clock_us() - virtualStart, 2000000u);
+  }
+}
+
+// UCMOS05100KPB's open polls its sensor's identifier (0x10, 0x00 in 0x3011,
+// a read every 50 ms, 30 at most) and opens whether the sensor answers or
+// not.
+TEST(CmosBoardTranscripts, Ucmos05100kpbOpenPollsTheSensorAndOpensRegardless) {
+  const struct {
+    const char* name;
+    void (*tweak)(VsimConfig&);
+    size_t reads;
+  } cases[] = {{"answering", nullptr, 1},
+               {"silent", [](VsimConfig& c) { c.chipId = static_cast<uint16_t>(c.chipId ^ 0x5A5A); }, 30}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CmosCamera cam(0x128C, c.tweak);
+    EXPECT_EQ(S_OK, cam.Impl()->EnsureOpen());
+    const std::vector<VsimRecord> records = cam.Records();
+    const auto reads = std::count_if(records.begin(), records.end(), [](const VsimRecord& r) {
+      return r.kind == VSIM_RECORD_CONTROL && r.request == 0x0A && r.index == 0x3011;
+    });
+    EXPECT_EQ(c.reads, static_cast<size_t>(reads));
+  }
+}
+
+// UCMOS03100KPA's later board keeps its real-time switch inverted in 0xB600,
+// and each speed's frame-size rows carry the switch last made: 1 while not
+// in real time. Version 259's line at speed 2 is 1336; the window before the
+// first is the whole 2048 x 1536 (393,216 eight-pixel units).
+TEST(CmosBoardTranscripts, Ucmos03100kpbSpeedRowsCarryTheRealtimeSwitch) {
+  CmosCamera cam(0x1381);
+  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+  for (const bool on : {true, false, true}) {
+    SCOPED_TRACE(on);
+    const uint16_t notRealtime = on ? 0 : 1;
+    cam.Clear();
+    EXPECT_EQ(S_OK, cam.Dev().SetRealtime(on));
+    EXPECT_EQ(std::vector<W>({{'F', 0xB600, notRealtime}}), cam.Plain());
+    cam.Clear();
+    EXPECT_EQ(S_OK, cam.Dev().SetSpeed(2));
+    EXPECT_EQ(std::vector<W>({{'F', 0xB600, notRealtime},
+                              {'F', 0x5A00, 0},
+                              {'F', 0x5C00, 12288},
+                              {'F', 0x5E00, 0},
+                              {'F', 0x8000, 1336}}),
+              cam.Plain());
   }
 }
 

@@ -54,6 +54,7 @@ HRESULT CmosLogicBoard::Open() {
     host::SleepMs(50);
     hr = S_OK;
   }
+  if (const SensorIdCheck* check = desc_.openSensorCheck) requests_.PollSensorIdentifier(check->reg, check->poll);
   const IdPoll* poll = sensor_.chipPoll ? sensor_.chipPoll : desc_.chipPoll;
   if (poll && (hr = requests_.PollChipAtOpen(desc_.chipRegister, *poll)) < 0) return hr;
   if (desc_.fpgaVersionRegister && !desc_.versionReadAgain)
@@ -80,13 +81,60 @@ bool CmosLogicBoard::ReadFrame(uint32_t expoMax, FrontBuffer* frame, uint32_t wi
 
 uint32_t CmosLogicBoard::Caps(uint32_t) { return BoardCapsOf(usb_, desc_.caps); }
 
-HRESULT CmosLogicBoard::Trigger(uint16_t count) { return usb_.CUsb::Trigger(count); }
-void CmosLogicBoard::SwitchTrigger(uint8_t) { usb_.CUsb::SetTriggerMode(); }
+HRESULT CmosLogicBoard::Trigger(uint16_t count) {
+  return desc_.gateTrigger ? GateTrigger(count) : usb_.CUsb::Trigger(count);
+}
+void CmosLogicBoard::SwitchTrigger(uint8_t mode) {
+  if (desc_.gateTrigger) return GateTriggerMode(mode);
+  usb_.CUsb::SetTriggerMode();
+}
+
+// n frames through the gate (closed first), 0xFFFF free running; 0 stops
+// the frames inside the frame engine's stop and start, which starts again
+// whatever failed after the stop, and the first failure is returned.
+HRESULT CmosLogicBoard::GateTrigger(uint16_t count) {
+  using cmosreg::kGate;
+  if (count == 0xFFFF) return requests_.WriteBoardRegister(kGate, 0xFFFF);
+  if (count != 0) {
+    const HRESULT hr = requests_.WriteBoardRegister(kGate, 0);
+    return hr < 0 ? hr : requests_.WriteBoardRegister(kGate, count);
+  }
+  HRESULT hr = usb_.bLegacyInit(0);
+  if (hr < 0) return hr;
+  host::SleepMs(10);
+  hr = requests_.WriteBoardRegister(kGate, 0);
+  const HRESULT restart = usb_.bLegacyInit(3);
+  if (hr < 0) return hr;
+  if (restart < 0) return restart;
+  host::SleepMs(10);
+  return S_OK;
+}
+
+// Video opens the gate; a trigger mode closes it between the frame engine's
+// stop and start. The engine always starts again.
+void CmosLogicBoard::GateTriggerMode(uint8_t mode) {
+  using cmosreg::kGate;
+  usb_.bLegacyInit(0);
+  host::SleepMs(10);
+  if (!mode) {
+    requests_.WriteBoardRegister(kGate, 0xFFFF);
+  } else if (usb_.bLegacyInit(0) >= 0) {
+    host::SleepMs(10);
+    if (requests_.WriteBoardRegister(kGate, 0) >= 0) {
+      usb_.bLegacyInit(3);
+      host::SleepMs(10);
+    }
+  }
+  usb_.bLegacyInit(3);
+  usb_.bFifoReset();
+  host::SleepMs(30);
+}
 HRESULT CmosLogicBoard::SetHighBitDepth(bool high) {
   usb_.CUsb::SetHighBitDepth(high);
   return S_OK;
 }
 HRESULT CmosLogicBoard::SetRealtime(bool on) {
+  realtime_ = on;
   if (desc_.notRealtime) return requests_.WriteBoardRegister(desc_.notRealtime, on ? 0 : 1);
   return desc_.realtimeSwitch ? usb_.bWriteReg(desc_.realtime, on ? 1 : 0) : E_NOTIMPL;
 }

@@ -72,12 +72,16 @@ class CmosLogicBoard : public Board {
   // No rule of these boards reads the link.
   bool Usb3(uint64_t) const override { return false; }
   uint32_t Caps(uint32_t transportCaps) override;
-  // The trigger, the sample width, the thermometer (where no sensor carries
-  // it, below) and the cooling are the transport's.
+  // The trigger (where the board takes none through its gate), the sample
+  // width, the thermometer (where no sensor carries it, below) and the
+  // cooling are the transport's.
   HRESULT Trigger(uint16_t count) override;
   void SwitchTrigger(uint8_t mode) override;
   HRESULT SetHighBitDepth(bool high) override;
   HRESULT SetRealtime(bool on) override;
+  // The last real-time switch the camera asked for (false before any), for
+  // a sensor whose writes carry it.
+  bool Realtime() const { return realtime_; }
   void NormalizeRoi(RECT* rect, uint64_t flags) override;
   HRESULT GetFpgaVersion(uint16_t* version) override;
   HRESULT GetTemperature(int16_t* tenths) override;
@@ -153,11 +157,16 @@ class CmosLogicBoard : public Board {
 
  private:
   CUsb& usb_;
+  // The trigger through the gate: a count of frames, and the trigger mode.
+  HRESULT GateTrigger(uint16_t count);
+  void GateTriggerMode(uint8_t mode);
+
   CmosRequests& requests_;
   const CmosSensor& sensor_;
   const CmosBoardDesc& desc_;
   UsbModelConsts consts_ = CmosBoardConsts();
   CameraSide* camera_ = nullptr;
+  bool realtime_ = false;
   std::function<uint32_t(uint32_t)> frameExtra_;
   std::function<HRESULT()> flush_;
   std::function<HRESULT(int16_t*)> thermometer_;

@@ -12,6 +12,7 @@
 namespace vantrel {
 
 struct IdPoll;
+struct SensorIdCheck;
 
 // Registers that every CMOS board has at the same place.
 namespace cmosreg {
@@ -58,6 +59,9 @@ struct CmosBoardDesc {
   // The open's poll of `chipRegister` for a sensor that brings itself up (a
   // sensor's description names its own).
   const IdPoll* chipPoll = nullptr;
+  // The open's poll of the sensor's identifier, before the chip's; the open
+  // goes on whatever the sensor answers (null: none).
+  const SensorIdCheck* openSensorCheck = nullptr;
   devcap::CapsRule caps{};
   uint8_t frameEndpoint = 0;      // the endpoint the board sends its frames on (0: the family's)
   bool resetPortAtOpen = false;   // the open resets the port and waits 50 ms for the device
@@ -70,6 +74,10 @@ struct CmosBoardDesc {
   // Of such a sensor: every speed the host names marks the window, the one
   // in force too (answering S_OK).
   bool everySpeedMarksWindow = false;
+  // Triggers through the stream gate (cmosreg::kGate): a count of frames let
+  // through, 0xFFFF free running, the trigger mode switched with the frame
+  // engine stopped (false: the transport's trigger).
+  bool gateTrigger = false;
   // The requests the firmware reads and writes its EEPROM with, where it has
   // its own (0: the transport's).
   uint8_t eepromReadRequest = 0;

@@ -4,7 +4,9 @@
 // the window hook into the model's window writer, the board's real-time
 // switch and the still switch's way back to the preview resolution. A model
 // derives from CmosWindowBase and PlUsb<itself>, and names its pipeline side
-// in Pl().
+// in Pl(): the frame-count boards' cameras (frame_count_board.h) do. The
+// window models of the CMOS boards are descriptions that the generic CMOS
+// camera runs (cmos_window_sensor.h).
 #pragma once
 
 #include <cstdint>

@@ -1,8 +1,9 @@
 // UCMOS03100KPA on its later board (catalogued as ucmos03100kpb): the sensor
-// of ucmos03100kpa_desc.h on a 27 MHz board that chooses its tables by the FPGA
-// version it reads at open (from version 259 on the newer ones), flushes its
-// frame memory after changes, is told the frame size before each line
-// length, and adds a 2 x 2 binned resolution; a still switch. Its analogue
+// of ucmos03100kpa_desc.h on a 27 MHz board (boards::kCmosVersionedNotRealtime)
+// that chooses its tables by the FPGA version it reads at open (from version
+// 259 on the newer ones), flushes its frame memory after changes, is told the
+// frame size before each line length, and adds a 2 x 2 binned resolution; a
+// still switch. Its analogue
 // program is known only in part, so it runs against the simulator only.
 // A model of a later group starts from this description.
 #pragma once
@@ -65,7 +66,7 @@ inline constexpr SpeedLines kLinesNew[] = {AnyLink(5220, 4800, 4400, 2136), AnyL
                                            AnyLink(1336, 1200, 1100, 544)};
 // Before each line: real time off, and the frame's size in units of 8 pixels.
 inline constexpr FieldRow kSpeedRows[] = {
-    Field({0xB600, 0}, F::kRealtimeOff, 0, 0xFFFF), Field({0x5A00, 0}, F::kArea8, 0, 0x1F),
+    Field({boards::kCmosNotRealtime, 0}, F::kRealtimeOff, 0, 0xFFFF), Field({0x5A00, 0}, F::kArea8, 0, 0x1F),
     Field({0x5C00, 0}, F::kArea8, 5, 0xFFFF), Field({0x5E00, 0}, F::kArea8, 21, 0xFFFF)};
 
 // The sensor window through the hold (from row y + 8 and column x + 8;
@@ -163,7 +164,6 @@ constexpr SonySensor Describe(const ByIndex<SpeedLines>& lines, const ByIndex<Fi
   s.speed.other = lines[2];
   s.speed.columns = 4;
   s.speedRows = FieldWrite(E::kEach, kSpeedRows);
-  s.realtimeOffRegister = 0xB600;
   s.flushesFrameMemory = true;
   s.roi = {16, 16, kAllResolutions, 0, 0, 368, 304, false};
   s.windows = windows;
@@ -175,7 +175,6 @@ constexpr SonySensor Describe(const ByIndex<SpeedLines>& lines, const ByIndex<Fi
   s.start = start;
   s.stopSteps = first::kStop;
   s.still = still;
-  s.versionAtOpen = 0xFEFF;
   s.newerFrom = 259;
   s.newer = newer;
   return s;

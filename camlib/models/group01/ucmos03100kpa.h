@@ -1,5 +1,5 @@
-// UCMOS03100KPA's catalogue entry on its first board; its description is
-// common/ucmos03100kpa_desc.h.
+// UCMOS03100KPA's catalogue entry on its first board, the direct CMOS
+// board; its description is common/ucmos03100kpa_desc.h.
 #pragma once
 
 #include "device/sim_profile.h"
@@ -17,7 +17,7 @@ using namespace ucmos03100kpa_desc;
 inline constexpr Model kEntry = Model(u"UCMOS03100KPA", "ucmos03100kpa").Usb(0x1107)
     .Flags(kCmos | f::kRoiHardware | f::kRaw8).Speed(2, 2).Resolutions(kRes2048a).Stills(3).PixelSize(2.5f)
     .Mosaic(kRGGB).Curve().Colour(kColour04).MaxGain(5000).Exposure(105, 15000000, 10000)
-    .Factory(CmosWindowFactory<kSensor>).SimulatorOnly();
+    .Factory(CmosWindowFactory<boards::kCmosDirect, kSensor>).SimulatorOnly();
 // clang-format on
 
 // Where its rows stand in the group's catalogue.

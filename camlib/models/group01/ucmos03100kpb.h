@@ -17,7 +17,7 @@ using namespace ucmos03100kpb_desc;
 inline constexpr Model kEntry = Model(u"UCMOS03100KPA", "ucmos03100kpb").Usb(0x1381)
     .Flags(kCmos | f::kRoiHardware | f::kDdrAny | f::kRaw8).Speed(2, 2).Resolutions(kRes2048b).Stills(4)
     .PixelSize(2.5f).Mosaic(kRGGB).Curve().Colour(kColour04).MaxGain(5000).Exposure(105, 15000000, 10000)
-    .Factory(CmosWindowFactory<kSensor>).SimulatorOnly();
+    .Factory(CmosWindowFactory<boards::kCmosVersionedNotRealtime, kSensor>).SimulatorOnly();
 // clang-format on
 
 // Where its rows stand in the group's catalogue.

@@ -164,6 +164,8 @@ inline constexpr SonyStepRow kStill[] = {
 // clang-format on
 
 inline constexpr IdPoll kChipPoll = {0x335A, 0, 2000, 100, 0};  // a read every 100 ms for up to 2 s
+// The bridge board whose open polls the chip, its version read at each query.
+inline constexpr CmosBoardDesc kBoard = boards::ChipPolledBridge(kChipPoll, true);
 
 inline constexpr SonySensor kSensor = [] {
   SonySensor s;
@@ -189,9 +191,6 @@ inline constexpr SonySensor kSensor = [] {
   s.stopSteps = kStop;
   s.still = kStill;
   s.stillExposureFactor = 4;
-  s.fpgaVersionRegister = 0xFEFF;
-  s.chipRegister = 0xFFFF;
-  s.chipPoll = &kChipPoll;
   return s;
 }();
 
@@ -199,7 +198,7 @@ inline constexpr SonySensor kSensor = [] {
 inline constexpr Model kEntry = Model(u"UCMOS05100KPA", "ucmos05100kpa").Usb(0x1208)
     .Flags(kCmos | f::kRoiHardware | f::kDdrAny | f::kRaw8).Speed(2, 2).Resolutions(kRes2592a).Stills(2)
     .PixelSize(2.0f).Mosaic(kRGGB).Curve().Colour(kColour06).MaxGain(5000).Exposure(100, 15000000, 10000)
-    .Factory(CmosWindowFactory<kSensor>).SimulatorOnly();
+    .Factory(CmosWindowFactory<kBoard, kSensor>).SimulatorOnly();
 // clang-format on
 
 // Where its rows stand in the group's catalogue.

@@ -190,7 +190,11 @@ inline constexpr SonyStepRow kStill5300[] = {
     RunStep(Program(T::kBoard, E::kEach, kStillEnd)),
 };
 
-inline constexpr IdPoll kOpenPoll = {0x1000, 30, 0, 50, 0};
+// The sensor's identifier 0x10, 0x00: polled at UCMOS05100KPB's open, whose
+// board goes on whatever it answers, and at UCMOS05300KPA's start-up.
+inline constexpr uint16_t kSensorId = 0x3011;
+inline constexpr SensorIdCheck kOpenCheck = {kSensorId, {0x1000, 30, 0, 50, 0}};
+inline constexpr CmosBoardDesc kBoard = boards::SensorPolledDirect(kOpenCheck);
 inline constexpr IdPoll kStartPoll = {0x1000, 30, 0, 0, 30};
 
 constexpr SonySensor Common(uint32_t clockMHz, const ByIndex<uint32_t>& frames) {
@@ -203,7 +207,7 @@ constexpr SonySensor Common(uint32_t clockMHz, const ByIndex<uint32_t>& frames) 
   s.exposure.write = FieldWrite(E::kStops, kExposureRows, 6);
   s.gainRule = SonyGainRule::kOffset;
   s.gain = FieldWrite(E::kStops, kGainRows);
-  s.sensorIdRegister = 0x3011;
+  s.sensorIdRegister = kSensorId;
   return s;
 }
 
@@ -221,7 +225,6 @@ inline constexpr SonySensor kSensor = [] {
   s.fullHeight = 1944;
   s.readouts = kModes5100;
   s.readoutCount = 3;
-  s.openSensorPoll = &kOpenPoll;
   s.start = kStart5100;
   s.stopSteps = kStop5100;
   s.still = kStill5100;
@@ -253,13 +256,13 @@ inline constexpr SonySensor kSensor5300 = [] {
 inline constexpr Model kEntry = Model(u"UCMOS05100KPB", "ucmos05100kpb").Usb(0x128C)
     .Flags(kCmos | f::kRoiHardware | f::kRaw8).Speed(2, 2).Resolutions(kRes2592b).Stills(3).PixelSize(2.4f)
     .DefaultResolution(1).Mosaic(kRGGB).Curve().Colour(kColour07).MaxGain(5000).Exposure(105, 15000000, 10000)
-    .Factory(CmosWindowFactory<kSensor>).SimulatorOnly();
+    .Factory(CmosWindowFactory<kBoard, kSensor>).SimulatorOnly();
 // clang-format on
 // clang-format off
 inline constexpr Model kEntry5300 = Model(u"UCMOS05300KPA", "ucmos05300kpa").Usb(0x1108)
     .Flags(kCmos | f::kRoiHardware | f::kRaw8).Speed(2, 2).Resolutions(kRes3072x1728).Stills(2).PixelSize(2.4f)
     .Mosaic(kRGGB).Curve().Colour(kColour07).MaxGain(5000).Exposure(105, 15000000, 10000)
-    .Factory(CmosWindowFactory<kSensor5300>).SimulatorOnly();
+    .Factory(CmosWindowFactory<boards::kCmosDirect, kSensor5300>).SimulatorOnly();
 // clang-format on
 
 // Where its rows stand in the group's catalogue.

@@ -182,7 +182,7 @@ struct Variant {
   SonySteps start;
 };
 
-constexpr SonySensor Describe(const Variant& v, const IdPoll& poll, const RoiRule& roi) {
+constexpr SonySensor Describe(const Variant& v, const RoiRule& roi) {
   SonySensor s;
   s.board.initialLine = 1900;
   s.exposure.rule = SonyLineRule::kHalfUp;
@@ -208,8 +208,6 @@ constexpr SonySensor Describe(const Variant& v, const IdPoll& poll, const RoiRul
   s.start = v.start;
   s.stopSteps = kStop;
   s.still = kStill;
-  s.chipRegister = 0xFFFF;
-  s.chipPoll = &poll;
   return s;
 }
 
@@ -226,20 +224,23 @@ inline constexpr IdPoll kPoll6600 = {0x326A, 0, 2000, 100, 0};
 inline constexpr IdPoll kPoll8300 = {0x274A, 0, 2000, 100, 0};
 inline constexpr RoiRule kRoi6600 = {24, 4, 1u << 0, 3072, 2160, 240, 32, true};
 inline constexpr RoiRule kRoi8300 = {24, 4, 1u << 0, 3840, 2160, 240, 32, true};
-inline constexpr SonySensor kSensor = Describe(k6600, kPoll6600, kRoi6600);
-inline constexpr SonySensor kSensor8300 = Describe(k8300, kPoll8300, kRoi8300);
+inline constexpr SonySensor kSensor = Describe(k6600, kRoi6600);
+inline constexpr SonySensor kSensor8300 = Describe(k8300, kRoi8300);
+// The bridge boards whose open polls the chip; the version by the family's request.
+inline constexpr CmosBoardDesc kBoard = boards::ChipPolledBridge(kPoll6600, false);
+inline constexpr CmosBoardDesc kBoard8300 = boards::ChipPolledBridge(kPoll8300, false);
 
 // clang-format off
 inline constexpr Model kEntry = Model(u"UCMOS06600KPA", "ucmos06600kpa").Usb(0x117D)
     .Flags(kCmos | f::kRoiHardware | f::kDdrAny | f::kRaw8).Speed(2, 2).Resolutions(kRes3072x2160).Stills(4)
     .PixelSize(1.62f).Mosaic(kRGGB).Curve().Colour(kColour09).MaxGain(5000).Exposure(105, 15000000, 10000)
-    .Factory(CmosWindowFactory<kSensor>).SimulatorOnly();
+    .Factory(CmosWindowFactory<kBoard, kSensor>).SimulatorOnly();
 // clang-format on
 // clang-format off
 inline constexpr Model kEntry8300 = Model(u"UCMOS08300KPA", "ucmos08300kpa").Usb(0x117C, 0x1220)
     .Flags(kCmos | f::kRoiHardware | f::kDdrAny | f::kRaw8).Speed(2, 2).Resolutions(kRes3840x2160at4).Stills(2)
     .PixelSize(1.62f).Mosaic(kRGGB).Curve().Colour(kColour10).MaxGain(5000).Exposure(105, 15000000, 10000)
-    .Factory(CmosWindowFactory<kSensor8300>).SimulatorOnly();
+    .Factory(CmosWindowFactory<kBoard8300, kSensor8300>).SimulatorOnly();
 // clang-format on
 
 // Where its rows stand in the group's catalogue.

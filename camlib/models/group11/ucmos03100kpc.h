@@ -3,6 +3,7 @@
 #pragma once
 
 #include "device/sim_profile.h"
+#include "models/cmos/cmos_window_sensor.h"
 #include "models/cmos/sensor_3100_programs.h"
 #include "models/common/ucmos03100kpb_desc.h"
 #include "models/common/ucmos03100kpc_desc.h"
@@ -22,7 +23,7 @@ inline constexpr Model kEntry = Model(u"UCMOS03100KPC", "ucmos03100kpc")
     .Usb(0x13C3)
     .Flags(f::kVariant0 | f::kRoiHardware | f::kDdrAny | f::kRaw8)
     .Speed(2, 2).Resolutions(kResolutions).Stills(2).PixelSize(2.5f).Mosaic(kRGGB).Curve().Colour(kColour).MaxGain(5000)
-    .Exposure(105, 15000000, 10000).Factory(CmosWindowFactory<kSensor>);
+    .Exposure(105, 15000000, 10000).Factory(CmosWindowFactory<boards::kCmosVersionedNotRealtime, kSensor>);
 // clang-format on
 
 // Where its rows stand in the group's catalogue.

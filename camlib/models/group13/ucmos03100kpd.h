@@ -7,6 +7,7 @@
 #pragma once
 
 #include "device/sim_profile.h"
+#include "models/cmos/cmos_window_sensor.h"
 #include "models/common/ucmos03100kpc_desc.h"
 #include "models/core/sim_boards.h"
 #include "models/group13/model_names.h"
@@ -30,7 +31,7 @@ inline constexpr Model kEntry = Model(u"UCMOS03100KPD", "ucmos03100kpd")
     .Usb(0x1430)
     .Flags(f::kVariant0 | f::kRoiHardware | f::kDdrAny | f::kRaw8)
     .Speed(2, 2).Resolutions(kResolutions).Stills(2).PixelSize(2.5f).Mosaic(kRGGB).Curve().Colour(kColour)
-    .MaxGain(5000).Exposure(105, 15000000, 10000).Factory(CmosWindowFactory<kSensor>);
+    .MaxGain(5000).Exposure(105, 15000000, 10000).Factory(CmosWindowFactory<boards::kCmosVersionedNotRealtime, kSensor>);
 // clang-format on
 
 // Where its rows stand in the group's catalogue.

@@ -132,8 +132,6 @@ inline constexpr SonySensor kSensor = [] {
   s.start = kStart;
   s.stopSteps = sensor3100::kStop;
   s.still = kStill;
-  s.versionAtOpen = 0xFEFF;
-  s.gateTrigger = true;
   return s;
 }();
 
@@ -145,7 +143,7 @@ inline constexpr ColourData kColour = {
 inline constexpr Model kEntry = Model(u"ITCMOS03100KPA", "itcmos03100kpa").Usb(0x10B9)
     .Flags(f::kVariant0 | f::kRoiHardware | f::kTriggerSoftware | f::kDdrAny | f::kRaw8)
     .Speed(2, 2).Resolutions(kResolutions).Stills(3).PixelSize(2.5f).Mosaic(kRGGB).Curve().Colour(kColour)
-    .MaxGain(5000).Exposure(105, 15000000, 10000).Factory(CmosWindowFactory<kSensor>);
+    .MaxGain(5000).Exposure(105, 15000000, 10000).Factory(CmosWindowFactory<boards::kCmosGatedVersionedBridge, kSensor>);
 // clang-format on
 
 // Where its rows stand in the group's catalogue.

@@ -5,9 +5,9 @@
 // still steps. A model on these boards is such a description and a catalogue
 // entry; the generic USB camera runs it, holding the first-generation board
 // and the described sensor (models/sensor/sony_described_sensor.cpp). The
-// CMOS boards' window models are such descriptions too, run by their board's
-// camera (CmosWindowCamera, models/cmos/cmos_window_camera.cpp). Data types
-// and pure rules only, so a model's translation unit stays small.
+// CMOS boards' window models are such descriptions too, on a named CMOS
+// board, run by the generic CMOS camera (models/cmos/cmos_window_sensor.h).
+// Data types and pure rules only, so a model's translation unit stays small.
 #pragma once
 
 #include <cstddef>
@@ -462,28 +462,22 @@ struct SonySensor {
   // other than 0, divided by it leaving resolution 0 (on the Sony boards: as
   // it is within one resolution).
   uint8_t stillExposureFactor = 0;
-  uint16_t fpgaVersionRegister = 0;  // read from the board on every call (0: the family's way)
   // The FPGA version read once at open (0: none; on the Sony boards the
   // open's chip check reads it), and the description that boards from
-  // version `newerFrom` on take instead of this one.
+  // version `newerFrom` on take instead of this one (on the CMOS boards, of
+  // the version their board reads at the open).
   uint16_t versionAtOpen = 0;
   uint16_t newerFrom = 0;
   const struct SonySensor* newer = nullptr;
-  // Rows written before each line length (the frame memory's size), and the
-  // register that is 1 while not in real time (0: the family's real-time switch).
+  // Rows written before each line length (the frame memory's size; on the
+  // CMOS boards with the real-time switch the board was last told).
   FieldWrite speedRows;
-  uint16_t realtimeOffRegister = 0;
   bool flushesFrameMemory = false;  // the frame memory flushed after a window and by DdrFlush
   RegProgram stop{};                // after the gate closed
   SonySteps stopSteps;              // in place of the gate and `stop`
-  // The open's poll of a board chip register (CMOS boards; null: none).
-  uint16_t chipRegister = 0;
-  const IdPoll* chipPoll = nullptr;
-  // The sensor identifier's register, polled at open and (kSensorPoll) at a
-  // start-up; the open's never fails it, the start-up's as its step's end
-  // says (null: none).
+  // The sensor identifier's register, polled (kSensorPoll) at a start-up on
+  // the CMOS boards, failing it as its step's end says (null: none).
   uint16_t sensorIdRegister = 0;
-  const IdPoll* openSensorPoll = nullptr;
   const IdPoll* startSensorPoll = nullptr;
   // The readout's width by resolution, whose columns left out by the crop
   // shorten the line (SonySpeed::narrowerBy); those beyond keep the last.
@@ -607,10 +601,6 @@ struct SonySensor {
   // The sensor's own thermometer over the board's I2C master, in place of
   // `temperature` (null: none).
   const I2cThermometer* i2cThermometer = nullptr;
-  // The CMOS boards' trigger through the stream gate (0x0A00): a count of
-  // frames let through, 0xFFFF free running; the trigger mode switched with
-  // the frame engine stopped (false: the family's own).
-  bool gateTrigger = false;
 };
 
 // `s` for the boards whose FPGA version is below `from` or above `to`, and
