@@ -20,6 +20,9 @@ namespace reg {
 constexpr uint16_t kSensorPage0 = 0x1000;  // the bridge to the sensor's first page: (register << 8) | value
 constexpr uint16_t kPacing = 0x1A00;
 constexpr uint16_t kRealtime = ioboard::kRealtime;
+constexpr uint16_t kTimingUnit = 0x1F08;  // 2 runs the sensor's timing
+// The frame length (two words) on the boards that keep it themselves.
+constexpr uint16_t kOwnFrameHigh = 0x1F0A, kOwnFrameLow = 0x1F0B;
 // The sequencer's entry: its exposure in I/O ticks (three words), its
 // shutter, its frame (two words), its start in line clocks (two words) and
 // its gain codes.

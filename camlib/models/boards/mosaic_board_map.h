@@ -2,10 +2,11 @@
 // the tiles of one picture, under the names its camera gives them: the
 // I/O-line board's (io_board.h) and the wide I/O unit's (wide_io_map.h)
 // where it keeps them, the tiles' window and readout (tiled_board_map.h),
-// and its own: the bridge's standby write, the sensors it selects and their
-// types, the links' training, the HDR pairs, the stream of the sensors, the
-// timed triggers, the GPS receiver's kind, the output and the cooling
-// block's fan speed, heater and TEC voltage. Description data only.
+// and its own: the chip identifier, the bridge's standby write, the
+// sensors it selects and their types, the links' training, the HDR pairs,
+// the stream of the sensors, the timed triggers, the GPS receiver's kind,
+// the output and the cooling block's fan speed, heater and TEC voltage.
+// Description data only.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +18,7 @@
 
 namespace vantrel::mosaicboard {
 
+constexpr uint16_t kChipId = 0x992A;                        // read from 0xFFFF at the open
 constexpr uint16_t kSampleBits = sonyboard::kHighBitDepth;  // 8 or 12 bits a sample
 constexpr uint16_t kBinning = ioboard::kBinning;            // 1: the sensors binned
 // One tile's window: half its width, its height, and the board's two

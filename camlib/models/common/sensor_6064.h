@@ -34,7 +34,9 @@ constexpr uint16_t kReadoutMode = 0x0001;  // the programme's first register
 constexpr uint16_t kShutterLow = 0x0005, kShutterHigh = 0x0006;
 constexpr uint16_t kRowStartLow = 0x0022, kRowStartHigh = 0x0023, kRowsLow = 0x0024, kRowsHigh = 0x0025;
 constexpr uint16_t kGainLow = 0x003D, kGainHigh = 0x003E, kGain2Low = 0x003F, kGain2High = 0x0040;
+constexpr uint16_t kBlackLow = 0x005C, kBlackHigh = 0x005D;
 constexpr uint16_t kTriggerA = 0x00C5, kTriggerB = 0x00C6, kTriggerC = 0x00CA;
+constexpr uint16_t kHighGainA = 0x041F, kHighGainB = 0x05E2;  // the high conversion gain's two rows
 constexpr uint16_t kCgSwitch = 0x05E1, kCgA = 0x05A6, kCgB = 0x05A8;
 constexpr uint8_t kOperating = 0x04, kStandby = 0x01, kStillRunning = 0x00, kLongRunning = 0x06;
 }  // namespace sensor

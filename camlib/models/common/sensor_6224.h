@@ -39,6 +39,9 @@ using vantrel::Sen;
 // (two bytes each, low first).
 constexpr uint16_t kStandby = 0x0000;
 constexpr uint16_t kBlackLevelA = 0x0042, kBlackLevelB = 0x0044;
+// Its drive (0x10, 0x11 through a long exposure) and its sync.
+constexpr uint16_t kDrive = 0x0003, kSync = 0x01EE;
+constexpr uint16_t kShutter = 0x0018;  // 15 bits, low byte first
 // Both black levels of `level`: at high bit depth its two bytes, at 8 bits
 // its low byte over 0x80.
 inline RowList<4> BlackLevelRows(uint16_t level, bool high) {

@@ -1,33 +1,22 @@
-// MTR3CMOS01230KPA's sensor description: the registers of its sensor's page
-// 0x02 by name ((page << 8) | register, reached through the board's bridge),
-// the board registers this camera adds, its chip check and its start-up and
-// mode rows. The main start-up program is known only in part. Description
-// data only.
+// MTR3CMOS01230KPA's sensor description: its sensor's registers
+// (sensor/paged_1280x960_map.h), the board registers this camera adds, its
+// chip check and its start-up and mode rows. The main start-up program is
+// known only in part. Description data only.
 #pragma once
 
 #include <cstdint>
 
 #include "models/boards/io_board.h"
 #include "models/core/register_program.h"
+#include "models/sensor/paged_1280x960_map.h"
 
 namespace vantrel::group02::mtr3cmos01230kpa {
 
 // The sensor's target in the bulk lists.
 inline constexpr uint16_t kTarget = 0x0134;
 
-// Sensor registers by name.
-namespace sensor {
-constexpr uint16_t kStandby = 0x0200;         // 1: standby while its mode changes
-constexpr uint16_t kHold = 0x0201;            // 1 holds the gain and shutter until 0
-constexpr uint16_t kBeforePrograms = 0x0202;  // 1 before the start-up's programs
-constexpr uint16_t kOutputStopped = 0x0203;   // 1 at the stop, 0 once started
-constexpr uint16_t kHighGain = 0x0209;        // 0x11 high conversion gain, 0x01 low
-constexpr uint16_t kBlackLow = 0x020A, kBlackHigh = 0x020B;
-constexpr uint16_t kGainLow = 0x0214, kGainHigh = 0x0215;  // the gain in 0.1 dB
-constexpr uint16_t kShutter = 0x0220;                      // 3 bytes, low first
-// The window at full resolution, 2 bytes each, low first.
-constexpr uint16_t kLeft = 0x023C, kTop = 0x0238, kColumns = 0x023E, kRows = 0x023A;
-}  // namespace sensor
+// The sensor's registers, named in its description.
+namespace sensor = paged1280x960::sensor;
 
 // Board registers this camera adds to the I/O-line board's.
 namespace board {

@@ -22,24 +22,15 @@
 #include "models/core/model_entry.h"
 #include "models/core/register_program.h"
 #include "models/group02/held_sensor_desc.h"
+#include "models/sensor/sensor_3840x2160_map.h"
 
 namespace vantrel::sensor3840 {
 
 constexpr uint32_t kWidth = 3840, kHeight = 2160;
 constexpr uint32_t kInitialLine = 1000;
-constexpr uint16_t kHold = 0x3001;
 // The sensor's clock, which its line length counts.
 constexpr double kClockMHz = 74.25;
-// The sensor's registers by name; the wide values span registers from
-// these up (low byte first).
-constexpr uint16_t kShutter = 0x3050;         // 3 bytes
-constexpr uint16_t kFrameLength = 0x3028;     // 3 bytes, lines
-constexpr uint16_t kLineLength = 0x302C;      // 2 bytes, clocks
-constexpr uint16_t kGain = 0x306C;            // 2 bytes, 0.3 dB steps
-constexpr uint16_t kConversionGain = 0x3030;  // 1 HCG, 0 LCG
-constexpr uint16_t kBlackLevelLow = 0x30DC, kBlackLevelHigh = 0x30DD;
-// The window at full resolution: left edge, width, top edge, height (2 bytes each).
-constexpr uint16_t kWindowLeft = 0x303C, kWindowWidth = 0x303E, kWindowTop = 0x3044, kWindowHeight = 0x3046;
+// The sensor's registers: sensor/sensor_3840x2160_map.h.
 
 // The readout registers of the full and the binned mode: {register, full,
 // binned}.

@@ -33,7 +33,7 @@ constexpr uint16_t kStandby = reg::kSensorMode;
 constexpr uint16_t kDepth = ioboard::kHighBitDepth, kPacked = reg::kOutputForm, kStream = ioboard::kStream;
 
 using board2448::kClockSetup, board2448::kProgram;
-using board2448::kSetupLevel0454, board2448::kSetupLevels, board2448::kSetupMode0E, board2448::kSetupModes;
+using board2448::kSetupLevels, board2448::kSetupModes;
 using board2448::kSetupTail;
 
 uint32_t Ticks(double us) { return strobe::Ticks(us, kIoMHz); }
@@ -262,9 +262,9 @@ HRESULT Sensor2448::SendSetup(bool deep, uint8_t mode0E) {
     for (const auto& r : table) list.Bridge(r[0], r[1]);
   };
   rows(kSetupModes);
-  list.Bridge(kSetupMode0E, mode0E);
+  list.Bridge(sen::kSetupMode, mode0E);
   rows(kSetupLevels);
-  list.Bridge(kSetupLevel0454, desc_.setup0454);
+  list.Bridge(sen::kSetupLevel, desc_.setup0454);
   rows(kSetupTail);
   list.B(reg::kTimingOn, 1);
   return b_.Send(list);

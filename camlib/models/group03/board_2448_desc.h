@@ -14,6 +14,7 @@
 #include "models/boards/io_board.h"
 #include "models/core/catalogue_model.h"
 #include "models/core/model_entry.h"
+#include "models/sensor/sensor_2448_map.h"
 #include "models/sonycmos/sony_bulk_sensor.h"
 
 namespace vantrel {
@@ -22,21 +23,8 @@ namespace board2448 {
 
 constexpr double kLineClockMHz = 74.25;  // the sensor's lines
 
-// The sensor's registers behind the bridge: multi-byte values low byte
-// first from the register named.
-namespace sensor {
-constexpr uint16_t kStandby = 0x0200;
-constexpr uint16_t kHold = 0x0208;  // the sensor holds its timing registers while 1
-constexpr uint16_t kTriggerHold = 0x020A, kTriggerMode = 0x020B, kTriggerReadout = 0x02AE;
-constexpr uint16_t kBinning = 0x020D;
-constexpr uint16_t kFrameLength = 0x0210;  // 3 bytes
-constexpr uint16_t kLineLength = 0x0214;   // 2 bytes
-constexpr uint8_t kFrameLengthBytes = 3, kLineLengthBytes = 2;
-constexpr uint16_t kShutter = 0x028D, kShutterB = 0x0290;  // 3 bytes each
-constexpr uint16_t kGain = 0x0404, kSecondGain = 0x0408;   // 2 bytes each
-constexpr uint16_t kReadout = 0x0500;
-constexpr uint16_t kWindowLeft = 0x0510, kWindowTop = 0x0512, kWindowWidth = 0x0514, kWindowHeight = 0x0516;
-}  // namespace sensor
+// The sensor's registers, named in its description.
+namespace sensor = sensor2448;
 
 // The sensor program: 186 records, of which these are known; the 180
 // between them are not and are never sent.
@@ -47,14 +35,13 @@ inline constexpr BulkRecord kProgram[] = {
 inline constexpr BulkRecord kClockSetup[] = {BridgeRecord(0x0289, 0x16), BridgeRecord(0x028A, 0x00),
                                              BridgeRecord(0x028B, 0x16), BridgeRecord(0x028C, 0x00), BulkPause(10)};
 
-// The set-up's sensor rows {register, value}, with the bring-up mode and the
-// board's level in their places between them.
+// The set-up's sensor rows {register, value}, with the bring-up mode
+// (sensor::kSetupMode) and the board's level (sensor::kSetupLevel) in their
+// places between them.
 inline constexpr uint16_t kSetupModes[][2] = {
     {0x0205, 0x10}, {0x020B, 0x00}, {0x020D, 0x00}, {0x020C, 0x01}, {0x0216, 0x01}};
-constexpr uint16_t kSetupMode0E = 0x020E;
 inline constexpr uint16_t kSetupLevels[][2] = {
     {0x0219, 0x00}, {0x021B, 0x00}, {0x021C, 0x10}, {0x029E, 0x0A}, {0x02A0, 0x08}};
-constexpr uint16_t kSetupLevel0454 = 0x0454;
 inline constexpr uint16_t kSetupTail[][2] = {{0x0455, 0x00}, {0x0412, 0x08}, {0x0236, 0xC0}, {0x02AF, 0x0E}};
 
 // The colour data of the sensor and its 2048 x 1536 kin.

@@ -35,13 +35,6 @@ namespace reg = board1291::reg;
 
 // The board keeps the frame length from this firmware on.
 constexpr uint16_t kBoardFrameFirmware = 1065;
-// The board's own frame length (two words) on those boards, its timing
-// unit's switch.
-constexpr uint16_t kOwnFrameHigh = 0x1F0A, kOwnFrameLow = 0x1F0B, kTimingUnit = 0x1F08;
-// The sensor's shutter (15 bits, low byte first), and the window of the
-// full readout: its cropping switch, its column start in sixteens (9 bits)
-// and its columns (15 bits).
-constexpr uint16_t kSensorShutter = 0x0018;
 
 // The windows: left and right to 16 columns, at least 128 x 32; top and
 // bottom to 2 lines at full resolution (the board's forms take binned
@@ -79,16 +72,16 @@ class Mtr3cmos25940kmbSensor final : public Board1291Sensor6224 {
     uint32_t start = e.start;
     BulkList first = List();
     if (b.Usb().fpgaVersion < kBoardFrameFirmware) {
-      first.Bridge(kSensorShutter, e.s.shs & 0xFF).Bridge(kSensorShutter + 1, (e.s.shs >> 8) & 0x7F);
+      first.Bridge(sensor6224::kShutter, e.s.shs & 0xFF).Bridge(sensor6224::kShutter + 1, (e.s.shs >> 8) & 0x7F);
     } else if (st.triggerMode && b.Io().reg03 == 1) {
       // The board times the one frame of a trigger from the exposure's lines.
       const uint32_t lines = e.s.lines + 8;
-      first.B(kOwnFrameHigh, lines >> 16).B(kOwnFrameLow, lines & 0xFFFF);
-      first.Bridge(kSensorShutter, 0x01).Bridge(kSensorShutter + 1, 0x00);
+      first.B(reg::kOwnFrameHigh, lines >> 16).B(reg::kOwnFrameLow, lines & 0xFFFF);
+      first.Bridge(sensor6224::kShutter, 0x01).Bridge(sensor6224::kShutter + 1, 0x00);
       start = line;
     } else {
-      first.B(kOwnFrameHigh, e.s.vmax >> 16).B(kOwnFrameLow, e.s.vmax & 0xFFFF);
-      first.Bridge(kSensorShutter, e.s.shs & 0xFF).Bridge(kSensorShutter + 1, (e.s.shs >> 8) & 0x7F);
+      first.B(reg::kOwnFrameHigh, e.s.vmax >> 16).B(reg::kOwnFrameLow, e.s.vmax & 0xFFFF);
+      first.Bridge(sensor6224::kShutter, e.s.shs & 0xFF).Bridge(sensor6224::kShutter + 1, (e.s.shs >> 8) & 0x7F);
     }
     Send(board, first);
     const uint32_t readout = board1291::Clocks32(uint64_t{line} * (winH_ + sensor6224::kFrameMargin));
@@ -105,7 +98,7 @@ class Mtr3cmos25940kmbSensor final : public Board1291Sensor6224 {
   // The board's timing unit, the sensor's start rows, the sample width,
   // then the readout program and its window.
   bool Start(AnyBoard& board, uint32_t, const SensorState& s, HRESULT* hr) override {
-    Timed(board).Write(kTimingUnit, 2);
+    Timed(board).Write(reg::kTimingUnit, 2);
     *hr = StartWithRows(board, s);
     return true;
   }

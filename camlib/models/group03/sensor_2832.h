@@ -20,6 +20,7 @@
 #include "models/common/sensor_temperature.h"
 #include "models/core/catalogue_model.h"
 #include "models/core/model_entry.h"
+#include "models/sensor/sensor_2832_map.h"
 
 namespace vantrel {
 namespace sensor2832 {
@@ -27,15 +28,8 @@ namespace sensor2832 {
 // Sensor register `reg` (16-bit address) = `data` through the board's bridge.
 using vantrel::Sen;
 
-// The sensor's registers the camera writes besides its programs: standby
-// (1), the trigger readout's switch (1 while it is switched), the trigger
-// readout (0x0A in the trigger modes, 0 in video mode), the thermometer's
-// latch, and the full frame's window: its switch (3 on), first column, first
-// row, columns and rows (two bytes each, low first).
-namespace sensor {
-constexpr uint16_t kStandby = 0x0200, kTriggerSwitch = 0x0210, kTriggerReadout = 0x0600, kTemperatureLatch = 0x0796;
-constexpr uint16_t kWindowSwitch = 0x0304, kColumnStart = 0x0320, kRowStart = 0x0322, kColumns = 0x0324, kRows = 0x0326;
-}  // namespace sensor
+// The sensor's registers the camera writes besides its programs:
+// sensor/sensor_2832_map.h.
 
 // clang-format off
 constexpr RegRow kProgram1[] = {

@@ -1,27 +1,18 @@
 // What the auto-focus cameras of the board of chip 0x1291 with the 50 MHz
-// I/O unit (af_board_1291.h) name: the board's registers they write beside
-// the board's, and what their sensors differ in. Description data only.
+// I/O unit (af_board_1291.h) name beside their board's registers
+// (boards/af1291_map.h): its software trigger's source, 30 ms of lines, and
+// what their sensors differ in. Description data only.
 #pragma once
 
 #include <cstdint>
 
+#include "models/boards/af1291_map.h"
 #include "models/core/register_program.h"
 
 namespace vantrel {
 
-// The board's registers these cameras write besides the board's.
 namespace afboard {
-constexpr uint16_t kTriggerFrames = 0x1F04;  // the trigger unit's frames
-constexpr uint16_t kFullReadoutMode = 0x1F02;
-constexpr uint16_t kFrameLess30msHigh = 0x1F06, kFrameLess30msLow = 0x1F07;
-constexpr uint16_t kExposureTicksTop = 0xEC05, kExposureTicksHigh = 0xEC06, kExposureTicksLow = 0xEC10;
-constexpr uint16_t kShutterHigh = 0xEC30, kShutterLow = 0xEC31;
-constexpr uint16_t kReadoutTicksTop = 0xEC24, kReadoutTicksHigh = 0xEC0C, kReadoutTicksLow = 0xEC25;
-constexpr uint16_t kLinesHigh = 0xEC62, kLinesLow = 0xEC63, kFrameLines = 0xEC66;
-constexpr uint16_t kTriggerSource = 0xEC01, kBurst = 0xEC03, kMixed = 0xEC29, kSequencer = 0xEC50, kStream = 0xEE00,
-                   kPulse = 0xEC0A;
-constexpr uint16_t kSequencerM = 0xEC48, kSequencerStartHigh = 0xEC40, kSequencerStartLow = 0xEC41;
-constexpr uint8_t kSoftwareSource = 5;
+constexpr uint8_t kSoftwareSource = 5;  // kTriggerSource of software triggers
 // A frame length less 30 ms of lines: 30 ms of the 72 MHz line clock.
 constexpr uint32_t k30msClocks = 2160000;
 }  // namespace afboard

@@ -15,6 +15,7 @@
 #include "device/sim_profile.h"
 #include "models/boards/cooled6064_bulk_map.h"
 #include "models/boards/io_board.h"
+#include "models/common/sensor_6064.h"
 #include "models/core/sensor_rules.h"
 #include "models/core/sim_boards.h"
 #include "models/group04/model_names.h"
@@ -26,7 +27,7 @@ ICam* NewAtr3cmos24500kpaCamera(const char16_t* path, std::unique_ptr<Implcfg> c
 
 namespace group04::atr3cmos24500kpa {
 
-constexpr uint16_t kChipId = 0x1291;
+constexpr uint16_t kChipId = sensor6064::kChipId;
 // The open: chip 0x1291 in 0xFFFF after 100 ms, 30 ms more after a miss;
 // the version word from 0xFE00.
 constexpr BoardChipCheck kOpen = {0xFFFF, kChipId, 100, 30, false, 0xFE00, false};
@@ -39,18 +40,21 @@ constexpr uint32_t kLongExposureUs = 1000000;  // longer trigger exposures are t
 // The board's registers, named in its description.
 namespace reg = cooled6064bulk;
 
-// The sensor's registers, reached through the bridge.
+// The sensor's registers, reached through the bridge, named in its
+// description.
 namespace sensor {
-constexpr uint16_t kMode = 0x0000;  // 0x04 operating, 0x05 held for a long frame, 0x01 standby
-constexpr uint16_t kHold = 0x0002;
-constexpr uint16_t kShutterLow = 0x0005, kShutterHigh = 0x0006;
-constexpr uint16_t kRowStartLow = 0x0022, kRowStartHigh = 0x0023, kRowsLow = 0x0024, kRowsHigh = 0x0025;
-constexpr uint16_t kGainLow = 0x003D, kGainHigh = 0x003E, kGain2Low = 0x003F, kGain2High = 0x0040;
-constexpr uint16_t kBlackLow = 0x005C, kBlackHigh = 0x005D;
-constexpr uint16_t kTriggerA = 0x00C5, kTriggerB = 0x00C6, kTriggerC = 0x00CA;
-constexpr uint16_t kHighGainA = 0x041F, kHighGainB = 0x05E2;
-constexpr uint16_t kCgSwitch = 0x05E1, kCgA = 0x05A6, kCgB = 0x05A8;
-constexpr uint8_t kOperating = 0x04, kHeld = 0x05, kStandby = 0x01;
+using sensor6064::sensor::kBlackLow, sensor6064::sensor::kBlackHigh;
+using sensor6064::sensor::kCgSwitch, sensor6064::sensor::kCgA, sensor6064::sensor::kCgB;
+using sensor6064::sensor::kGainLow, sensor6064::sensor::kGainHigh, sensor6064::sensor::kGain2Low,
+    sensor6064::sensor::kGain2High;
+using sensor6064::sensor::kHighGainA, sensor6064::sensor::kHighGainB;
+using sensor6064::sensor::kMode, sensor6064::sensor::kShutterLow, sensor6064::sensor::kShutterHigh;
+using sensor6064::sensor::kOperating, sensor6064::sensor::kStandby;
+using sensor6064::sensor::kRowStartLow, sensor6064::sensor::kRowStartHigh, sensor6064::sensor::kRowsLow,
+    sensor6064::sensor::kRowsHigh;
+using sensor6064::sensor::kTriggerA, sensor6064::sensor::kTriggerB, sensor6064::sensor::kTriggerC;
+constexpr uint16_t kHold = sensor6064::sensor::kReadoutHold;
+constexpr uint8_t kHeld = 0x05;  // kMode's value while held for a long frame
 }  // namespace sensor
 
 constexpr BulkRecord Sen(uint16_t reg, uint8_t value) { return BridgeRecord(reg, value); }

@@ -27,11 +27,11 @@ using sensor6224::Sen;
 
 // The board's registers the camera writes by name besides the design's
 // (af_board_1291_desc.h): the long exposure and the binned 3 program's lead.
-inline constexpr uint16_t kLongTimed = 0x1F03, kBinned3Lead = sonyboard::kReadoutMode;
-inline constexpr uint16_t kBurstHigh = 0xEC0E, kGlobalReset = 0xEC69;
+inline constexpr uint16_t kLongTimed = afboard::kLongTimed, kBinned3Lead = sonyboard::kReadoutMode;
+inline constexpr uint16_t kBurstHigh = afboard::kBurstHigh, kGlobalReset = afboard::kGlobalReset;
 // The sensor's own registers the camera writes singly: its mode and its
 // sync.
-inline constexpr uint16_t kSensorMode = 0x0003, kSensorSync = 0x01EE;
+inline constexpr uint16_t kSensorMode = sensor6224::kDrive, kSensorSync = sensor6224::kSync;
 // The start-up's sensor rows (the sensor's own start rows in another
 // order) and the trigger unit's frames.
 // clang-format off

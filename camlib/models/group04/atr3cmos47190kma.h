@@ -22,6 +22,7 @@
 #include "models/core/register_program.h"
 #include "models/core/sim_boards.h"
 #include "models/group04/model_names.h"
+#include "models/sensor/swir_2560_map.h"
 
 namespace vantrel {
 ICam* CreateAtr3cmos47190kma(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
@@ -32,34 +33,14 @@ namespace vantrel::group04::atr3cmos47190kma {
 // The board's registers, named in its description.
 namespace reg = mosaicboard;
 
-// The sensors' registers by their 16-bit address (Sen()).
-namespace sensor {
-constexpr uint16_t kStandby = 0x0200;
-constexpr uint16_t kSetting = 0x020C;
-constexpr uint16_t kHold = 0x0234;  // kHoldOn around timing, gain and window updates
-constexpr uint8_t kHoldOn = 0x09, kHoldOff = 0x08;
-constexpr uint16_t kFrameLength = 0x02D4;  // 24 bits, low byte first
-constexpr uint16_t kLineLength = 0x02D8;   // 16 bits
-constexpr uint16_t kWindow = 0x0320;       // region 0: left, bottom, width, height, two bytes each
-constexpr uint16_t kHdrReadout = 0x0408;
-constexpr uint16_t kTriggerTiming = 0x0430;  // 0x29 + 2 x the trigger mode
-constexpr uint8_t kTriggerTimingBase = 0x29;
-constexpr uint16_t kShutter = 0x0440, kShutterSecond = 0x0444;  // 24 bits each
-constexpr uint16_t kTrigger = 0x0600;
-constexpr uint16_t kReadout = 0x0700;
-constexpr uint8_t kReadoutPlain = 0x01, kReadoutHdr = 0x41;
-constexpr uint16_t kConversionGain = 0x0710;
-constexpr uint16_t kGain = 0x0714, kGainSecond = 0x0716;  // 9 bits each
-constexpr uint16_t kAntiShutter = 0x0720, kAntiShutterSwitch = 0x0740;
-constexpr uint8_t kAntiShutterOn = 0x5F, kAntiShutterOff = 0x50;
-constexpr uint16_t kBlackLevel = 0x07C0;
-}  // namespace sensor
+// The sensors' registers, named in their description.
+namespace sensor = swir2560::sensor;
 
-constexpr uint16_t kChipId = 0x992A;
+constexpr uint16_t kChipId = reg::kChipId;
 constexpr uint16_t kSensorType = 992;
-constexpr uint16_t kAllSensors = 0x1FF;
 constexpr uint32_t kSensors = 9, kTilesAcross = 3;
-constexpr uint16_t kStandbyValue = 0x0001;  // sensor 0x0200 = 1 over the bridge
+constexpr uint16_t kAllSensors = (1u << kSensors) - 1;  // a bit a sensor in kSelect
+constexpr uint16_t kStandbyValue = 1;                   // sensor 0x0200 = 1 over the bridge
 constexpr uint16_t kTrailerBytes = 68, kGpsTrailerBytes = 132;
 constexpr double kTickMHz = 74.21875;  // the trailer's tick counter
 constexpr double kLineMHz = 74.25;     // the sensors' line clock

@@ -14,6 +14,7 @@
 #include "base/implcfg.h"
 #include "device/sim_profile.h"
 #include "models/boards/io_board.h"
+#include "models/common/sensor_9568.h"
 #include "models/core/sim_boards.h"
 #include "models/group04/af_board_1291_desc.h"
 #include "models/group04/model_names.h"
@@ -24,7 +25,7 @@ ICam* CreateAtr3cmos61040kma(const char16_t* path, std::unique_ptr<Implcfg> cfg,
 
 namespace vantrel::group04::atr3cmos61040kma {
 
-constexpr uint16_t kChipId = 0x1291;
+constexpr uint16_t kChipId = sensor9568::kChipId;
 constexpr uint16_t kWidth = 9568, kHeight = 6380;
 // The frame is the window's height and this many lines.
 constexpr uint32_t kFrameMargin = 60;
@@ -33,16 +34,17 @@ constexpr uint32_t kFrameMargin = 60;
 constexpr uint32_t kRowPad = 10, kColumnPad = 40;
 constexpr uint32_t kInitialLine = 1200;
 // The board's timing unit, switched on at the start.
-constexpr uint16_t kTimingUnit = 0x1F08;
+constexpr uint16_t kTimingUnit = afboard::kTimingUnit;
 
 // The sensor's registers the camera writes by name: its window (cropping
 // switches, first column in sixteens, columns, first row and rows), and
 // the board's FPGA version word.
 namespace sensor {
-constexpr uint16_t kCrop = 0x00A5, kCropB = 0x0187, kLeft = 0x00A6, kColumns = 0x018C;
-constexpr uint16_t kFirstRow = 0x0006, kRows = 0x0008;
+constexpr uint16_t kCrop = sensor9568::sensor::kCropOn, kCropB = sensor9568::sensor::kCropOnB,
+                   kLeft = sensor9568::sensor::kColumn;
+using sensor9568::sensor::kColumns, sensor9568::sensor::kFirstRow, sensor9568::sensor::kRows;
 }  // namespace sensor
-constexpr uint16_t kFpgaVersion = 0xFE00;
+constexpr uint16_t kFpgaVersion = afboard::kFpgaVersion;
 
 // The start's rows: 50 ms, the timing unit on, 50 ms, the sensor woken and
 // set up, the trigger unit's frames.

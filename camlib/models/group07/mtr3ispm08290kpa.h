@@ -15,6 +15,7 @@
 #include "device/sim_profile.h"
 #include "models/common/sony_i2c_rows.h"
 #include "models/group07/model_names.h"
+#include "models/sensor/sensor_3840x2160_map.h"
 
 namespace vantrel::group07::mtr3ispm08290kpa {
 
@@ -23,7 +24,7 @@ namespace reg = sonyreg;
 using namespace sonyi2c;
 
 constexpr uint16_t kWidth = 3840, kHeight = 2160;
-constexpr uint16_t kConversionGain = 0x3030;
+constexpr uint16_t kConversionGain = sensor3840::kConversionGain;
 
 // In full the sensor's window (kFullWindowRows), then the board's crop;
 // binned the crop alone (kBinnedCropRows).

@@ -13,6 +13,7 @@
 #include "device/sim_profile.h"
 #include "models/core/sim_boards.h"
 #include "models/group08/model_names.h"
+#include "models/sensor/sensor_533b_map.h"
 #include "models/sonycmos/sony_sensor.h"
 
 namespace vantrel::group08::mtr3cmos09020kpa {
@@ -23,7 +24,7 @@ namespace reg = sonyreg;
 constexpr uint16_t kWidth = 3008, kHeight = 3000;
 constexpr uint16_t kChipId = 0x533B;
 // The sensor's standby register: 1 stops, 0 runs.
-constexpr uint16_t kStandby = 0x0000, kStopped = 1, kRunning = 0;
+constexpr uint16_t kStandby = sensor533b::sensor::kStandby, kStopped = 1, kRunning = 0;
 constexpr uint16_t kStream = ioboard::kStream;
 constexpr uint16_t kBayerPhase = 4, kDemosaic = 4;
 

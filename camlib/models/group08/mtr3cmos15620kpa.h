@@ -9,8 +9,10 @@
 #pragma once
 
 #include "device/sim_profile.h"
+#include "models/boards/board1254_map.h"
 #include "models/core/sim_boards.h"
 #include "models/group08/model_names.h"
+#include "models/sensor/sensor_1254_map.h"
 #include "models/sonycmos/sony_sensor.h"
 
 namespace vantrel::group08::mtr3cmos15620kpa {
@@ -19,12 +21,13 @@ namespace f = modelflag;
 namespace reg = sonyreg;
 
 constexpr uint16_t kWidth = 3952, kHeight = 3952;
-// The sensor's standby register: 1 stops, 4 runs.
+// The sensor's standby register (sensor/sensor_1254_map.h): 1 stops, 4 runs.
 namespace sensor {
-constexpr uint16_t kStandby = 0x0200, kStopped = 1, kRunning = 4;
+using sensor1254::sensor::kStandby;
+constexpr uint16_t kStopped = 1, kRunning = 4;
 }  // namespace sensor
-constexpr uint16_t kCgRegister = 0x0600;
-constexpr uint16_t kStreamEnable = 0x0800, kStream = ioboard::kStream;
+constexpr uint16_t kCgRegister = board1254::kConversionGain;
+constexpr uint16_t kStreamEnable = board1254::kStreamEnable, kStream = ioboard::kStream;
 constexpr uint16_t kBayerPhase = 2, kDemosaic = 8;
 
 // A sensor register r with data d through the bridge.

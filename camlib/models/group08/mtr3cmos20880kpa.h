@@ -15,6 +15,7 @@
 #include <iterator>
 
 #include "device/sim_profile.h"
+#include "models/boards/board1254_map.h"
 #include "models/core/sim_boards.h"
 #include "models/group08/model_names.h"
 #include "models/group08/mtr3cmos15620kpa.h"
@@ -27,7 +28,7 @@ namespace reg = sonyreg;
 namespace square = mtr3cmos15620kpa;
 
 constexpr uint16_t kWidth = 5280, kHeight = 3954;
-constexpr uint16_t kGamma = 0xFA00;  // the board's gamma stage
+constexpr uint16_t kGamma = board1254::kGamma;  // the board's gamma stage
 
 // The 9 x 9 mode: the 3 x 3 mode's table with readout code 0x0F, in 0x2000
 // mode 4.

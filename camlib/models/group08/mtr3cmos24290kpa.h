@@ -11,8 +11,10 @@
 #pragma once
 
 #include "device/sim_profile.h"
+#include "models/boards/board511a_map.h"
 #include "models/core/sim_boards.h"
 #include "models/group08/model_names.h"
+#include "models/sensor/sensor_511a_map.h"
 #include "models/sonycmos/sony_sensor.h"
 
 namespace vantrel::group08::mtr3cmos24290kpa {
@@ -23,10 +25,10 @@ namespace reg = sonyreg;
 constexpr uint16_t kWidth = 4928, kHeight = 4928;
 constexpr uint16_t kChipId = 0x511A;
 // The sensor's standby register: 1 stops, 0 runs.
-constexpr uint16_t kStandby = 0x0000, kStopped = 1, kRunning = 0;
+constexpr uint16_t kStandby = sensor511a::sensor::kStandby, kStopped = 1, kRunning = 0;
 constexpr uint16_t kStream = ioboard::kStream;
 // Set with every line length.
-constexpr uint16_t kLineCompanion = 0x1E00, kLineCompanionValue = 6000;
+constexpr uint16_t kLineCompanion = board511a::kLineCompanion, kLineCompanionValue = 6000;
 constexpr uint16_t kBayerPhase = 4, kDemosaic = 4;
 
 // The row of sensor register r (through the bridge, Sen) whose data a field

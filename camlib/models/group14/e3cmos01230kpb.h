@@ -13,17 +13,17 @@
 #include "models/core/sim_boards.h"
 #include "models/group14/device_io.h"
 #include "models/group14/model_names.h"
+#include "models/sensor/sensor_1280x960_map.h"
 
 namespace vantrel::group14::e3cmos01230kpb {
 
-// The sensor's readout and window registers beyond the hold family's.
+// The sensor's readout and window registers beyond the hold family's,
+// named in its description.
 namespace reg {
-constexpr uint16_t kSkipRows = 0x3006;  // 0x33 skip, 0x22 bin, 0 the whole readout
-constexpr uint16_t kReadoutToo = 0x3007;
-constexpr uint16_t kWide = 0x3005;  // 1 with wide samples at the whole readout
-constexpr uint16_t kAdc = 0x3044;
-constexpr uint16_t kWindowOn = 0x3036;
-constexpr uint16_t kTop = 0x3038, kHeight = 0x303A, kLeft = 0x303C, kWidth = 0x303E;  // low byte, then high bits
+using sensor1280x960::kSkipRows, sensor1280x960::kReadoutToo, sensor1280x960::kWide, sensor1280x960::kAdc;
+using sensor1280x960::kWindowOn;
+constexpr uint16_t kTop = sensor1280x960::kWindowTop, kHeight = sensor1280x960::kWindowHeight,
+                   kLeft = sensor1280x960::kWindowLeft, kWidth = sensor1280x960::kWindowWidth;
 }  // namespace reg
 
 // The board's readout mode at 0x0200: the whole readout 0, binned 2,
@@ -31,10 +31,10 @@ constexpr uint16_t kTop = 0x3038, kHeight = 0x303A, kLeft = 0x303C, kWidth = 0x3
 constexpr uint16_t kBinnedMode = 2, kSkippedMode = 4;
 // The readout byte of 0x3007 at the whole readout; 0x3044 by {8 bits or
 // skipped, wide or binned}.
-constexpr uint16_t kWholeReadoutToo = 0x40;
-constexpr uint16_t kAdcNarrow = 0xE0, kAdcWide = 0xE1;
+constexpr uint8_t kWholeReadoutToo = 0x40;
+constexpr uint8_t kAdcNarrow = 0xE0, kAdcWide = 0xE1;
 constexpr uint16_t kSkipRowsOf[2] = {0x22, 0x33};  // {bin, skip}
-constexpr uint16_t kWindowOnValue = 0x10;
+constexpr uint8_t kWindowOnValue = 0x10;
 
 // The sensor clock (27 MHz) and the frame's base: the whole readout's
 // window height + 40, the reduced readout's 550 rows.

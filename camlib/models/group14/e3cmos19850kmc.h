@@ -12,23 +12,14 @@
 
 #include "base/implcfg.h"
 #include "device/sim_profile.h"
+#include "models/boards/e3cmos19850kmc_map.h"
 #include "models/core/sim_boards.h"
 #include "models/group14/device_io.h"
 #include "models/group14/model_names.h"
 
 namespace vantrel::group14::e3cmos19850kmc {
 
-// Board registers the camera writes by name besides the bulk-list boards'
-// common ones: the restart pulse (1 then 0 around a FIFO reset; the I/O-line
-// boards' flush strobe), the long readout's run and arm, the stream's start
-// mark (their stream register), and the fan's switches (0x4900 cleared
-// while it runs; 0x4200 and 0x4A00 cleared to stop it).
-namespace reg {
-constexpr uint16_t kRestart = ioboard::kFlushStrobe;
-constexpr uint16_t kLongRun = 0x1F03, kLongArm = 0x1F0F;
-constexpr uint16_t kStartMark = ioboard::kStream;
-constexpr uint16_t kFanRun = 0x4900, kFanPower = 0x4200, kFanSupply = 0x4A00;
-}  // namespace reg
+// The board's registers: boards/e3cmos19850kmc_map.h.
 
 inline constexpr int32_t kStartLine = 2320;
 inline constexpr uint16_t kStartWidth = 5440, kStartHeight = 3728;  // the window until the start writes one

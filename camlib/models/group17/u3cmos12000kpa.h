@@ -15,6 +15,7 @@
 #include "models/group17/board_forms.h"
 #include "models/group17/factories.h"
 #include "models/group17/model_names.h"
+#include "models/sensor/sensor_4000x3000_map.h"
 
 namespace vantrel::group17::u3cmos12000kpa {
 
@@ -30,10 +31,9 @@ constexpr uint16_t kFrameHigh = ioboard::kFrameLengthHigh, kFrameLow = ioboard::
 constexpr uint16_t kLineLength = ioboard::kLineLength;
 // The mode's board rows, in the order written.
 constexpr uint16_t kModeRows[6] = {0xA200, 0xA400, 0xA600, 0xA800, 0xAA00, 0xAC00};
-// Sensor registers.
-constexpr uint16_t kControl = 0x0000;  // 0x03 at the stop
-constexpr uint16_t kGainLow = 0x0009, kGainHigh = 0x000A;
-constexpr uint16_t kShutterLow = 0x000B, kShutterHigh = 0x000C;
+// Sensor registers, named in the sensor's map.
+using sensor4000x3000::sensor::kControl, sensor4000x3000::sensor::kGainLow, sensor4000x3000::sensor::kGainHigh;
+using sensor4000x3000::sensor::kShutterLow, sensor4000x3000::sensor::kShutterHigh;
 }  // namespace reg
 
 inline constexpr uint16_t kFreeRun = 0xFFFF;

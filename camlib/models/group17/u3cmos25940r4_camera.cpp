@@ -26,9 +26,6 @@ namespace {
 using sensor6224::Sen;
 namespace reg = board1291::reg;
 
-// The board's start register (2 runs the sensor's timing).
-constexpr uint16_t kBoardStart = 0x1F08;
-constexpr uint16_t kSensorShutter = 0x0018;
 constexpr uint16_t kIspBayer = 1, kIspDemosaic = 1;
 
 // Windows of 16 columns and 4 rows, at least 128 x 32; the board's open.
@@ -62,7 +59,7 @@ class U3cmos25940r4Sensor final : public Board1291Sensor6224 {
     const uint32_t before = board1291::Clocks32(uint64_t{pairs ? 2u : 1u} * s.shs * line_);
     const uint32_t readout = board1291::Clocks32(uint64_t{line_} * minFrame_);
     BulkList list = List();
-    list.Bridge(kSensorShutter, s.shs & 0xFF).Bridge(kSensorShutter + 1, (s.shs >> 8) & 0x7F);
+    list.Bridge(sensor6224::kShutter, s.shs & 0xFF).Bridge(sensor6224::kShutter + 1, (s.shs >> 8) & 0x7F);
     list.B(reg::kFrameLengthHigh, s.vmax >> 16).B(reg::kFrameLengthLow, s.vmax & 0xFFFF);
     list.B(ioboard::kExposureHigh, s.exposureClocks >> 16).B(ioboard::kExposureLow, s.exposureClocks & 0xFFFF);
     list.B(ioboard::kShutterHigh, before >> 16).B(ioboard::kShutterLow, before & 0xFFFF);
@@ -76,7 +73,7 @@ class U3cmos25940r4Sensor final : public Board1291Sensor6224 {
   // sample width, the readout programme and its window, 10 ms, the board's
   // ISP. The first failing request ends it and is the result.
   bool Start(AnyBoard& board, uint32_t, const SensorState& s, HRESULT* out) override {
-    HRESULT hr = Timed(board).Write(kBoardStart, 2);
+    HRESULT hr = Timed(board).Write(reg::kTimingUnit, 2);
     if (hr >= 0) hr = StartWithRows(board, s);
     *out = hr < 0 ? hr : Timed(board).Usb().IspSetup(kIspBayer, kIspDemosaic);
     return true;

@@ -33,6 +33,7 @@
 #include "models/common/usb_camera.h"
 #include "models/core/sensor_rules.h"
 #include "models/sensor/first_board_steps.h"
+#include "models/sensor/sensor_8256_map.h"
 #include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_cmos.h"
 #include "models/sonycmos/sony_usb3_pattern.h"
@@ -49,7 +50,9 @@ constexpr uint32_t kLaterClockMHz = 48, kEarlierClockMHz = 20;
 constexpr uint32_t kLeastLines = 4, kMargin = 12;
 constexpr uint16_t kUsb2Lines = 12;
 
-constexpr uint16_t kHold = 0x302B, kShutter = 0x302C, kGain = 0x300A, kStandby = 0x3000, kHighGain = 0x3092;
+constexpr uint16_t kHold = sensor8256::sensor::kHold, kShutter = sensor8256::sensor::kShutterLow,
+                   kGain = sensor8256::sensor::kGainLow, kStandby = sensor8256::sensor::kStandby,
+                   kHighGain = sensor8256::sensor::kHighGain;
 constexpr uint16_t kMode = sonyboard::kReadoutMode, kHighBitDepth = sonyboard::kHighBitDepth,
                    kLine = ioboard::kLineLength, kFrameHigh = ioboard::kFrameLengthHigh,
                    kFrameLow = ioboard::kFrameLengthLow;

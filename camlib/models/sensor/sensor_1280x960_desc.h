@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "models/core/register_program.h"
+#include "models/sensor/sensor_1280x960_map.h"
 #include "models/sonycmos/sensor_id_wait.h"
 
 namespace vantrel {
@@ -22,10 +23,11 @@ namespace sensor1280x960 {
 constexpr uint16_t kIdRegister = 0x3054;
 constexpr uint8_t kChipId = 0x67;
 constexpr uint16_t kStandby = 0x3000, kHold = 0x3001, kReset = 0x3003;
-constexpr uint16_t kShutter = 0x3020;    // 17 bits, low byte first
-constexpr uint16_t kGain = 0x3014;       // 10 bits, low byte first
-constexpr uint16_t kWindowTop = 0x3038;  // top, height + 16, left, width + 16 in pairs
-constexpr uint16_t kModeRegisters[4] = {0x3005, 0x3006, 0x3007, 0x3009};
+constexpr uint16_t kShutter = 0x3020;  // 17 bits, low byte first
+constexpr uint16_t kGain = 0x3014;     // 10 bits, low byte first
+// The window from kWindowTop (sensor_1280x960_map.h) takes top, height + 16,
+// left and width + 16 in pairs; the readout mode takes four registers.
+constexpr uint16_t kModeRegisters[4] = {kWide, kSkipRows, kReadoutToo, 0x3009};
 // Board registers beside the family's: the readout's skip flag (boards from
 // kNewerBoard on).
 constexpr uint16_t kSkipFlag = 0x5200;
