@@ -81,8 +81,8 @@ inline constexpr RegRow kReadouts[2][4] = {
     {Sen(0x0304, 0x00), Sen(0x023C, 0x00), Sen(0x0400, 0xAC), {reg::kBinning, 1}}};
 // The board's readout words of a tile by resolution.
 inline constexpr uint16_t kTileReadout[2][2] = {{2, 0x18}, {1, 0x0C}};
-// The sensors' window of the full resolution: from column 0, 2560 wide
-// (0x0AA0), its height the tile's and 8 rows.
+// The sensors' window of the full resolution: from column 0, 0x0AA0 (2720)
+// columns wide, more than the tile's 2560; its height the tile's and 8 rows.
 constexpr uint16_t kWindowWidth = 0x0AA0, kWindowTail = 8;
 
 // The fixed start timing every readout switch sends: line length 0x086C,
