@@ -61,13 +61,17 @@ HRESULT CmosLogicBoard::Open() {
 }
 
 bool CmosLogicBoard::ReadFrame(uint32_t, FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort, int* got) {
-  const uint32_t extra = frameExtra_ && camera_ ? frameExtra_(width) : 0;
-  if (!extra) return false;
+  if (!camera_) return false;
+  const uint32_t extra = frameExtra_ ? frameExtra_(width) : 0;
+  if (!extra && !around_) return false;
   UsbModelConsts c = consts_;
-  c.trailerBytes = static_cast<uint16_t>(extra);
-  c.trailerRecorded = false;
-  c.trailerParsed = false;
-  *got = camera_->ReadFrameWith(c, frame, width, height, abort);
+  if (extra) {
+    c.trailerBytes = static_cast<uint16_t>(extra);
+    c.trailerRecorded = false;
+    c.trailerParsed = false;
+  }
+  const FrameRead read = [&] { return camera_->ReadFrameWith(c, frame, width, height, abort); };
+  *got = around_ ? around_(frame, width, height, read) : read();
   return true;
 }
 
