@@ -16,26 +16,12 @@
 #include "models/cmos/cmos.h"
 #include "models/cmos/cmos_board.h"
 #include "models/cmos/frame_count_board.h"
+#include "models/common/sensor_2402.h"
 #include "models/core/sensor_rules.h"
 #include "usb/pl_usb.h"
 #include "usb/venreq.h"
 
 namespace vantrel::sensor2402 {
-
-// The sensor's registers.
-namespace reg {
-constexpr uint16_t kChipRegister = 0x3000;
-constexpr uint16_t kRowStart = 0x3002, kColumnStart = 0x3004, kRowEnd = 0x3006, kColumnEnd = 0x3008;
-constexpr uint16_t kFrameLines = 0x300A, kLine = 0x300C, kShutter = 0x3012, kControl = 0x301A;
-constexpr uint16_t kBlackLevel = 0x301E, kPixelDivider = 0x302A, kSystemDivider = 0x302C, kPreDivider = 0x302E;
-constexpr uint16_t kMultiplier = 0x3030, kReadout = 0x3032;
-constexpr uint16_t kDigitalGain = 0x305E, kCoarseGain = 0x30B0, kFineGain = 0x3EE4;
-// The control register: reset, output stopped, output running.
-constexpr uint16_t kReset = 0x0001, kStopped = 0x10D8, kRunning = 0x10DE;
-}  // namespace reg
-// The stream request: the run flag in its value, the wide samples in its
-// index.
-constexpr uint8_t kStreamRequest = 0x22;
 
 template <class Model>
 class CameraBody : public CCmos, public PlUsb<Model> {
