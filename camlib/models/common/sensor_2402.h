@@ -1,13 +1,14 @@
 // The 1.2-megapixel sensor of 16-bit registers that answers 0x2402 in its
 // register 0x3000, written directly on a CMOS board that runs its stream by
 // request 0x22 (value 1 runs it, 0 stops it; the index asks for samples of
-// more than 8 bits). The sensor is a camera of its own rather than a
-// description: its PLL and line length follow the sample depth, the window
-// width and the exposure (long exposures switch to a slow clock and
-// stretched lines), the gain splits into analogue stages read back and
-// merged into two sensor registers, and every change of speed only marks
-// the window to be sent again. The rules below and the camera's bodies
-// (gain stages, black level, sample depth, speed) serve other models too.
+// more than 8 bits). The sensor is a sensor of its own on the generic camera
+// rather than a description: its PLL and line length follow the sample
+// depth, the window width and the exposure (long exposures switch to a slow
+// clock and stretched lines), the gain splits into analogue stages read back
+// and merged into two sensor registers, and every change of speed only
+// marks the window to be sent again. The rules below and the sensor's
+// shared part (sensor_2402_camera.h: black level, sample depth, trigger)
+// serve other models too.
 #pragma once
 
 #include <cstdint>

@@ -17,10 +17,10 @@
 #include "models/cmos/frame_count_board.h"
 #include "models/common/cmos_camera.h"
 #include "models/common/sensor_2402.h"
+#include "models/common/sensor_2402_camera.h"
 #include "models/core/register_program.h"
 #include "models/core/sensor_rules.h"
 #include "models/sensor/cmos_sensor.h"
-#include "usb/venreq.h"
 
 namespace vantrel::group20 {
 namespace {
@@ -30,7 +30,6 @@ using E = ProgramEnd;
 using R = Revision2402;
 
 using namespace sensor2402::reg;  // NOLINT: this sensor's registers
-using sensor2402::kStreamRequest;
 
 constexpr uint16_t kStretchedLine = sensor2402::kStretchedLine;
 constexpr uint32_t kIdentifierReads = 5;
@@ -81,9 +80,9 @@ uint32_t PixelMHz(const Sensor2402Camera& d, uint16_t speed, uint8_t res, bool w
   return res == 1 ? 48 : 40;
 }
 
-class Sensor2402Revision : public CmosBoardWrites {
+class Sensor2402Revision : public sensor2402::SensorBody {
  public:
-  Sensor2402Revision(CmosLogicBoard& board, const Sensor2402Camera& desc) : CmosBoardWrites(board), d_(desc) {
+  Sensor2402Revision(CmosLogicBoard& board, const Sensor2402Camera& desc) : SensorBody(board), d_(desc) {
     // Wide samples come high bits first; in a trigger mode the third
     // revision holds the next frames after each one read.
     board_.AroundFrameRead(
@@ -110,46 +109,23 @@ class Sensor2402Revision : public CmosBoardWrites {
     return true;
   }
 
-  bool StartStream(Board&, const SensorState& s, HRESULT* hr) override {
+  bool StartStream(Board& board, const SensorState& s, HRESULT* hr) override {
     if (!d_.depthControl) return false;
-    *hr = S_OK;
     if (d_.revision == R::kSecond && (*hr = Write(kControl, kRunning)) < 0) return true;
-    host::SleepMs(300);
-    const HRESULT sent = StreamRequest(RunFlag(s), s.highBitDepth);
-    *hr = sent < 0 ? sent : S_OK;
-    return true;
+    return SensorBody::StartStream(board, s, hr);
   }
 
-  // The new clocks and line reach the sensor with the window that the next
-  // frame's preparation sends again. Without the depth control the
-  // transport's switch alone.
+  // Without the depth control the transport's switch alone.
   bool SwitchDepth(Board& board, const SensorState& s) override {
-    if (!d_.depthControl) return CmosBoardWrites::SwitchDepth(board, s);
-    if (StreamRequest(RunFlag(s), s.askedHighBitDepth) < 0) return true;
-    Camera().MarkWindowPending();
-    LOG_DEBUG("%s", "CallExpoProcTime");
-    Camera().ExposureAgain();
-    return true;
+    return d_.depthControl ? SensorBody::SwitchDepth(board, s) : CmosBoardWrites::SwitchDepth(board, s);
   }
 
   // The earlier revisions' trigger is the transport's.
-  bool SwitchTriggerMode(Board&, const SensorState& s) override {
-    if (d_.revision != R::kThird) return false;
-    RunTrigger(s.triggerMode ? 0 : 0xFFFF, s);
-    host::SleepMs(20);
-    const HRESULT hr = Usb().bFifoReset();
-    if (hr < 0) Usb().triggerSwitchResult = hr;
-    return true;
+  bool SwitchTriggerMode(Board& board, const SensorState& s) override {
+    return d_.revision == R::kThird && SensorBody::SwitchTriggerMode(board, s);
   }
-  bool WriteTrigger(Board&, uint16_t count, const SensorState& s, HRESULT* hr) override {
-    if (d_.revision != R::kThird) return false;
-    *hr = RunTrigger(count, s);
-    return true;
-  }
-
-  bool WriteBlackLevel(Board&, uint16_t level, const SensorState& s, HRESULT* hr) override {
-    *hr = Write(kBlackLevel, s.highBitDepth ? level : static_cast<uint16_t>(level << 4));
-    return true;
+  bool WriteTrigger(Board& board, uint16_t count, const SensorState& s, HRESULT* hr) override {
+    return d_.revision == R::kThird && SensorBody::WriteTrigger(board, count, s, hr);
   }
 
   // The rectangle (all zero: the resolution's whole frame) as the sensor's
@@ -183,17 +159,6 @@ class Sensor2402Revision : public CmosBoardWrites {
     return true;
   }
 
-  bool Start(Board&, uint32_t, const SensorState&, HRESULT* hr) override {
-    long_ = Slow(Camera().ExposureTime());
-    *hr = InitSensor();
-    if (*hr < 0) return true;
-    Usb().RewriteRoi();
-    *hr = S_OK;
-    return true;
-  }
-  HRESULT StartBeforeSpeed(Board&, uint32_t, const SensorState&) override { return S_OK; }
-  HRESULT StartAfterSpeed(Board&, uint32_t, const SensorState&) override { return S_OK; }
-
   HRESULT Stop(Board&) override {
     const RegRow stops[] = {{kControl, kReset}, {kControl, kStopped}, vantrel::Pause(100)};
     const RegRow resets[] = {{kControl, kReset}, vantrel::Pause(ShortOr(100))};
@@ -202,26 +167,15 @@ class Sensor2402Revision : public CmosBoardWrites {
   }
 
  private:
-  CUsb& Usb() { return board_.Usb(); }
-  CCmos& Cmos() { return static_cast<CCmos&>(board_.Usb()); }
-  CameraSide& Camera() { return *board_.Camera(); }
-  HRESULT Write(uint16_t reg, uint16_t value) { return board_.WriteSensorWord(reg, value); }
-
   uint16_t ShortOr(uint16_t ms) const { return d_.shortPauses ? 20 : ms; }
   // Longer than the camera's bound (not equal) the exposure runs on the
   // slow clock.
-  bool Slow(uint32_t us) const { return us > d_.longExposureUs; }
+  bool Slow(uint32_t us) const override { return us > d_.longExposureUs; }
   // The stream request's run flag: the third revision runs the frames in
   // video mode.
-  uint16_t RunFlag(const SensorState& s) const { return d_.revision == R::kThird && !s.triggerMode ? 1 : 0; }
+  uint16_t RunFlag(const SensorState& s) const override { return d_.revision == R::kThird && !s.triggerMode ? 1 : 0; }
   // The earlier revisions run the output again in a trigger mode too.
-  bool RunAfterClockSwitch(const SensorState& s) const { return d_.revision != R::kThird || !s.triggerMode; }
-
-  // The stream request: the run flag in its value, the wide samples in its
-  // index.
-  HRESULT StreamRequest(uint16_t run, bool wide) {
-    return Usb().VenReq({kOut, kStreamRequest, run, static_cast<uint16_t>(wide ? 1 : 0)}, nullptr, 0, nullptr, true);
-  }
+  bool RunAfterClockSwitch(const SensorState& s) const override { return d_.revision != R::kThird || !s.triggerMode; }
 
   HRESULT Gain(uint16_t gain) {
     const uint8_t stage = sensor2402::GainStage(gain);
@@ -234,26 +188,13 @@ class Sensor2402Revision : public CmosBoardWrites {
     return Write(kDigitalGain, sensor2402::DigitalGainCode(gain, stage));
   }
 
-  // A count programs the sensor again and runs the frames; 0 holds them
-  // (the later cameras hold them before any count).
-  HRESULT RunTrigger(uint16_t count, const SensorState& s) {
-    if (count == 0 || d_.holdBeforeTrigger) StreamRequest(0, s.highBitDepth);
-    if (count == 0) return S_OK;
-    long_ = Slow(Camera().ExposureTime());
-    HRESULT hr = InitSensor();
-    if (hr < 0) return hr;
-    Usb().RewriteRoi();
-    Camera().GainAgain();
-    if ((hr = Write(kControl, kRunning)) < 0) return hr;
-    host::SleepMs(count == 0xFFFF ? 10 : 300);
-    StreamRequest(1, s.highBitDepth);
-    return S_OK;
-  }
+  // The later cameras hold the frames before any count.
+  bool HoldBeforeTrigger() const override { return d_.holdBeforeTrigger; }
 
   // The identifier read up to five times, a pause after each miss (a
   // sensor that never answers is started all the same), the reset, then
   // the program.
-  HRESULT InitSensor() {
+  HRESULT InitSensor() override {
     if (d_.identifyTimeoutMs != 0) {
       const HRESULT hr = AwaitIdentifier();
       if (hr < 0) return hr;
@@ -287,7 +228,7 @@ class Sensor2402Revision : public CmosBoardWrites {
     }
   }
 
-  void SetLineLength(uint16_t speed, bool slow, const SensorState& s) {
+  void SetLineLength(uint16_t speed, bool slow, const SensorState& s) override {
     Clocks c = ClocksFor(d_, speed, static_cast<uint8_t>(s.resolution), width_, s.highBitDepth, slow);
     const sensor2402::Pll pll = {c.multiplier, c.system, c.pixel};
     // An exposure past what 65535 lines of this line reach stretches it.
@@ -301,16 +242,6 @@ class Sensor2402Revision : public CmosBoardWrites {
     board_.Run(Program(T::kSensor, d_.depthControl ? E::kStops : E::kEach, rows));
   }
 
-  // Across the long-exposure bound: the output stopped, 15 ms, the clocks
-  // and line for the clock, 20 ms, the output running again where it runs.
-  void SwitchClock(bool slow, const SensorState& s) {
-    Write(kControl, kStopped);
-    host::SleepMs(15);
-    SetLineLength(s.speed, slow, s);
-    host::SleepMs(20);
-    if (RunAfterClockSwitch(s)) Write(kControl, kRunning);
-  }
-
   // The clocks follow the exposure across the long-exposure bound; a count
   // beyond the shutter's 16 bits stretches the written line, which a
   // shorter exposure takes back.
@@ -318,7 +249,7 @@ class Sensor2402Revision : public CmosBoardWrites {
     const bool slow = Slow(t);
     if (slow != long_) {
       long_ = slow;
-      SwitchClock(slow, s);
+      SwitchClock(s.speed, slow, s);
     }
     if (slow) return sensor2402::SlowClockLines(t, line_);
     // Rounded to the nearest line, or truncated where the camera does.
@@ -336,19 +267,7 @@ class Sensor2402Revision : public CmosBoardWrites {
     return static_cast<uint16_t>(lines);
   }
 
-  // The line a shutter count wants (stretched past 16 bits, or back),
-  // written where it is not the one written last.
-  void UseLine(uint32_t use) {
-    if (use == written_) return;
-    Write(kLine, static_cast<uint16_t>(use));
-    written_ = use;
-  }
-
   const Sensor2402Camera& d_;
-  uint32_t line_ = 2700;
-  uint32_t written_ = 2700;
-  bool long_ = false;
-  uint32_t width_ = 0;
 };
 
 }  // namespace
