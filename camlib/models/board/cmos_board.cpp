@@ -69,13 +69,17 @@ bool CmosLogicBoard::ReadFrame(uint32_t expoMax, FrontBuffer* frame, uint32_t wi
                           abort);
     return true;
   }
-  const uint32_t extra = frameExtra_ && camera_ ? frameExtra_(width) : 0;
-  if (!extra) return false;
+  if (!camera_) return false;
+  const uint32_t extra = frameExtra_ ? frameExtra_(width) : 0;
+  if (!extra && !around_) return false;
   UsbModelConsts c = consts_;
-  c.trailerBytes = static_cast<uint16_t>(extra);
-  c.trailerRecorded = false;
-  c.trailerParsed = false;
-  *got = camera_->ReadFrameWith(c, frame, width, height, abort);
+  if (extra) {
+    c.trailerBytes = static_cast<uint16_t>(extra);
+    c.trailerRecorded = false;
+    c.trailerParsed = false;
+  }
+  const FrameRead read = [&] { return camera_->ReadFrameWith(c, frame, width, height, abort); };
+  *got = around_ ? around_(frame, width, height, read) : read();
   return true;
 }
 

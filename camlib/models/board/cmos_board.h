@@ -102,8 +102,9 @@ class CmosLogicBoard : public Board {
     const uint8_t own = write ? desc_.eepromWriteRequest : desc_.eepromReadRequest;
     return own ? own : transport;
   }
-  // A frame of the description's bytes a pixel, or one whose trailer the
-  // sensor's FrameExtra counts; false for neither.
+  // A frame of the description's bytes a pixel, one whose trailer the
+  // sensor's FrameExtra counts, or a read inside the sensor's
+  // AroundFrameRead; false for none of them.
   bool ReadFrame(uint32_t expoMax, FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort,
                  int* got) override;
 
@@ -116,6 +117,12 @@ class CmosLogicBoard : public Board {
   // (0: a frame of the board's constants). They are read with the frame,
   // neither recorded nor parsed.
   void FrameExtra(std::function<uint32_t(uint32_t width)> extra) { frameExtra_ = std::move(extra); }
+  // For a sensor whose frames want work around their read (a stream held
+  // in a trigger mode, samples the board sends high bits first): `around`
+  // runs `read`, the board's read of the frame, and answers its result.
+  using FrameRead = std::function<int()>;
+  using AroundRead = std::function<int(FrontBuffer* frame, uint32_t width, uint32_t height, const FrameRead& read)>;
+  void AroundFrameRead(AroundRead around) { around_ = std::move(around); }
   // For a sensor whose board keeps a frame memory: `flush` empties it (the
   // camera's flush); without one the transport's answers.
   void FrameMemoryFlush(std::function<HRESULT()> flush) { flush_ = std::move(flush); }
@@ -168,6 +175,7 @@ class CmosLogicBoard : public Board {
   CameraSide* camera_ = nullptr;
   bool realtime_ = false;
   std::function<uint32_t(uint32_t)> frameExtra_;
+  AroundRead around_;
   std::function<HRESULT()> flush_;
   std::function<HRESULT(int16_t*)> thermometer_;
 };

@@ -200,5 +200,17 @@ inline constexpr CmosBoardDesc kCmosPlainSensorWindow = [] {
   return b;
 }();
 
+// The board opened without the legacy steps, with the real-time switch,
+// that carries the frames of a sensor holding its own window and line
+// timing: a new speed waits for the next frame's window, and a speed
+// already in force answers S_FALSE; its sensor's rows go with the family's
+// sensor request.
+inline constexpr CmosBoardDesc kCmosRealtimeSensorWindow = [] {
+  CmosBoardDesc b;
+  b.speedWithWindow = true;
+  b.sameSpeedFalse = true;
+  return b;
+}();
+
 }  // namespace boards
 }  // namespace vantrel

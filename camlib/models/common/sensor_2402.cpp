@@ -4,16 +4,13 @@
 #include <iterator>
 
 #include "base/trace.h"
-#include "host/clock.h"
+#include "models/board/cmos_board.h"
 #include "models/cmos/cmos.h"
-#include "models/cmos/cmos_board.h"
 #include "models/cmos/frame_count_board.h"
+#include "models/common/cmos_camera.h"
 #include "models/common/sensor_2402_camera.h"
 #include "models/core/register_program.h"
 #include "models/core/sensor_rules.h"
-#include "usb/impl_usb.h"
-#include "usb/pl_usb.h"
-#include "usb/venreq.h"
 
 namespace vantrel {
 namespace sensor2402 {
@@ -129,43 +126,58 @@ static_assert(std::size(kStart.rows) == 311);
 
 constexpr RegRow kResetRows[] = {{kControl, 0x0001}, {kControl, kStopped}, Pause(100)};
 
-class Sensor2402Camera : public CameraBody<Sensor2402Camera> {
+// The sensor of the group-14 camera: one clock by sample depth with lines
+// by speed and window width, the shutter in lines of 42 (21 with wide
+// samples) to a microsecond, the window's rows written quietly.
+class Sensor2402 : public SensorBody {
  public:
-  Sensor2402Camera(const CamModel* model, Implcfg* cfg, const char16_t* path) : CameraBody(model, cfg, path) {}
+  explicit Sensor2402(CmosLogicBoard& board) : SensorBody(board) {
+    // In a trigger mode each frame read holds the next ones first; wide
+    // samples come high bits first.
+    board_.AroundFrameRead(
+        [this](FrontBuffer* frame, uint32_t width, uint32_t height, const CmosLogicBoard::FrameRead& read) {
+          if (Usb().triggerMode) StreamRequest(0, Camera().HighBitDepth());
+          const int result = read();
+          if (result == 1) Unpack12MsbFrame(frame, width, height);
+          return result;
+        });
+  }
 
-  HRESULT SetExpoTime(uint32_t time) override {  // 13
+  bool WriteExposure(Board&, uint32_t time, const SensorState& s, HRESULT* hr) override {
     const bool slow = Slow(time);
-    const uint16_t lines = ExpoLines(time, Pl().speed);
+    const uint16_t lines = ExpoLines(time, s);
     long_ = slow;
-    return bWriteSensor(kShutter, lines);
+    *hr = Write(kShutter, lines);
+    return true;
   }
 
   // The analogue stage goes into the two registers that hold it beside
   // other bits, read first; a register that cannot be read is not
   // rewritten from a guess (its other bits would be lost), so the gain
   // fails with the read.
-  HRESULT SetExpoGain(uint16_t gain) override {  // 14
+  bool WriteGain(Board&, uint16_t gain, const SensorState&, HRESULT* hr) override {
     const uint8_t stage = GainStage(gain);
     const uint16_t fine = stage & 1, coarse = stage >> 1;
     uint16_t coarseWord = 0, fineWord = 0;
-    HRESULT hr = ReadSensorWord(*this, kCoarseGain, &coarseWord);
-    if (hr < 0 || (hr = ReadSensorWord(*this, kFineGain, &fineWord)) < 0) return hr;
-    bWriteSensor(kCoarseGain, static_cast<uint16_t>((coarse << 4) + (coarseWord & 0xFFCF)));
-    bWriteSensor(kFineGain, static_cast<uint16_t>((fineWord & 0xFEFF) + fine * 256));
-    return bWriteSensor(kDigitalGain, DigitalGainCode(gain, stage));
+    *hr = ReadSensorWord(Cmos(), kCoarseGain, &coarseWord);
+    if (*hr < 0 || (*hr = ReadSensorWord(Cmos(), kFineGain, &fineWord)) < 0) return true;
+    Write(kCoarseGain, static_cast<uint16_t>((coarse << 4) + (coarseWord & 0xFFCF)));
+    Write(kFineGain, static_cast<uint16_t>((fineWord & 0xFEFF) + fine * 256));
+    *hr = Write(kDigitalGain, DigitalGainCode(gain, stage));
+    return true;
   }
 
-  HRESULT WriteRoi(const RECT* rect) override {  // 156
-    const RECT r = WindowOrWholeFrame(rect, Cam::model, Pl().resolution);
+  bool WriteWindow(Board&, const RECT& rect, const SensorState& s, const SpeedAgain&, HRESULT* hr) override {
+    const RECT r = WindowOrWholeFrame(&rect, Usb().model, static_cast<uint8_t>(s.resolution));
     const uint16_t w = static_cast<uint16_t>(r.right - r.left), h = static_cast<uint16_t>(r.bottom - r.top);
     width_ = w;
-    const bool full = Pl().resolution == 0;
+    const bool full = s.resolution == 0;
     const uint16_t x0 = static_cast<uint16_t>(full ? r.left : 2 * r.left);
     const uint16_t x1 = static_cast<uint16_t>(full ? r.left + w - 1 : 2 * (r.left + w) + 1);
     const uint16_t y0 = static_cast<uint16_t>(full ? r.top : 2 * r.top);
     const uint16_t y1 = static_cast<uint16_t>(full ? r.top + h - 1 : 2 * (r.top + h) + 1);
-    bWriteSensor(kControl, kStopped);
-    SetLineLength(Pl().speed, long_);
+    Write(kControl, kStopped);
+    SetLineLength(s.speed, long_, s);
     const RegRow rows[] = {{kColumnStart, x0},
                            {kColumnEnd, x1},
                            {kRowStart, y0},
@@ -174,60 +186,54 @@ class Sensor2402Camera : public CameraBody<Sensor2402Camera> {
                            {kReadout, static_cast<uint16_t>(full ? 0 : 2)},
                            vantrel::Pause(20),
                            {kControl, kRunning}};
-    RunProgram(*this, Program(T::kSensor, E::kQuiet, rows));
+    board_.Run(Program(T::kSensor, E::kQuiet, rows));
     LOG_DEBUG("%s", "CallExpoProcTime");
-    return Pl().ExpoProcTime(true);
+    *hr = Camera().ExposureAgain();
+    return true;
   }
 
-  int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {
-    if (triggerMode) StreamRequest(0, Pl().IsHighBitDepth());
-    const int result = PlUsb<Sensor2402Camera>::ReadFrame(frame, width, height, abort);
-    if (result == 1) Unpack12MsbFrame(frame, width, height);
-    return result;
-  }
-
-  HRESULT Standby() override {
+  HRESULT Stop(Board&) override {
     StopSensor();
     return S_OK;
   }
 
  private:
   // The frames run in video mode.
-  uint16_t RunFlag() const override { return triggerMode ? 0 : 1; }
+  uint16_t RunFlag(const SensorState& s) const override { return s.triggerMode ? 0 : 1; }
   bool Slow(uint32_t us) const override { return us > kLongExposureUs; }
 
   // A sensor that never answers its identifier is started all the same.
   HRESULT InitSensor() override {
-    PollSensorId(*this, kChipRegister, kStartPoll);
+    PollSensorId(Cmos(), kChipRegister, kStartPoll);
     StopSensor();
-    const HRESULT hr = RunProgram(*this, Program(T::kSensor, E::kStops, kStart.rows));
+    const HRESULT hr = board_.Run(Program(T::kSensor, E::kStops, kStart.rows));
     return hr < 0 ? hr : S_OK;
   }
 
-  void StopSensor() { RunProgram(*this, Program(T::kSensor, E::kQuiet, kResetRows)); }
+  void StopSensor() { board_.Run(Program(T::kSensor, E::kQuiet, kResetRows)); }
 
-  void SetLineLength(uint16_t speed, bool slow) override {
-    const bool wide = Pl().IsHighBitDepth();
+  void SetLineLength(uint16_t speed, bool slow, const SensorState& s) override {
+    const bool wide = s.highBitDepth;
     const Pll pll = PllFor(slow, wide);
-    uint32_t line = slow ? kStretchedLine : LineLength(speed, Pl().resolution, width_, wide);
-    if (Pl().CurExpoTime() > LongestExposure(pll, line)) line = kStretchedLine;
+    uint32_t line = slow ? kStretchedLine : LineLength(speed, static_cast<uint8_t>(s.resolution), width_, wide);
+    if (Camera().ExposureTime() > LongestExposure(pll, line)) line = kStretchedLine;
     line_ = written_ = line;
     const RegRow rows[] = {{kMultiplier, pll.m},
                            {kPreDivider, 2},
                            {kSystemDivider, pll.p2},
                            {kPixelDivider, pll.p1},
                            {kLine, static_cast<uint16_t>(line)}};
-    RunProgram(*this, Program(T::kSensor, E::kStops, rows));
+    board_.Run(Program(T::kSensor, E::kStops, rows));
   }
 
   // The clocking follows the exposure across the long-exposure bound; a
   // count beyond the shutter's 16 bits stretches the written line, which a
   // shorter exposure takes back.
-  uint16_t ExpoLines(uint32_t t, uint16_t speed) {
+  uint16_t ExpoLines(uint32_t t, const SensorState& s) {
     const bool slow = Slow(t);
-    if (slow != long_) SwitchClock(speed, slow);
+    if (slow != long_) SwitchClock(s.speed, slow, s);
     if (slow) return SlowClockLines(t, line_);
-    const uint32_t k = Pl().IsHighBitDepth() ? 21 : 42;
+    const uint32_t k = s.highBitDepth ? 21 : 42;
     uint32_t lines = line_ ? t * k / line_ : 0;
     uint32_t use = line_;
     if (lines > 0xFFFF) {
@@ -243,7 +249,9 @@ class Sensor2402Camera : public CameraBody<Sensor2402Camera> {
 }  // namespace
 
 ICam* NewSensor2402Camera(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Sensor2402Camera>>(path, std::move(cfg), model);
+  return NewCmosBoardCamera(
+      boards::kCmosRealtimeSensorWindow, [](CmosLogicBoard& board) { return std::make_unique<Sensor2402>(board); },
+      path, std::move(cfg), model);
 }
 
 }  // namespace vantrel

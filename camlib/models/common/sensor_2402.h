@@ -1,13 +1,14 @@
 // The 1.2-megapixel sensor of 16-bit registers that answers 0x2402 in its
 // register 0x3000, written directly on a CMOS board that runs its stream by
 // request 0x22 (value 1 runs it, 0 stops it; the index asks for samples of
-// more than 8 bits). The sensor is a camera of its own rather than a
-// description: its PLL and line length follow the sample depth, the window
-// width and the exposure (long exposures switch to a slow clock and
-// stretched lines), the gain splits into analogue stages read back and
-// merged into two sensor registers, and every change of speed only marks
-// the window to be sent again. The rules below and the camera's bodies
-// (gain stages, black level, sample depth, speed) serve other models too.
+// more than 8 bits). The sensor is a sensor of its own on the generic camera
+// rather than a description: its PLL and line length follow the sample
+// depth, the window width and the exposure (long exposures switch to a slow
+// clock and stretched lines), the gain splits into analogue stages read back
+// and merged into two sensor registers, and every change of speed only
+// marks the window to be sent again. The rules below and the sensor's
+// shared part (sensor_2402_camera.h: black level, sample depth, trigger)
+// serve other models too.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +29,21 @@ constexpr uint16_t kChipId = 0x2402;
 // Longer than this the exposure runs on the slow clock.
 constexpr uint32_t kLongExposureUs = 100000000;
 constexpr uint16_t kStretchedLine = 0xFFFE;
+
+// The sensor's registers.
+namespace reg {
+constexpr uint16_t kChipRegister = 0x3000;
+constexpr uint16_t kRowStart = 0x3002, kColumnStart = 0x3004, kRowEnd = 0x3006, kColumnEnd = 0x3008;
+constexpr uint16_t kFrameLines = 0x300A, kLine = 0x300C, kShutter = 0x3012, kControl = 0x301A;
+constexpr uint16_t kBlackLevel = 0x301E, kPixelDivider = 0x302A, kSystemDivider = 0x302C, kPreDivider = 0x302E;
+constexpr uint16_t kMultiplier = 0x3030, kReadout = 0x3032;
+constexpr uint16_t kDigitalGain = 0x305E, kCoarseGain = 0x30B0, kFineGain = 0x3EE4;
+// The control register: reset, output stopped, output running.
+constexpr uint16_t kReset = 0x0001, kStopped = 0x10D8, kRunning = 0x10DE;
+}  // namespace reg
+// The stream request: the run flag in its value, the wide samples in its
+// index.
+constexpr uint8_t kStreamRequest = 0x22;
 
 // The analogue stage of a gain in percent, 0..7: bit 0 a factor of 1.25,
 // bits 1-2 a power of two.

@@ -1,23 +1,26 @@
-// The camera of the guide cameras of the 0x2402 sensor, in their three
-// revisions (sensor_2402_revisions.h). A class of its own: its clocks and
-// line follow the sample depth, the window's width and the exposure, with a
-// slow clock for long exposures, as the group-14 camera of this sensor does,
-// but with other clocks, lines and bounds, the stream request's run flag by
-// revision and a sensor program that a trigger runs again; what the two
-// share is sensor_2402_camera.h.
+// The sensor of the guide cameras of the 0x2402 sensor, in their three
+// revisions (sensor_2402_revisions.h), on the generic camera over the CMOS
+// transport. A sensor of its own rather than a description and rules: its
+// clocks and line follow the sample depth, the window's width and the
+// exposure, with a slow clock for long exposures that switches the clocks
+// between two frames; its gain's stages are merged into two registers read
+// back first; its stream request picks the sample width and, by revision,
+// runs or holds the frames; and a trigger runs the sensor's whole program
+// again. No closed rule holds that set, and the group-14 camera of this
+// sensor runs it with other clocks, lines and bounds.
 #include "models/common/sensor_2402_revisions.h"
 
 #include "base/trace.h"
 #include "host/clock.h"
+#include "models/board/cmos_board.h"
 #include "models/cmos/cmos.h"
-#include "models/cmos/cmos_board.h"
 #include "models/cmos/frame_count_board.h"
+#include "models/common/cmos_camera.h"
 #include "models/common/sensor_2402.h"
 #include "models/common/sensor_2402_camera.h"
+#include "models/core/register_program.h"
 #include "models/core/sensor_rules.h"
-#include "usb/impl_usb.h"
-#include "usb/pl_usb.h"
-#include "usb/venreq.h"
+#include "models/sensor/cmos_sensor.h"
 
 namespace vantrel::group20 {
 namespace {
@@ -77,65 +80,68 @@ uint32_t PixelMHz(const Sensor2402Camera& d, uint16_t speed, uint8_t res, bool w
   return res == 1 ? 48 : 40;
 }
 
-class Camera : public sensor2402::CameraBody<Camera> {
+class Sensor2402Revision : public sensor2402::SensorBody {
  public:
-  Camera(const CamModel* model, Implcfg* cfg, const char16_t* path, const Sensor2402Camera& desc)
-      : CameraBody(model, cfg, path), d_(desc) {}
+  Sensor2402Revision(CmosLogicBoard& board, const Sensor2402Camera& desc) : SensorBody(board), d_(desc) {
+    // Wide samples come high bits first; in a trigger mode the third
+    // revision holds the next frames after each one read.
+    board_.AroundFrameRead(
+        [this](FrontBuffer* frame, uint32_t width, uint32_t height, const CmosLogicBoard::FrameRead& read) {
+          const int result = read();
+          if (result != 1) return result;
+          if (d_.revision == R::kThird && Usb().triggerMode) StreamRequest(0, Camera().HighBitDepth());
+          Unpack12MsbFrame(frame, width, height);
+          return result;
+        });
+  }
 
-  HRESULT SetExpoTime(uint32_t time) override {  // 13
-    return bWriteSensor(kShutter, ExpoLines(time, Pl().speed));
+  bool WriteExposure(Board&, uint32_t micros, const SensorState& s, HRESULT* hr) override {
+    const uint16_t lines = ExpoLines(micros, s);
+    *hr = Write(kShutter, lines);
+    return true;
   }
 
   // The stage goes into the two registers that hold it beside other bits,
   // read first; a register that cannot be read is not rewritten from a
   // guess (its other bits would be lost), so the gain fails with the read.
-  HRESULT SetExpoGain(uint16_t gain) override {  // 14
-    const uint8_t stage = sensor2402::GainStage(gain);
-    uint16_t coarse = 0, fine = 0;
-    HRESULT hr = ReadSensorWord(*this, kCoarseGain, &coarse);
-    if (hr < 0 || (hr = ReadSensorWord(*this, kFineGain, &fine)) < 0) return hr;
-    bWriteSensor(kCoarseGain, static_cast<uint16_t>((coarse & 0xFFCF) + (stage >> 1) * 16));
-    hr = bWriteSensor(kFineGain, static_cast<uint16_t>((fine & 0xFEFF) + (stage & 1) * 256));
-    if (!d_.digitalGain) return hr;
-    return bWriteSensor(kDigitalGain, sensor2402::DigitalGainCode(gain, stage));
+  bool WriteGain(Board&, uint16_t gain, const SensorState&, HRESULT* hr) override {
+    *hr = Gain(gain);
+    return true;
   }
 
-  HRESULT StartStep() override {  // 19
-    if (!d_.depthControl) return CCmos::StartStep();
-    HRESULT hr = S_OK;
-    if (d_.revision == R::kSecond && (hr = bWriteSensor(kControl, kRunning)) < 0) return hr;
-    return CameraBody::StartStep();
+  bool StartStream(Board& board, const SensorState& s, HRESULT* hr) override {
+    if (!d_.depthControl) return false;
+    if (d_.revision == R::kSecond && (*hr = Write(kControl, kRunning)) < 0) return true;
+    return SensorBody::StartStream(board, s, hr);
   }
 
-  void SetHighBitDepth(bool high) override {  // 20
-    if (!d_.depthControl) return CCmos::SetHighBitDepth(high);
-    CameraBody::SetHighBitDepth(high);
-  }
-
-  void SetTriggerMode() override {  // 22
-    if (d_.revision != R::kThird) return CCmos::SetTriggerMode();
-    CameraBody::SetTriggerMode();
+  // Without the depth control the transport's switch alone.
+  bool SwitchDepth(Board& board, const SensorState& s) override {
+    return d_.depthControl ? SensorBody::SwitchDepth(board, s) : CmosBoardWrites::SwitchDepth(board, s);
   }
 
   // The earlier revisions' trigger is the transport's.
-  HRESULT Trigger(uint16_t count) override {  // 23
-    return d_.revision != R::kThird ? CCmos::Trigger(count) : CameraBody::Trigger(count);
+  bool SwitchTriggerMode(Board& board, const SensorState& s) override {
+    return d_.revision == R::kThird && SensorBody::SwitchTriggerMode(board, s);
+  }
+  bool WriteTrigger(Board& board, uint16_t count, const SensorState& s, HRESULT* hr) override {
+    return d_.revision == R::kThird && SensorBody::WriteTrigger(board, count, s, hr);
   }
 
-  // 156: the rectangle (all zero: the resolution's whole frame) as the
-  // sensor's window, the clocks and line for it, the sensor started.
-  HRESULT WriteRoi(const RECT* rect) override {
-    const RECT r = WindowOrWholeFrame(rect, Cam::model, Pl().resolution);
+  // The rectangle (all zero: the resolution's whole frame) as the sensor's
+  // window, the clocks and line for it, the sensor started.
+  bool WriteWindow(Board&, const RECT& rect, const SensorState& s, const SpeedAgain&, HRESULT* hr) override {
+    const RECT r = WindowOrWholeFrame(&rect, Usb().model, static_cast<uint8_t>(s.resolution));
     width_ = static_cast<uint32_t>(r.right - r.left);
     const auto w = static_cast<uint16_t>(width_), h = static_cast<uint16_t>(r.bottom - r.top);
-    const bool full = Pl().resolution == 0;
+    const bool full = s.resolution == 0;
     const auto start = static_cast<uint16_t>(full ? r.left : 2 * r.left);
     const auto left = static_cast<uint16_t>(start + d_.columnShift);
     const auto top = static_cast<uint16_t>(full ? r.top : 2 * r.top);
     const auto right = static_cast<uint16_t>((full ? start + w - 1 : start + 2 * w + 1) + d_.columnShift);
     const auto bottom = static_cast<uint16_t>(full ? top + h - 1 : top + 2 * h + 1);
-    bWriteSensor(kControl, kStopped);
-    SetLineLength(Pl().speed, long_);
+    Write(kControl, kStopped);
+    SetLineLength(s.speed, long_, s);
     RowList<10> rows(RegRow{kColumnStart, left}, RegRow{kColumnEnd, right}, RegRow{kRowStart, top},
                      RegRow{kRowEnd, bottom}, RegRow{kFrameLines, static_cast<uint16_t>(h + 40)},
                      RegRow{kReadout, static_cast<uint16_t>(full ? 0 : 2)});
@@ -147,25 +153,16 @@ class Camera : public sensor2402::CameraBody<Camera> {
       rows.Add(vantrel::Pause(d_.windowStartMs));
       rows.Add(RegRow{kControl, kRunning});
     }
-    RunProgram(*this, Program(T::kSensor, E::kStops, rows));
+    board_.Run(Program(T::kSensor, E::kStops, rows));
     LOG_DEBUG("%s", "CallExpoProcTime");
-    return Pl().ExpoProcTime(true);
+    *hr = Camera().ExposureAgain();
+    return true;
   }
 
-  // Wide samples come high bits first; in a trigger mode each frame read
-  // holds the next ones.
-  int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {
-    const int result = PlUsb<Camera>::ReadFrame(frame, width, height, abort);
-    if (result != 1) return result;
-    if (d_.revision == R::kThird && triggerMode) StreamRequest(0, Pl().IsHighBitDepth());
-    Unpack12MsbFrame(frame, width, height);
-    return result;
-  }
-
-  HRESULT Standby() override {
+  HRESULT Stop(Board&) override {
     const RegRow stops[] = {{kControl, kReset}, {kControl, kStopped}, vantrel::Pause(100)};
     const RegRow resets[] = {{kControl, kReset}, vantrel::Pause(ShortOr(100))};
-    RunProgram(*this, d_.stopAfterReset ? Program(T::kSensor, E::kEach, stops) : Program(T::kSensor, E::kEach, resets));
+    board_.Run(d_.stopAfterReset ? Program(T::kSensor, E::kEach, stops) : Program(T::kSensor, E::kEach, resets));
     return S_OK;
   }
 
@@ -176,11 +173,23 @@ class Camera : public sensor2402::CameraBody<Camera> {
   bool Slow(uint32_t us) const override { return us > d_.longExposureUs; }
   // The stream request's run flag: the third revision runs the frames in
   // video mode.
-  uint16_t RunFlag() const override { return d_.revision == R::kThird && !triggerMode ? 1 : 0; }
-  // The later cameras send the hold first, whatever the count.
-  bool HoldBeforeTrigger() const override { return d_.holdBeforeTrigger; }
+  uint16_t RunFlag(const SensorState& s) const override { return d_.revision == R::kThird && !s.triggerMode ? 1 : 0; }
   // The earlier revisions run the output again in a trigger mode too.
-  bool RunAfterClockSwitch() const override { return d_.revision != R::kThird || !triggerMode; }
+  bool RunAfterClockSwitch(const SensorState& s) const override { return d_.revision != R::kThird || !s.triggerMode; }
+
+  HRESULT Gain(uint16_t gain) {
+    const uint8_t stage = sensor2402::GainStage(gain);
+    uint16_t coarse = 0, fine = 0;
+    HRESULT hr = ReadSensorWord(Cmos(), kCoarseGain, &coarse);
+    if (hr < 0 || (hr = ReadSensorWord(Cmos(), kFineGain, &fine)) < 0) return hr;
+    Write(kCoarseGain, static_cast<uint16_t>((coarse & 0xFFCF) + (stage >> 1) * 16));
+    hr = Write(kFineGain, static_cast<uint16_t>((fine & 0xFEFF) + (stage & 1) * 256));
+    if (!d_.digitalGain) return hr;
+    return Write(kDigitalGain, sensor2402::DigitalGainCode(gain, stage));
+  }
+
+  // The later cameras hold the frames before any count.
+  bool HoldBeforeTrigger() const override { return d_.holdBeforeTrigger; }
 
   // The identifier read up to five times, a pause after each miss (a
   // sensor that never answers is started all the same), the reset, then
@@ -192,14 +201,14 @@ class Camera : public sensor2402::CameraBody<Camera> {
     } else {
       for (uint32_t i = 0; i < kIdentifierReads; ++i) {
         uint16_t id = 0;
-        if (ReadSensorWord(*this, kChipRegister, &id) >= 0 && id == sensor2402::kChipId) break;
+        if (ReadSensorWord(Cmos(), kChipRegister, &id) >= 0 && id == sensor2402::kChipId) break;
         host::SleepMs(ShortOr(30));
       }
     }
-    bWriteSensor(kControl, kReset);
-    if (d_.stopAfterReset) bWriteSensor(kControl, kStopped);
+    Write(kControl, kReset);
+    if (d_.stopAfterReset) Write(kControl, kStopped);
     host::SleepMs(ShortOr(100));
-    const HRESULT hr = RunProgram(*this, Program(T::kSensor, E::kStops, d_.program));
+    const HRESULT hr = board_.Run(Program(T::kSensor, E::kStops, d_.program));
     return hr < 0 ? hr : S_OK;
   }
 
@@ -209,7 +218,7 @@ class Camera : public sensor2402::CameraBody<Camera> {
     const uint32_t start = host::TickCountMs();
     for (;;) {
       uint16_t id = 0;
-      const HRESULT hr = ReadSensorWord(*this, kChipRegister, &id);
+      const HRESULT hr = ReadSensorWord(Cmos(), kChipRegister, &id);
       if (hr >= 0 && id == sensor2402::kChipId) return S_OK;
       if (host::TickCountMs() - start >= d_.identifyTimeoutMs) {
         LOG_ERROR("%s: chipid timeout, chipid = 0x%04hx, id = 0x%04hx", "InitSensor", id, sensor2402::kChipId);
@@ -219,33 +228,32 @@ class Camera : public sensor2402::CameraBody<Camera> {
     }
   }
 
-  void SetLineLength(uint16_t speed, bool slow) override {
-    const bool wide = Pl().IsHighBitDepth();
-    Clocks c = ClocksFor(d_, speed, Pl().resolution, width_, wide, slow);
+  void SetLineLength(uint16_t speed, bool slow, const SensorState& s) override {
+    Clocks c = ClocksFor(d_, speed, static_cast<uint8_t>(s.resolution), width_, s.highBitDepth, slow);
     const sensor2402::Pll pll = {c.multiplier, c.system, c.pixel};
     // An exposure past what 65535 lines of this line reach stretches it.
-    if (d_.depthControl && Pl().CurExpoTime() > sensor2402::LongestExposure(pll, c.line)) c.line = kStretchedLine;
+    if (d_.depthControl && Camera().ExposureTime() > sensor2402::LongestExposure(pll, c.line)) c.line = kStretchedLine;
     line_ = written_ = c.line;
     const RegRow rows[] = {{kMultiplier, c.multiplier},
                            {kPreDivider, 2},
                            {kSystemDivider, c.system},
                            {kPixelDivider, c.pixel},
                            {kLine, c.line}};
-    RunProgram(*this, Program(T::kSensor, d_.depthControl ? E::kStops : E::kEach, rows));
+    board_.Run(Program(T::kSensor, d_.depthControl ? E::kStops : E::kEach, rows));
   }
 
   // The clocks follow the exposure across the long-exposure bound; a count
   // beyond the shutter's 16 bits stretches the written line, which a
   // shorter exposure takes back.
-  uint16_t ExpoLines(uint32_t t, uint16_t speed) {
+  uint16_t ExpoLines(uint32_t t, const SensorState& s) {
     const bool slow = Slow(t);
     if (slow != long_) {
       long_ = slow;
-      SwitchClock(speed, slow);
+      SwitchClock(s.speed, slow, s);
     }
     if (slow) return sensor2402::SlowClockLines(t, line_);
     // Rounded to the nearest line, or truncated where the camera does.
-    const uint64_t clocks = uint64_t{PixelMHz(d_, speed, Pl().resolution, Pl().IsHighBitDepth())} * t;
+    const uint64_t clocks = uint64_t{PixelMHz(d_, s.speed, static_cast<uint8_t>(s.resolution), s.highBitDepth)} * t;
     const uint32_t half = d_.truncatedLines ? 0 : line_ / 2;
     uint64_t lines = line_ ? (clocks + half) / line_ : 0;
     if (lines > 0xFFFFFFFFu) lines = 0;
@@ -266,7 +274,10 @@ class Camera : public sensor2402::CameraBody<Camera> {
 
 ICam* NewSensor2402RevisionCamera(const Sensor2402Camera& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                                   const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Camera>>(path, std::move(cfg), model, desc);
+  return NewCmosBoardCamera(
+      boards::kCmosRealtimeSensorWindow,
+      [&desc](CmosLogicBoard& board) { return std::make_unique<Sensor2402Revision>(board, desc); }, path,
+      std::move(cfg), model);
 }
 
 }  // namespace vantrel::group20

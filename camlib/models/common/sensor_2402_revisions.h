@@ -1,8 +1,8 @@
 // The guide cameras of the 1280 x 960 sensor that answers 0x2402 in its
 // register 0x3000 (common/sensor_2402.h holds its rules), on the CMOS board
 // that runs its stream by request 0x22, in their three revisions: what a
-// revision or a camera changes is data here, the camera is
-// sensor_2402_revisions.cpp. The later revisions share the second's short
+// revision or a camera changes is data here, the sensor that the generic
+// camera runs is sensor_2402_revisions.cpp. The later revisions share the second's short
 // window tail; the third adds the trigger (the sensor's program runs again
 // for each) and the run flag of request 0x22. The later cameras of the third
 // revision run one faster clock with lines of their own, a later bound for
