@@ -270,6 +270,7 @@ void ApplyProfile(const vantrel::SimProfile& p, VsimConfig* out) {
   out->sensorShutterFromEnd = c.sensorShutterFromEnd;
   out->sensorShutterOffset = c.sensorShutterOffset;
   out->sensorShutterHighWord = c.sensorShutterHighWord;
+  out->sensorShutterWords = c.sensorShutterWords;
   out->product = product;
   out->vendor = vendor;
 }

@@ -699,12 +699,16 @@ typedef struct VsimConfig {
      the lines themselves, or with sensorShutterFromEnd the frame's lines
      less the shutter less sensorShutterOffset. With sensorShutterBytes 0
      the shutter is the board's own 16-bit word in sensorShutterRegister,
-     with the word in sensorShutterHighWord above it where that is named. */
+     with the word in sensorShutterHighWord above it where that is named;
+     with sensorShutterWords the sensor's own 16-bit register of that
+     address, which the board takes as two writes of the whole word (board
+     register 0x1000 + its low byte, then 0x1100 + its high byte). */
   uint16_t sensorShutterRegister;
   uint8_t sensorShutterBytes;
   uint8_t sensorShutterFromEnd;
   uint16_t sensorShutterOffset;
   uint16_t sensorShutterHighWord;
+  uint8_t sensorShutterWords;
 } VsimConfig;
 
 enum { VSIM_MOSAIC_RGGB = 0, VSIM_MOSAIC_GBRG = 1, VSIM_MOSAIC_BGGR = 2, VSIM_MOSAIC_GRBG = 3 };

@@ -214,6 +214,7 @@ struct SimFields {
   uint8_t sensorShutterFromEnd;
   uint16_t sensorShutterOffset;
   uint16_t sensorShutterHighWord;
+  uint8_t sensorShutterWords;
 };
 
 // The cooled boards' register sets, as the profiles name them: the later
@@ -631,6 +632,20 @@ class SimProfile {
       c.sensorShutterRegister = low;
       c.sensorShutterHighWord = high;
       c.sensorShutterBytes = 0;
+      c.sensorShutterFromEnd = rule.fromEnd ? 1 : 0;
+      c.sensorShutterOffset = rule.offset;
+    });
+  }
+  // The shutter in the sensor's 16-bit register `reg`, which the board takes
+  // as two writes each carrying the whole word (board register 0x1000 + the
+  // register's low byte, then 0x1100 + its high byte), holding the exposure
+  // by `rule` in lines of the line pacing.
+  constexpr SimProfile SensorWordShutter(uint16_t reg, const SimShutterRule& rule) const {
+    return With([&](SimFields& c) {
+      c.sensorShutterRegister = reg;
+      c.sensorShutterHighWord = 0;
+      c.sensorShutterBytes = 0;
+      c.sensorShutterWords = 1;
       c.sensorShutterFromEnd = rule.fromEnd ? 1 : 0;
       c.sensorShutterOffset = rule.offset;
     });
