@@ -246,6 +246,17 @@ uint64_t ShutterValue(const Device& d) {
   return high << 16 | d.registers[c.sensorShutterRegister];
 }
 
+// The lines each of the shutter's counts stands for: the rule's, or one in
+// a readout that counts line by line.
+uint64_t ShutterLinesEach(const Device& d) {
+  const VsimConfig& c = d.config;
+  if (c.sensorShutterLinesEach <= 1) return 1;
+  const uint16_t readout = c.sensorShutterSingleRegister ? d.registers[c.sensorShutterSingleRegister] & 0xFF : 0;
+  for (uint8_t i = 0; c.sensorShutterSingleRegister && i < c.sensorShutterSingleCount && i < 3; ++i)
+    if (readout == c.sensorShutterSingleValues[i]) return 1;
+  return c.sensorShutterLinesEach;
+}
+
 }  // namespace
 
 uint64_t FrameLines(const Device& d) {
@@ -294,7 +305,7 @@ SensorTimes LinePacing(const Device& d) {
   if (!c.sensorShutterRegister) return times;
   // Counted from the frame's end, a long exposure's shutter sits past the
   // lines the frame grew to hold it: the frame less the shutter either way.
-  const uint64_t shutter = ShutterValue(d);
+  const uint64_t shutter = ShutterValue(d) * ShutterLinesEach(d);
   const uint64_t before = shutter + c.sensorShutterOffset;
   const uint64_t exposed = !c.sensorShutterFromEnd ? shutter : lines > before ? lines - before : 0;
   times.exposureUs = LinesUs(exposed, line, static_cast<double>(clockKHz));

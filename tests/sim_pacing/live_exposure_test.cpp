@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "sim_light/live_chart.h"
@@ -32,22 +34,21 @@ const Exception kExceptions[] = {
      "and which no profile names", {
       0x1106, 0x117D, 0x117C, 0x1220, 0x1495, 0x1496, 0x14C2, 0x14C3, 0x14FF, 0x1500, 0x12A9, 0x12AA, 0x15CE, 0x15CF,
       0x15D9, 0x15DA, 0x15D0, 0x1541, 0x158C, 0x158D, 0x15DF, 0x15E0, 0x156C, 0x156D, 0x15A4, 0x15A5, 0x15A8, 0x15A9,
-      0x15A2, 0x15A3, 0x1537, 0x1538, 0x154A, 0x154B, 0x152B, 0x153F, 0x152C, 0x1540, 0x1542, 0x1543, 0x154E, 0x154F,
-      0x1544, 0x1545, 0x1550, 0x1551, 0x15E9, 0x15EA, 0x1529, 0x152A, 0x152D, 0x152E, 0x14DF, 0x14E0, 0x1465, 0x1466,
-      0x1441, 0x1442, 0x13AF, 0x13B0, 0x1424, 0x1425, 0x12BB, 0x12BC, 0x1426, 0x1427, 0x143F, 0x1440, 0x1433, 0x1434,
-      0x11E0, 0x11E1, 0x1258, 0x1259, 0x1473, 0x1474, 0x12BF, 0x12C0, 0x1428, 0x1429, 0x12B7, 0x12B8, 0x13DA, 0x13DB,
-      0x13C1, 0x13C2, 0x13FC, 0x13FD, 0x12E6, 0x12E7, 0x12C7, 0x12C8, 0x13AD, 0x13AE, 0x13EA, 0x13EB, 0x14EF, 0x14F0,
-      0x14ED, 0x14EE, 0x1416, 0x1417, 0x1414, 0x1415, 0x1437, 0x1438, 0x140E, 0x140F, 0x1471, 0x1472, 0x1412, 0x1413,
-      0x1410, 0x1411, 0x1386, 0x1387, 0x13F6, 0x13F7, 0x13CE, 0x13CF, 0x1406, 0x1407, 0x1467, 0x1468, 0x1507, 0x1508,
-      0x1594, 0x1595, 0x1515, 0x1516, 0x14F1, 0x14F2, 0x141E, 0x141F, 0x141C, 0x141D, 0x1439, 0x143A, 0x13DE, 0x13DF,
-      0x13DC, 0x13DD, 0x143D, 0x143E, 0x14A1, 0x14A2, 0x119C, 0x119D, 0x1009, 0x100E, 0x10F6, 0x10F7, 0x1302, 0x1303,
-      0x1112, 0x1113, 0x12CD, 0x12CE, 0x1162, 0x1163, 0x1176, 0x1177, 0x1178, 0x1179, 0x12DE, 0x12DF, 0x129E, 0x1334,
-      0x1591, 0x10FF, 0x1368, 0x10FE, 0x1367, 0x1219, 0x1369, 0x1310, 0x1311, 0x1306, 0x1307, 0x140C, 0x140D, 0x12DA,
-      0x12DB, 0x12D8, 0x12D9, 0x1373, 0x1374, 0x1316, 0x1317, 0x12EC, 0x12ED, 0x12E8, 0x12E9, 0x12EA, 0x12EB, 0x12F6,
-      0x12F7, 0x1449, 0x144A, 0x12BD, 0x12BE, 0x143B, 0x143C, 0x1318, 0x1319, 0x12C1, 0x12C2, 0x12B9, 0x12BA, 0x138C,
-      0x138D, 0x1596, 0x1597, 0x11C4, 0x11C5, 0x1293, 0x1294, 0x154C, 0x154D, 0x128F, 0x1290, 0x1291, 0x1292, 0x14F3,
-      0x14F4, 0x125A, 0x125B, 0x146D, 0x146E, 0x12AB, 0x12AC, 0x12E4, 0x12E5, 0x12E0, 0x12E1, 0x146B, 0x146C, 0x12E2,
-      0x12E3, 0x1469, 0x146A, 0x100B, 0x1010}},
+      0x15A2, 0x15A3, 0x1537, 0x1538, 0x154A, 0x154B, 0x152B, 0x153F, 0x152C, 0x1540, 0x1542, 0x1543, 0x1544, 0x1545,
+      0x1550, 0x1551, 0x15E9, 0x15EA, 0x1529, 0x152A, 0x14DF, 0x14E0, 0x1465, 0x1466, 0x1441, 0x1442, 0x13AF, 0x13B0,
+      0x1424, 0x1425, 0x12BB, 0x12BC, 0x1426, 0x1427, 0x143F, 0x1440, 0x1433, 0x1434, 0x11E0, 0x11E1, 0x1258, 0x1259,
+      0x1473, 0x1474, 0x12BF, 0x12C0, 0x1428, 0x1429, 0x12B7, 0x12B8, 0x13DA, 0x13DB, 0x13C1, 0x13C2, 0x13FC, 0x13FD,
+      0x12E6, 0x12E7, 0x12C7, 0x12C8, 0x13AD, 0x13AE, 0x13EA, 0x13EB, 0x14EF, 0x14F0, 0x14ED, 0x14EE, 0x1416, 0x1417,
+      0x1414, 0x1415, 0x1437, 0x1438, 0x140E, 0x140F, 0x1471, 0x1472, 0x1412, 0x1413, 0x1410, 0x1411, 0x1386, 0x1387,
+      0x13F6, 0x13F7, 0x13CE, 0x13CF, 0x1406, 0x1407, 0x1467, 0x1468, 0x1507, 0x1508, 0x1594, 0x1595, 0x1515, 0x1516,
+      0x14F1, 0x14F2, 0x141E, 0x141F, 0x141C, 0x141D, 0x1439, 0x143A, 0x13DE, 0x13DF, 0x13DC, 0x13DD, 0x143D, 0x143E,
+      0x14A1, 0x14A2, 0x119C, 0x119D, 0x1009, 0x100E, 0x10F6, 0x10F7, 0x1302, 0x1303, 0x1112, 0x1113, 0x12CD, 0x12CE,
+      0x1162, 0x1163, 0x1176, 0x1177, 0x1178, 0x1179, 0x12DE, 0x12DF, 0x129E, 0x1334, 0x1591, 0x10FF, 0x1368, 0x10FE,
+      0x1367, 0x1219, 0x1369, 0x1310, 0x1311, 0x1306, 0x1307, 0x140C, 0x140D, 0x12DA, 0x12DB, 0x12D8, 0x12D9, 0x1373,
+      0x1374, 0x1316, 0x1317, 0x12EC, 0x12ED, 0x12F6, 0x12F7, 0x1449, 0x144A, 0x12BD, 0x12BE, 0x143B, 0x143C, 0x1318,
+      0x1319, 0x12C1, 0x12C2, 0x12B9, 0x12BA, 0x138C, 0x138D, 0x1596, 0x1597, 0x11C4, 0x11C5, 0x1293, 0x1294, 0x154C,
+      0x154D, 0x128F, 0x1290, 0x1291, 0x1292, 0x14F3, 0x14F4, 0x125A, 0x125B, 0x146D, 0x146E, 0x12AB, 0x12AC, 0x12E4,
+      0x12E5, 0x12E0, 0x12E1, 0x146B, 0x146C, 0x12E2, 0x12E3, 0x1469, 0x146A, 0x100B, 0x1010}},
     {"the sensors paced by the frame and line lengths in their own registers behind the board's bridge "
      "or I2C master (the line pacing of 8-bit sensor registers): their shutter, written by each "
      "sensor's own rule, is named by no profile", {
@@ -100,6 +101,9 @@ const Exception kExceptions[] = {
      "(500 us) is too few of them for twice the time to be twice the lines", {
       0x147A, 0x1478, 0x1372, 0x1370, 0x14B7, 0x14BB, 0x14B9, 0x135A, 0x134E, 0x1350, 0x1571, 0x1575, 0x1352, 0x1354,
       0x1492, 0x1494}},
+    {"ATR3CMOS61040KMA's USB 2.0 row: the frames the simulator renders follow its shutter, yet the "
+     "pictures the library hands out keep the first exposure's brightness after the exposure changes", {
+      0x152E}},
     {"ATR3CMOS00560KMA (both rows): its smallest resolution bins its 264 rows to one line, too few "
      "rows for the chart", {
       0x15AC, 0x15AD}},
@@ -118,55 +122,95 @@ const Exception* ExceptionOf(uint16_t product) {
 // The sensor's samples as the library hands them out, unprocessed (its
 // pictures may be levelled): their mean over full scale, and the share of
 // them at full scale, once the camera exposes `us`.
-class LiveExposure : public LiveChart<ModelCase> {
+template <typename Param>
+class ExposedChart : public LiveChart<Param> {
  protected:
   struct Samples {
     double mean, full;
   };
   Samples At(uint32_t us) {
-    EXPECT_LE(0, PutTime(us));
-    PullFresh();
-    const double top = double((1u << rawBits_) - 1), nearTop = 0.98 * top;
-    const size_t bytes = bits_ / 8;
+    EXPECT_LE(0, this->PutTime(us));
+    this->PullFresh();
+    const double top = double((1u << this->rawBits_) - 1), nearTop = 0.98 * top;
+    const size_t bytes = this->bits_ / 8;
     // The samples are whole numbers, summed exactly, a row at a time: the
     // largest sensors' smallest frames hold millions of them.
     uint64_t sum = 0, full = 0;
-    for (uint32_t y = 0; y < h24_; ++y) {
-      const uint8_t* at = pixels_.data() + y * row_;
-      for (uint32_t x = 0; x < w_; ++x, at += bytes) {
+    for (uint32_t y = 0; y < this->h24_; ++y) {
+      const uint8_t* at = this->pixels_.data() + y * this->row_;
+      for (uint32_t x = 0; x < this->w_; ++x, at += bytes) {
         const uint32_t v = bytes == 2 ? at[0] | at[1] << 8 : at[0];
         sum += v;
         full += v >= nearTop ? 1 : 0;
       }
     }
-    const double n = double(w_) * h24_;
+    const double n = double(this->w_) * this->h24_;
     return {double(sum) / top / n, double(full) / n};
+  }
+
+  // A quarter and half the model's default exposure (or its shortest and
+  // twice that) leave the chart below full scale: the second twice as bright
+  // as the first. Four times the default clips the white patch.
+  void ExpectPictureFollows() {
+    uint32_t mn = 0, mx = 0, def = 0;
+    ASSERT_EQ(S_OK, this->template L<HRESULT(HNerilux, uint32_t*, uint32_t*, uint32_t*)>("Nerilux_get_ExpTimeRange")(
+                        this->h_, &mn, &mx, &def));
+    const uint32_t brief = std::max(mn, def / 4);
+    ASSERT_LE(2 * brief, mx) << "room for twice " << brief << " us";
+    const Samples dim = At(brief);
+    ASSERT_GT(dim.mean, 0.02) << "the chart is lit at " << brief << " us";
+    const Samples twice = At(2 * brief);
+    EXPECT_NEAR(twice.mean / dim.mean, 2.0, 0.15) << brief << " us: " << dim.mean << ", twice it: " << twice.mean;
+    EXPECT_LT(twice.full, 0.01) << "below full scale at " << 2 * brief << " us";
+    const uint32_t bright = std::min(mx, 16 * brief);
+    EXPECT_GT(At(bright).full, 0.25) << "full scale at " << bright << " us";
   }
 };
 
-// A quarter and half the model's default exposure (or its shortest and twice
-// that) leave the chart below full scale: the second twice as bright as the
-// first. Four times the default clips the white patch.
+class LiveExposure : public ExposedChart<ModelCase> {};
+
 TEST_P(LiveExposure, PictureFollowsTheExposure) {
   const ModelCase& m = GetParam();
   if (const Exception* e = ExceptionOf(m.product)) GTEST_SKIP() << e->why;
   StartLive(m.product, true);
-  uint32_t mn = 0, mx = 0, def = 0;
-  ASSERT_EQ(S_OK,
-            L<HRESULT(HNerilux, uint32_t*, uint32_t*, uint32_t*)>("Nerilux_get_ExpTimeRange")(h_, &mn, &mx, &def));
-  const uint32_t brief = std::max(mn, def / 4);
-  ASSERT_LE(2 * brief, mx) << "room for twice " << brief << " us";
-  const Samples dim = At(brief);
-  ASSERT_GT(dim.mean, 0.02) << "the chart is lit at " << brief << " us";
-  const Samples twice = At(2 * brief);
-  EXPECT_NEAR(twice.mean / dim.mean, 2.0, 0.15) << brief << " us: " << dim.mean << ", twice it: " << twice.mean;
-  EXPECT_LT(twice.full, 0.01) << "below full scale at " << 2 * brief << " us";
-  const uint32_t bright = std::min(mx, 16 * brief);
-  EXPECT_GT(At(bright).full, 0.25) << "full scale at " << bright << " us";
+  ExpectPictureFollows();
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, LiveExposure, ::testing::ValuesIn(NamedCatalogueCases()),
                          [](const ::testing::TestParamInfo<ModelCase>& i) { return i.param.name; });
+
+// The 9568 x 6380 sensor counts its shutter in pairs of lines, but line by
+// line in its low-noise full readout (and, on the cooled I/O board, binned
+// by 2): there too the picture follows the exposure, in a window small
+// enough to stream.
+struct ReadoutCase {
+  const char* name;
+  uint16_t product;
+  uint32_t resolution;
+  bool lowNoise;
+};
+const ReadoutCase kLineByLine[] = {
+    {"MTR3CMOS61040KMB_LowNoiseFull", 0x154E, 0, true},
+    {"ATR3CMOS61040KMB_LowNoiseFull", 0x12EA, 0, true},
+    {"ATR3CMOS61040KMB_Binned2", 0x12EA, 1, false},
+};
+
+void PrintTo(const ReadoutCase& r, std::ostream* os) { *os << r.name; }
+
+class LineByLineReadout : public ExposedChart<ReadoutCase> {};
+
+TEST_P(LineByLineReadout, PictureFollowsTheExposure) {
+  const ReadoutCase& r = GetParam();
+  StartLive(r.product, true, [&](HNerilux h) {
+    ASSERT_EQ(S_OK, L<HRESULT(HNerilux, uint32_t)>("Nerilux_put_eSize")(h, r.resolution));
+    ASSERT_LE(0, L<HRESULT(HNerilux, uint32_t, int32_t)>("Nerilux_put_Option")(h, NX_OPTION_LOW_NOISE, r.lowNoise));
+    ASSERT_EQ(S_OK, L<HRESULT(HNerilux, uint32_t, uint32_t, uint32_t, uint32_t)>("Nerilux_put_Roi")(h, 0, 0, 640, 480));
+  });
+  ExpectPictureFollows();
+}
+
+INSTANTIATE_TEST_SUITE_P(Readouts, LineByLineReadout, ::testing::ValuesIn(kLineByLine),
+                         [](const ::testing::TestParamInfo<ReadoutCase>& i) { return std::string(i.param.name); });
 
 // Every listed product is a catalogue row's, listed once.
 TEST(LiveExposureExceptions, NameCatalogueRowsOnce) { ExpectCatalogueRowsListedOnce(kExceptions); }
