@@ -233,6 +233,30 @@ uint64_t LowFirst(const Device& d, uint32_t reg, uint32_t bytes) {
   return v;
 }
 
+// The value the profile's shutter holds: the sensor's 16-bit register as
+// its two halves last wrote it, its 8-bit registers, or the board's words.
+uint64_t ShutterValue(const Device& d) {
+  const VsimConfig& c = d.config;
+  if (c.sensorShutterWords) {
+    const auto it = d.sensorWords.find(c.sensorShutterRegister);
+    return it == d.sensorWords.end() ? 0 : it->second;
+  }
+  if (c.sensorShutterBytes) return LowFirst(d, c.sensorShutterRegister, c.sensorShutterBytes);
+  const uint64_t high = c.sensorShutterHighWord ? d.registers[c.sensorShutterHighWord] : 0;
+  return high << 16 | d.registers[c.sensorShutterRegister];
+}
+
+// The lines each of the shutter's counts stands for: the rule's, or one in
+// a readout that counts line by line.
+uint64_t ShutterLinesEach(const Device& d) {
+  const VsimConfig& c = d.config;
+  if (c.sensorShutterLinesEach <= 1) return 1;
+  const uint16_t readout = c.sensorShutterSingleRegister ? d.registers[c.sensorShutterSingleRegister] & 0xFF : 0;
+  for (uint8_t i = 0; c.sensorShutterSingleRegister && i < c.sensorShutterSingleCount && i < 3; ++i)
+    if (readout == c.sensorShutterSingleValues[i]) return 1;
+  return c.sensorShutterLinesEach;
+}
+
 }  // namespace
 
 uint64_t FrameLines(const Device& d) {
@@ -281,10 +305,7 @@ SensorTimes LinePacing(const Device& d) {
   if (!c.sensorShutterRegister) return times;
   // Counted from the frame's end, a long exposure's shutter sits past the
   // lines the frame grew to hold it: the frame less the shutter either way.
-  const uint64_t shutter = c.sensorShutterBytes
-                               ? LowFirst(d, c.sensorShutterRegister, c.sensorShutterBytes)
-                               : (c.sensorShutterHighWord ? uint64_t{d.registers[c.sensorShutterHighWord]} << 16 : 0) |
-                                     d.registers[c.sensorShutterRegister];
+  const uint64_t shutter = ShutterValue(d) * ShutterLinesEach(d);
   const uint64_t before = shutter + c.sensorShutterOffset;
   const uint64_t exposed = !c.sensorShutterFromEnd ? shutter : lines > before ? lines - before : 0;
   times.exposureUs = LinesUs(exposed, line, static_cast<double>(clockKHz));
@@ -337,6 +358,22 @@ SceneWindow FrameWindow(const Device& d, const VsimConfig& geometry) {
 
 namespace {
 
+// A 16-bit sensor register the board takes in two writes of the whole word
+// (sensorShutterWords): the register's low byte in the first's board
+// register (0x1000 + it), its high byte in the second's (0x1100 + it), which
+// follows at once; any other write between them leaves the register as it was.
+void SensorWordWritten(Device& d, uint16_t reg, uint16_t value) {
+  if (!d.config.sensorShutterWords) return;
+  const int32_t low = d.sensorWordLow;
+  d.sensorWordLow = -1;
+  if ((reg & 0xFF00) == 0x1000) {
+    d.sensorWordLow = reg & 0xFF;
+    d.sensorWordValue = value;
+  } else if ((reg & 0xFF00) == 0x1100 && low >= 0 && value == d.sensorWordValue) {
+    d.sensorWords[static_cast<uint16_t>((reg & 0xFF) << 8 | low)] = value;
+  }
+}
+
 // A sensor register the model wrote: the window's corner places the frames,
 // a reset forgets it.
 void SensorWrite(Device& d, uint16_t reg, uint16_t value) {
@@ -367,6 +404,7 @@ void WriteRegister(Device& d, uint8_t code, uint16_t reg, uint16_t value, int32_
   const uint16_t old = d.registers[reg];
   d.registers[reg] = value;
   SensorWrite(d, reg, value);
+  SensorWordWritten(d, reg, value);
   SensorVariableWritten(d, reg, value);
   VsimRecord r{};
   r.kind = VSIM_RECORD_REGISTER;

@@ -118,6 +118,12 @@ struct Device {
   std::vector<uint16_t> registers;
   // The sensor's processor variables written (sensorVariables).
   std::map<uint16_t, uint16_t> sensorVariables;
+  // The sensor's 16-bit registers written in the board's two halves
+  // (sensorShutterWords), and the first half's register byte while the
+  // second is due (-1: none).
+  std::map<uint16_t, uint16_t> sensorWords;
+  int32_t sensorWordLow = -1;
+  uint16_t sensorWordValue = 0;
   // The registers as the last commit took them (commitRegister boards).
   std::vector<uint16_t> committed;
   bool gatePending = false;  // the gate written since the last commit

@@ -270,6 +270,11 @@ void ApplyProfile(const vantrel::SimProfile& p, VsimConfig* out) {
   out->sensorShutterFromEnd = c.sensorShutterFromEnd;
   out->sensorShutterOffset = c.sensorShutterOffset;
   out->sensorShutterHighWord = c.sensorShutterHighWord;
+  out->sensorShutterWords = c.sensorShutterWords;
+  out->sensorShutterLinesEach = c.sensorShutterLinesEach;
+  out->sensorShutterSingleRegister = c.sensorShutterSingleRegister;
+  for (int i = 0; i < 3; ++i) out->sensorShutterSingleValues[i] = c.sensorShutterSingleValues[i];
+  out->sensorShutterSingleCount = c.sensorShutterSingleCount;
   out->product = product;
   out->vendor = vendor;
 }

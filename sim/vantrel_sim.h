@@ -699,12 +699,24 @@ typedef struct VsimConfig {
      the lines themselves, or with sensorShutterFromEnd the frame's lines
      less the shutter less sensorShutterOffset. With sensorShutterBytes 0
      the shutter is the board's own 16-bit word in sensorShutterRegister,
-     with the word in sensorShutterHighWord above it where that is named. */
+     with the word in sensorShutterHighWord above it where that is named;
+     with sensorShutterWords the sensor's own 16-bit register of that
+     address, which the board takes as two writes of the whole word (board
+     register 0x1000 + its low byte, then 0x1100 + its high byte). Each of
+     the shutter's counts is sensorShutterLinesEach lines (0 or 1: one; a
+     sensor counting pairs of lines: 2), but one while the sensor register
+     sensorShutterSingleRegister (0 = none) holds one of the first
+     sensorShutterSingleCount of sensorShutterSingleValues. */
   uint16_t sensorShutterRegister;
   uint8_t sensorShutterBytes;
   uint8_t sensorShutterFromEnd;
   uint16_t sensorShutterOffset;
   uint16_t sensorShutterHighWord;
+  uint8_t sensorShutterWords;
+  uint8_t sensorShutterLinesEach;
+  uint16_t sensorShutterSingleRegister;
+  uint8_t sensorShutterSingleValues[3];
+  uint8_t sensorShutterSingleCount;
 } VsimConfig;
 
 enum { VSIM_MOSAIC_RGGB = 0, VSIM_MOSAIC_GBRG = 1, VSIM_MOSAIC_BGGR = 2, VSIM_MOSAIC_GRBG = 3 };

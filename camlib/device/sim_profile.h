@@ -214,6 +214,11 @@ struct SimFields {
   uint8_t sensorShutterFromEnd;
   uint16_t sensorShutterOffset;
   uint16_t sensorShutterHighWord;
+  uint8_t sensorShutterWords;
+  uint8_t sensorShutterLinesEach;
+  uint16_t sensorShutterSingleRegister;
+  uint8_t sensorShutterSingleValues[3];
+  uint8_t sensorShutterSingleCount;
 };
 
 // The cooled boards' register sets, as the profiles name them: the later
@@ -269,10 +274,12 @@ struct SimLines {
 
 // How a sensor's shutter register holds the exposure: the lines themselves,
 // or counted back from the frame's end (the frame's lines less the shutter
-// less `offset`).
+// less `offset`), each of its counts `linesEach` lines (a sensor that counts
+// its shutter in pairs of lines: 2).
 struct SimShutterRule {
   bool fromEnd;
   uint16_t offset;
+  uint8_t linesEach = 1;
 };
 // Where a description puts that shutter: `bytes` of the sensor's registers
 // from `reg` on, behind the board's bridge or (`direct`) written as they are
@@ -621,6 +628,7 @@ class SimProfile {
       c.sensorShutterBytes = bytes;
       c.sensorShutterFromEnd = rule.fromEnd ? 1 : 0;
       c.sensorShutterOffset = rule.offset;
+      c.sensorShutterLinesEach = rule.linesEach;
     });
   }
   // The shutter in the board's own 16-bit words, the low one in `low` and
@@ -633,6 +641,34 @@ class SimProfile {
       c.sensorShutterBytes = 0;
       c.sensorShutterFromEnd = rule.fromEnd ? 1 : 0;
       c.sensorShutterOffset = rule.offset;
+      c.sensorShutterLinesEach = rule.linesEach;
+    });
+  }
+  // The shutter in the sensor's 16-bit register `reg`, which the board takes
+  // as two writes each carrying the whole word (board register 0x1000 + the
+  // register's low byte, then 0x1100 + its high byte), holding the exposure
+  // by `rule` in lines of the line pacing.
+  constexpr SimProfile SensorWordShutter(uint16_t reg, const SimShutterRule& rule) const {
+    return With([&](SimFields& c) {
+      c.sensorShutterRegister = reg;
+      c.sensorShutterHighWord = 0;
+      c.sensorShutterBytes = 0;
+      c.sensorShutterWords = 1;
+      c.sensorShutterFromEnd = rule.fromEnd ? 1 : 0;
+      c.sensorShutterOffset = rule.offset;
+      c.sensorShutterLinesEach = rule.linesEach;
+    });
+  }
+  // The shutter counts single lines, whatever its rule's count, while the
+  // sensor's register `reg` (behind the board's bridge) holds one of
+  // `values`: the readouts that count their shutter line by line.
+  template <size_t N>
+  constexpr SimProfile SingleLinesWhile(uint16_t reg, const uint8_t (&values)[N]) const {
+    static_assert(N <= 3, "at most three readouts");
+    return With([&](SimFields& c) {
+      c.sensorShutterSingleRegister = static_cast<uint16_t>(c.bridgeBase + reg);
+      for (size_t i = 0; i < N; ++i) c.sensorShutterSingleValues[i] = values[i];
+      c.sensorShutterSingleCount = static_cast<uint8_t>(N);
     });
   }
   // The same from a sensor's description of its shutter, where it has one.

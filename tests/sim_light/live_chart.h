@@ -10,6 +10,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -80,8 +81,9 @@ class LiveChart : public SimModels<Param, true> {
 
   // A camera of the model's ":live" profile at its smallest resolution,
   // frames paced on the held clock, pulled as 24-bit RGB (with `raw`, as
-  // the sensor's samples, rawBits_ each) with automatic exposure off.
-  void StartLive(uint16_t product, bool raw = false) {
+  // the sensor's samples, rawBits_ each) with automatic exposure off;
+  // `setUp` may choose another readout before the start.
+  void StartLive(uint16_t product, bool raw = false, const std::function<void(HNerilux)>& setUp = nullptr) {
     VsimConfig c{};
     S<decltype(vsim_live_config)>("vsim_live_config")(product, &c);
     clock_ = std::make_unique<HeldClock>();
@@ -91,6 +93,7 @@ class LiveChart : public SimModels<Param, true> {
     ASSERT_GT(resolutions, 0);
     ASSERT_EQ(S_OK, L<HRESULT(HNerilux, uint32_t)>("Nerilux_put_eSize")(h_, uint32_t(resolutions - 1)));
     ASSERT_LE(0, AutoExposure(0));
+    if (setUp) setUp(h_);
     if (raw) {
       ASSERT_LE(0, L<HRESULT(HNerilux, uint32_t, int32_t)>("Nerilux_put_Option")(h_, NX_OPTION_RAW, 1));
       uint32_t fourCC = 0;

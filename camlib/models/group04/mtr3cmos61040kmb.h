@@ -39,8 +39,10 @@ inline constexpr Placed kCatalogue[] = {{20, kEntry}};
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {
     // Group 4's cameras on the same board at 72 MHz: the 9568 x 6380 sensor, monochrome and colour,
-    // and the tall 5280 x 15824 one.
-    Board1291At72Profile<kEntry>(),
+    // and the tall 5280 x 15824 one. The 9568 x 6380 sensor's shutter (0x0016, 15 bits) counts back
+    // from the frame's end in pairs of lines, line by line in the low-noise full readout (its drive
+    // 0x0001 at 0x01 or 0x81).
+    Board1291At72Profile<kEntry>().SensorShutter(0x0016, 2, {true, 0, 2}).SingleLinesWhile(0x0001, {0x01, 0x81}),
 };
 // clang-format on
 

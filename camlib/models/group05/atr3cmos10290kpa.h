@@ -54,7 +54,7 @@ inline constexpr Placed kCatalogue[] = {{190, kEntry}};
 inline constexpr SimProfile kSimProfiles[] = {
     // ATR3CMOS10290KPA: the same chip word, a version word (0x0102) read only on request, the colour
     // 3704 x 2778 readout, the crop in units of 8, 12 bytes after each frame.
-    Sensor294aProfile(0x11FD, 0x11FE, 0x0102, false).Trailer(12).Cooled(Cooling::kFirstBoard),
+    Sensor294aProfile(0x11FD, 0x11FE, 0x0102, false).Trailer(12).Cooled(Cooling::kFirstBoard).SensorShutter(0x302C, 2, {true, 0}),
 };
 // clang-format on
 

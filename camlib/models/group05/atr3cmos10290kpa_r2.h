@@ -50,7 +50,7 @@ inline constexpr Placed kCatalogue[] = {{200, kEntry}};
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {
     // ATR3CMOS10290KPA's second revision: its board at version 1023, below the later forms.
-    Sensor294aProfile(0x121A, 0x121B, 0x03FF, false).Trailer(12).Cooled(Cooling::kFirstBoard),
+    Sensor294aProfile(0x121A, 0x121B, 0x03FF, false).Trailer(12).Cooled(Cooling::kFirstBoard).SensorShutter(0x302C, 2, {true, 0}),
 };
 // clang-format on
 

@@ -57,7 +57,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     // 8176 x 5616 sensor over I2C and pair lists, the crop at 0xA200/0xA400 in units of 8 in its
     // readout 1 (every row) and of 4 in the others, the 68-byte trailer; the sensor's lines of 60 MHz
     // in its own registers, the frame counted in thousands past 16 bits of lines.
-    Sensor294aProfile(0x12CF, 0x12D0, 0x0400, true).Trailer(68).CropUnitsByMode(0x2000, k294aUnits).Cooled(Cooling::kFirstBoard),
+    Sensor294aProfile(0x12CF, 0x12D0, 0x0400, true).Trailer(68).CropUnitsByMode(0x2000, k294aUnits).Cooled(Cooling::kFirstBoard).SensorShutter(0x302C, 2, {true, 0}),
 };
 // clang-format on
 

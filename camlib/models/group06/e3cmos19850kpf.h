@@ -53,7 +53,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     // 0x4000/0x5000), the focus drive stepped by 0xC000 in the direction of 0xC900, pulsed by 0xC200.
     SonyBoardProfile(0x14FB, 0x14FC).Chip(simchip::kBoard, 0xFFFF, 0x183A).Versions(1, 0).VersionWord(0xFEFF, 264)
         .Sensor(5440, 3648, false, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Modes(0, kNoModes)
-        .Timing(49005, 0x8000, 0x4000, 0x5000).FocusSteps(0xC000, 0xC900, 0xC200),
+        .Timing(49005, 0x8000, 0x4000, 0x5000).FocusSteps(0xC000, 0xC900, 0xC200).SensorShutter(0x000B, 2, {true, 0}),
 };
 // clang-format on
 

@@ -85,7 +85,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     // thousands of lines while 0x300E/0x300F hold the long-exposure count).
     SimProfile(0x1314, 0x1315).Endpoint(1).Chip(simchip::kBoard, 0xFFFF, kChipId)
         .Versions(56, 0).VersionWord(0xFEFF, 0x0200).Sensor(2800, 2800, false, 14).WideSamplesAt(0x0200)
-        .Crop(0xA200, 0xA400, 4).Trailer(68).SensorLines(54.0, 0x3084, 0x30A9).ThousandsPair(0x300E),
+        .Crop(0xA200, 0xA400, 4).Trailer(68).SensorLines(54.0, 0x3084, 0x30A9).ThousandsPair(0x300E).SensorShutter(0x302C, 2, {true, 0}),
 };
 // clang-format on
 

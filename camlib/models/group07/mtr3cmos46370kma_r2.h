@@ -31,7 +31,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     // from 0x30A9, in thousands of lines while 0x300E/0x300F hold the long-exposure count).
     SimProfile(0x1343, 0x1344).Endpoint(1).Chip(simchip::kBoard, 0xFFFF, 0x294A).Versions(56, 0)
         .VersionWord(0xFEFF, 0x0600).Sensor(8176, 5616, true, 12).WideSamplesAt(0x0200).Crop(0xA200, 0xA400, 4)
-        .Trailer(68).SensorLines(54.0, 0x3084, 0x30A9).ThousandsPair(0x300E),
+        .Trailer(68).SensorLines(54.0, 0x3084, 0x30A9).ThousandsPair(0x300E).SensorShutter(0x302C, 2, {true, 0}),
 };
 // clang-format on
 

@@ -78,7 +78,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     SimProfile(0x1312, 0x1313).Endpoint(1).Chip(simchip::kBoard, 0xFFFF, kChipId)
         .Versions(56, 0).VersionWord(0xFEFF, 0x0200).Sensor(5600, 5600, false, 12).WideSamplesAt(0x0200)
         .Crop(0xA200, 0xA400, 4).Trailer(68).SensorLines(54.0, 0x3084, 0x30A9).ThousandsPair(0x300E)
-        .RowPackets(0x5A00, 512),
+        .RowPackets(0x5A00, 512).SensorShutter(0x302C, 2, {true, 0}),
 };
 // clang-format on
 

@@ -93,7 +93,7 @@ inline constexpr Placed kCatalogue[] = {{180, kEntry}};
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {
     // MTR3CMOS46370KPA on both boards and MTR3CMOS46370KPB: the colour form of the board above (GRBG).
-    Colour8176BoardProfile(0x1300, 0x1301),
+    Colour8176BoardProfile(0x1300, 0x1301).SensorShutter(0x302C, 2, {true, 0}),
 };
 // clang-format on
 

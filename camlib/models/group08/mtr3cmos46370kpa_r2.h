@@ -40,7 +40,7 @@ inline constexpr Placed kCatalogue[] = {{190, kEntry}};
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {
     // MTR3CMOS46370KPA on both boards and MTR3CMOS46370KPB: the colour form of the board above (GRBG).
-    Colour8176BoardProfile(0x1322, 0x1323),
+    Colour8176BoardProfile(0x1322, 0x1323).SensorShutter(0x302C, 2, {true, 0}),
 };
 // clang-format on
 

@@ -51,7 +51,7 @@ inline constexpr Placed kCatalogue[] = {{200, kEntry}};
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {
     // MTR3CMOS46370KPA on both boards and MTR3CMOS46370KPB: the colour form of the board above (GRBG).
-    Colour8176BoardProfile(0x138E, 0x138F),
+    Colour8176BoardProfile(0x138E, 0x138F).SensorShutter(0x302C, 2, {true, 0}),
 };
 // clang-format on
 

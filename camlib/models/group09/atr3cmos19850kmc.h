@@ -46,7 +46,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     // fan, heater and TEC drive, the trailer's ticks at 100.04 MHz.
     SonyBoardProfile(0x141A, 0x141B).Chip(simchip::kBoard, 0xFF00, 0x183A).Versions(1, 0x0100).Sensor(5440, 3648, true, 12)
         .Trailer(68).Crop(0x0800, 0x0900, 4).Modes(0, kNoModes).BulkTarget(0x02BA)
-        .IoUnit(0xEC00, kStrobeOutput, 49005, 0xEE00).Timing(49005, 0x0700, 0x0500, 0x0600).Gate(0x0100)
+        .IoUnit(0xEC00, kStrobeOutput, 49005, 0xEE00).Timing(49005, 0x0700, 0x0500, 0x0600).Gate(0x0100).SensorShutter(0x000B, 2, {true, 0})
         .Cooled(Cooling::kIoBoard).Ticks(100040),
 };
 // clang-format on

@@ -45,7 +45,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     // E3CMOS10300KPA and E3CMOS11590KPA: the 0x294A sensor's first board without a cooler, its
     // version word (0x0102) read only on request, 12 bytes after each frame.
     Sensor294aProfile(kIo.pid[0], kIo.pid[1], 0x0102,
-               false).Trailer(kIo.extraBytes),
+               false).Trailer(kIo.extraBytes).SensorShutter(0x302C, 2, {true, 0}),
 };
 // clang-format on
 

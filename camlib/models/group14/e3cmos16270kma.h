@@ -32,7 +32,7 @@ inline constexpr Placed kCatalogue[] = {{90, kEntry}};
 inline constexpr SimProfile kSimProfiles[] = {
     // E3CMOS10300KPA and E3CMOS11590KPA: the 0x294A sensor's first board without a cooler, its
     // version word (0x0102) read only on request, 12 bytes after each frame.
-    Fan4640FirstProfile<kEntry>(),
+    Fan4640FirstProfile<kEntry>().SensorWordShutter(0x0057, {true, 0}),
 };
 // clang-format on
 

@@ -35,7 +35,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     // footer in the byte after the image); its FPGA writes (request 0x0D) come plain.
     SonyBoardProfile(0x1184, 0x1185).Chip(simchip::kBoard, 0xFFFF, 0x1200).Sensor(4640, 3506, true, 12).Trailer(4)
         .Crop(0xA200, 0xA400, 8).CropUnitsByMode(0x2000, kUnits866).Timing(53539, 0x8000, 0x4000, 0x5000)
-        .LongReadout(0xB600, 16).PlainFpgaWrites(),
+        .LongReadout(0xB600, 16).PlainFpgaWrites().SensorWordShutter(0x0057, {true, 0}),
 };
 // clang-format on
 

@@ -34,7 +34,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     // readout's footer in 0xE200/0xE400); the mono camera reads no version word at its open and
     // always takes 20 bytes after the image, the colour one 68 from version word 0x0300.
     SonyBoardProfile(0x1215, 0x1216).Chip(simchip::kBoard, 0xFFFF, 0x1200).Sensor(4640, 3506, true, 12).Trailer(20)
-        .Crop(0xA200, 0xA400, 4).Timing(54000, 0x4200, 0x4000, 0x4100).LongReadout(0xB600, 10, 0xE200, 0xE400),
+        .Crop(0xA200, 0xA400, 4).Timing(54000, 0x4200, 0x4000, 0x4100).LongReadout(0xB600, 10, 0xE200, 0xE400).SensorWordShutter(0x0057, {true, 0}),
 };
 // clang-format on
 

@@ -35,7 +35,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     // always takes 20 bytes after the image, the colour one 68 from version word 0x0300.
     SonyBoardProfile(0x1182, 0x1183).Chip(simchip::kBoard, 0xFFFF, 0x1200).Sensor(4640, 3506, false, 12).Trailer(4)
         .Crop(0xA200, 0xA400, 8).CropUnitsByMode(0x2000, kUnits866).Timing(53539, 0x8000, 0x4000, 0x5000)
-        .LongReadout(0xB600, 16).PlainFpgaWrites(),
+        .LongReadout(0xB600, 16).PlainFpgaWrites().SensorWordShutter(0x0057, {true, 0}),
 };
 // clang-format on
 

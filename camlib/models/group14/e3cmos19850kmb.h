@@ -33,7 +33,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     // crop in fours, lines of 54 MHz clocks in 0x4200, frame length 0x4000/0x4100, the long
     // readout's footer in 0xE200/0xE400); the mono camera reads no version word at its open and
     // always takes 20 bytes after the image, the colour one 68 from version word 0x0300.
-    Fan5440ThirdProfile<kEntry>(),
+    Fan5440ThirdProfile<kEntry>().SensorShutter(0x000B, 2, {true, 0}),
 };
 // clang-format on
 

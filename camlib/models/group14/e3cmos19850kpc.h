@@ -30,7 +30,7 @@ inline constexpr Placed kCatalogue[] = {{200, kEntry}};
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {
     // E3CMOS19850KPA: E3CMOS20000KPA's gated board, its chip in 0xFFFF.
-    Fan5440ThirdProfile<kEntry>(),
+    Fan5440ThirdProfile<kEntry>().SensorShutter(0x000B, 2, {true, 0}),
 };
 // clang-format on
 

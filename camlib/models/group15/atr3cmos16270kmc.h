@@ -49,7 +49,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     // target in 0x2600, the temperature at 0x6000.
     SonyBoardProfile(0x12D4, 0x12D5).Chip(simchip::kBoard, 0xFFFF, 0x1200).VersionWord(0xFEFF, 0x0300)
         .Sensor(4640, 3506, true, 12).Trailer(68).ShortTailBelow(0x300).Ticks(118800).Crop(0xA200, 0xA400, 4)
-        .Timing(54000, 0x4200, 0x4000, 0x4100).Thermal(0x6000, 0x2700, 0x2600, true),
+        .Timing(54000, 0x4200, 0x4000, 0x4100).Thermal(0x6000, 0x2700, 0x2600, true).SensorWordShutter(0x0057, {true, 0}),
 };
 // clang-format on
 

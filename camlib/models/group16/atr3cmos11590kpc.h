@@ -62,7 +62,7 @@ inline constexpr SimProfile kSimProfiles[] = {
         .Gate(0x0A00).SensorTimingBelow(kNewBoard, 60.0, 0x3084, 0x30A9)
         .ThousandsPair(0x300E).PauseHoldsFrames().StreamRestartsOnStartUp(0x3000)
         .Thermal(vantrel::cooled4700::reg::kTemperature, vantrel::cooled4700::reg::kPower,
-                 vantrel::cooled4700::reg::kTarget, true, vantrel::cooled4700::reg::kTecVoltage),
+                 vantrel::cooled4700::reg::kTarget, true, vantrel::cooled4700::reg::kTecVoltage).SensorShutter(0x302C, 2, {true, 0}),
 };
 // clang-format on
 

@@ -58,11 +58,10 @@ inline constexpr Placed kCatalogue[] = {{50, kEntry}};
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {
-    // ITCMOS04090KPB: chip 0x464A in board register 0xFFFF, the capability byte 56, the version word in
-    // 0xFEFF, the colour 2688 x 1520 sensor written one register at a time by I2C, the crop at 0xA200
-    // (units of 4)/0xA400, lines and frames of 50 MHz clocks, the I/O unit on 50 ticks a microsecond,
-    // frames through the gate 0x0A00 and from 0xEE00 = 1 on, the trailer's ticks at 103.846 MHz.
-    Cooled9568BoardProfile<kEntry, kBoard>(),
+    // ATR3CMOS61040KPA: the cooled 9568 x 6380 board with I/O lines; the sensor's shutter (0x0016, 15 bits)
+    // counted back from the frame's end in pairs of lines, line by line in the low-noise full readout
+    // and binned by 2 (the sensor's drive 0x0001 at 0x01, 0x81 or 0x85).
+    Cooled9568BoardProfile<kEntry, kBoard>().SensorShutter(0x0016, 2, {true, 0, 2}).SingleLinesWhile(0x0001, {0x01, 0x81, 0x85}),
 };
 // clang-format on
 

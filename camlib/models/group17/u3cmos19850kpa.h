@@ -33,7 +33,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     // the frame length at 0x4000/0x5000, I/O ticks at 49.005 MHz.
     SonyBoardProfile(0x1225, 0x1226).Chip(simchip::kBoard, 0xFFFF, 0x183A).VersionWord(0xFEFF, 0x601)
         .Sensor(5440, 3648, false, 12).Trailer(68).Ticks(102094).Crop(0xA200, 0xA400, 4).Modes(0x2000, k5440Modes)
-        .Timing(49005, 0x8000, 0x4000, 0x5000).IoUnit(0xEC00, kStrobeOutput, 49005, 0xEE00),
+        .Timing(49005, 0x8000, 0x4000, 0x5000).IoUnit(0xEC00, kStrobeOutput, 49005, 0xEE00).SensorShutter(0x000B, 2, {true, 0}),
 };
 // clang-format on
 

@@ -39,7 +39,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     // ATR3CMOS10290KPB's two catalogue classes (3704 x 2778 and 4128 x 2808): ATR3CMOS10290KPA's
     // board, chip 0x294A in 0xFFFF, its version word never read at the open, 12 bytes after each
     // frame.
-    Sensor294aProfile(0x11FF, 0x1200, 0x0102, false).Trailer(12).Cooled(Cooling::kFirstBoard),
+    Sensor294aProfile(0x11FF, 0x1200, 0x0102, false).Trailer(12).Cooled(Cooling::kFirstBoard).SensorShutter(0x302C, 2, {true, 0}),
 };
 // clang-format on
 

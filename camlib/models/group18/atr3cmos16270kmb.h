@@ -33,7 +33,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     // 58.893 MHz (0x4A00, frame length 0x4000/0x4100), the first cooled board's cooler.
     SonyBoardProfile(0x1064, 0x1068).Chip(simchip::kBoard, 0xFFFF, 0x1200).Sensor(4632, 3506, true, 12).Trailer(4)
         .Crop(0xA200, 0xA400, 8).CropUnitsByMode(0x2000, kUnits866).Timing(58893, 0x4A00, 0x4000, 0x4100)
-        .Cooled(Cooling::kFirstBoard),
+        .Cooled(Cooling::kFirstBoard).SensorWordShutter(0x0057, {true, 0}),
 };
 // clang-format on
 

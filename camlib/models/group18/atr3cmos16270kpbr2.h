@@ -57,7 +57,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     SonyBoardProfile(0x11F0, 0x11F1).Chip(simchip::kBoard, 0xFFFF, 0x1200).VersionWord(0xFEFF, 0x0200)
         .Sensor(4640, 3506, false, 12).Trailer(4).Crop(0xA200, 0xA400, 8).CropUnitsByMode(0x2000, kUnits866)
         .Timing(53539, 0x8000, 0x4000, 0x5000).LongReadout(0xB600, 16, 0xE200, 0xE400).FooterInFrameToo()
-        .FramePath(0xE600).PlainFpgaWrites().Cooled(Cooling::kFirstBoard),
+        .FramePath(0xE600).PlainFpgaWrites().Cooled(Cooling::kFirstBoard).SensorWordShutter(0x0057, {true, 0}),
 };
 // clang-format on
 

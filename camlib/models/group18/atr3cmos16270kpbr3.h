@@ -55,7 +55,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     // cooled board's cooler.
     SonyBoardProfile(0x11F2, 0x11F3).Chip(simchip::kBoard, 0xFFFF, 0x1200).VersionWord(0xFEFF, 0x0300)
         .Sensor(4640, 3506, false, 12).Trailer(20).Crop(0xA200, 0xA400, 4).Timing(54000, 0x4200, 0x4000, 0x4100)
-        .LongReadout(0xB600, 10, 0xE200, 0xE400).FramePath(0xE600).Cooled(Cooling::kFirstBoard),
+        .LongReadout(0xB600, 10, 0xE200, 0xE400).FramePath(0xE600).Cooled(Cooling::kFirstBoard).SensorWordShutter(0x0057, {true, 0}),
 };
 // clang-format on
 

@@ -33,7 +33,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     // 0xFFFF, the crop at 0xA200/0xA400, lines of 48 MHz) with 20 bytes after each frame and the first
     // cooled board's cooler (TEC behind 0x2700, target 0x2600, temperature 0x6000).
     SonyBoardProfile(0x1116, 0x1117).Chip(simchip::kBoard, 0xFFFF, 0x230B).Sensor(5440, 3648, false, 12).Trailer(20)
-        .Crop(0xA200, 0xA400, 4).Timing(48000, 0x8000, 0x4000, 0x5000).Cooled(Cooling::kFirstBoard),
+        .Crop(0xA200, 0xA400, 4).Timing(48000, 0x8000, 0x4000, 0x5000).Cooled(Cooling::kFirstBoard).SensorShutter(0x000B, 2, {true, 0}),
 };
 // clang-format on
 

@@ -31,7 +31,7 @@ inline constexpr Placed kCatalogue[] = {{30, kEntry}};
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {
     // MTR3CMOS16270KPA: the first fan-cooled board of the 4640 x 3506 sensor, without a window.
-    Fan4640FirstProfile<kEntry>(),
+    Fan4640FirstProfile<kEntry>().SensorWordShutter(0x0057, {true, 0}),
 };
 // clang-format on
 

@@ -30,7 +30,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     // U3CMOS16270KMA and KPA: the window in 0xA200 (eighths whole, sixths binned by the bin mode
     // in 0x2000)/0xA400, 4 bytes after each frame, lines of 53.539 MHz.
     SonyBoardProfile(0x1168, 0x1169).Chip(simchip::kBoard, 0xFFFF, 0x1200).Sensor(4640, 3506, true, 12).Trailer(4)
-        .Crop(0xA200, 0xA400, 8).CropUnitsByMode(0x2000, kUnits866).Timing(53539, 0x8000, 0x4000, 0x5000),
+        .Crop(0xA200, 0xA400, 8).CropUnitsByMode(0x2000, kUnits866).Timing(53539, 0x8000, 0x4000, 0x5000).SensorWordShutter(0x0057, {true, 0}),
 };
 // clang-format on
 

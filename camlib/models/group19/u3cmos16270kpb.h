@@ -35,7 +35,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     // MHz): the version word 0x0600 in 0xFEFF, whose boards count the window in quarters, 52
     // bytes after each frame.
     SonyBoardProfile(0x113E, 0x113F).Chip(simchip::kBoard, 0xFFFF, 0x1200).VersionWord(0xFEFF, 0x0600)
-        .Sensor(4640, 3506, false, 10).Trailer(52).Crop(0xA200, 0xA400, 4).Timing(59500, 0x8000, 0x4000, 0x5000),
+        .Sensor(4640, 3506, false, 10).Trailer(52).Crop(0xA200, 0xA400, 4).Timing(59500, 0x8000, 0x4000, 0x5000).SensorWordShutter(0x0057, {true, 0}),
 };
 // clang-format on
 

@@ -37,7 +37,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     // frame, lines of 59.659 MHz.
     SonyBoardProfile(0x107D, 0x107F).Chip(simchip::kBoard, 0xFFFF, 0x1200).Sensor(4648, 3506, true, 10)
         .ModesOfRow(0x2000, kEntry.Row(false)).Trailer(4)
-        .Timing(59659, 0x8000, 0x4000, 0x5000),
+        .Timing(59659, 0x8000, 0x4000, 0x5000).SensorWordShutter(0x0057, {true, 0}),
 };
 // clang-format on
 

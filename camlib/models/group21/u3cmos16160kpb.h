@@ -35,7 +35,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     // U3CMOS16160KPB: U3CMOS16160KPA's sensor and later board (version word 0x0600, the window in
     // quarters, 52 bytes after each frame, lines of 54 MHz) under its own ids.
     SonyBoardProfile(0x3016, 0x4016).Chip(simchip::kBoard, 0xFFFF, 0x1200).VersionWord(0xFEFF, 0x0600)
-        .Sensor(4632, 3488, false, 12).Trailer(52).Crop(0xA200, 0xA400, 4).Timing(54000, 0x8000, 0x4000, 0x5000),
+        .Sensor(4632, 3488, false, 12).Trailer(52).Crop(0xA200, 0xA400, 4).Timing(54000, 0x8000, 0x4000, 0x5000).SensorWordShutter(0x0064, {true, 0}),
 };
 // clang-format on
 

@@ -35,7 +35,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     // U3CMOS16300KPA: U3CMOS16270KMA's board and sensor in colour, its version word in 0xFEFF.
     SonyBoardProfile(0x107C, 0x107E).Chip(simchip::kBoard, 0xFFFF, 0x1200).VersionWord(0xFEFF, 0x0600)
         .Sensor(4648, 3506, false, 10).ModesOfRow(0x2000, kEntry.Row(false))
-        .Trailer(4).Timing(59659, 0x8000, 0x4000, 0x5000),
+        .Trailer(4).Timing(59659, 0x8000, 0x4000, 0x5000).SensorWordShutter(0x0057, {true, 0}),
 };
 // clang-format on
 
