@@ -80,11 +80,13 @@ VT_AVX512 inline __mmask16 VignetSingle(__m512i& sr, __m512i& sg, __m512i& sb, _
   __m512i* const s[3] = {&sr, &sg, &sb};
   __m512 frac = _mm512_setzero_ps();
   for (int c = 0; c < 3; ++c) {
+    // floor(h) as an integer in one step: INT32_MIN out of range, as the
+    // truncation of the floor.
     const __m512 h = _mm512_add_ps(base, e[c]);
-    const __m512 n = _mm512_roundscale_ps(h, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC);
-    const __m512 part = _mm512_sub_ps(h, n);
+    const __m512 part = _mm512_sub_ps(h, _mm512_roundscale_ps(h, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC));
     frac = c == 0 ? part : MinPs(frac, part);
-    *s[c] = _mm512_add_epi32(*s[c], CvttPsEpi32(n));
+    *s[c] =
+        _mm512_add_epi32(*s[c], _mm512_maskz_cvt_roundps_epi32(0xFFFF, h, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC));
   }
   const __m512 twice = _mm512_add_ps(tol, tol);
   const __mmask16 sure = _mm512_cmp_ps_mask(frac, twice, _CMP_GE_OQ);
