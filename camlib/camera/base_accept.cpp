@@ -144,8 +144,10 @@ HRESULT BaseImpl::pipeline_accept(FrontBuffer* front, BackBuffer* back, uint8_t*
     const uint32_t mode = pl ? pl->rgbMode : 0;
     header.bitCount = mode < sizeof kOutputBits / sizeof kOutputBits[0] ? kOutputBits[mode] : 24;
     header.sizeImage = ((w * header.bitCount + 31) / 32) * 4 * h;
+    // A frame the pipeline dropped for want of memory goes no further; a
+    // camera without a pipeline hands its frames on as before.
     const HRESULT hr = DoPipeLine(front, destination, third, hasRegion ? &region : nullptr, still, &front->info);
-    if (hr < 0) {
+    if (hr == E_OUTOFMEMORY) {
       LOG_ERROR("%s: pipeline, hr = 0x%08x", "pipeline_accept", static_cast<unsigned>(hr));
       if (back) backBuffers.GiveBack(*back);
       return hr;

@@ -491,8 +491,8 @@ class BaseImpl : public ImplBase,
   void thread_grab();
   void thread_pipeline();
   int PriPreviewFrame(FrontBuffer* frame, Event* wait);
-  // A frame through the pipeline to the host; the pipeline's failure (the
-  // frame dropped, nothing handed on, a back buffer given back) otherwise.
+  // A frame through the pipeline to the host; E_OUTOFMEMORY when the
+  // pipeline dropped it (nothing handed on, a back buffer given back).
   HRESULT pipeline_accept(FrontBuffer* front, BackBuffer* back, uint8_t* destination, uint8_t* second, uint8_t* third,
                           bool still);
   // Frame preparation and pipeline runs that the region and binning group
