@@ -90,6 +90,9 @@ VT_AVX512 inline __mmask16 VignetSingle(__m512i& sr, __m512i& sg, __m512i& sb, _
   }
   const __m512 twice = _mm512_add_ps(tol, tol);
   const __mmask16 sure = _mm512_cmp_ps_mask(frac, twice, _CMP_GE_OQ);
+  // Lanes short of the saturating gains (the caller's) have tolerances far
+  // under a hundredth: clamped or not, they are nearly always sure.
+  if (__builtin_expect(sure == 0xFFFF, 1)) return sure;
   const __mmask16 above = _mm512_cmp_ps_mask(tol, F(0.5f), _CMP_LT_OQ) &
                           _mm512_cmp_ps_mask(_mm512_sub_ps(base, twice), F(255.0f + 12), _CMP_GE_OQ);
   return sure | above;
@@ -237,9 +240,12 @@ VT_AVX512 inline __attribute__((always_inline)) void Colours(__m512i in, const D
         ok = f.bgr ? UnitVignet(v2, v1, v0) : UnitVignet(v0, v1, v2);
       } else {
         ok = (f.bgr ? VignetSingle(v2, v1, v0, km1) : VignetSingle(v0, v1, v2, km1)) | saturated;
-        v0 = _mm512_mask_mov_epi32(Clamp255(v0), saturated, I(255));
-        v1 = _mm512_mask_mov_epi32(Clamp255(v1), saturated, I(255));
-        v2 = _mm512_mask_mov_epi32(Clamp255(v2), saturated, I(255));
+        v0 = Clamp255(v0), v1 = Clamp255(v1), v2 = Clamp255(v2);
+        if (saturated) {
+          v0 = _mm512_mask_mov_epi32(v0, saturated, I(255));
+          v1 = _mm512_mask_mov_epi32(v1, saturated, I(255));
+          v2 = _mm512_mask_mov_epi32(v2, saturated, I(255));
+        }
       }
       if (__builtin_expect(ok == 0xFFFF, 1))
         s0 = v0, s1 = v1, s2 = v2;
