@@ -41,16 +41,26 @@ struct Shuffles {
   __m512i pack;       // lanes back to pixels of three samples
 };
 
+// The shuffles' bytes, made when the library is compiled: a row's call
+// only loads them.
+template <unsigned Spp>
+struct ShuffleBytes {
+  alignas(64) uint8_t idx[4][64] = {};
+  constexpr ShuffleBytes() {
+    for (unsigned j = 0; j < 64; ++j) {
+      for (unsigned c = 0; c < 3; ++c) idx[c][j] = uint8_t(Spp * (j / 4) + c);
+      idx[3][j] = uint8_t(4 * (j / 3) + j % 3);
+    }
+  }
+};
+template <unsigned Spp>
+constexpr ShuffleBytes<Spp> kShuffleBytes{};
+
 template <unsigned Spp>
 VT_AVX512 inline Shuffles MakeShuffles() {
-  alignas(64) uint8_t idx[4][64];
-  for (unsigned j = 0; j < 64; ++j) {
-    for (unsigned c = 0; c < 3; ++c) idx[c][j] = uint8_t(Spp * (j / 4) + c);
-    idx[3][j] = uint8_t(4 * (j / 3) + j % 3);
-  }
   Shuffles s;
-  for (unsigned c = 0; c < 3; ++c) s.sample[c] = _mm512_load_si512(idx[c]);
-  s.pack = _mm512_load_si512(idx[3]);
+  for (unsigned c = 0; c < 3; ++c) s.sample[c] = _mm512_load_si512(kShuffleBytes<Spp>.idx[c]);
+  s.pack = _mm512_load_si512(kShuffleBytes<Spp>.idx[3]);
   return s;
 }
 
@@ -287,20 +297,28 @@ struct Weave64 {
 // 16 l + 4 q + i.
 constexpr unsigned PackedAt(unsigned pixel) { return 16 * ((pixel % 16) / 4) + 4 * (pixel / 16) + pixel % 4; }
 
+struct WeaveBytes {
+  alignas(64) uint8_t pair[3][64] = {};
+  alignas(64) uint8_t last[3][64] = {};
+  uint64_t third[3] = {};
+  constexpr WeaveBytes() {
+    for (unsigned j = 0; j < 3; ++j)
+      for (unsigned k = 0; k < 64; ++k) {
+        const unsigned n = 64 * j + k, at = PackedAt(n / 3), c = n % 3;
+        pair[j][k] = uint8_t(c == 1 ? 64 + at : c == 0 ? at : 0);
+        last[j][k] = uint8_t(at);
+        if (c == 2) third[j] |= uint64_t{1} << k;
+      }
+  }
+};
+constexpr WeaveBytes kWeaveBytes{};
+
 VT_AVX512 inline Weave64 MakeWeave64() {
-  alignas(64) uint8_t pair[3][64], last[3][64];
   Weave64 w;
   for (unsigned j = 0; j < 3; ++j) {
-    uint64_t third = 0;
-    for (unsigned k = 0; k < 64; ++k) {
-      const unsigned n = 64 * j + k, at = PackedAt(n / 3), c = n % 3;
-      pair[j][k] = uint8_t(c == 1 ? 64 + at : c == 0 ? at : 0);
-      last[j][k] = uint8_t(at);
-      if (c == 2) third |= uint64_t{1} << k;
-    }
-    w.pair[j] = _mm512_load_si512(pair[j]);
-    w.last[j] = _mm512_load_si512(last[j]);
-    w.third[j] = third;
+    w.pair[j] = _mm512_load_si512(kWeaveBytes.pair[j]);
+    w.last[j] = _mm512_load_si512(kWeaveBytes.last[j]);
+    w.third[j] = kWeaveBytes.third[j];
   }
   return w;
 }
