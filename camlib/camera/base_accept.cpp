@@ -118,8 +118,8 @@ void BaseImpl::DroppedFrame(FrontBuffer* b) {
   raw.fn(b->data, hasRegion ? &region : nullptr, b->pixelFormat, raw.ctx);
 }
 
-void BaseImpl::pipeline_accept(FrontBuffer* front, BackBuffer* back, uint8_t* destination, uint8_t* second,
-                               uint8_t* third, bool still) {
+HRESULT BaseImpl::pipeline_accept(FrontBuffer* front, BackBuffer* back, uint8_t* destination, uint8_t* second,
+                                  uint8_t* third, bool still) {
   const bool raw = RawModeOn();
   const uint8_t format = front->pixelFormat;
   // The pipeline run takes the settings it reads under the settings lock and
@@ -144,7 +144,14 @@ void BaseImpl::pipeline_accept(FrontBuffer* front, BackBuffer* back, uint8_t* de
     const uint32_t mode = pl ? pl->rgbMode : 0;
     header.bitCount = mode < sizeof kOutputBits / sizeof kOutputBits[0] ? kOutputBits[mode] : 24;
     header.sizeImage = ((w * header.bitCount + 31) / 32) * 4 * h;
-    DoPipeLine(front, destination, third, hasRegion ? &region : nullptr, still, &front->info);
+    // A frame the pipeline dropped for want of memory goes no further; a
+    // camera without a pipeline hands its frames on as before.
+    const HRESULT hr = DoPipeLine(front, destination, third, hasRegion ? &region : nullptr, still, &front->info);
+    if (hr == E_OUTOFMEMORY) {
+      LOG_ERROR("%s: pipeline, hr = 0x%08x", "pipeline_accept", static_cast<unsigned>(hr));
+      if (back) backBuffers.GiveBack(*back);
+      return hr;
+    }
   }
   // A processed frame has the turn it was processed with, whatever a setter
   // did meanwhile.
@@ -160,9 +167,10 @@ void BaseImpl::pipeline_accept(FrontBuffer* front, BackBuffer* back, uint8_t* de
   if (!back) {
     HandToPush(data, &header, &target.info, second, third, hasRegion ? &region : nullptr, fourcc, still);
     if (raw) putFree(front);
-    return;
+    return S_OK;
   }
   HandToPull(front, target, still);
+  return S_OK;
 }
 
 void BaseImpl::HandToPush(const uint8_t* data, const void* header, const FrameInfo* info, const uint8_t* second,

@@ -491,11 +491,14 @@ class BaseImpl : public ImplBase,
   void thread_grab();
   void thread_pipeline();
   int PriPreviewFrame(FrontBuffer* frame, Event* wait);
-  void pipeline_accept(FrontBuffer* front, BackBuffer* back, uint8_t* destination, uint8_t* second, uint8_t* third,
-                       bool still);
+  // A frame through the pipeline to the host; E_OUTOFMEMORY when the
+  // pipeline dropped it (nothing handed on, a back buffer given back).
+  HRESULT pipeline_accept(FrontBuffer* front, BackBuffer* back, uint8_t* destination, uint8_t* second, uint8_t* third,
+                          bool still);
   // Frame preparation and pipeline runs that the region and binning group
   // supplies: packed and complementary-colour samples, and the pipeline run.
   void NormalizeFrame(FrontBuffer* frame, uint32_t width, uint32_t height);
+  // E_OUTOFMEMORY when the pipeline dropped the frame for want of memory.
   HRESULT DoPipeLine(FrontBuffer* frame, uint8_t* destination, uint8_t* third, const RECT* region, bool still,
                      FrameInfo* info);
 

@@ -110,7 +110,16 @@ bool BaseImpl::DeliverFrame(FrontBuffer* b, bool still) {
     putFree(b);
     return true;
   }
-  pipeline_accept(b, PullMode() ? &back : nullptr, destination, second, third, still);
+  // A frame the pipeline could not process (no memory for its work image)
+  // ends the stream on an error, as a push scratch image that cannot be had
+  // does: the host hears of it instead of missing frames without a word.
+  if (pipeline_accept(b, PullMode() ? &back : nullptr, destination, second, third, still) < 0) {
+    LOG_DEBUG("%s: %d", "GrabError", -1);
+    grabStatus = -1;
+    stopThread();
+    putFree(b);
+    return false;
+  }
   if (!RawModeOn()) putFree(b);
   return true;
 }

@@ -67,11 +67,12 @@ HRESULT BaseImpl::DoPipeLine(FrontBuffer* frame, uint8_t* destination, uint8_t* 
   const bool timed = LogOn(kTraceVerbose);
   const uint32_t start = timed ? host::MonotonicMs() : 0;
   const ModelSlot* s = slot();
+  HRESULT hr = S_OK;
   if (SampleBits(frame->pixelFormat) <= 8) {
-    pl->PreConvertFrame(frame->data, destination, roi, frame->binFactor, still, info);
+    hr = pl->PreConvertFrame(frame->data, destination, roi, frame->binFactor, still, info);
   } else if (s && s->bitdepth > 8) {
-    pl->ProcessWideFrame(reinterpret_cast<uint16_t*>(frame->data), destination, reinterpret_cast<uint16_t*>(third), roi,
-                         frame->binFactor, still);
+    hr = pl->ProcessWideFrame(reinterpret_cast<uint16_t*>(frame->data), destination, reinterpret_cast<uint16_t*>(third),
+                              roi, frame->binFactor, still);
   }
   const uint32_t runs = ++stats[stat::kPipeline];
   if (timed) {
@@ -81,7 +82,7 @@ HRESULT BaseImpl::DoPipeLine(FrontBuffer* frame, uint8_t* destination, uint8_t* 
       stats[stat::kPipelineMs] = 0;
     }
   }
-  return S_OK;
+  return hr;
 }
 
 }  // namespace vantrel

@@ -62,20 +62,21 @@ bool PlBase::IsHighBitDepth() {
   return SampleBits(pixelFormat) > 8;
 }
 
-void PlBase::PreConvertFrame(uint8_t* frame, uint8_t* destination, const int32_t* region, uint8_t binFactor, bool still,
-                             FrameInfo*) {
-  if (!pipeline8 || !frame8 || !frame || !destination) return;
+HRESULT PlBase::PreConvertFrame(uint8_t* frame, uint8_t* destination, const int32_t* region, uint8_t binFactor,
+                                bool still, FrameInfo*) {
+  if (!pipeline8 || !frame8 || !frame || !destination) return S_OK;
+  HRESULT hr = S_OK;
   if (Flags() & modelflag::kMono) {
     RunOnFrameCopy(*this, *pipeline8, *frame8, [&](pl::Pipeline<uint8_t>* p) {
-      pl::PL_ProcessMono(p, frame, destination, nullptr, region, binFactor, still);
+      hr = pl::PL_ProcessMono(p, frame, destination, nullptr, region, binFactor, still);
     });
-    return;
+    return hr;
   }
   if (!RgbInput(pixelFormat)) {
     RunOnFrameCopy(*this, *pipeline8, *frame8, [&](pl::Pipeline<uint8_t>* p) {
-      pl::PL_ProcessRaw(p, frame, destination, nullptr, region, binFactor, still);
+      hr = pl::PL_ProcessRaw(p, frame, destination, nullptr, region, binFactor, still);
     });
-    return;
+    return hr;
   }
   uint32_t w = 0, h = 0;
   if (region) {
@@ -90,18 +91,21 @@ void PlBase::PreConvertFrame(uint8_t* frame, uint8_t* destination, const int32_t
   ColourFrameToRgb24(pixelFormat, frame, destination, w, h);
   RunOnFrameCopy(*this, *pipeline8, *frame8,
                  [&](pl::Pipeline<uint8_t>* p) { pl::PL_ProcessRgb(p, destination, region, binFactor); });
+  return S_OK;
 }
 
-void PlBase::ProcessWideFrame(uint16_t* frame, uint8_t* destination, uint16_t* wide, const int32_t* region,
-                              uint8_t binFactor, bool still) {
-  if (!pipeline16 || !frame16 || !frame) return;
+HRESULT PlBase::ProcessWideFrame(uint16_t* frame, uint8_t* destination, uint16_t* wide, const int32_t* region,
+                                 uint8_t binFactor, bool still) {
+  if (!pipeline16 || !frame16 || !frame) return S_OK;
   const bool mono = (Flags() & modelflag::kMono) != 0;
+  HRESULT hr = S_OK;
   RunOnFrameCopy(*this, *pipeline16, *frame16, [&](pl::Pipeline<uint16_t>* p) {
     if (mono)
-      pl::PL_ProcessMono(p, frame, destination, wide, region, binFactor, still);
+      hr = pl::PL_ProcessMono(p, frame, destination, wide, region, binFactor, still);
     else
-      pl::PL_ProcessRaw(p, frame, destination, wide, region, binFactor, still);
+      hr = pl::PL_ProcessRaw(p, frame, destination, wide, region, binFactor, still);
   });
+  return hr;
 }
 
 }  // namespace vantrel

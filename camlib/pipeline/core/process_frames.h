@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "host/types.h"
 #include "pipeline/core/pipeline.h"
 
 namespace vantrel::pl {
@@ -22,8 +23,8 @@ void PL_ProcessRgb(Pipeline<uint8_t>* p, uint8_t* image, const int32_t* roi, uin
 
 // One mono video frame: `in` (w x h samples, modified in place) becomes
 // the grey image in `out`; the 16-bit pipeline also writes its 16-bit image
-// to `out2` when given. Arguments as for PL_ProcessRaw.
+// to `out2` when given. Arguments and result as for PL_ProcessRaw.
 template <typename T>
-void PL_ProcessMono(Pipeline<T>* p, T* in, void* out, uint16_t* out2, const int32_t* roi, uint8_t bin, bool still);
+HRESULT PL_ProcessMono(Pipeline<T>* p, T* in, void* out, uint16_t* out2, const int32_t* roi, uint8_t bin, bool still);
 
 }  // namespace vantrel::pl

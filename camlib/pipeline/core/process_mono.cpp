@@ -131,12 +131,13 @@ void GreyRowsToOutput(Pipeline<T>* p, const T* grey, uint8_t* out, int w, int h,
 }  // namespace
 
 template <typename T>
-void PL_ProcessMono(Pipeline<T>* p, T* in, void* out, uint16_t* out2, const int32_t* roi, uint8_t bin, bool still) {
+HRESULT PL_ProcessMono(Pipeline<T>* p, T* in, void* out, uint16_t* out2, const int32_t* roi, uint8_t bin, bool still) {
   int w, h;
   VideoFrameSize(p->width, p->height, roi, bin, w, h);
   const bool byRows = GreyStagesByRows(p, out, out2, w);
   T* work = byRows ? static_cast<T*>(out) : FrameWorkImage(p, out, out2);
-  if (!in || !work || w < 1 || h < 1) return;
+  if (!work) return E_OUTOFMEMORY;  // the frame is dropped
+  if (!in || w < 1 || h < 1) return S_OK;
   const size_t count = size_t(w) * size_t(h);
   CallStageHook(p, 'F', still, w, h, in);
   CorrectionStages(p, in, w, h);
@@ -148,16 +149,19 @@ void PL_ProcessMono(Pipeline<T>* p, T* in, void* out, uint16_t* out2, const int3
   if constexpr (sizeof(T) == 2) {
     if (byRows) {
       GreyRowsToOutput(p, in, static_cast<uint8_t*>(out), w, h, roi != nullptr, still);
-      return FinishFrame(p, static_cast<const T*>(nullptr), out, out2, w, h, true, false);
+      FinishFrame(p, static_cast<const T*>(nullptr), out, out2, w, h, true, false);
+      return S_OK;
     }
   }
   CopyMonoToOutput(p, still, w, h, in, work);
   GreyStages(p, work, w, h, roi != nullptr);
   const bool sixteenOut = p->rgbMode == 1 || p->rgbMode == 4 || p->rgbMode == 5;
   FinishFrame(p, work, out, out2, w, h, true, sizeof(T) == 2 && !sixteenOut);
+  return S_OK;
 }
 
-template void PL_ProcessMono<uint8_t>(Pipeline<uint8_t>*, uint8_t*, void*, uint16_t*, const int32_t*, uint8_t, bool);
-template void PL_ProcessMono<uint16_t>(Pipeline<uint16_t>*, uint16_t*, void*, uint16_t*, const int32_t*, uint8_t, bool);
+template HRESULT PL_ProcessMono<uint8_t>(Pipeline<uint8_t>*, uint8_t*, void*, uint16_t*, const int32_t*, uint8_t, bool);
+template HRESULT PL_ProcessMono<uint16_t>(Pipeline<uint16_t>*, uint16_t*, void*, uint16_t*, const int32_t*, uint8_t,
+                                          bool);
 
 }  // namespace vantrel::pl

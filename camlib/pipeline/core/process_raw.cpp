@@ -5,6 +5,7 @@
 #include "pipeline/core/process_raw.h"
 
 #include <algorithm>
+#include <atomic>
 #include <new>
 #include <utility>
 #include <vector>
@@ -593,6 +594,10 @@ void CorrectionStages(Pipeline<T>* p, const RawFrame<T>& f) {
   if (c.fpncOn && c.fpncPresent) ApplyFpnc(p, f.in, f.w, f.h);
 }
 
+host::ZeroPages MapZeroPages(size_t bytes) { return host::ZeroPages(bytes); }
+
+std::atomic<WorkPagesMaker> workPagesMaker{MapZeroPages};
+
 template <typename T>
 T* WorkImage(Pipeline<T>* p, void* out, uint16_t* out2) {
   if constexpr (sizeof(T) == 1) {
@@ -601,7 +606,7 @@ T* WorkImage(Pipeline<T>* p, void* out, uint16_t* out2) {
     if (out2) return out2;
     if (p->work16Size == 0) return static_cast<T*>(out);
     if (p->work16.size() < p->work16Size * sizeof(uint16_t)) {
-      host::ZeroPages pages(p->work16Size * sizeof(uint16_t));
+      host::ZeroPages pages = workPagesMaker.load()(p->work16Size * sizeof(uint16_t));
       if (pages.empty()) return nullptr;  // the frame is dropped
       p->work16 = std::move(pages);
     }
@@ -610,6 +615,8 @@ T* WorkImage(Pipeline<T>* p, void* out, uint16_t* out2) {
 }
 
 }  // namespace
+
+void SetWorkPagesMaker(WorkPagesMaker make) { workPagesMaker = make ? make : MapZeroPages; }
 
 template <typename T>
 T* FrameWorkImage(Pipeline<T>* p, void* out, uint16_t* out2) {
@@ -629,14 +636,16 @@ ColorOutput<T> ColourOutputOf(Pipeline<T>* p, bool grey, int w, int rows, T* ima
 }
 
 template <typename T>
-void PL_ProcessRaw(Pipeline<T>* p, T* in, void* out, uint16_t* out2, const int32_t* roi, uint8_t bin, bool still) {
+HRESULT PL_ProcessRaw(Pipeline<T>* p, T* in, void* out, uint16_t* out2, const int32_t* roi, uint8_t bin, bool still) {
   RawFrame<T> f{in, WorkImage(p, out, out2), p->width, p->height, p->bayerPattern, roi != nullptr, still};
   if (roi) {
     f.w = roi[2] - roi[0], f.h = roi[3] - roi[1];
     f.pattern = BayerPatternAt(p->bayerPattern, roi[0], roi[1]);
   }
   if (bin > 1) f.w = (f.w / bin) & ~1, f.h = (f.h / bin) & ~1;
-  if (!f.work || f.w < 1 || f.h < 1) return;  // a dropped frame leaves a histogram request for the next
+  // A dropped frame leaves a histogram request for the next.
+  if (!f.work) return E_OUTOFMEMORY;
+  if (f.w < 1 || f.h < 1) return S_OK;
   const bool histogram = TakeHistogramRequest(p);
   Hook(p, f, 'F');
   CorrectionStages(p, f);
@@ -689,6 +698,7 @@ void PL_ProcessRaw(Pipeline<T>* p, T* in, void* out, uint16_t* out2, const int32
     FinishFrame(p, f.work, out, out2, f.w, f.h, mono, sizeof(T) == 2 && (p->rgbMode == 0 || p->rgbMode == 2));
   else if (!outputInBands)
     OutputStages(p, f, out, out2);
+  return S_OK;
 }
 
 #define VANTREL_SHARED_STAGES(T)                                      \
@@ -699,7 +709,8 @@ void PL_ProcessRaw(Pipeline<T>* p, T* in, void* out, uint16_t* out2, const int32
 VANTREL_SHARED_STAGES(uint8_t)
 VANTREL_SHARED_STAGES(uint16_t)
 #undef VANTREL_SHARED_STAGES
-template void PL_ProcessRaw<uint8_t>(Pipeline<uint8_t>*, uint8_t*, void*, uint16_t*, const int32_t*, uint8_t, bool);
-template void PL_ProcessRaw<uint16_t>(Pipeline<uint16_t>*, uint16_t*, void*, uint16_t*, const int32_t*, uint8_t, bool);
+template HRESULT PL_ProcessRaw<uint8_t>(Pipeline<uint8_t>*, uint8_t*, void*, uint16_t*, const int32_t*, uint8_t, bool);
+template HRESULT PL_ProcessRaw<uint16_t>(Pipeline<uint16_t>*, uint16_t*, void*, uint16_t*, const int32_t*, uint8_t,
+                                         bool);
 
 }  // namespace vantrel::pl

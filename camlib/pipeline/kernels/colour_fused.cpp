@@ -64,7 +64,15 @@ void PlanFusedColourInto(FusedColour& f, SimdLevel level, const ColorOutput<uint
   f.pieces.resize(3 * 512);
   for (size_t k = 0; k < 3; ++k) vec::Lut256Pieces(post[k], f.pieces.data() + k * 512);
   SetGains(f, gain, count);
-  f.gainF.assign(gain, gain ? gain + count : gain);
+  uint8_t rgb[3];
+  for (int c = 0; c < 3; ++c) {
+    int32_t v = 255;
+    if (f.matrix)
+      v = std::clamp((f.coef[3 * c] * 255 + f.coef[3 * c + 1] * 255 + f.coef[3 * c + 2] * 255) >> 14, 0, 255);
+    rgb[c] = f.post[size_t(c) * 256 + size_t(v)];
+  }
+  f.saturated.resize(192);
+  for (size_t i = 0; i < f.saturated.size(); ++i) f.saturated[i] = rgb[f.bgr ? 2 - i % 3 : i % 3];
   f.usable = true;
 }
 

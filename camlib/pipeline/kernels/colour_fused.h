@@ -31,12 +31,14 @@ struct FusedColour {
   uint8_t spp = 3;
   int32_t coef[9] = {};  // product per unit sample, output colour-major
   const double* gain = nullptr;
-  std::vector<float> gainF;   // the vignetting gains in single precision
-  std::vector<float> gainM1;  // and each gain less one (see vignet_single_avx2.h)
+  std::vector<float> gainM1;  // each vignetting gain less one (see vignet_single_avx2.h)
   std::vector<uint8_t> post;  // R, G, B tables of 256 entries and 4 spare bytes
   // The R, G, B tables as sixteen 16-byte pieces each, every piece twice
   // over (32 bytes), for vector look-ups.
   std::vector<uint8_t> pieces;
+  // 64 three-sample pixels as gains that clamp every sample at 255 leave
+  // them (255 through the matrix and the tables), in sample order.
+  std::vector<uint8_t> saturated;
 };
 
 // Usable with AVX2 when the product tables are exact multiples of their

@@ -1,10 +1,12 @@
 // AVX-512 body of the fused 8-bit colour pass, for processors with VBMI:
 // sixteen pixels a group, each colour of a group one 32-bit lane a pixel, as
-// in the AVX2 body and with its arithmetic lane for lane. Pixels of three
-// samples go 64 at a time: four groups' colours packed to a byte a sample,
-// so each table is two permutes for 64 samples, and six permutes weave them
-// back into the pixels. Pixels of four samples and the rest of a row go a
-// group at a time, the tables as permutes on the 32-bit lanes.
+// in the AVX2 body and with its arithmetic lane for lane: vignetting in
+// single precision around the sample, and gains that saturate every sample
+// taken without arithmetic (64 pixels at once where they all do). Pixels of
+// three samples go 64 at a time: four groups' colours packed to a byte a
+// sample, so each table is two permutes for 64 samples, and six permutes
+// weave them back into the pixels. Pixels of four samples and the rest of a
+// row go a group at a time, the tables as permutes on the 32-bit lanes.
 #include "pipeline/kernels/avx512.h"
 #include "pipeline/kernels/colour_fused.h"
 #include "pipeline/kernels/permute_table.h"
@@ -39,16 +41,26 @@ struct Shuffles {
   __m512i pack;       // lanes back to pixels of three samples
 };
 
+// The shuffles' bytes, made when the library is compiled: a row's call
+// only loads them.
+template <unsigned Spp>
+struct ShuffleBytes {
+  alignas(64) uint8_t idx[4][64] = {};
+  constexpr ShuffleBytes() {
+    for (unsigned j = 0; j < 64; ++j) {
+      for (unsigned c = 0; c < 3; ++c) idx[c][j] = uint8_t(Spp * (j / 4) + c);
+      idx[3][j] = uint8_t(4 * (j / 3) + j % 3);
+    }
+  }
+};
+template <unsigned Spp>
+constexpr ShuffleBytes<Spp> kShuffleBytes{};
+
 template <unsigned Spp>
 VT_AVX512 inline Shuffles MakeShuffles() {
-  alignas(64) uint8_t idx[4][64];
-  for (unsigned j = 0; j < 64; ++j) {
-    for (unsigned c = 0; c < 3; ++c) idx[c][j] = uint8_t(Spp * (j / 4) + c);
-    idx[3][j] = uint8_t(4 * (j / 3) + j % 3);
-  }
   Shuffles s;
-  for (unsigned c = 0; c < 3; ++c) s.sample[c] = _mm512_load_si512(idx[c]);
-  s.pack = _mm512_load_si512(idx[3]);
+  for (unsigned c = 0; c < 3; ++c) s.sample[c] = _mm512_load_si512(kShuffleBytes<Spp>.idx[c]);
+  s.pack = _mm512_load_si512(kShuffleBytes<Spp>.idx[3]);
   return s;
 }
 
@@ -56,40 +68,44 @@ VT_AVX512 inline __m512i Sample(const Shuffles& s, __m512i pixels, unsigned c) {
   return _mm512_maskz_permutexvar_epi8(kLaneByte[0], s.sample[c], pixels);
 }
 
-VT_AVX512 inline __m512i ToSample(__m512 v) { return CvttPsEpi32(MinPs(MaxPs(v, _mm512_setzero_ps()), F(255.0f))); }
-
-// The AVX2 body's single-precision vignetting with its error bound; the
-// mask holds the lanes whose truncated samples it certifies.
-VT_AVX512 inline __mmask16 VignetSingle(__m512i& sr, __m512i& sg, __m512i& sb, __m512 k) {
+// Single-precision vignetting on sixteen lanes, the AVX2 bodies' rule with
+// FMA lane for lane (vignet_single_avx2.h: each colour the sample plus
+// floor(h), h = (k - 1) Y + t + E, and the bound that certifies it), on
+// red, green and blue in place at gains `km1` (each less one), unclamped.
+// Returns the certain lanes. A lane whose gain clamps every colour at 255
+// whatever its fraction is certain as well (the caller clamps).
+VT_AVX512 inline __mmask16 VignetSingle(__m512i& sr, __m512i& sg, __m512i& sb, __m512 km1) {
   const __m512 r = CvtEpi32Ps(sr), g = CvtEpi32Ps(sg), b = CvtEpi32Ps(sb);
-  const __m512 y =
-      _mm512_add_ps(_mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(F(0.29901792f), r), _mm512_mul_ps(F(0.58697404f), g)),
-                                  _mm512_mul_ps(F(0.11399476f), b)),
-                    F(18.6304f));
-  const __m512 ky = _mm512_mul_ps(k, y);
-  const __m512 x[3] = {
-      _mm512_add_ps(
-          ky, _mm512_sub_ps(_mm512_sub_ps(_mm512_sub_ps(_mm512_mul_ps(F(0.70096f), r), _mm512_mul_ps(F(0.58701f), g)),
-                                          _mm512_mul_ps(F(0.11395f), b)),
-                            F(18.634f))),
-      _mm512_add_ps(
-          ky, _mm512_sub_ps(_mm512_sub_ps(_mm512_sub_ps(_mm512_mul_ps(F(0.41304f), g), _mm512_mul_ps(F(0.299f), r)),
-                                          _mm512_mul_ps(F(0.11403f), b)),
-                            F(18.639f))),
-      _mm512_add_ps(
-          ky, _mm512_sub_ps(_mm512_sub_ps(_mm512_sub_ps(_mm512_mul_ps(F(0.88595f), b), _mm512_mul_ps(F(0.29895f), r)),
-                                          _mm512_mul_ps(F(0.58701f), g)),
-                            F(18.635f)))};
-  const __m512 tol = _mm512_add_ps(_mm512_mul_ps(_mm512_abs_ps(k), F(274.0f / 1048576)), F(472.0f / 1048576));
-  __mmask16 ok = _mm512_cmp_ps_mask(tol, F(1e30f), _CMP_LT_OQ);
-  __m512i out[3];
+  const __m512 y = _mm512_add_ps(_mm512_fmadd_ps(F(0.29901792f), r, F(18.6304f)),
+                                 _mm512_fmadd_ps(F(0.58697404f), g, _mm512_mul_ps(F(0.11399476f), b)));
+  const __m512 tol = _mm512_fmadd_ps(_mm512_mul_ps(_mm512_abs_ps(km1), F(1.0f / 2097152)), y, F(1.0f / 4194304));
+  const __m512 base = _mm512_fmadd_ps(km1, y, tol);
+  const __m512 e[3] = {
+      _mm512_fmadd_ps(F(0.00004476f), b,
+                      _mm512_fmadd_ps(F(-0.00003596f), g, _mm512_fmadd_ps(F(-0.00002208f), r, F(-0.0036f)))),
+      _mm512_fmadd_ps(F(-0.00003524f), b,
+                      _mm512_fmadd_ps(F(0.00001404f), g, _mm512_fmadd_ps(F(0.00001792f), r, F(-0.0086f)))),
+      _mm512_fmadd_ps(F(-0.00005524f), b,
+                      _mm512_fmadd_ps(F(-0.00003596f), g, _mm512_fmadd_ps(F(0.00006792f), r, F(-0.0046f))))};
+  __m512i* const s[3] = {&sr, &sg, &sb};
+  __m512 frac = _mm512_setzero_ps();
   for (int c = 0; c < 3; ++c) {
-    const __m512i lo = ToSample(_mm512_sub_ps(x[c], tol)), hi = ToSample(_mm512_add_ps(x[c], tol));
-    ok &= _mm512_cmpeq_epi32_mask(lo, hi);
-    out[c] = lo;
+    // floor(h) as an integer in one step: INT32_MIN out of range, as the
+    // truncation of the floor.
+    const __m512 h = _mm512_add_ps(base, e[c]);
+    const __m512 part = _mm512_sub_ps(h, _mm512_roundscale_ps(h, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC));
+    frac = c == 0 ? part : MinPs(frac, part);
+    *s[c] =
+        _mm512_add_epi32(*s[c], _mm512_maskz_cvt_roundps_epi32(0xFFFF, h, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC));
   }
-  sr = out[0], sg = out[1], sb = out[2];
-  return ok;
+  const __m512 twice = _mm512_add_ps(tol, tol);
+  const __mmask16 sure = _mm512_cmp_ps_mask(frac, twice, _CMP_GE_OQ);
+  // Lanes short of the saturating gains (the caller's) have tolerances far
+  // under a hundredth: clamped or not, they are nearly always sure.
+  if (__builtin_expect(sure == 0xFFFF, 1)) return sure;
+  const __mmask16 above = _mm512_cmp_ps_mask(tol, F(0.5f), _CMP_LT_OQ) &
+                          _mm512_cmp_ps_mask(_mm512_sub_ps(base, twice), F(255.0f + 12), _CMP_GE_OQ);
+  return sure | above;
 }
 
 // A pair of 16-bit coefficients, for one multiply-add of a pixel's two
@@ -124,22 +140,13 @@ VT_AVX512 inline bool UnitGains(__m512 km1) {
   return _mm512_test_epi32_mask(bits, bits) == 0;
 }
 
-// Whether every gain of the group at `d` is exactly 1; if not, its gains
-// in `k`. Both tables read the same window, fetched once.
-template <typename Dist>
-VT_AVX512 inline bool UnitOrGains(const FusedColour& f, const Dist* d, __m512& k) {
-  const int64_t start = WindowStart<Dist, 16>(d);
-  if (start >= 0) {
-    const __m512i at = _mm512_sub_epi32(Codes16(d), _mm512_set1_epi32(int32_t(start)));
-    if (_mm512_cmple_epu32_mask(at, _mm512_set1_epi32(15)) == 0xFFFF) {
-      if (UnitGains(_mm512_permutexvar_ps(at, _mm512_loadu_ps(f.gainM1.data() + start)))) return true;
-      k = _mm512_permutexvar_ps(at, _mm512_loadu_ps(f.gainF.data() + start));
-      return false;
-    }
-  }
-  if (UnitGains(GainsOf16(f.gainM1.data(), d))) return true;
-  k = GainsOf16(f.gainF.data(), d);
-  return false;
+VT_AVX512 inline __m512i Clamp255(__m512i v) { return MinEpi32(MaxEpi32(v, _mm512_setzero_si512()), I(255)); }
+
+// The lanes whose gains store 255 in every sample whatever the pixel: each
+// gain less one from 14 to 1e30 in single precision (see Saturated in the
+// AVX2 body). NaN is in neither range.
+VT_AVX512 inline __mmask16 SaturatedLanes(__m512 km1) {
+  return _mm512_cmp_ps_mask(km1, F(14.0f), _CMP_GE_OQ) & _mm512_cmp_ps_mask(km1, F(1e30f), _CMP_LE_OQ);
 }
 
 VT_AVX512 inline __m512d D(double v) { return _mm512_set1_pd(v); }
@@ -228,23 +235,35 @@ VT_AVX512 inline __m512i PairRow(__m512i rg, __m512i b, __m512i crg, __m512i cb)
 // `d` when vignetting runs) through vignetting and the matrix, one 32-bit
 // lane a pixel: the table indices, clamped to 0..255 with `Clamp`.
 template <bool Clamp, typename Dist>
-VT_AVX512 inline __attribute__((always_inline)) void Colours(__m512i in, const Dist* d, const FusedColour& f,
-                                                             const Shuffles& s, const Pairs& m, __m512i out[3]) {
+VT_AVX512 inline __attribute__((always_inline)) void Colours(__m512i in, const Dist* d, __m512 km1,
+                                                             const FusedColour& f, const Shuffles& s, const Pairs& m,
+                                                             __m512i out[3]) {
   __m512i s0 = Sample(s, in, 0), s1 = Sample(s, in, 1), s2 = Sample(s, in, 2);
   if (d) {
-    __m512i v0 = s0, v1 = s1, v2 = s2;
-    __mmask16 ok;
-    __m512 k;
-    if (UnitOrGains(f, d, k))
-      ok = f.bgr ? UnitVignet(v2, v1, v0) : UnitVignet(v0, v1, v2);
-    else
-      ok = f.bgr ? VignetSingle(v2, v1, v0, k) : VignetSingle(v0, v1, v2, k);
-    if (ok == 0xFFFF)
-      s0 = v0, s1 = v1, s2 = v2;
-    else if (f.bgr)
-      VignetDouble(s2, s1, s0, d, f.gain);
-    else
-      VignetDouble(s0, s1, s2, d, f.gain);
+    const __mmask16 saturated = SaturatedLanes(km1);
+    if (saturated == 0xFFFF) {
+      s0 = s1 = s2 = I(255);
+    } else {
+      __m512i v0 = s0, v1 = s1, v2 = s2;
+      __mmask16 ok;
+      if (UnitGains(km1)) {
+        ok = f.bgr ? UnitVignet(v2, v1, v0) : UnitVignet(v0, v1, v2);
+      } else {
+        ok = (f.bgr ? VignetSingle(v2, v1, v0, km1) : VignetSingle(v0, v1, v2, km1)) | saturated;
+        v0 = Clamp255(v0), v1 = Clamp255(v1), v2 = Clamp255(v2);
+        if (saturated) {
+          v0 = _mm512_mask_mov_epi32(v0, saturated, I(255));
+          v1 = _mm512_mask_mov_epi32(v1, saturated, I(255));
+          v2 = _mm512_mask_mov_epi32(v2, saturated, I(255));
+        }
+      }
+      if (__builtin_expect(ok == 0xFFFF, 1))
+        s0 = v0, s1 = v1, s2 = v2;
+      else if (f.bgr)
+        VignetDouble(s2, s1, s0, d, f.gain);
+      else
+        VignetDouble(s0, s1, s2, d, f.gain);
+    }
   }
   __m512i r = f.bgr ? s2 : s0, g = s1, b = f.bgr ? s0 : s2;
   if (f.matrix && m.usable) {
@@ -278,20 +297,28 @@ struct Weave64 {
 // 16 l + 4 q + i.
 constexpr unsigned PackedAt(unsigned pixel) { return 16 * ((pixel % 16) / 4) + 4 * (pixel / 16) + pixel % 4; }
 
+struct WeaveBytes {
+  alignas(64) uint8_t pair[3][64] = {};
+  alignas(64) uint8_t last[3][64] = {};
+  uint64_t third[3] = {};
+  constexpr WeaveBytes() {
+    for (unsigned j = 0; j < 3; ++j)
+      for (unsigned k = 0; k < 64; ++k) {
+        const unsigned n = 64 * j + k, at = PackedAt(n / 3), c = n % 3;
+        pair[j][k] = uint8_t(c == 1 ? 64 + at : c == 0 ? at : 0);
+        last[j][k] = uint8_t(at);
+        if (c == 2) third[j] |= uint64_t{1} << k;
+      }
+  }
+};
+constexpr WeaveBytes kWeaveBytes{};
+
 VT_AVX512 inline Weave64 MakeWeave64() {
-  alignas(64) uint8_t pair[3][64], last[3][64];
   Weave64 w;
   for (unsigned j = 0; j < 3; ++j) {
-    uint64_t third = 0;
-    for (unsigned k = 0; k < 64; ++k) {
-      const unsigned n = 64 * j + k, at = PackedAt(n / 3), c = n % 3;
-      pair[j][k] = uint8_t(c == 1 ? 64 + at : c == 0 ? at : 0);
-      last[j][k] = uint8_t(at);
-      if (c == 2) third |= uint64_t{1} << k;
-    }
-    w.pair[j] = _mm512_load_si512(pair[j]);
-    w.last[j] = _mm512_load_si512(last[j]);
-    w.third[j] = third;
+    w.pair[j] = _mm512_load_si512(kWeaveBytes.pair[j]);
+    w.last[j] = _mm512_load_si512(kWeaveBytes.last[j]);
+    w.third[j] = kWeaveBytes.third[j];
   }
   return w;
 }
@@ -309,9 +336,23 @@ VT_AVX512 size_t Steps64(uint8_t* row, size_t pixels, const Dist* distance, cons
   size_t x = 0;
   for (; x + 64 <= pixels; x += 64) {
     uint8_t* p = row + x * 3;
+    __m512 km1[4] = {};
+    if (distance) {
+      __mmask16 all = 0xFFFF;
+      for (int q = 0; q < 4; ++q) {
+        km1[q] = GainsOf16(f.gainM1.data(), distance + x + 16 * q);
+        all &= SaturatedLanes(km1[q]);
+      }
+      // The same 64 pixels whatever they held: nothing to compute.
+      if (all == 0xFFFF) {
+        for (int j = 0; j < 3; ++j) _mm512_storeu_si512(p + 64 * j, _mm512_loadu_si512(f.saturated.data() + 64 * j));
+        continue;
+      }
+    }
     __m512i in[4], c[4][3];
     for (int q = 0; q < 4; ++q) in[q] = Load<3>(p + 48 * q);
-    for (int q = 0; q < 4; ++q) Colours<false>(in[q], distance ? distance + x + 16 * q : nullptr, f, s, m, c[q]);
+    for (int q = 0; q < 4; ++q)
+      Colours<false>(in[q], distance ? distance + x + 16 * q : nullptr, km1[q], f, s, m, c[q]);
     // Signed packs to 16 bits, then unsigned to 8, clamp every sum to
     // 0..255 as the group body's minimum and maximum do.
     __m512i v[3];
@@ -337,7 +378,8 @@ VT_AVX512 size_t Body(uint8_t* row, size_t pixels, const Dist* distance, const F
     uint8_t* p = row + x * Spp;
     const __m512i pixels16 = Load<Spp>(p);
     __m512i c[3];
-    Colours<true>(pixels16, distance ? distance + x : nullptr, f, s, m, c);
+    const __m512 km1 = distance ? GainsOf16(f.gainM1.data(), distance + x) : _mm512_setzero_ps();
+    Colours<true>(pixels16, distance ? distance + x : nullptr, km1, f, s, m, c);
     const __m512i v = _mm512_or_si512(_mm512_or_si512(c[0], SlliEpi32<8>(c[1])), SlliEpi32<16>(c[2]));
     const __mmask64 top = _mm512_movepi8_mask(v);
     // A fourth sample keeps what the pixel held.
