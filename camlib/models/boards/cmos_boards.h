@@ -74,6 +74,9 @@ struct CmosBoardDesc {
   // its own (0: the transport's).
   uint8_t eepromReadRequest = 0;
   uint8_t eepromWriteRequest = 0;
+  // The board counts guide pulses in half milliseconds (false: the
+  // transport's pulse in milliseconds).
+  bool halfMsGuide = false;
 };
 
 namespace boards {
