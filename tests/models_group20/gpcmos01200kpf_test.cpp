@@ -67,5 +67,24 @@ TEST(Gpcmos01200kpf, GuidePulseCountsHalfMilliseconds) {
   }
 }
 
+// A CMOS board on the generic camera that does not count the pulse itself
+// (U3CMOS04900KPA's) leaves it to the transport, in whole milliseconds.
+TEST(CmosBoardGuidePulse, WithoutTheBoardsOwnCountIsInMilliseconds) {
+  CmosCamera cam(0xC510);
+  ASSERT_NE(nullptr, cam.handle);
+  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+  cam.Clear();
+  ASSERT_EQ(S_OK, cam.Dev().ST4PlusGuide(2, 100));  // 100 = 3 x 30 + 10
+  int seen = 0;
+  for (const VsimRecord& r : cam.Records()) {
+    if (r.kind != VSIM_RECORD_CONTROL || r.request < 0x82 || r.request > 0x85) continue;
+    ++seen;
+    EXPECT_EQ(0x84, r.request);
+    EXPECT_EQ(3, r.value);
+    EXPECT_EQ(10, r.index);
+  }
+  EXPECT_EQ(1, seen);
+}
+
 }  // namespace gpcmos01200kpf_test
 }  // namespace vantrel::test

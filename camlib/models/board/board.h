@@ -185,6 +185,9 @@ class Board {
   virtual bool SetSequencerMode(int32_t, HRESULT*) { return false; }
   virtual bool SetSequencerExpoTime(uint32_t, uint32_t, HRESULT*) { return false; }
   virtual bool SetSequencerGain(uint32_t, uint16_t, HRESULT*) { return false; }
+  // A guide pulse of `ms` in `direction` where the board counts it in units
+  // of its own (`hr` its result); false for the transport's.
+  virtual bool GuidePulse(uint32_t /*direction*/, uint32_t /*ms*/, HRESULT*) { return false; }
   // The board's lights (a status light by its index, the tail light) and
   // its heater, false where the board has none and the transport's run.
   virtual bool SetLight(uint16_t, uint16_t, HRESULT*) { return false; }

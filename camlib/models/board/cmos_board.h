@@ -102,6 +102,13 @@ class CmosLogicBoard : public Board {
     const uint8_t own = write ? desc_.eepromWriteRequest : desc_.eepromReadRequest;
     return own ? own : transport;
   }
+  // A board that counts guide pulses in half milliseconds sends the
+  // transport's pulse of twice the time.
+  bool GuidePulse(uint32_t direction, uint32_t ms, HRESULT* hr) override {
+    if (!desc_.halfMsGuide) return false;
+    *hr = usb_.CUsb::ST4PlusGuide(direction, 2 * ms);
+    return true;
+  }
   // A frame of the description's bytes a pixel, one whose trailer the
   // sensor's FrameExtra counts, or a read inside the sensor's
   // AroundFrameRead; false for none of them.

@@ -87,6 +87,9 @@ struct CmosBoardDesc {
   // picture (0: the pixel format's, with the trailer of the board's
   // constants).
   uint8_t pixelBytes = 0;
+  // The board counts guide pulses in half milliseconds (false: the
+  // transport's pulse in milliseconds).
+  bool halfMsGuide = false;
 };
 
 namespace boards {

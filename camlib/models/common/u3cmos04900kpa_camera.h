@@ -1,6 +1,7 @@
-// The camera of U3CMOS04900KPA's 2560 x 1922 CMOS sensor (in
-// u3cmos04900kpa_camera.cpp), which a model of a later group runs too with
-// fewer checks in its start.
+// The camera of U3CMOS04900KPA's 2560 x 1922 CMOS sensor: the generic camera
+// on the CMOS transport with a sensor of its own (u3cmos04900kpa_camera.cpp
+// says why), which a model of a later group runs too with fewer checks in
+// its start.
 #pragma once
 
 #include <memory>

@@ -172,6 +172,11 @@ class UsbCamera : public Transport, public PlUsb<UsbCamera<Transport>>, public C
     if (sensor_.WriteDenoise(board_, value, &hr)) return hr;
     return board_.SetDenoise(value, &hr) ? hr : Transport::SetDenoise(value);
   }
+  // A guide pulse the board counts itself; the transport's otherwise.
+  HRESULT ST4PlusGuide(uint32_t direction, uint32_t ms) override {  // 91
+    HRESULT hr = S_OK;
+    return board_.GuidePulse(direction, ms, &hr) ? hr : Transport::ST4PlusGuide(direction, ms);
+  }
   HRESULT SetSequencerMode(int32_t on) override {  // 68
     HRESULT hr = S_OK;
     return board_.SetSequencerMode(on, &hr) ? hr : Transport::SetSequencerMode(on);

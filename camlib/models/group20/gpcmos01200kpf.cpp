@@ -1,110 +1,120 @@
-// GPCMOS01200KPF's camera: the CMOS-board family's exposure, gain, speed,
-// window and region rules from its description, with the board's frame
-// counter for the video and trigger modes, the conversion gain and black
-// level of the sensor's readout byte and hold, the guide port and a
-// start-up that identifies the sensor, programs it, windows it and lets
-// frames run once before the camera's mode takes over.
+// GPCMOS01200KPF's camera: the generic camera on the CMOS transport, its
+// board counting guide pulses in half milliseconds, and the CMOS board's
+// sensor from its description (exposure, gain, speed, window and region
+// rules) with a few operations of its own. No description or rule holds
+// them: the board's frame counter is stopped before every count and runs
+// free in video mode with the FIFO emptied after it; the sample width is
+// the board's alone with the line of the new width; the conversion gain and
+// black level are the sensor's readout byte and held level; and the
+// start-up identifies the sensor, programs, windows and exposes it, then
+// lets frames run once before the camera's mode takes over.
 #include "models/group20/gpcmos01200kpf.h"
 
-#include "device/pl_base.h"
 #include "host/clock.h"
-#include "models/cmos/cmos_board.h"
+#include "models/board/cmos_board.h"
+#include "models/cmos/cmos.h"
 #include "models/common/sony_3001_hold.h"
-#include "usb/impl_usb.h"
-#include "usb/venreq.h"
+#include "models/common/usb_camera.h"
+#include "models/sensor/cmos_sensor.h"
 
 namespace vantrel::group20::gpcmos01200kpf {
 namespace {
 
 namespace h3 = hold3001;
 
-class Camera : public CmosBoard<Camera> {
+class Sensor1280 : public CmosSensorRules {
  public:
-  Camera(const CamModel* model, Implcfg* cfg, const char16_t* path) : CmosBoard(kSensor, model, cfg, path) {}
+  explicit Sensor1280(CmosLogicBoard& board) : CmosSensorRules(board, kSensor) {}
 
   // The board's sample width, then the line of the new width with the
   // exposure again.
-  void SetHighBitDepth(bool high) override {  // 20
-    bWriteFPGA(cmosreg::kBitDepth, high ? 1 : 0);
-    ReapplySpeed();
+  bool SwitchDepth(Board&, const SensorState& s) override {
+    board_.Write(cmosreg::kBitDepth, s.askedHighBitDepth ? 1 : 0);
+    board_.Camera()->ReapplySpeed();
+    return true;
   }
 
   // Free-running in video mode, stopped for triggers; the FIFO emptied
   // between pauses.
-  void SetTriggerMode() override {  // 22
-    Trigger(triggerMode == 0 ? 0xFFFF : 0);
+  bool SwitchTriggerMode(Board&, const SensorState& s) override {
+    Count(s.triggerMode == 0 ? 0xFFFF : 0);
     host::SleepMs(20);
-    bFifoReset();
+    board_.Usb().bFifoReset();
     host::SleepMs(30);
+    return true;
   }
 
-  // The counter stopped, then given `count` frames; a failed stop is the
-  // result and the count is not sent.
-  HRESULT Trigger(uint16_t count) override {  // 23
-    const HRESULT hr = bWriteFPGA(cmosreg::kGate, 0);
-    if (hr < 0) return hr;
-    return bWriteFPGA(cmosreg::kGate, count);
+  bool WriteTrigger(Board&, uint16_t count, const SensorState&, HRESULT* hr) override {
+    *hr = Count(count);
+    return true;
   }
 
   // The binned resolution's readout of the stored sampling, its rows
   // unchecked, then the exposure on that sampling's clock.
-  HRESULT SetBinSkipMode(int32_t) override {  // 31
-    RunProgram(*this, Pl().skip ? kReadouts[1].skipped : kReadouts[1].binned);
-    return Pl().CallExpoProcTime();
+  bool BinSkip(Board&, int32_t, const SensorState& s, const SpeedAgain&, HRESULT* hr) override {
+    rules_.SwitchReadout(s.skip != 0);
+    *hr = board_.Camera()->ExposeAgain();
+    return true;
   }
 
-  HRESULT SetCG(int32_t mode) override {  // 36
-    return bWriteSensor(h3::reg::kReadout, h3::ReadoutByte(static_cast<uint8_t>(mode) != 0, true));
+  bool WriteConversionGain(Board&, int32_t mode, const SensorState&, HRESULT* hr) override {
+    *hr = board_.WriteSensorWord(h3::reg::kReadout, h3::ReadoutByte(static_cast<uint8_t>(mode) != 0, true));
+    return true;
   }
 
   // The level at 12 bits (16 times an 8-bit one), held, its ninth bit beside.
-  HRESULT SetBlackLevel(uint16_t level) override {  // 37
-    const uint16_t b = Pl().IsHighBitDepth() ? level : static_cast<uint16_t>(level * 16u);
+  bool WriteBlackLevel(Board&, uint16_t level, const SensorState& s, HRESULT* hr) override {
+    const uint16_t b = s.highBitDepth ? level : static_cast<uint16_t>(level * 16u);
     const RegRow rows[] = {{h3::reg::kHold, 1},
                            {h3::reg::kBlack, static_cast<uint16_t>(b & 0xFF)},
                            {h3::reg::kBlack + 1, static_cast<uint16_t>((b >> 8) & 1)},
                            {h3::reg::kHold, 0}};
-    return RunProgram(*this, Program(ProgramTarget::kSensor, ProgramEnd::kStops, rows));
+    *hr = board_.Run(Program(T::kSensor, E::kStops, rows));
+    return true;
   }
 
-  // A pulse the board counts in half milliseconds: whole 15 ms units in the
-  // value, the rest in the index.
-  HRESULT ST4PlusGuide(uint32_t direction, uint32_t ms) override {  // 91
-    const uint32_t halves = 2 * ms;
-    return VenReq({kOut, static_cast<uint8_t>(0x82 + direction), static_cast<uint16_t>(halves / 30),
-                   static_cast<uint16_t>(halves % 30)},
-                  nullptr, 0, nullptr, true);
+  // Only the tuning and the stream-on programs fail the start-up.
+  bool Start(Board&, uint32_t, const SensorState& s, HRESULT* hr) override {
+    *hr = StartUp(s);
+    return true;
   }
-
-  HRESULT SensorInit(uint32_t) override { return InitSensor(); }  // ICam 194
 
   // Frames stopped, the sensor reset.
-  HRESULT Standby() override {  // ICam 195
-    Trigger(0);
-    RunProgram(*this, kSensor.stop);
+  HRESULT Stop(Board&) override {
+    Count(0);
+    board_.Run(kSensor.stop);
     return S_OK;
   }
 
  private:
-  // Only the tuning and the stream-on programs fail the start-up.
-  HRESULT InitSensor() {
-    // A sensor that never answers costs the pause after its last miss too.
-    if (!PollSensorId(*this, kSensorId.reg, kSensorId.poll)) host::SleepMs(kSensorId.poll.sleepAfterMissMs);
-    RunProgram(*this, Program(ProgramTarget::kSensor, ProgramEnd::kEach, kReset));
-    HRESULT hr = RunProgram(*this, kTuningProgram);
+  // The counter stopped, then given `count` frames; a failed stop is the
+  // result and the count is not sent.
+  HRESULT Count(uint16_t count) {
+    const HRESULT hr = board_.Write(cmosreg::kGate, 0);
     if (hr < 0) return hr;
-    const bool wide = Pl().IsHighBitDepth();
-    bWriteFPGA(cmosreg::kBitDepth, wide ? 1 : 0);
-    const Readout& r = kReadouts[Resolution() == 0 ? 0 : 1];
-    RunProgram(*this, Pl().skip ? r.skipped : r.binned);
-    SetWindow(static_cast<uint16_t>(RowWidth()), static_cast<uint16_t>(RowHeight()), 0, 0);
-    bWriteSensor(h3::reg::kReadout, h3::ReadoutByte(Pl().GetCG() != 0, true));
-    if ((hr = RunProgram(*this, kStreamOn)) < 0) return hr;
-    CmosBoardBase::SetExpoTime(kStartExposureUs);
-    Trigger(0xFFFF);
+    return board_.Write(cmosreg::kGate, count);
+  }
+
+  HRESULT StartUp(const SensorState& s) {
+    // A sensor that never answers costs the pause after its last miss too.
+    if (!PollSensorId(static_cast<CCmos&>(board_.Usb()), kSensorId.reg, kSensorId.poll))
+      host::SleepMs(kSensorId.poll.sleepAfterMissMs);
+    board_.Run(Program(T::kSensor, E::kEach, kReset));
+    HRESULT hr = board_.Run(kTuningProgram);
+    if (hr < 0) return hr;
+    board_.Write(cmosreg::kBitDepth, s.highBitDepth ? 1 : 0);
+    const Readout& r = kReadouts[s.resolution == 0 ? 0 : 1];
+    board_.Run(s.skip ? r.skipped : r.binned);
+    CameraSide& camera = *board_.Camera();
+    rules_.SetWindow(static_cast<uint16_t>(s.rowWidth), static_cast<uint16_t>(s.rowHeight), 0, 0, s.resolution,
+                     [&camera] { return camera.ReapplySpeed(); });
+    board_.WriteSensorWord(h3::reg::kReadout, h3::ReadoutByte(s.conversionGain != 0, true));
+    if ((hr = board_.Run(kStreamOn)) < 0) return hr;
+    rules_.Expose(kStartExposureUs, s.resolution, s.skip != 0);
+    Count(0xFFFF);
     host::SleepMs(kStartRunMs);
-    Trigger(0);
-    if (triggerMode == 0) Trigger(0xFFFF);
+    Count(0);
+    if (s.triggerMode == 0) Count(0xFFFF);
     return S_OK;
   }
 };
@@ -112,7 +122,13 @@ class Camera : public CmosBoard<Camera> {
 }  // namespace
 
 ICam* NewGpcmos01200kpf(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Camera>>(path, std::move(cfg), model);
+  const UsbCameraParts parts = BoardThenSensor(
+      [](CUsb& usb) {
+        CCmos& cmos = static_cast<CCmos&>(usb);
+        return std::make_unique<CmosLogicBoard>(cmos, cmos, kSensor);
+      },
+      [](CmosLogicBoard& board) { return std::make_unique<Sensor1280>(board); });
+  return NewCmosUsbCamera(path, std::move(cfg), model, parts);
 }
 
 }  // namespace vantrel::group20::gpcmos01200kpf

@@ -67,9 +67,16 @@ inline constexpr WindowRule kWindows[] = {{true, 5, 18}, {false, 9, 14}};
 inline constexpr SensorIdCheck kSensorId = {0x3382, {0x5700, 5, 0, 0, 20}};
 inline constexpr RoiRule kRoi = {2, 2, 1u << 0, 1280, 960, 368, 304, false};
 
+// The direct board whose guide pulses count half milliseconds.
+inline constexpr CmosBoardDesc kBoard = [] {
+  CmosBoardDesc b = boards::kCmosDirect;
+  b.halfMsGuide = true;
+  return b;
+}();
+
 inline constexpr CmosSensor kSensor = [] {
   CmosSensor s;
-  s.board = &boards::kCmosDirect;
+  s.board = &kBoard;
   s.bus = SensorBus::kDirect;
   s.clockMHz = 56.95;
   s.exposureClock = {ExposureClockRule::kBinnedDivided, 2, 4};

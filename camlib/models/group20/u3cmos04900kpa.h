@@ -2,7 +2,8 @@
 // skipped at 2:1 and 4:1; colour, 2.2 um pixels. Its sensor of small
 // register numbers reads a fixed window, takes four colour gains and a
 // clock program by speed; the exposure's lines reach past 16 bits. The
-// camera is common/u3cmos04900kpa_camera.cpp.
+// camera is the generic camera with the sensor of
+// common/u3cmos04900kpa_camera.cpp.
 #pragma once
 
 #include <memory>

@@ -64,7 +64,9 @@ class CmosSensorRules : public CmosBoardWrites {
   HRESULT StartAfterSpeed(Board&, uint32_t, const SensorState&) override { return S_OK; }
   HRESULT Stop(Board&) override;
 
- private:
+ protected:
+  // The described rows, for a sensor of the family that runs some
+  // operations its own way.
   CmosBoardSensor rules_;
 };
 
