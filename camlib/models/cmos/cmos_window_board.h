@@ -11,9 +11,12 @@
 
 #include <cstdint>
 
+#include "device/catalogue.h"
 #include "device/pl_base.h"
-#include "models/cmos/cmos_board.h"
+#include "models/cmos/cmos.h"
+#include "models/cmos/cmos_sensor.h"
 #include "models/core/sensor_rules.h"
+#include "usb/pl_usb.h"
 
 namespace vantrel {
 

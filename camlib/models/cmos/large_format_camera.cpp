@@ -4,7 +4,6 @@
 
 #include "base/trace.h"
 #include "host/clock.h"
-#include "models/cmos/cmos_board.h"
 #include "usb/venreq.h"
 
 namespace vantrel::largeformat {

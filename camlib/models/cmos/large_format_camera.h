@@ -18,7 +18,6 @@
 #include "models/board/large_format_board.h"
 #include "models/boards/large_format_board.h"
 #include "models/cmos/cmos.h"
-#include "models/cmos/cmos_board.h"
 #include "models/core/register_program.h"
 #include "models/core/sensor_rules.h"
 #include "usb/pl_usb.h"
