@@ -208,7 +208,8 @@ class SonyIoBoard final : public SonyIoLineBoard {
   // The cooler, fan and temperature where the board has them; the camera's
   // own answers elsewhere.
   HRESULT GetTemperature(int16_t* tenths) override {
-    if (steps_) return steps_->GetTemperature(tenths);
+    HRESULT hr = S_OK;
+    if (steps_ && steps_->GetTemperature(tenths, &hr)) return hr;
     if (cooler_) return cooler_->Temperature(cam_, tenths);
     if (d_.sensorTemperature) return cam_.ReadSensorTemp(tenths, *d_.sensorTemperature);
     if (d_.countTemperature) return ReadCountTemperature(tenths);
@@ -218,7 +219,8 @@ class SonyIoBoard final : public SonyIoLineBoard {
     return cam_.vantrel::Cam::GetTemperature(tenths);
   }
   HRESULT SetTEC(int32_t on) override {
-    if (steps_) return steps_->SetTEC(on);
+    HRESULT hr = S_OK;
+    if (steps_ && steps_->SetTEC(on, &hr)) return hr;
     if (cooler_) return cooler_->SetTec(cam_, on != 0);
     if (!d_.tec) return cam_.vantrel::Cam::SetTEC(on);
     return poweredcooling::SetTec(cam_, on != 0, Tec());
@@ -226,7 +228,8 @@ class SonyIoBoard final : public SonyIoLineBoard {
   // 20 ms, then the target's tenths through a single-precision degree, in
   // 16-bit two's complement.
   HRESULT SetTECTarget(int32_t target) override {
-    if (steps_) return steps_->SetTECTarget(target);
+    HRESULT hr = S_OK;
+    if (steps_ && steps_->SetTECTarget(target, &hr)) return hr;
     if (cooler_) return cooler_->SetTecTarget(cam_, target);
     if (!d_.tec) return cam_.vantrel::Cam::SetTECTarget(target);
     host::SleepMs(20);
@@ -234,7 +237,8 @@ class SonyIoBoard final : public SonyIoLineBoard {
   }
   // Any level runs the fan; 0 powers the TEC block down, fan and TEC off.
   HRESULT SetFan(int32_t level) override {
-    if (steps_) return steps_->SetFan(level);
+    HRESULT hr = S_OK;
+    if (steps_ && steps_->SetFan(level, &hr)) return hr;
     if (cooler_) return cooler_->SetFan(cam_, level);
     if (!d_.tec) return cam_.vantrel::Cam::SetFan(level);
     if (level == 0) return poweredcooling::PowerDown(cam_, Tec());
@@ -250,9 +254,9 @@ class SonyIoBoard final : public SonyIoLineBoard {
     return true;
   }
   HRESULT GetTecVoltage(uint32_t* voltage) override {
-    if (steps_) return steps_->GetTecVoltage(voltage);
-    HRESULT own = S_OK;
-    if (cooler_ && cooler_->TecVoltage(cam_, voltage, &own)) return own;
+    HRESULT hr = S_OK;
+    if (steps_ && steps_->GetTecVoltage(voltage, &hr)) return hr;
+    if (cooler_ && cooler_->TecVoltage(cam_, voltage, &hr)) return hr;
     if (!d_.tec || d_.tecHundredths) return cam_.vantrel::Cam::GetTecVoltage(voltage);
     return poweredcooling::ReadTecVoltage(cam_, voltage, d_.tec->voltage);
   }

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+#include "models/boards/cooled1291_map.h"
+
 namespace vantrel {
 
 enum class IoCoolerForm : uint8_t {
@@ -32,6 +34,48 @@ enum class IoCoolerForm : uint8_t {
   // powering the cooling down at once (S_OK whatever that reports); the
   // thermometer woken while the cooling is unpowered.
   kSpeedFan,
+  // A block on registers of the board's own (`block`): the TEC set up and
+  // powered as the first block is (or switched at once), the target as
+  // given after 20 ms, the fan run at a level (or none), the heater's power
+  // and switch in registers of their own, the thermometer woken while the
+  // block is unpowered; the fan's and the stop's power-down at the older
+  // power switch below board version 0x400 (on the boards of two
+  // generations the TEC's and the heater's switches too).
+  kOwnBlock,
+};
+
+// How a block of the board's own switches its TEC on: its drive set up
+// with 20 ms between (the fan, the drive, the limit), then powered; or at
+// once, the fan and the drive cleared and the power written alone, the
+// switch-off's writes not looked at.
+enum class IoCoolerTec : uint8_t { kSetUp, kAtOnce };
+// Its fan: run at a level (450, 300, 150, 0 for levels 1 to 4), 0 powering
+// the block down; the same for the level's low 16 bits; or no fan of its
+// own (the camera's answer).
+enum class IoCoolerFan : uint8_t { kLevels, kLevelsLowWord, kNone };
+
+// The registers of a cooler of the board's own (IoCoolerForm::kOwnBlock).
+struct IoCoolerBlock {
+  uint16_t temperature = 0, target = 0;
+  // The power switch, and below board version 0x400 the one the fan's and
+  // the stop's switch-off use (0: the same).
+  uint16_t power = 0, olderPower = 0;
+  // The TEC's drive set-up (enable, stage, and the setting at `limit`),
+  // its off switch, the fan's off switch and its level.
+  uint16_t enable = 0, stage = 0, setting = 0, limit = 0, off = 0, fanOff = 0, fanLevel = 0;
+  // The heater's switch and power, and its switch below board version
+  // 0x400 on the boards of two generations.
+  uint16_t heaterEnable = 0, heaterLevel = 0, olderHeaterEnable = 0;
+  // A failing set-up write is returned with the TEC left unpowered.
+  bool checked = false;
+  // Two board generations: below version 0x400 the TEC's power and the
+  // heater's switch sit at their older registers too.
+  bool generations = false;
+  // The power-down goes on past a failing write and gives the last one's
+  // result; else it ends at the first failure.
+  bool powerDownGoesOn = false;
+  IoCoolerTec tec = IoCoolerTec::kSetUp;
+  IoCoolerFan fan = IoCoolerFan::kLevels;
 };
 
 struct IoLineCoolerDesc {
@@ -50,6 +94,7 @@ struct IoLineCoolerDesc {
   // The first block's TEC drive limit (the catalogue's TEC voltage).
   uint16_t tecLimit = 0;
   uint16_t fanSpeeds[4] = {};
+  IoCoolerBlock block{};
 };
 
 namespace iolinecooler {
@@ -84,6 +129,35 @@ inline constexpr IoLineCoolerDesc kLargeBoard = {IoCoolerForm::kSpeedFan, 0, fal
 // `tecLimit`, the voltage in its one register.
 constexpr IoLineCoolerDesc FirstBlock(uint16_t tecLimit) {
   return {IoCoolerForm::kFirstBlock, 0, false, kTecVoltage, kTecVoltage, 0, tecLimit};
+}
+
+// The cooled 0x1291 boards of the 6064 x 4040 and 9568 x 6380 sensors: the
+// first boards' block behind 0x4700 (its set-up writes reported), its fan
+// and heater at a level, the thermometer at 0x8800 and the voltage at
+// 0x8300, the target in 0x4800; the fan and the TEC's switch as `fan` and
+// `tec` say.
+constexpr IoLineCoolerDesc Cooled1291Board(IoCoolerFan fan = IoCoolerFan::kLevels,
+                                           IoCoolerTec tec = IoCoolerTec::kSetUp) {
+  namespace r = cooled1291::reg;
+  IoLineCoolerDesc d{};
+  d.form = IoCoolerForm::kOwnBlock;
+  d.voltage = d.olderVoltage = r::kTecVoltage;
+  d.block.temperature = r::kTemperature;
+  d.block.target = r::kTarget;
+  d.block.power = r::kPower;
+  d.block.enable = r::kFan;
+  d.block.stage = r::kTecDrive;
+  d.block.setting = r::kTecLimit;
+  d.block.limit = 0x30;
+  d.block.off = r::kTecOff;
+  d.block.fanOff = r::kFanOff;
+  d.block.fanLevel = r::kFanLevel;
+  d.block.heaterEnable = r::kHeater;
+  d.block.heaterLevel = r::kHeaterLevel;
+  d.block.checked = true;
+  d.block.tec = tec;
+  d.block.fan = fan;
+  return d;
 }
 
 }  // namespace iolinecooler

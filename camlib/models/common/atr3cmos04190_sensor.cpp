@@ -210,7 +210,11 @@ class Atr3cmos04190Sensor final : public IoLineSensor, public IoSensorSteps {
 
   // Tenths of a degree; the register is latched by two writes while the
   // block is unpowered.
-  HRESULT GetTemperature(int16_t* tenths) override {
+  bool GetTemperature(int16_t* tenths, HRESULT* hr) override {
+    *hr = ReadTemperature(tenths);
+    return true;
+  }
+  HRESULT ReadTemperature(int16_t* tenths) {
     if (!tenths) return E_POINTER;
     if (cam_.powerSwitch == 0) {
       for (int i = 0; i < 2; ++i) {
@@ -223,23 +227,30 @@ class Atr3cmos04190Sensor final : public IoLineSensor, public IoSensorSteps {
     *tenths = static_cast<int16_t>(raw);
     return S_OK;
   }
-  HRESULT SetTEC(int32_t on) override { return pc::SetTec(cam_, on != 0); }
-  HRESULT SetTECTarget(int32_t target) override { return BoardCooling().SetTecTarget(cam_, target); }
+  bool SetTEC(int32_t on, HRESULT* hr) override {
+    *hr = pc::SetTec(cam_, on != 0);
+    return true;
+  }
+  bool SetTECTarget(int32_t target, HRESULT* hr) override {
+    *hr = BoardCooling().SetTecTarget(cam_, target);
+    return true;
+  }
   // Level 0 powers the block down; the others run the fan at a speed.
-  HRESULT SetFan(int32_t level) override {
+  bool SetFan(int32_t level, HRESULT* out) override {
+    *out = S_OK;
     if (level == 0) {
       pc::PowerDown(cam_);
-      return S_OK;
+      return true;
     }
     host::SleepMs(20);
     HRESULT hr = cam_.bWriteReg(pc::reg::kFan, 0);
-    if (hr < 0) return hr;
-    return cam_.bWriteReg(pc::reg::kFanSpeed, m::FanSpeed(level));
+    *out = hr < 0 ? hr : cam_.bWriteReg(pc::reg::kFanSpeed, m::FanSpeed(level));
+    return true;
   }
-  HRESULT GetTecVoltage(uint32_t* voltage) override {
-    if (!voltage) return E_POINTER;
-    *voltage = cam_.bReadRegLatched(pc::reg::kTecVoltage);
-    return S_OK;
+  bool GetTecVoltage(uint32_t* voltage, HRESULT* hr) override {
+    *hr = voltage ? S_OK : E_POINTER;
+    if (voltage) *voltage = cam_.bReadRegLatched(pc::reg::kTecVoltage);
+    return true;
   }
   HRESULT SetSharpen(int32_t value) override { return SendPairRows(cam_, boardfilters::SharpenRows(value)); }
   // The board's denoise tables and control word as one pair list.

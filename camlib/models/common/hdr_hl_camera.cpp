@@ -149,14 +149,26 @@ bool HdrHlSensor::WriteBurstCount(Board&, uint16_t frames, const SensorState&, H
   return true;
 }
 
-HRESULT HdrHlSensor::GetTemperature(int16_t* tenths) { return cooling_.Temperature(cam_, tenths); }
-HRESULT HdrHlSensor::SetTEC(int32_t on) { return cooling_.SetTec(cam_, on != 0); }
-HRESULT HdrHlSensor::SetTECTarget(int32_t target) { return BoardCooling().SetTecTarget(cam_, target); }
-HRESULT HdrHlSensor::SetFan(int32_t level) { return cooling_.SetFanSpeed(cam_, level, kFanSpeeds, kOtherFanSpeed); }
-HRESULT HdrHlSensor::GetTecVoltage(uint32_t* voltage) {
-  if (!voltage) return E_POINTER;
-  *voltage = cam_.bReadRegLatched(poweredcooling::reg::kTecVoltage);
-  return S_OK;
+bool HdrHlSensor::GetTemperature(int16_t* tenths, HRESULT* hr) {
+  *hr = cooling_.Temperature(cam_, tenths);
+  return true;
+}
+bool HdrHlSensor::SetTEC(int32_t on, HRESULT* hr) {
+  *hr = cooling_.SetTec(cam_, on != 0);
+  return true;
+}
+bool HdrHlSensor::SetTECTarget(int32_t target, HRESULT* hr) {
+  *hr = BoardCooling().SetTecTarget(cam_, target);
+  return true;
+}
+bool HdrHlSensor::SetFan(int32_t level, HRESULT* hr) {
+  *hr = cooling_.SetFanSpeed(cam_, level, kFanSpeeds, kOtherFanSpeed);
+  return true;
+}
+bool HdrHlSensor::GetTecVoltage(uint32_t* voltage, HRESULT* hr) {
+  *hr = voltage ? S_OK : E_POINTER;
+  if (voltage) *voltage = cam_.bReadRegLatched(poweredcooling::reg::kTecVoltage);
+  return true;
 }
 bool HdrHlSensor::SetHeat(uint16_t level, HRESULT* hr) {
   *hr = poweredcooling::SetHeat(cam_, level);

@@ -87,11 +87,11 @@ class HdrHlSensor : public Sensor, public IoSensorSteps {
   bool WriteBurstCount(Board&, uint16_t frames, const SensorState&, HRESULT* hr) override;
 
   void FrameRead(FrontBuffer*, uint32_t, uint32_t, int) override {}
-  HRESULT GetTemperature(int16_t* tenths) override;
-  HRESULT SetTEC(int32_t on) override;
-  HRESULT SetTECTarget(int32_t target) override;
-  HRESULT SetFan(int32_t level) override;
-  HRESULT GetTecVoltage(uint32_t* voltage) override;
+  bool GetTemperature(int16_t* tenths, HRESULT* hr) override;
+  bool SetTEC(int32_t on, HRESULT* hr) override;
+  bool SetTECTarget(int32_t target, HRESULT* hr) override;
+  bool SetFan(int32_t level, HRESULT* hr) override;
+  bool GetTecVoltage(uint32_t* voltage, HRESULT* hr) override;
   bool SetHeat(uint16_t level, HRESULT* hr) override;
   HRESULT SetSharpen(int32_t strength) override;
   HRESULT SetDenoise(int32_t level) override;

@@ -268,17 +268,28 @@ class Sensor2110IoSensor final : public IoLineSensor, public IoSensorSteps {
   double TickMHz() override { return b_.Desc().tickMHz; }
   void FrameRead(FrontBuffer*, uint32_t, uint32_t, int) override {}
 
-  HRESULT GetTemperature(int16_t* tenths) override { return cooling_.Temperature(cam_, tenths); }
-  HRESULT SetTEC(int32_t on) override { return cooling_.SetTec(cam_, on != 0); }
-  HRESULT SetTECTarget(int32_t target) override {
+  bool GetTemperature(int16_t* tenths, HRESULT* hr) override {
+    *hr = cooling_.Temperature(cam_, tenths);
+    return true;
+  }
+  bool SetTEC(int32_t on, HRESULT* hr) override {
+    *hr = cooling_.SetTec(cam_, on != 0);
+    return true;
+  }
+  bool SetTECTarget(int32_t target, HRESULT* hr) override {
     host::SleepMs(20);
-    return cooling_.SetTecTarget(cam_, target);
+    *hr = cooling_.SetTecTarget(cam_, target);
+    return true;
   }
   // Off also switches the cooler off.
-  HRESULT SetFan(int32_t level) override { return cooling_.SetFan(cam_, level); }
-  HRESULT GetTecVoltage(uint32_t* voltage) override {
-    return poweredcooling::ReadTecVoltage(cam_, voltage,
-                                          cam_.revision < 256 ? r::kTecVoltageOld : poweredcooling::reg::kTecVoltage);
+  bool SetFan(int32_t level, HRESULT* hr) override {
+    *hr = cooling_.SetFan(cam_, level);
+    return true;
+  }
+  bool GetTecVoltage(uint32_t* voltage, HRESULT* hr) override {
+    *hr = poweredcooling::ReadTecVoltage(cam_, voltage,
+                                         cam_.revision < 256 ? r::kTecVoltageOld : poweredcooling::reg::kTecVoltage);
+    return true;
   }
   bool SetHeat(uint16_t level, HRESULT* out) override {
     const HRESULT hr = cooling_.SetHeat(cam_, level);

@@ -350,44 +350,34 @@ class SwirSonySensor final : public Sensor, public IoSensorSteps {
 
   // The sensor's 12-bit count of eighths of a degree, latched first; the
   // cooled board is told the tenths twice, a board with an echo register once.
-  HRESULT GetTemperature(int16_t* tenths) override {
-    HRESULT hr;
-    const RegRow first = Sen(sen::kTemperatureLatch, sen::kLatchFirst);
-    const RegRow second = Sen(sen::kTemperatureLatch, sen::kLatchSecond);
-    if (d_.latchedTemperature &&
-        ((hr = cam().bWriteReg(first.reg, first.value)) < 0 || (hr = cam().bWriteReg(second.reg, second.value)) < 0))
-      return hr;
-    if (d_.cooled) return swircooled::ReadTemperature(cam(), d_.temperatureLow, d_.temperatureHigh, tenths);
-    uint16_t a = 0, b = 0;
-    if ((hr = cam().bReadReg(d_.temperatureLow, &a)) < 0 || (hr = cam().bReadReg(d_.temperatureHigh, &b)) < 0)
-      return hr;
-    const int16_t e = SensorTenths(a, b);
-    if (d_.temperatureEcho && (hr = cam().bWriteReg(d_.temperatureEcho, static_cast<uint16_t>(e))) < 0) return hr;
-    if (tenths) *tenths = e;
-    return S_OK;
+  bool GetTemperature(int16_t* tenths, HRESULT* hr) override {
+    *hr = ReadTemperature(tenths);
+    return true;
   }
 
-  HRESULT SetTEC(int32_t on) override {
-    if (!Tec()) return cam().CSonyCmos::SetTEC(on);
-    return poweredcooling::SetTec(cam(), on != 0, BlockOf(*Tec(), d_.tecReportsFailures));
+  // Without a cooler of the sensor's own, the board's answers.
+  bool SetTEC(int32_t on, HRESULT* hr) override {
+    if (!Tec()) return false;
+    *hr = poweredcooling::SetTec(cam(), on != 0, BlockOf(*Tec(), d_.tecReportsFailures));
+    return true;
   }
-  HRESULT SetTECTarget(int32_t target) override {
-    if (!Tec()) return cam().CSonyCmos::SetTECTarget(target);
+  bool SetTECTarget(int32_t target, HRESULT* hr) override {
+    if (!Tec()) return false;
     host::SleepMs(20);
-    return cam().bWriteReg(Tec()->target, static_cast<uint16_t>(target));
+    *hr = cam().bWriteReg(Tec()->target, static_cast<uint16_t>(target));
+    return true;
   }
   // On: the fan runs; off: the block powered down.
-  HRESULT SetFan(int32_t on) override {
-    if (!Tec()) return cam().CSonyCmos::SetFan(on);
-    if (!on) return poweredcooling::PowerDown(cam(), BlockOf(*Tec()));
-    host::SleepMs(20);
-    return cam().bWriteReg(Tec()->fan, 0);
+  bool SetFan(int32_t on, HRESULT* hr) override {
+    if (!Tec()) return false;
+    *hr = RunFan(on);
+    return true;
   }
-  HRESULT GetTecVoltage(uint32_t* voltage) override {
-    if (!Tec()) return cam().CSonyCmos::GetTecVoltage(voltage);
-    if (!voltage) return E_POINTER;
-    *voltage = cam().bReadRegLatched(Tec()->voltage);
-    return S_OK;
+  bool GetTecVoltage(uint32_t* voltage, HRESULT* hr) override {
+    if (!Tec()) return false;
+    *hr = voltage ? S_OK : E_POINTER;
+    if (voltage) *voltage = cam().bReadRegLatched(Tec()->voltage);
+    return true;
   }
 
   HRESULT SetSharpen(int32_t level) override {
@@ -414,6 +404,29 @@ class SwirSonySensor final : public Sensor, public IoSensorSteps {
   }
 
  private:
+  HRESULT ReadTemperature(int16_t* tenths) {
+    HRESULT hr;
+    const RegRow first = Sen(sen::kTemperatureLatch, sen::kLatchFirst);
+    const RegRow second = Sen(sen::kTemperatureLatch, sen::kLatchSecond);
+    if (d_.latchedTemperature &&
+        ((hr = cam().bWriteReg(first.reg, first.value)) < 0 || (hr = cam().bWriteReg(second.reg, second.value)) < 0))
+      return hr;
+    if (d_.cooled) return swircooled::ReadTemperature(cam(), d_.temperatureLow, d_.temperatureHigh, tenths);
+    uint16_t a = 0, b = 0;
+    if ((hr = cam().bReadReg(d_.temperatureLow, &a)) < 0 || (hr = cam().bReadReg(d_.temperatureHigh, &b)) < 0)
+      return hr;
+    const int16_t e = SensorTenths(a, b);
+    if (d_.temperatureEcho && (hr = cam().bWriteReg(d_.temperatureEcho, static_cast<uint16_t>(e))) < 0) return hr;
+    if (tenths) *tenths = e;
+    return S_OK;
+  }
+
+  HRESULT RunFan(int32_t on) {
+    if (!on) return poweredcooling::PowerDown(cam(), BlockOf(*Tec()));
+    host::SleepMs(20);
+    return cam().bWriteReg(Tec()->fan, 0);
+  }
+
   CSonyCmos& cam() { return board_.Cam(); }
   CameraSide& side() { return board_.Camera(); }
   uint32_t Resolution() {
@@ -558,7 +571,7 @@ class SwirSonySensor final : public Sensor, public IoSensorSteps {
     if (d_.stopMs) host::SleepMs(d_.stopMs);
     if (d_.stopAsFanOff) {
       host::SleepMs(20);
-      SetFan(0);
+      if (Tec()) RunFan(0);
       return S_OK;
     }
     if (!d_.cooled) return hr;

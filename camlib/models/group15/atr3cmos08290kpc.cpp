@@ -165,14 +165,23 @@ class Atr3cmos08290kpcSensor final : public IoLineSensor, public IoSensorSteps {
   double TickMHz() override { return b_.Desc().tickMHz; }
   void FrameRead(FrontBuffer*, uint32_t, uint32_t, int) override {}
 
-  HRESULT GetTemperature(int16_t* tenths) override { return cooled4700::Temperature(cam_, tenths); }
-  HRESULT SetTEC(int32_t on) override { return poweredcooling::SetTec(cam_, on != 0, cooled4700::kTec); }
-  HRESULT SetTECTarget(int32_t target) override { return cooled4700::SetTecTarget(cam_, target); }
-  HRESULT GetTecVoltage(uint32_t* voltage) override {
-    return poweredcooling::ReadTecVoltage(cam_, voltage, cooled4700::reg::kTecVoltage);
+  bool GetTemperature(int16_t* tenths, HRESULT* hr) override {
+    *hr = cooled4700::Temperature(cam_, tenths);
+    return true;
   }
-  // No fan switch nor filters of its own: the camera's answers.
-  HRESULT SetFan(int32_t level) override { return cam_.vantrel::Cam::SetFan(level); }
+  bool SetTEC(int32_t on, HRESULT* hr) override {
+    *hr = poweredcooling::SetTec(cam_, on != 0, cooled4700::kTec);
+    return true;
+  }
+  bool SetTECTarget(int32_t target, HRESULT* hr) override {
+    *hr = cooled4700::SetTecTarget(cam_, target);
+    return true;
+  }
+  bool GetTecVoltage(uint32_t* voltage, HRESULT* hr) override {
+    *hr = poweredcooling::ReadTecVoltage(cam_, voltage, cooled4700::reg::kTecVoltage);
+    return true;
+  }
+  // No filters of its own: the camera's answers (and the board's fan).
   HRESULT SetSharpen(int32_t value) override { return cam_.vantrel::Cam::SetSharpen(value); }
   HRESULT SetDenoise(int32_t strength) override { return cam_.vantrel::Cam::SetDenoise(strength); }
   // The frame memory's real-time switch.

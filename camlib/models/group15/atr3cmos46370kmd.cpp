@@ -222,12 +222,24 @@ class Atr3cmos46370kmdSensor final : public IoLineSensor, public IoSensorSteps {
   double TickMHz() override { return b_.Desc().tickMHz; }
   void FrameRead(FrontBuffer*, uint32_t, uint32_t, int) override {}
 
-  HRESULT GetTemperature(int16_t* tenths) override { return firstcooled::Temperature(cam_, tenths); }
-  HRESULT SetTEC(int32_t on) override { return poweredcooling::SetTec(cam_, on != 0, firstcooled::kTec); }
-  HRESULT SetTECTarget(int32_t target) override { return firstcooled::SetTecTarget(cam_, target); }
-  HRESULT SetFan(int32_t level) override { return firstcooled::SetFan(cam_, level); }
-  // No voltage read and no filters on this board: the camera's answers.
-  HRESULT GetTecVoltage(uint32_t* voltage) override { return cam_.vantrel::Cam::GetTecVoltage(voltage); }
+  bool GetTemperature(int16_t* tenths, HRESULT* hr) override {
+    *hr = firstcooled::Temperature(cam_, tenths);
+    return true;
+  }
+  bool SetTEC(int32_t on, HRESULT* hr) override {
+    *hr = poweredcooling::SetTec(cam_, on != 0, firstcooled::kTec);
+    return true;
+  }
+  bool SetTECTarget(int32_t target, HRESULT* hr) override {
+    *hr = firstcooled::SetTecTarget(cam_, target);
+    return true;
+  }
+  bool SetFan(int32_t level, HRESULT* hr) override {
+    *hr = firstcooled::SetFan(cam_, level);
+    return true;
+  }
+  // No filters on this board: the camera's answers (and the board's
+  // voltage read).
   HRESULT SetSharpen(int32_t value) override { return cam_.vantrel::Cam::SetSharpen(value); }
   HRESULT SetDenoise(int32_t strength) override { return cam_.vantrel::Cam::SetDenoise(strength); }
 

@@ -200,7 +200,10 @@ class Atr3cmos24500kpbSensor final : public Cooled1291Sensor {
   uint32_t Caps() override { return BoardCapsOf(cam_, {kIoBoardCaps | devcap::kHwUsm | devcap::kDenoise, 0, 0, true}); }
   void FrameRead(FrontBuffer*, uint32_t, uint32_t, int) override {}
 
-  HRESULT SetFan(int32_t level) override { return cooled1291::SetFan(cam_, level & 0xFFFF); }
+  bool SetFan(int32_t level, HRESULT* hr) override {
+    *hr = cooled1291::SetFan(cam_, level & 0xFFFF);
+    return true;
+  }
   HRESULT SetDenoise(int32_t level) override { return SendSonyDenoise(cam_, sonyfilters::kDenoise, level); }
   bool SetRealtime(bool on, HRESULT* hr) override {
     realtime_ = on;

@@ -358,7 +358,12 @@ class Atr3cmos60520kmaSensor final : public Cooled1291Sensor {
   // power switch kept at 1; off: the TEC off. A failing set-up write is
   // returned with the TEC left unpowered (reported on, it would run
   // without its drive); the switch-off's writes are not looked at.
-  HRESULT SetTEC(int32_t on) override {
+  bool SetTEC(int32_t on, HRESULT* hr) override {
+    *hr = SwitchTec(on != 0);
+    return true;
+  }
+
+  HRESULT SwitchTec(bool on) {
     cam_.powerSwitch = 0;
     cam_.bWriteReg(reg::kPower, 0);
     if (!on) {
@@ -371,8 +376,6 @@ class Atr3cmos60520kmaSensor final : public Cooled1291Sensor {
     cam_.powerSwitch = 1;
     return S_OK;
   }
-  // No fan of its own: the camera's answer.
-  HRESULT SetFan(int32_t level) override { return cam_.vantrel::Cam::SetFan(level); }
   HRESULT SetDenoise(int32_t level) override { return SendSonyDenoise(cam_, sonyfilters::kDenoise, level & 0xFF); }
   // The frame memory's depth, 0 in real time; the older boards have only
   // their real-time switch.

@@ -104,11 +104,21 @@ class Cooled1291Sensor : public IoLineSensor, public IoSensorSteps {
 
   double TickMHz() override { return b_.Desc().tickMHz; }
 
-  HRESULT GetTemperature(int16_t* tenths) override { return cooled1291::Temperature(cam_, tenths); }
-  HRESULT SetTEC(int32_t on) override { return poweredcooling::SetTec(cam_, on != 0, cooled1291::kTec); }
-  HRESULT SetTECTarget(int32_t target) override { return cooled1291::SetTecTarget(cam_, target); }
-  HRESULT GetTecVoltage(uint32_t* voltage) override {
-    return poweredcooling::ReadTecVoltage(cam_, voltage, cooled1291::reg::kTecVoltage);
+  bool GetTemperature(int16_t* tenths, HRESULT* hr) override {
+    *hr = cooled1291::Temperature(cam_, tenths);
+    return true;
+  }
+  bool SetTEC(int32_t on, HRESULT* hr) override {
+    *hr = poweredcooling::SetTec(cam_, on != 0, cooled1291::kTec);
+    return true;
+  }
+  bool SetTECTarget(int32_t target, HRESULT* hr) override {
+    *hr = cooled1291::SetTecTarget(cam_, target);
+    return true;
+  }
+  bool GetTecVoltage(uint32_t* voltage, HRESULT* hr) override {
+    *hr = poweredcooling::ReadTecVoltage(cam_, voltage, cooled1291::reg::kTecVoltage);
+    return true;
   }
   // A third of the strength in both registers, one list.
   HRESULT SetSharpen(int32_t strength) override {

@@ -273,7 +273,10 @@ class Cooled9568Sensor final : public group16::Cooled1291Sensor {
   }
   void FrameRead(FrontBuffer*, uint32_t, uint32_t, int) override {}
 
-  HRESULT SetFan(int32_t level) override { return cooled1291::SetFan(cam_, level); }
+  bool SetFan(int32_t level, HRESULT* hr) override {
+    *hr = cooled1291::SetFan(cam_, level);
+    return true;
+  }
   HRESULT SetDenoise(int32_t value) override { return SendSonyDenoise(cam_, sonyfilters::kDenoise, value & 0xFF); }
   bool SetRealtime(bool on, HRESULT* hr) override {
     realtime_ = on;
