@@ -9,8 +9,6 @@
 
 #include <cstdint>
 
-#include "models/boards/cooled1291_map.h"
-
 namespace vantrel {
 
 enum class IoCoolerForm : uint8_t {
@@ -129,35 +127,6 @@ inline constexpr IoLineCoolerDesc kLargeBoard = {IoCoolerForm::kSpeedFan, 0, fal
 // `tecLimit`, the voltage in its one register.
 constexpr IoLineCoolerDesc FirstBlock(uint16_t tecLimit) {
   return {IoCoolerForm::kFirstBlock, 0, false, kTecVoltage, kTecVoltage, 0, tecLimit};
-}
-
-// The cooled 0x1291 boards of the 6064 x 4040 and 9568 x 6380 sensors: the
-// first boards' block behind 0x4700 (its set-up writes reported), its fan
-// and heater at a level, the thermometer at 0x8800 and the voltage at
-// 0x8300, the target in 0x4800; the fan and the TEC's switch as `fan` and
-// `tec` say.
-constexpr IoLineCoolerDesc Cooled1291Board(IoCoolerFan fan = IoCoolerFan::kLevels,
-                                           IoCoolerTec tec = IoCoolerTec::kSetUp) {
-  namespace r = cooled1291::reg;
-  IoLineCoolerDesc d{};
-  d.form = IoCoolerForm::kOwnBlock;
-  d.voltage = d.olderVoltage = r::kTecVoltage;
-  d.block.temperature = r::kTemperature;
-  d.block.target = r::kTarget;
-  d.block.power = r::kPower;
-  d.block.enable = r::kFan;
-  d.block.stage = r::kTecDrive;
-  d.block.setting = r::kTecLimit;
-  d.block.limit = 0x30;
-  d.block.off = r::kTecOff;
-  d.block.fanOff = r::kFanOff;
-  d.block.fanLevel = r::kFanLevel;
-  d.block.heaterEnable = r::kHeater;
-  d.block.heaterLevel = r::kHeaterLevel;
-  d.block.checked = true;
-  d.block.tec = tec;
-  d.block.fan = fan;
-  return d;
 }
 
 }  // namespace iolinecooler
