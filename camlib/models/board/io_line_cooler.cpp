@@ -45,6 +45,7 @@ HRESULT IoLineCooler::SetFan(CSonyCmos& cam, int32_t level) {
   if (First()) return firstcooled::SetFan(cam, level, block_);
   if (Own()) {
     if (d_.block.fan == IoCoolerFan::kNone) return cam.vantrel::Cam::SetFan(level);
+    if (d_.block.fan == IoCoolerFan::kSwitched) return firstcooled::SetFan(cam, level, OwnBlock(cam, true));
     if (d_.block.fan == IoCoolerFan::kLevelsLowWord) level &= 0xFFFF;
     return poweredcooling::RunFanAt(cam, level, OwnBlock(cam, true), d_.block.fanLevel);
   }
@@ -67,6 +68,7 @@ bool IoLineCooler::SetHeat(CSonyCmos& cam, uint16_t level, HRESULT* hr) {
   if (First()) return false;
   if (Own()) {
     const IoCoolerBlock& b = d_.block;
+    if (!b.heaterEnable) return false;
     *hr = poweredcooling::SetHeatAt(cam, level, b.heaterLevel,
                                     OlderGeneration(cam) ? b.olderHeaterEnable : b.heaterEnable);
     return true;
@@ -77,6 +79,8 @@ bool IoLineCooler::SetHeat(CSonyCmos& cam, uint16_t level, HRESULT* hr) {
 
 HRESULT IoLineCooler::Temperature(CSonyCmos& cam, int16_t* tenths) {
   if (First()) return BoardCooling(BoardCooling::Writes::kSettled).Temperature(cam, tenths);
+  if (Own() && d_.block.thermometer == IoCoolerThermometer::kWoken)
+    return ReadWokenTemperature(cam, d_.block.temperature, cam.powerSwitch != 0, tenths);
   if (Own()) return ReadLatchedTemperature(cam, d_.block.temperature, cam.powerSwitch != 0, tenths);
   if (d_.form == IoCoolerForm::kSpeedFan)
     return ReadWokenTemperature(cam, poweredcooling::reg::kTemperature, cam.powerSwitch != 0, tenths);

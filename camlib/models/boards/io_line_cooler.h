@@ -48,9 +48,14 @@ enum class IoCoolerForm : uint8_t {
 // switch-off's writes not looked at.
 enum class IoCoolerTec : uint8_t { kSetUp, kAtOnce };
 // Its fan: run at a level (450, 300, 150, 0 for levels 1 to 4), 0 powering
-// the block down; the same for the level's low 16 bits; or no fan of its
-// own (the camera's answer).
-enum class IoCoolerFan : uint8_t { kLevels, kLevelsLowWord, kNone };
+// the block down; the same for the level's low 16 bits; switched as the
+// first cooled boards' (20 ms, then any level runs it, 0 powers the block
+// down); or no fan of its own (the camera's answer).
+enum class IoCoolerFan : uint8_t { kLevels, kLevelsLowWord, kSwitched, kNone };
+// Its thermometer, read at once while the block is powered, its converter
+// woken by two writes while unpowered: a failed wake-up write no reading,
+// or the reading taken whatever the wake-up did.
+enum class IoCoolerThermometer : uint8_t { kLatched, kWoken };
 
 // The registers of a cooler of the board's own (IoCoolerForm::kOwnBlock).
 struct IoCoolerBlock {
@@ -62,7 +67,8 @@ struct IoCoolerBlock {
   // its off switch, the fan's off switch and its level.
   uint16_t enable = 0, stage = 0, setting = 0, limit = 0, off = 0, fanOff = 0, fanLevel = 0;
   // The heater's switch and power, and its switch below board version
-  // 0x400 on the boards of two generations.
+  // 0x400 on the boards of two generations (no switch: no heater of its
+  // own, the camera's answer).
   uint16_t heaterEnable = 0, heaterLevel = 0, olderHeaterEnable = 0;
   // A failing set-up write is returned with the TEC left unpowered.
   bool checked = false;
@@ -74,6 +80,7 @@ struct IoCoolerBlock {
   bool powerDownGoesOn = false;
   IoCoolerTec tec = IoCoolerTec::kSetUp;
   IoCoolerFan fan = IoCoolerFan::kLevels;
+  IoCoolerThermometer thermometer = IoCoolerThermometer::kLatched;
 };
 
 struct IoLineCoolerDesc {
