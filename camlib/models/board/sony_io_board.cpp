@@ -11,6 +11,7 @@
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/board/io_line_cooler.h"
+#include "models/board/memory_held_depth.h"
 #include "models/boards/board74.h"
 #include "models/core/memory_flush.h"
 #include "models/core/sensor_rules.h"
@@ -726,13 +727,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
 }  // namespace
 
 void SonyIoLineBoard::SwitchWidthHeld(bool high, const std::function<void()>& line) {
-  Cam().bWriteReg(ioboard::kFlushStrobe, 1);
-  host::SleepMs(1);
-  Cam().bFifoReset();
-  host::SleepMs(1);
-  Cam().bWriteReg(ioboard::kHighBitDepth, high ? 1 : 0);
-  line();
-  Cam().bWriteReg(ioboard::kFlushStrobe, 0);
+  SwitchDepthMemoryHeld(Cam(), high, line);
 }
 
 HRESULT SonyIoLineBoard::EntryGain(uint32_t index, uint16_t reg, uint16_t code) {
