@@ -118,6 +118,12 @@ inline constexpr IoLineCoolerDesc kCooled432aBoard = {IoCoolerForm::kLater, 20, 
 inline constexpr IoLineCoolerDesc kCooled1605Board = {IoCoolerForm::kLater, 0,   false, kTecVoltage,
                                                       kOlderTecVoltage,     256, 0};
 
+// The cooled 1920 x 1200 sensor's board (chip 0x2110): the target after the
+// board settled twice, the voltage in its older register before firmware
+// revision 256.
+inline constexpr IoLineCoolerDesc kCooled2110Board = {IoCoolerForm::kLater, 20,  false, kTecVoltage,
+                                                      kOlderTecVoltage,     256, 0};
+
 // The boards of the 0x428A sensor's long exposures: the target 20 ms
 // later, the heater's switch-off answering; the later board's series in the
 // later form with the voltage in its one register, the earlier board in
