@@ -20,9 +20,9 @@ IoLineCooler::IoLineCooler(const IoLineCoolerDesc& desc)
              desc.tecLimit,
              poweredcooling::reg::kTecOff,
              true},
-      cooling_(desc.form == IoCoolerForm::kLater || desc.form == IoCoolerForm::kSpeedFan
-                   ? BoardCooling::Writes::kIoLine
-                   : BoardCooling::Writes::kSingle) {}
+      cooling_(desc.form == IoCoolerForm::kLater || desc.form == IoCoolerForm::kSpeedFan ? BoardCooling::Writes::kIoLine
+               : desc.form == IoCoolerForm::kSettledSpeedFan ? BoardCooling::Writes::kSettled
+                                                             : BoardCooling::Writes::kSingle) {}
 
 HRESULT IoLineCooler::SetTec(CSonyCmos& cam, bool on) {
   if (Own()) {
@@ -34,6 +34,8 @@ HRESULT IoLineCooler::SetTec(CSonyCmos& cam, bool on) {
 
 HRESULT IoLineCooler::SetTecTarget(CSonyCmos& cam, int32_t tenths) {
   if (d_.targetPauseMs) host::SleepMs(d_.targetPauseMs);
+  // The settled boards' target goes as given, not through a degree.
+  if (d_.form == IoCoolerForm::kSettledSpeedFan) return BoardCooling().SetTecTarget(cam, tenths);
   if (Own()) {
     host::SleepMs(20);
     return cam.bWriteReg(d_.block.target, static_cast<uint16_t>(tenths));
@@ -49,6 +51,7 @@ HRESULT IoLineCooler::SetFan(CSonyCmos& cam, int32_t level) {
     if (d_.block.fan == IoCoolerFan::kLevelsLowWord) level &= 0xFFFF;
     return poweredcooling::RunFanAt(cam, level, OwnBlock(cam, true), d_.block.fanLevel);
   }
+  if (d_.form == IoCoolerForm::kSettledSpeedFan) return cooling_.SetFanSpeed(cam, level, d_.fanSpeeds, d_.fanSpeeds[2]);
   if (d_.form != IoCoolerForm::kSpeedFan) return cooling_.SetFan(cam, level);
   host::SleepMs(20);
   if (level == 0) {

@@ -40,6 +40,12 @@ enum class IoCoolerForm : uint8_t {
   // power switch below board version 0x400 (on the boards of two
   // generations the TEC's and the heater's switches too).
   kOwnBlock,
+  // The settled boards' cooler (the HDR sensors' board): the TEC switched
+  // and the thermometer latched as the settled boards do, the target as
+  // given after 20 ms, the fan run at `fanSpeeds` (levels 1 to 4, the
+  // third's for any other) 20 ms on, a level whose low 16 bits are 0
+  // powering the cooling down (S_OK whatever that reports).
+  kSettledSpeedFan,
 };
 
 // How a block of the board's own switches its TEC on: its drive set up
@@ -123,6 +129,11 @@ inline constexpr IoLineCoolerDesc kCooled1605Board = {IoCoolerForm::kLater, 0,  
 // revision 256.
 inline constexpr IoLineCoolerDesc kCooled2110Board = {IoCoolerForm::kLater, 20,  false, kTecVoltage,
                                                       kOlderTecVoltage,     256, 0};
+
+// The HDR sensors' board: the fan at 450, 300, 150 and 0, the voltage in its
+// one register.
+inline constexpr IoLineCoolerDesc kHdrBoard = {
+    IoCoolerForm::kSettledSpeedFan, 0, false, kTecVoltage, kTecVoltage, 0, 0, {450, 300, 150, 0}};
 
 // The boards of the 0x428A sensor's long exposures: the target 20 ms
 // later, the heater's switch-off answering; the later board's series in the

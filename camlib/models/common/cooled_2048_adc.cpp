@@ -239,9 +239,9 @@ class Cooled2048AdcSensor final : public HdrHlSensor {
   }
 
   // The uncooled board's sensor thermometer through the EEPROM's record; a
-  // failed read is returned.
+  // failed read is returned. The cooled board's is its cooler's.
   bool GetTemperature(int16_t* tenths, HRESULT* hr) override {
-    if (d_.cooled) return HdrHlSensor::GetTemperature(tenths, hr);
+    if (d_.cooled) return false;
     *hr = ReadCalibratedTemperature(cam_, kSensorTemperature, calibration_, tenths);
     return true;
   }
