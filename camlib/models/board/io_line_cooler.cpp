@@ -49,6 +49,7 @@ HRESULT IoLineCooler::SetFan(CSonyCmos& cam, int32_t level) {
     if (d_.block.fan == IoCoolerFan::kNone) return cam.vantrel::Cam::SetFan(level);
     if (d_.block.fan == IoCoolerFan::kSwitched) return firstcooled::SetFan(cam, level, OwnBlock(cam, true));
     if (d_.block.fan == IoCoolerFan::kLevelsLowWord) level &= 0xFFFF;
+    if (d_.block.fan == IoCoolerFan::kLevelsChecked && level != 0) return RunFanChecked(cam, level);
     return poweredcooling::RunFanAt(cam, level, OwnBlock(cam, true), d_.block.fanLevel);
   }
   if (d_.form == IoCoolerForm::kSettledSpeedFan) return cooling_.SetFanSpeed(cam, level, d_.fanSpeeds, d_.fanSpeeds[2]);
@@ -82,6 +83,7 @@ bool IoLineCooler::SetHeat(CSonyCmos& cam, uint16_t level, HRESULT* hr) {
 
 HRESULT IoLineCooler::Temperature(CSonyCmos& cam, int16_t* tenths) {
   if (First()) return BoardCooling(BoardCooling::Writes::kSettled).Temperature(cam, tenths);
+  if (Own() && d_.block.thermometer == IoCoolerThermometer::kAnyValue) return ReadAnyValue(cam, tenths);
   if (Own() && d_.block.thermometer == IoCoolerThermometer::kWoken)
     return ReadWokenTemperature(cam, d_.block.temperature, cam.powerSwitch != 0, tenths);
   if (Own()) return ReadLatchedTemperature(cam, d_.block.temperature, cam.powerSwitch != 0, tenths);
@@ -107,6 +109,30 @@ poweredcooling::TecBlock IoLineCooler::OwnBlock(const CSonyCmos& cam, bool switc
       older ? b.olderPower : b.power, b.enable, b.stage, b.setting, b.limit, b.off, b.checked, b.fanOff};
   t.powerDownGoesOn = b.powerDownGoesOn;
   return t;
+}
+
+HRESULT IoLineCooler::RunFanChecked(CSonyCmos& cam, int32_t level) {
+  const IoCoolerBlock& b = d_.block;
+  host::SleepMs(20);
+  const HRESULT hr = cam.bWriteReg(b.enable, 0);
+  if (hr < 0) return hr;
+  const auto v = static_cast<uint32_t>(level);
+  return cam.bWriteReg(b.fanLevel, v <= 4 ? poweredcooling::kFanLevels[v - 1] : poweredcooling::kFanLevels[2]);
+}
+
+HRESULT IoLineCooler::ReadAnyValue(CSonyCmos& cam, int16_t* tenths) {
+  const uint16_t reg = d_.block.temperature;
+  if (!tenths) return E_POINTER;
+  if (cam.powerSwitch == 0) {
+    for (int i = 0; i < 2; ++i) {
+      if (cam.bWriteReg(reg, 0) < 0) return E_FAIL;
+      host::SleepMs(1);
+    }
+  }
+  uint16_t raw = 0;
+  if (cam.bReadReg(reg, &raw) < 0) return E_FAIL;
+  *tenths = static_cast<int16_t>(raw);
+  return S_OK;
 }
 
 HRESULT IoLineCooler::SwitchTecAtOnce(CSonyCmos& cam, bool on) {

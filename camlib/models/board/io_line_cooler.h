@@ -50,6 +50,11 @@ class IoLineCooler {
   // switch kept at 1); a failing set-up write returned with the TEC left
   // unpowered.
   HRESULT SwitchTecAtOnce(CSonyCmos& cam, bool on);
+  // A level other than 0 (IoCoolerFan::kLevelsChecked): 20 ms, the fan
+  // run, then its level's value; a refused fan write returned at once.
+  HRESULT RunFanChecked(CSonyCmos& cam, int32_t level);
+  // The thermometer that takes any value (IoCoolerThermometer::kAnyValue).
+  HRESULT ReadAnyValue(CSonyCmos& cam, int16_t* tenths);
 
   const IoLineCoolerDesc d_;
   const poweredcooling::TecBlock block_;  // the first block's registers

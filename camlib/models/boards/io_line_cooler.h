@@ -54,14 +54,16 @@ enum class IoCoolerForm : uint8_t {
 // switch-off's writes not looked at.
 enum class IoCoolerTec : uint8_t { kSetUp, kAtOnce };
 // Its fan: run at a level (450, 300, 150, 0 for levels 1 to 4), 0 powering
-// the block down; the same for the level's low 16 bits; switched as the
+// the block down; the same for the level's low 16 bits; the same with a
+// refused fan write returned before the level is written; switched as the
 // first cooled boards' (20 ms, then any level runs it, 0 powers the block
 // down); or no fan of its own (the camera's answer).
-enum class IoCoolerFan : uint8_t { kLevels, kLevelsLowWord, kSwitched, kNone };
+enum class IoCoolerFan : uint8_t { kLevels, kLevelsLowWord, kLevelsChecked, kSwitched, kNone };
 // Its thermometer, read at once while the block is powered, its converter
 // woken by two writes while unpowered: a failed wake-up write no reading,
-// or the reading taken whatever the wake-up did.
-enum class IoCoolerThermometer : uint8_t { kLatched, kWoken };
+// -2730.0 degC and below no reading; the reading taken whatever the
+// wake-up did; or a failed wake-up write no reading and any value taken.
+enum class IoCoolerThermometer : uint8_t { kLatched, kWoken, kAnyValue };
 
 // The registers of a cooler of the board's own (IoCoolerForm::kOwnBlock).
 struct IoCoolerBlock {

@@ -6,12 +6,12 @@
 #include "base/trace.h"
 #include "device/caps.h"
 #include "host/clock.h"
+#include "models/boards/io_line_cooler.h"
 #include "models/common/atr3cmos04190kma_desc.h"
 #include "models/common/mtr3cmos04160kpa.h"
 #include "models/core/packet_layout.h"
 #include "models/core/sensor_rules.h"
 #include "models/sensor/io_sensor_rows.h"
-#include "models/sonycmos/board_cooling.h"
 #include "models/sonycmos/board_filters.h"
 #include "models/sonycmos/powered_cooling.h"
 #include "models/sonycmos/sony_bridge.h"
@@ -24,23 +24,42 @@ namespace vantrel {
 
 namespace m = group04::atr3cmos04190kma;
 
-// The open of MTR3CMOS04160KPA, the window rule, the version the open read,
-// the heater of the powered block; the sensor runs the board's sequences.
+// The open of MTR3CMOS04160KPA, the window rule, the version the open read;
+// the cooler of the powered block: the TEC driven to 48, the fan at a
+// level (a refused fan write returned), the heater at a level, the
+// thermometer woken while unpowered and any value taken, the voltage read
+// latched. The sensor runs the board's sequences.
 SonyIoBoardDesc Atr3cmos04190Board() {
+  namespace pr = poweredcooling::reg;
   SonyIoBoardDesc b;
   b.io.open = mtr3cmos04160kpa::kOpen;
   b.io.roi = m::kRoi;
   b.caps = {kIoBoardCaps | devcap::kHdrKb | devcap::kDenoise};
   b.storedVersion = true;
-  b.poweredHeater = true;
   b.clockMHz = m::kClockMHz;
   b.tickMHz = m::kTickMHz;
+  b.cooler.form = IoCoolerForm::kOwnBlock;
+  b.cooler.voltage = b.cooler.olderVoltage = pr::kTecVoltage;
+  IoCoolerBlock& k = b.cooler.block;
+  k.temperature = pr::kTemperature;
+  k.target = pr::kTarget;
+  k.power = pr::kPower;
+  k.enable = pr::kFan;
+  k.stage = pr::kTecDrive;
+  k.setting = pr::kTecLimit;
+  k.limit = poweredcooling::kTecBlock.limitValue;
+  k.off = pr::kTecOff;
+  k.fanOff = pr::kFanOff;
+  k.fanLevel = pr::kFanSpeed;
+  k.heaterEnable = pr::kHeater;
+  k.heaterLevel = pr::kHeaterLevel;
+  k.fan = IoCoolerFan::kLevelsChecked;
+  k.thermometer = IoCoolerThermometer::kAnyValue;
   return b;
 }
 
 namespace {
 
-namespace pc = poweredcooling;
 namespace reg = m::reg;
 using m::kClockMHz;
 using m::kWidth;
@@ -160,7 +179,7 @@ class Atr3cmos04190Sensor final : public IoLineSensor, public IoSensorSteps {
   HRESULT SetTrigger(Board&, uint8_t on) override { return SensorTrigger(on); }
 
   // The TEC and fan block powered down.
-  HRESULT Stop(Board&) override { return pc::PowerDown(cam_); }
+  HRESULT Stop(Board&) override { return b_.PowerDownCooling(); }
 
   // The board's sequences at this sensor's registers.
   // The stream held; into a trigger mode one frame is triggered at once
@@ -208,50 +227,6 @@ class Atr3cmos04190Sensor final : public IoLineSensor, public IoSensorSteps {
   double TickMHz() override { return m::kTickMHz; }
   void FrameRead(FrontBuffer*, uint32_t, uint32_t, int) override {}
 
-  // Tenths of a degree; the register is latched by two writes while the
-  // block is unpowered.
-  bool GetTemperature(int16_t* tenths, HRESULT* hr) override {
-    *hr = ReadTemperature(tenths);
-    return true;
-  }
-  HRESULT ReadTemperature(int16_t* tenths) {
-    if (!tenths) return E_POINTER;
-    if (cam_.powerSwitch == 0) {
-      for (int i = 0; i < 2; ++i) {
-        if (cam_.bWriteReg(pc::reg::kTemperature, 0) < 0) return E_FAIL;
-        host::SleepMs(1);
-      }
-    }
-    uint16_t raw = 0;
-    if (cam_.bReadReg(pc::reg::kTemperature, &raw) < 0) return E_FAIL;
-    *tenths = static_cast<int16_t>(raw);
-    return S_OK;
-  }
-  bool SetTEC(int32_t on, HRESULT* hr) override {
-    *hr = pc::SetTec(cam_, on != 0);
-    return true;
-  }
-  bool SetTECTarget(int32_t target, HRESULT* hr) override {
-    *hr = BoardCooling().SetTecTarget(cam_, target);
-    return true;
-  }
-  // Level 0 powers the block down; the others run the fan at a speed.
-  bool SetFan(int32_t level, HRESULT* out) override {
-    *out = S_OK;
-    if (level == 0) {
-      pc::PowerDown(cam_);
-      return true;
-    }
-    host::SleepMs(20);
-    HRESULT hr = cam_.bWriteReg(pc::reg::kFan, 0);
-    *out = hr < 0 ? hr : cam_.bWriteReg(pc::reg::kFanSpeed, m::FanSpeed(level));
-    return true;
-  }
-  bool GetTecVoltage(uint32_t* voltage, HRESULT* hr) override {
-    *hr = voltage ? S_OK : E_POINTER;
-    if (voltage) *voltage = cam_.bReadRegLatched(pc::reg::kTecVoltage);
-    return true;
-  }
   HRESULT SetSharpen(int32_t value) override { return SendPairRows(cam_, boardfilters::SharpenRows(value)); }
   // The board's denoise tables and control word as one pair list.
   HRESULT SetDenoise(int32_t strength) override {
