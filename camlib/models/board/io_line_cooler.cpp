@@ -48,6 +48,11 @@ HRESULT IoLineCooler::SetFan(CSonyCmos& cam, int32_t level) {
   if (Own()) {
     if (d_.block.fan == IoCoolerFan::kNone) return cam.vantrel::Cam::SetFan(level);
     if (d_.block.fan == IoCoolerFan::kSwitched) return firstcooled::SetFan(cam, level, OwnBlock(cam, true));
+    if (d_.block.fan == IoCoolerFan::kOnOff) {
+      if (level == 0) return poweredcooling::PowerDown(cam, OwnBlock(cam, true));
+      host::SleepMs(20);
+      return cam.bWriteReg(d_.block.enable, 0);
+    }
     if (d_.block.fan == IoCoolerFan::kLevelsLowWord) level &= 0xFFFF;
     if (d_.block.fan == IoCoolerFan::kLevelsChecked && level != 0) return RunFanChecked(cam, level);
     return poweredcooling::RunFanAt(cam, level, OwnBlock(cam, true), d_.block.fanLevel);

@@ -57,8 +57,9 @@ enum class IoCoolerTec : uint8_t { kSetUp, kAtOnce };
 // the block down; the same for the level's low 16 bits; the same with a
 // refused fan write returned before the level is written; switched as the
 // first cooled boards' (20 ms, then any level runs it, 0 powers the block
-// down); or no fan of its own (the camera's answer).
-enum class IoCoolerFan : uint8_t { kLevels, kLevelsLowWord, kLevelsChecked, kSwitched, kNone };
+// down); on or off (any level runs it 20 ms on, 0 powers the block down,
+// the power-down's result); or no fan of its own (the camera's answer).
+enum class IoCoolerFan : uint8_t { kLevels, kLevelsLowWord, kLevelsChecked, kSwitched, kOnOff, kNone };
 // Its thermometer, read at once while the block is powered, its converter
 // woken by two writes while unpowered: a failed wake-up write no reading,
 // -2730.0 degC and below no reading; the reading taken whatever the

@@ -4,7 +4,8 @@
 // group13/swir_sony_640.h describe what each does otherwise): exposure,
 // frame and line length on the sensor's bridged registers with the board's
 // I/O timing beside them, up to eight regions of the sensor in one frame,
-// the sensor's own trigger switch, the cooled board's TEC and fan.
+// the sensor's own trigger switch and thermometer (the TEC and fan are the
+// board's cooler, swirsony::CoolerOf).
 // A sensor of its own: it sets its trigger mode, window and regions in a
 // setting sequence around the board's trigger enable, its regions are
 // counted from the sensor's far rows, and its frame length and shutter
@@ -28,7 +29,6 @@
 #include "models/common/swir_board.h"
 #include "models/common/swir_cooled_services.h"
 #include "models/core/sensor_rules.h"
-#include "models/sonycmos/powered_cooling.h"
 #include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_cmos.h"
 #include "models/sonycmos/sony_io_board.h"
@@ -50,12 +50,6 @@ constexpr double kLongestExposureUs = 60000000.0;
 constexpr uint16_t kMostDepthRows = 8;   // rows of a bit-depth set
 constexpr uint16_t kMostStartRows = 20;  // rows of a start table
 // The cooled board's TEC and fan block.
-constexpr BoardTec kCooledTec = {cooled::kPower,    cooled::kFanOn,         cooled::kTecSetUp,
-                                 cooled::kTecLimit, cooled::kTecLimitValue, cooled::kTecOff,
-                                 cooled::kFanOff,   cooled::kTecTarget,     cooled::kTecVoltage};
-constexpr poweredcooling::TecBlock BlockOf(const BoardTec& t, bool reportsFailures = false) {
-  return {t.power, t.fan, t.drive, t.limit, t.limitValue, t.off, reportsFailures, t.fanOff};
-}
 
 uint32_t Truncated(double v) { return v >= 4294967295.0 ? 0xFFFFFFFFu : v > 0 ? static_cast<uint32_t>(v) : 0; }
 
@@ -355,31 +349,6 @@ class SwirSonySensor final : public Sensor, public IoSensorSteps {
     return true;
   }
 
-  // Without a cooler of the sensor's own, the board's answers.
-  bool SetTEC(int32_t on, HRESULT* hr) override {
-    if (!Tec()) return false;
-    *hr = poweredcooling::SetTec(cam(), on != 0, BlockOf(*Tec(), d_.tecReportsFailures));
-    return true;
-  }
-  bool SetTECTarget(int32_t target, HRESULT* hr) override {
-    if (!Tec()) return false;
-    host::SleepMs(20);
-    *hr = cam().bWriteReg(Tec()->target, static_cast<uint16_t>(target));
-    return true;
-  }
-  // On: the fan runs; off: the block powered down.
-  bool SetFan(int32_t on, HRESULT* hr) override {
-    if (!Tec()) return false;
-    *hr = RunFan(on);
-    return true;
-  }
-  bool GetTecVoltage(uint32_t* voltage, HRESULT* hr) override {
-    if (!Tec()) return false;
-    *hr = voltage ? S_OK : E_POINTER;
-    if (voltage) *voltage = cam().bReadRegLatched(Tec()->voltage);
-    return true;
-  }
-
   HRESULT SetSharpen(int32_t level) override {
     if (!d_.cooled) return cam().CSonyCmos::SetSharpen(level);
     const auto v = static_cast<uint16_t>(static_cast<uint16_t>(level) / 3);
@@ -419,12 +388,6 @@ class SwirSonySensor final : public Sensor, public IoSensorSteps {
     if (d_.temperatureEcho && (hr = cam().bWriteReg(d_.temperatureEcho, static_cast<uint16_t>(e))) < 0) return hr;
     if (tenths) *tenths = e;
     return S_OK;
-  }
-
-  HRESULT RunFan(int32_t on) {
-    if (!on) return poweredcooling::PowerDown(cam(), BlockOf(*Tec()));
-    host::SleepMs(20);
-    return cam().bWriteReg(Tec()->fan, 0);
   }
 
   CSonyCmos& cam() { return board_.Cam(); }
@@ -571,11 +534,11 @@ class SwirSonySensor final : public Sensor, public IoSensorSteps {
     if (d_.stopMs) host::SleepMs(d_.stopMs);
     if (d_.stopAsFanOff) {
       host::SleepMs(20);
-      if (Tec()) RunFan(0);
+      board_.PowerDownCooling();
       return S_OK;
     }
     if (!d_.cooled) return hr;
-    poweredcooling::PowerDown(cam(), BlockOf(kCooledTec));
+    board_.PowerDownCooling();
     return S_OK;
   }
 
@@ -608,7 +571,6 @@ class SwirSonySensor final : public Sensor, public IoSensorSteps {
   uint32_t FrameOfWindow() { return Resolution() == 1 ? d_.sensor->binnedFrame : winH_ + d_.sensor->frameMargin; }
   bool EvenFrame() const { return d_.evens == Evens::kOfBoard ? d_.records : d_.evens == Evens::kFrame; }
   bool EvenShutter() const { return d_.evens == Evens::kOfBoard && d_.records; }
-  const BoardTec* Tec() const { return d_.tec ? d_.tec : d_.cooled ? &kCooledTec : nullptr; }
   bool Packed12() const { return st_.pixelFormat == NX_PIXELFORMAT_RAW12PACK; }
   bool NewerShutterBoard() { return d_.shutterFromVersion && cam().fpgaVersion >= d_.shutterFromVersion; }
 
