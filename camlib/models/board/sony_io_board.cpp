@@ -220,8 +220,6 @@ class SonyIoBoard final : public SonyIoLineBoard {
     return cam_.vantrel::Cam::GetTemperature(tenths);
   }
   HRESULT SetTEC(int32_t on) override {
-    HRESULT hr = S_OK;
-    if (steps_ && steps_->SetTEC(on, &hr)) return hr;
     if (cooler_) return cooler_->SetTec(cam_, on != 0);
     if (!d_.tec) return cam_.vantrel::Cam::SetTEC(on);
     return poweredcooling::SetTec(cam_, on != 0, Tec());
@@ -229,8 +227,6 @@ class SonyIoBoard final : public SonyIoLineBoard {
   // 20 ms, then the target's tenths through a single-precision degree, in
   // 16-bit two's complement.
   HRESULT SetTECTarget(int32_t target) override {
-    HRESULT hr = S_OK;
-    if (steps_ && steps_->SetTECTarget(target, &hr)) return hr;
     if (cooler_) return cooler_->SetTecTarget(cam_, target);
     if (!d_.tec) return cam_.vantrel::Cam::SetTECTarget(target);
     host::SleepMs(20);
@@ -238,8 +234,6 @@ class SonyIoBoard final : public SonyIoLineBoard {
   }
   // Any level runs the fan; 0 powers the TEC block down, fan and TEC off.
   HRESULT SetFan(int32_t level) override {
-    HRESULT hr = S_OK;
-    if (steps_ && steps_->SetFan(level, &hr)) return hr;
     if (cooler_) return cooler_->SetFan(cam_, level);
     if (!d_.tec) return cam_.vantrel::Cam::SetFan(level);
     if (level == 0) return poweredcooling::PowerDown(cam_, Tec());
@@ -248,7 +242,6 @@ class SonyIoBoard final : public SonyIoLineBoard {
   }
   // The heater's level on the block switched through the power register.
   bool SetHeat(uint16_t level, HRESULT* hr) override {
-    if (steps_ && steps_->SetHeat(level, hr)) return true;
     if (cooler_) return cooler_->SetHeat(cam_, level, hr);
     if (!d_.poweredHeater) return false;
     *hr = poweredcooling::SetHeat(cam_, level);
@@ -256,7 +249,6 @@ class SonyIoBoard final : public SonyIoLineBoard {
   }
   HRESULT GetTecVoltage(uint32_t* voltage) override {
     HRESULT hr = S_OK;
-    if (steps_ && steps_->GetTecVoltage(voltage, &hr)) return hr;
     if (cooler_ && cooler_->TecVoltage(cam_, voltage, &hr)) return hr;
     if (!d_.tec || d_.tecHundredths) return cam_.vantrel::Cam::GetTecVoltage(voltage);
     return poweredcooling::ReadTecVoltage(cam_, voltage, d_.tec->voltage);

@@ -41,17 +41,13 @@ class IoSensorSteps {
   virtual void FrameRead(FrontBuffer* frame, uint32_t width, uint32_t height, int result) = 0;
   virtual HRESULT SetSharpen(int32_t level) = 0;
   virtual HRESULT SetDenoise(int32_t strength) = 0;
-  // The thermometer, the TEC, its target, the fan, the cooler's voltage,
-  // the real-time switch and the heater where the sensor's boards keep them
-  // apart (`hr` the result); false for the board's own (its cooler where
-  // its description names one, else the camera's answer).
+  // The thermometer where it is the sensor's own and the real-time switch
+  // where the sensor's boards keep it apart (`hr` the result); false for
+  // the board's own (the thermometer of its cooler where its description
+  // names one, else the camera's answer). The TEC, its target, the fan,
+  // the heater and the cooler's voltage are always the board's.
   virtual bool GetTemperature(int16_t*, HRESULT*) { return false; }
-  virtual bool SetTEC(int32_t, HRESULT*) { return false; }
-  virtual bool SetTECTarget(int32_t, HRESULT*) { return false; }
-  virtual bool SetFan(int32_t, HRESULT*) { return false; }
-  virtual bool GetTecVoltage(uint32_t*, HRESULT*) { return false; }
   virtual bool SetRealtime(bool, HRESULT*) { return false; }
-  virtual bool SetHeat(uint16_t, HRESULT*) { return false; }
   // The board's processor stages switched on where the sensor's boards keep
   // them apart; false for the transport's.
   virtual bool EnableIsp() { return false; }
