@@ -36,22 +36,12 @@ namespace vantrel::cooled1291 {
 // 0x8300, the target in 0x4800; the fan and the TEC's switch as `fan` and
 // `tec` say.
 constexpr IoLineCoolerDesc Cooler(IoCoolerFan fan = IoCoolerFan::kLevels, IoCoolerTec tec = IoCoolerTec::kSetUp) {
-  IoLineCoolerDesc d{};
-  d.form = IoCoolerForm::kOwnBlock;
-  d.voltage = d.olderVoltage = reg::kTecVoltage;
-  d.block.temperature = reg::kTemperature;
-  d.block.target = reg::kTarget;
-  d.block.power = reg::kPower;
-  d.block.enable = reg::kFan;
-  d.block.stage = reg::kTecDrive;
-  d.block.setting = reg::kTecLimit;
-  d.block.limit = 0x30;
-  d.block.off = reg::kTecOff;
-  d.block.fanOff = reg::kFanOff;
+  IoLineCoolerDesc d = OwnBlockCooler({reg::kPower, reg::kFan, reg::kTecDrive, reg::kTecLimit, 0x30, reg::kTecOff,
+                                       reg::kFanOff, reg::kTarget, reg::kTemperature},
+                                      reg::kTecVoltage, true);
   d.block.fanLevel = reg::kFanLevel;
   d.block.heaterEnable = reg::kHeater;
   d.block.heaterLevel = reg::kHeaterLevel;
-  d.block.checked = true;
   d.block.tec = tec;
   d.block.fan = fan;
   return d;

@@ -24,18 +24,9 @@ namespace vantrel::cooled4700 {
 // thermometer at 0x6100 woken while the block is unpowered, the voltage at
 // 0x7300; no fan or heater of its own.
 constexpr IoLineCoolerDesc Cooler() {
-  IoLineCoolerDesc d{};
-  d.form = IoCoolerForm::kOwnBlock;
-  d.voltage = d.olderVoltage = reg::kTecVoltage;
-  d.block.temperature = reg::kTemperature;
-  d.block.target = reg::kTarget;
-  d.block.power = reg::kPower;
-  d.block.enable = reg::kFan;
-  d.block.stage = reg::kTecDrive;
-  d.block.setting = reg::kTecLimit;
-  d.block.limit = 48;
-  d.block.off = reg::kTecOff;
-  d.block.checked = true;
+  IoLineCoolerDesc d = OwnBlockCooler(
+      {reg::kPower, reg::kFan, reg::kTecDrive, reg::kTecLimit, 48, reg::kTecOff, 0, reg::kTarget, reg::kTemperature},
+      reg::kTecVoltage, true);
   d.block.fan = IoCoolerFan::kNone;
   d.block.thermometer = IoCoolerThermometer::kWoken;
   return d;

@@ -36,18 +36,9 @@ namespace vantrel::firstcooled {
 // 0x30 (its set-up writes reported), its fan switched, the thermometer
 // woken while the block is unpowered; no heater or voltage read of its own.
 constexpr IoLineCoolerDesc Cooler() {
-  IoLineCoolerDesc d{};
-  d.form = IoCoolerForm::kOwnBlock;
-  d.block.temperature = reg::kTemperature;
-  d.block.target = reg::kTarget;
-  d.block.power = reg::kPower;
-  d.block.enable = reg::kFan;
-  d.block.stage = reg::kDrive;
-  d.block.setting = reg::kLimit;
-  d.block.limit = 0x30;
-  d.block.off = reg::kTecOff;
-  d.block.fanOff = reg::kFanOff;
-  d.block.checked = true;
+  IoLineCoolerDesc d = OwnBlockCooler({reg::kPower, reg::kFan, reg::kDrive, reg::kLimit, 0x30, reg::kTecOff,
+                                       reg::kFanOff, reg::kTarget, reg::kTemperature},
+                                      0, true);
   d.block.fan = IoCoolerFan::kSwitched;
   d.block.thermometer = IoCoolerThermometer::kWoken;
   return d;

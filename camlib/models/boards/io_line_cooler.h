@@ -111,6 +111,35 @@ struct IoLineCoolerDesc {
   IoCoolerBlock block{};
 };
 
+// The registers of a TEC block of the board's own: the power switch, the
+// set-up's enable, stage and setting (at `limit`), the TEC's and the fan's
+// off switches, the target and the thermometer.
+struct IoTecRegisters {
+  uint16_t power, enable, stage, setting, limit, off, fanOff, target, temperature;
+};
+
+// A cooler of the board's own (IoCoolerForm::kOwnBlock) on `r`, the
+// voltage read latched in `voltage` (0: none), a failing set-up write
+// returned where `checked`; the fan, heater, thermometer and switch as
+// IoCoolerBlock's defaults until the description says otherwise.
+constexpr IoLineCoolerDesc OwnBlockCooler(const IoTecRegisters& r, uint16_t voltage, bool checked) {
+  IoLineCoolerDesc d{};
+  d.form = IoCoolerForm::kOwnBlock;
+  d.voltage = d.olderVoltage = voltage;
+  IoCoolerBlock& b = d.block;
+  b.power = r.power;
+  b.enable = r.enable;
+  b.stage = r.stage;
+  b.setting = r.setting;
+  b.limit = r.limit;
+  b.off = r.off;
+  b.fanOff = r.fanOff;
+  b.target = r.target;
+  b.temperature = r.temperature;
+  b.checked = checked;
+  return d;
+}
+
 namespace iolinecooler {
 
 constexpr uint16_t kTecVoltage = 0x4600;

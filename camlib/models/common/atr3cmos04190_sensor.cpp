@@ -38,18 +38,10 @@ SonyIoBoardDesc Atr3cmos04190Board() {
   b.storedVersion = true;
   b.clockMHz = m::kClockMHz;
   b.tickMHz = m::kTickMHz;
-  b.cooler.form = IoCoolerForm::kOwnBlock;
-  b.cooler.voltage = b.cooler.olderVoltage = pr::kTecVoltage;
+  b.cooler = OwnBlockCooler({pr::kPower, pr::kFan, pr::kTecDrive, pr::kTecLimit, poweredcooling::kTecBlock.limitValue,
+                             pr::kTecOff, pr::kFanOff, pr::kTarget, pr::kTemperature},
+                            pr::kTecVoltage, false);
   IoCoolerBlock& k = b.cooler.block;
-  k.temperature = pr::kTemperature;
-  k.target = pr::kTarget;
-  k.power = pr::kPower;
-  k.enable = pr::kFan;
-  k.stage = pr::kTecDrive;
-  k.setting = pr::kTecLimit;
-  k.limit = poweredcooling::kTecBlock.limitValue;
-  k.off = pr::kTecOff;
-  k.fanOff = pr::kFanOff;
   k.fanLevel = pr::kFanSpeed;
   k.heaterEnable = pr::kHeater;
   k.heaterLevel = pr::kHeaterLevel;

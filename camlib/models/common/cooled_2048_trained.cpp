@@ -74,24 +74,15 @@ SonyIoBoardDesc Cooled2048Board(const Cooled2048Desc& c) {
   d.memoryHold = c.regs->flushGate;
   for (int i = 0; i < 5; ++i) d.memory[i] = c.regs->memory[i];
   const c2::Registers& r = *c.regs;
-  d.cooler.form = IoCoolerForm::kOwnBlock;
-  d.cooler.voltage = d.cooler.olderVoltage = r.tecVoltage;
+  d.cooler = OwnBlockCooler({r.power, r.coolingEnable, r.coolingStage, r.coolingSetting, kTecLimit, r.coolingOff,
+                             r.fanOff, r.tecTarget, r.temperature},
+                            r.tecVoltage, c.tecChecked);
   IoCoolerBlock& k = d.cooler.block;
-  k.temperature = r.temperature;
-  k.target = r.tecTarget;
-  k.power = r.power;
   k.olderPower = r.powerBefore400;
-  k.enable = r.coolingEnable;
-  k.stage = r.coolingStage;
-  k.setting = r.coolingSetting;
-  k.limit = kTecLimit;
-  k.off = r.coolingOff;
-  k.fanOff = r.fanOff;
   k.fanLevel = r.fanLevel;
   k.heaterEnable = r.heaterEnable;
   k.heaterLevel = r.heaterLevel;
   k.olderHeaterEnable = r.heaterEnableBefore400;
-  k.checked = c.tecChecked;
   k.generations = c.generations;
   k.powerDownGoesOn = true;
   return d;

@@ -161,18 +161,8 @@ inline constexpr BoardTec kCooledTec = {cooled::kPower,    cooled::kFanOn,      
 // 20 ms, the fan on or off, the voltage read latched; no heater of its own;
 // the thermometer is the sensor's.
 constexpr IoLineCoolerDesc CoolerOf(const BoardTec& t, bool reportsFailures) {
-  IoLineCoolerDesc d{};
-  d.form = IoCoolerForm::kOwnBlock;
-  d.voltage = d.olderVoltage = t.voltage;
-  d.block.target = t.target;
-  d.block.power = t.power;
-  d.block.enable = t.fan;
-  d.block.stage = t.drive;
-  d.block.setting = t.limit;
-  d.block.limit = t.limitValue;
-  d.block.off = t.off;
-  d.block.fanOff = t.fanOff;
-  d.block.checked = reportsFailures;
+  IoLineCoolerDesc d = OwnBlockCooler({t.power, t.fan, t.drive, t.limit, t.limitValue, t.off, t.fanOff, t.target, 0},
+                                      t.voltage, reportsFailures);
   d.block.fan = IoCoolerFan::kOnOff;
   return d;
 }
