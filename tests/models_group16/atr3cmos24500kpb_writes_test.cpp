@@ -222,12 +222,12 @@ std::vector<Camera> LongCameras() {
 }
 
 // The fan's level value by level (450, 300, 150, 0 for 1 to 4; 150 for any
-// other): 20 ms, 0xB100 = 0, the value.
+// other), the level taken in its low 16 bits: 20 ms, 0xB100 = 0, the value.
 struct FanCase {
   int64_t level;
   uint16_t value;
 };
-const FanCase kFans[] = {{1, 450}, {2, 300}, {3, 150}, {4, 0}, {5, 150}, {-1, 150}};
+const FanCase kFans[] = {{1, 450}, {2, 300}, {3, 150}, {4, 0}, {5, 150}, {-1, 150}, {0x10002, 300}};
 // The heater's level value (350, 250, 150, 0 for 1 to 4; 350 for any other),
 // then the heater on.
 const FanCase kHeats[] = {{1, 350}, {2, 250}, {3, 150}, {4, 0}, {5, 350}};

@@ -556,6 +556,8 @@ const bool kAdded = AddCases({
                 {"heater 1", {Heat(1)}, {B(0x2A00, 350), B(0x2500, 1)}},
                 {"heater 7", {Heat(7)}, {B(0x2A00, 350), B(0x2500, 1)}},
                 {"heater off", {Heat(0)}, {B(0x2500, 0)}},
+                // No fan of its own: refused without a write.
+                {"fan", {Returns(E_NOTIMPL, Fan(1))}, {}},
             })}},
     {kSuite,
      "Services",

@@ -12,6 +12,7 @@ namespace atr3cmos04190kma_writes_test {
 using namespace cooledrows;  // NOLINT: the shared rows
 
 constexpr uint16_t kUsb3 = 0x15E5, kUsb2 = 0x15E6;
+constexpr HRESULT kWriteFailed = static_cast<HRESULT>(0x8007001Fu);  // a refused write's result
 const char kSuite[] = "Atr3cmos04190kmaWrites";
 
 // The frame memory of w x h 8-bit frames: bytes = w h + 4104, slots =
@@ -127,6 +128,8 @@ const bool kAdded = AddCases({
            // Level 4 stops the fan but leaves the block powered.
            {"fan 4", {Fan(4)}, {{'P', 0, 20}, B(0x4900, 0), B(0x4C00, 0)}},
            {"fan 7", {Fan(7)}, {{'P', 0, 20}, B(0x4900, 0), B(0x4C00, 150)}},
+           // A refused fan write is the result; no speed follows it.
+           {"fan refused", {FailWrites(0x4900, 1), Returns(kWriteFailed, Fan(1))}, {{'P', 0, 20}}},
            {"fan off", {Fan(0)}, kPowerDown},
            {"tec on", {Tec(1)}, kPoweredTecOn},
            {"tec off", {Tec(0)}, {{'P', 0, 20}, B(0x4200, 0), {'P', 0, 120}, B(0x4500, 0)}},
@@ -136,6 +139,8 @@ const bool kAdded = AddCases({
            {"heat off", {Heat(0)}, {B(0x4D00, 0)}},
            // With the block powered the register is read at once (-20.0 degrees).
            {"temperature", {Tec(1), SetRegister(0x4000, 0xFF38), Clear(), Temperature(-200)}, kTemperatureRead},
+           // Any value is a reading, even one below absolute zero.
+           {"temperature -2730.6", {SetRegister(0x4000, 0x9556), Clear(), Temperature(-27306)}, kTemperatureRead},
            // Unpowered, two writes latch it first (the simulated register keeps
            // the latch's 0).
            {"temperature latched",

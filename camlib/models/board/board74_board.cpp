@@ -142,9 +142,10 @@ uint32_t Board74Steps::Caps() {
   return version >= d_.versionCapsFrom ? caps | d_.versionCaps : caps;
 }
 
-HRESULT Board74Steps::GetTemperature(int16_t* tenths) {
-  if (d_.thermometer) return d_.thermometer(b_.Cam(), tenths);
-  return b_.Cam().ReadSensorTemp(tenths, *b_.Desc().sensorTemperature);
+bool Board74Steps::GetTemperature(int16_t* tenths, HRESULT* hr) {
+  *hr =
+      d_.thermometer ? d_.thermometer(b_.Cam(), tenths) : b_.Cam().ReadSensorTemp(tenths, *b_.Desc().sensorTemperature);
+  return true;
 }
 
 bool Board74Steps::SetModeSeqTimestamp(uint32_t mode, HRESULT* hr) {
@@ -153,10 +154,6 @@ bool Board74Steps::SetModeSeqTimestamp(uint32_t mode, HRESULT* hr) {
   return true;
 }
 
-HRESULT Board74Steps::SetTEC(int32_t on) { return b_.Cam().vantrel::Cam::SetTEC(on); }
-HRESULT Board74Steps::SetTECTarget(int32_t target) { return b_.Cam().vantrel::Cam::SetTECTarget(target); }
-HRESULT Board74Steps::SetFan(int32_t level) { return b_.Cam().vantrel::Cam::SetFan(level); }
-HRESULT Board74Steps::GetTecVoltage(uint32_t* voltage) { return b_.Cam().vantrel::Cam::GetTecVoltage(voltage); }
 HRESULT Board74Steps::SetSharpen(int32_t level) {
   if (!d_.filtersAsPairs) return b_.Cam().vantrel::Cam::SetSharpen(level);
   return SendPairRows(b_.Cam(), boardfilters::SharpenRows(static_cast<uint16_t>(level)));

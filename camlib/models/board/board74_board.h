@@ -37,13 +37,9 @@ class Board74Steps : public IoSensorSteps {
   uint32_t Caps() override;
   double TickMHz() override;
   void FrameRead(FrontBuffer*, uint32_t, uint32_t, int) override {}
-  HRESULT GetTemperature(int16_t* tenths) override;
-  // No cooler or fan of their own: the camera's answers; filters too, but
-  // where the description sends them as pairs.
-  HRESULT SetTEC(int32_t on) override;
-  HRESULT SetTECTarget(int32_t target) override;
-  HRESULT SetFan(int32_t level) override;
-  HRESULT GetTecVoltage(uint32_t* voltage) override;
+  bool GetTemperature(int16_t* tenths, HRESULT* hr) override;
+  // The filters the camera's answers, but where the description sends them
+  // as pairs.
   HRESULT SetSharpen(int32_t level) override;
   HRESULT SetDenoise(int32_t strength) override;
   bool SetModeSeqTimestamp(uint32_t mode, HRESULT* hr) override;

@@ -3,6 +3,7 @@
 #include "device/caps.h"
 #include "host/clock.h"
 #include "models/board/board_io_trigger.h"
+#include "models/board/memory_held_depth.h"
 #include "models/core/sensor_rules.h"
 #include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_bulk.h"
@@ -60,13 +61,7 @@ bool CooledIoBoard::SetSequencerMode(int32_t mode, HRESULT* hr) {
 }
 
 void CooledIoBoard::SwitchDepth(bool high, const std::function<void()>& follow) {
-  Usb().bWriteReg(bulkreg::kFlushStrobe, 1);
-  host::SleepMs(1);
-  Usb().bFifoReset();
-  host::SleepMs(1);
-  Usb().bWriteReg(bulkreg::kHighBitDepth, high ? 1 : 0);
-  follow();
-  Usb().bWriteReg(bulkreg::kFlushStrobe, 0);
+  SwitchDepthMemoryHeld(Usb(), high, follow);
 }
 
 bool CooledIoBoard::SetHeat(uint16_t level, HRESULT* hr) {

@@ -39,6 +39,22 @@ class IoLineCooler {
 
  private:
   bool First() const { return d_.form == IoCoolerForm::kFirstBlock; }
+  bool Own() const { return d_.form == IoCoolerForm::kOwnBlock; }
+  // The board's own block as a TEC block: at the older power switch below
+  // board version 0x400 for a switch-off (the fan's, the stop's), or for
+  // every switch on the boards of two generations.
+  poweredcooling::TecBlock OwnBlock(const CSonyCmos& cam, bool switchingOff) const;
+  bool OlderGeneration(const CSonyCmos& cam) const;
+  // The TEC switched at once (IoCoolerTec::kAtOnce): unpowered first; off
+  // the TEC off; on the fan and the drive cleared, then powered (the power
+  // switch kept at 1); a failing set-up write returned with the TEC left
+  // unpowered.
+  HRESULT SwitchTecAtOnce(CSonyCmos& cam, bool on);
+  // A level other than 0 (IoCoolerFan::kLevelsChecked): 20 ms, the fan
+  // run, then its level's value; a refused fan write returned at once.
+  HRESULT RunFanChecked(CSonyCmos& cam, int32_t level);
+  // The thermometer that takes any value (IoCoolerThermometer::kAnyValue).
+  HRESULT ReadAnyValue(CSonyCmos& cam, int16_t* tenths);
 
   const IoLineCoolerDesc d_;
   const poweredcooling::TecBlock block_;  // the first block's registers

@@ -8,7 +8,7 @@
 
 namespace vantrel {
 
-HRESULT LatchedThermometerSteps::GetTemperature(int16_t* temperature) {
+HRESULT LatchedThermometerSteps::ReadLatched(int16_t* temperature) {
   CSonyCmos& cam = b_.Cam();
   const RegRow latch = Sen(latchedthermometer::kLatch, 0x01), release = Sen(latchedthermometer::kLatch, 0x00);
   HRESULT hr = cam.bWriteReg(latch.reg, latch.value);

@@ -18,9 +18,14 @@ class LatchedThermometerSteps final : public Board74Steps {
   LatchedThermometerSteps(SonyIoLineBoard& board, const IoBoard74Desc& d, uint16_t count = latchedthermometer::kCount)
       : Board74Steps(board, d), count_(count) {}
 
-  HRESULT GetTemperature(int16_t* temperature) override;
+  bool GetTemperature(int16_t* temperature, HRESULT* hr) override {
+    *hr = ReadLatched(temperature);
+    return true;
+  }
 
  private:
+  HRESULT ReadLatched(int16_t* temperature);
+
   const uint16_t count_;
 };
 

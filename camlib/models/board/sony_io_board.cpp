@@ -11,6 +11,7 @@
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/board/io_line_cooler.h"
+#include "models/board/memory_held_depth.h"
 #include "models/boards/board74.h"
 #include "models/core/memory_flush.h"
 #include "models/core/sensor_rules.h"
@@ -208,7 +209,8 @@ class SonyIoBoard final : public SonyIoLineBoard {
   // The cooler, fan and temperature where the board has them; the camera's
   // own answers elsewhere.
   HRESULT GetTemperature(int16_t* tenths) override {
-    if (steps_) return steps_->GetTemperature(tenths);
+    HRESULT hr = S_OK;
+    if (steps_ && steps_->GetTemperature(tenths, &hr)) return hr;
     if (cooler_) return cooler_->Temperature(cam_, tenths);
     if (d_.sensorTemperature) return cam_.ReadSensorTemp(tenths, *d_.sensorTemperature);
     if (d_.countTemperature) return ReadCountTemperature(tenths);
@@ -218,7 +220,6 @@ class SonyIoBoard final : public SonyIoLineBoard {
     return cam_.vantrel::Cam::GetTemperature(tenths);
   }
   HRESULT SetTEC(int32_t on) override {
-    if (steps_) return steps_->SetTEC(on);
     if (cooler_) return cooler_->SetTec(cam_, on != 0);
     if (!d_.tec) return cam_.vantrel::Cam::SetTEC(on);
     return poweredcooling::SetTec(cam_, on != 0, Tec());
@@ -226,7 +227,6 @@ class SonyIoBoard final : public SonyIoLineBoard {
   // 20 ms, then the target's tenths through a single-precision degree, in
   // 16-bit two's complement.
   HRESULT SetTECTarget(int32_t target) override {
-    if (steps_) return steps_->SetTECTarget(target);
     if (cooler_) return cooler_->SetTecTarget(cam_, target);
     if (!d_.tec) return cam_.vantrel::Cam::SetTECTarget(target);
     host::SleepMs(20);
@@ -234,7 +234,6 @@ class SonyIoBoard final : public SonyIoLineBoard {
   }
   // Any level runs the fan; 0 powers the TEC block down, fan and TEC off.
   HRESULT SetFan(int32_t level) override {
-    if (steps_) return steps_->SetFan(level);
     if (cooler_) return cooler_->SetFan(cam_, level);
     if (!d_.tec) return cam_.vantrel::Cam::SetFan(level);
     if (level == 0) return poweredcooling::PowerDown(cam_, Tec());
@@ -243,16 +242,14 @@ class SonyIoBoard final : public SonyIoLineBoard {
   }
   // The heater's level on the block switched through the power register.
   bool SetHeat(uint16_t level, HRESULT* hr) override {
-    if (steps_ && steps_->SetHeat(level, hr)) return true;
     if (cooler_) return cooler_->SetHeat(cam_, level, hr);
     if (!d_.poweredHeater) return false;
     *hr = poweredcooling::SetHeat(cam_, level);
     return true;
   }
   HRESULT GetTecVoltage(uint32_t* voltage) override {
-    if (steps_) return steps_->GetTecVoltage(voltage);
-    HRESULT own = S_OK;
-    if (cooler_ && cooler_->TecVoltage(cam_, voltage, &own)) return own;
+    HRESULT hr = S_OK;
+    if (cooler_ && cooler_->TecVoltage(cam_, voltage, &hr)) return hr;
     if (!d_.tec || d_.tecHundredths) return cam_.vantrel::Cam::GetTecVoltage(voltage);
     return poweredcooling::ReadTecVoltage(cam_, voltage, d_.tec->voltage);
   }
@@ -722,13 +719,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
 }  // namespace
 
 void SonyIoLineBoard::SwitchWidthHeld(bool high, const std::function<void()>& line) {
-  Cam().bWriteReg(ioboard::kFlushStrobe, 1);
-  host::SleepMs(1);
-  Cam().bFifoReset();
-  host::SleepMs(1);
-  Cam().bWriteReg(ioboard::kHighBitDepth, high ? 1 : 0);
-  line();
-  Cam().bWriteReg(ioboard::kFlushStrobe, 0);
+  SwitchDepthMemoryHeld(Cam(), high, line);
 }
 
 HRESULT SonyIoLineBoard::EntryGain(uint32_t index, uint16_t reg, uint16_t code) {

@@ -28,11 +28,10 @@ class CSonyCmos;
 
 // The board's sequences that a sensor runs in the board's place, where its
 // trigger switch primes or flushes at the sensor's own timing, its trailer
-// counts the sensor's clock, and its temperature, cooler and filters
-// sit in registers that the sensor's boards keep apart: the switch
-// of the stored trigger mode, a trigger count, the capability word, the
-// trailer's ticks a microsecond and a read frame's mark, the temperature,
-// the cooler and fan, sharpening and denoise.
+// counts the sensor's clock, and its filters sit in registers that the
+// sensor's boards keep apart: the switch of the stored trigger mode, a
+// trigger count, the capability word, the trailer's ticks a microsecond and
+// a read frame's mark, sharpening and denoise.
 class IoSensorSteps {
  public:
   virtual void SwitchTrigger(uint8_t mode) = 0;
@@ -40,17 +39,15 @@ class IoSensorSteps {
   virtual uint32_t Caps() = 0;
   virtual double TickMHz() = 0;
   virtual void FrameRead(FrontBuffer* frame, uint32_t width, uint32_t height, int result) = 0;
-  virtual HRESULT GetTemperature(int16_t* tenths) = 0;
-  virtual HRESULT SetTEC(int32_t on) = 0;
-  virtual HRESULT SetTECTarget(int32_t target) = 0;
-  virtual HRESULT SetFan(int32_t level) = 0;
-  virtual HRESULT GetTecVoltage(uint32_t* voltage) = 0;
   virtual HRESULT SetSharpen(int32_t level) = 0;
   virtual HRESULT SetDenoise(int32_t strength) = 0;
-  // The real-time switch and the heater where the sensor's boards keep them
-  // apart (`hr` the result); false for the board's own.
+  // The thermometer where it is the sensor's own and the real-time switch
+  // where the sensor's boards keep it apart (`hr` the result); false for
+  // the board's own (the thermometer of its cooler where its description
+  // names one, else the camera's answer). The TEC, its target, the fan,
+  // the heater and the cooler's voltage are always the board's.
+  virtual bool GetTemperature(int16_t*, HRESULT*) { return false; }
   virtual bool SetRealtime(bool, HRESULT*) { return false; }
-  virtual bool SetHeat(uint16_t, HRESULT*) { return false; }
   // The board's processor stages switched on where the sensor's boards keep
   // them apart; false for the transport's.
   virtual bool EnableIsp() { return false; }

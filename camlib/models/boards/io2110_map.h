@@ -4,9 +4,9 @@
 // the frame's period in three words, the window the board cuts out of the
 // mode's frame, the conversion gain, the exposure's four-line words, its
 // clocks and the idle time after it, a sequencer entry's sensor timing,
-// frame period and clocks, and the older firmware's TEC voltage. Many sit
-// where the other I/O-line boards keep other registers. Description data
-// only.
+// frame period and clocks (its cooler: iolinecooler::kCooled2110Board).
+// Many sit where the other I/O-line boards keep other registers.
+// Description data only.
 #pragma once
 
 #include <cstdint>
@@ -36,6 +36,5 @@ constexpr uint16_t kSeqHalfLine = 0xEC62, kSeqFrame = 0xEC63, kSeqAfterFrame = 0
 constexpr uint16_t kSeqExposure = 0xEC66, kSeqFrameTop = 0xEC65, kSeqFrameHigh = 0xEC49, kSeqFrameLow = 0xEC4A;
 constexpr uint16_t kSeqClocksTop = 0xEC44, kSeqClocksHigh = 0xEC45, kSeqClocksLow = 0xEC46;
 constexpr uint16_t kSeqCoarse = wideio::kEntryGain, kSeqFine = wideio::kEntryGainLow;
-constexpr uint16_t kTecVoltageOld = 0x7200;  // the TEC voltage before firmware revision 256
 
 }  // namespace vantrel::io2110board

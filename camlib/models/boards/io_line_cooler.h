@@ -32,6 +32,64 @@ enum class IoCoolerForm : uint8_t {
   // powering the cooling down at once (S_OK whatever that reports); the
   // thermometer woken while the cooling is unpowered.
   kSpeedFan,
+  // A block on registers of the board's own (`block`): the TEC set up and
+  // powered as the first block is (or switched at once), the target as
+  // given after 20 ms, the fan run at a level (or none), the heater's power
+  // and switch in registers of their own, the thermometer woken while the
+  // block is unpowered; the fan's and the stop's power-down at the older
+  // power switch below board version 0x400 (on the boards of two
+  // generations the TEC's and the heater's switches too).
+  kOwnBlock,
+  // The settled boards' cooler (the HDR sensors' board): the TEC switched
+  // and the thermometer latched as the settled boards do, the target as
+  // given after 20 ms, the fan run at `fanSpeeds` (levels 1 to 4, the
+  // third's for any other) 20 ms on, a level whose low 16 bits are 0
+  // powering the cooling down (S_OK whatever that reports).
+  kSettledSpeedFan,
+};
+
+// How a block of the board's own switches its TEC on: its drive set up
+// with 20 ms between (the fan, the drive, the limit), then powered; or at
+// once, the fan and the drive cleared and the power written alone, the
+// switch-off's writes not looked at.
+enum class IoCoolerTec : uint8_t { kSetUp, kAtOnce };
+// Its fan: run at a level (450, 300, 150, 0 for levels 1 to 4), 0 powering
+// the block down; the same for the level's low 16 bits; the same with a
+// refused fan write returned before the level is written; switched as the
+// first cooled boards' (20 ms, then any level runs it, 0 powers the block
+// down); on or off (any level runs it 20 ms on, 0 powers the block down,
+// the power-down's result); or no fan of its own (the camera's answer).
+enum class IoCoolerFan : uint8_t { kLevels, kLevelsLowWord, kLevelsChecked, kSwitched, kOnOff, kNone };
+// Its thermometer, read at once while the block is powered, its converter
+// woken by two writes while unpowered: a failed wake-up write no reading,
+// -2730.0 degC and below no reading; the reading taken whatever the
+// wake-up did; or a failed wake-up write no reading and any value taken.
+enum class IoCoolerThermometer : uint8_t { kLatched, kWoken, kAnyValue };
+
+// The registers of a cooler of the board's own (IoCoolerForm::kOwnBlock).
+struct IoCoolerBlock {
+  uint16_t temperature = 0, target = 0;
+  // The power switch, and below board version 0x400 the one the fan's and
+  // the stop's switch-off use (0: the same).
+  uint16_t power = 0, olderPower = 0;
+  // The TEC's drive set-up (enable, stage, and the setting at `limit`),
+  // its off switch, the fan's off switch and its level.
+  uint16_t enable = 0, stage = 0, setting = 0, limit = 0, off = 0, fanOff = 0, fanLevel = 0;
+  // The heater's switch and power, and its switch below board version
+  // 0x400 on the boards of two generations (no switch: no heater of its
+  // own, the camera's answer).
+  uint16_t heaterEnable = 0, heaterLevel = 0, olderHeaterEnable = 0;
+  // A failing set-up write is returned with the TEC left unpowered.
+  bool checked = false;
+  // Two board generations: below version 0x400 the TEC's power and the
+  // heater's switch sit at their older registers too.
+  bool generations = false;
+  // The power-down goes on past a failing write and gives the last one's
+  // result; else it ends at the first failure.
+  bool powerDownGoesOn = false;
+  IoCoolerTec tec = IoCoolerTec::kSetUp;
+  IoCoolerFan fan = IoCoolerFan::kLevels;
+  IoCoolerThermometer thermometer = IoCoolerThermometer::kLatched;
 };
 
 struct IoLineCoolerDesc {
@@ -50,7 +108,37 @@ struct IoLineCoolerDesc {
   // The first block's TEC drive limit (the catalogue's TEC voltage).
   uint16_t tecLimit = 0;
   uint16_t fanSpeeds[4] = {};
+  IoCoolerBlock block{};
 };
+
+// The registers of a TEC block of the board's own: the power switch, the
+// set-up's enable, stage and setting (at `limit`), the TEC's and the fan's
+// off switches, the target and the thermometer.
+struct IoTecRegisters {
+  uint16_t power, enable, stage, setting, limit, off, fanOff, target, temperature;
+};
+
+// A cooler of the board's own (IoCoolerForm::kOwnBlock) on `r`, the
+// voltage read latched in `voltage` (0: none), a failing set-up write
+// returned where `checked`; the fan, heater, thermometer and switch as
+// IoCoolerBlock's defaults until the description says otherwise.
+constexpr IoLineCoolerDesc OwnBlockCooler(const IoTecRegisters& r, uint16_t voltage, bool checked) {
+  IoLineCoolerDesc d{};
+  d.form = IoCoolerForm::kOwnBlock;
+  d.voltage = d.olderVoltage = voltage;
+  IoCoolerBlock& b = d.block;
+  b.power = r.power;
+  b.enable = r.enable;
+  b.stage = r.stage;
+  b.setting = r.setting;
+  b.limit = r.limit;
+  b.off = r.off;
+  b.fanOff = r.fanOff;
+  b.target = r.target;
+  b.temperature = r.temperature;
+  b.checked = checked;
+  return d;
+}
 
 namespace iolinecooler {
 
@@ -67,6 +155,17 @@ inline constexpr IoLineCoolerDesc kCooled432aBoard = {IoCoolerForm::kLater, 20, 
 // firmware revision 256.
 inline constexpr IoLineCoolerDesc kCooled1605Board = {IoCoolerForm::kLater, 0,   false, kTecVoltage,
                                                       kOlderTecVoltage,     256, 0};
+
+// The cooled 1920 x 1200 sensor's board (chip 0x2110): the target after the
+// board settled twice, the voltage in its older register before firmware
+// revision 256.
+inline constexpr IoLineCoolerDesc kCooled2110Board = {IoCoolerForm::kLater, 20,  false, kTecVoltage,
+                                                      kOlderTecVoltage,     256, 0};
+
+// The HDR sensors' board: the fan at 450, 300, 150 and 0, the voltage in its
+// one register.
+inline constexpr IoLineCoolerDesc kHdrBoard = {
+    IoCoolerForm::kSettledSpeedFan, 0, false, kTecVoltage, kTecVoltage, 0, 0, {450, 300, 150, 0}};
 
 // The boards of the 0x428A sensor's long exposures: the target 20 ms
 // later, the heater's switch-off answering; the later board's series in the

@@ -6,12 +6,12 @@
 #include "base/trace.h"
 #include "device/caps.h"
 #include "host/clock.h"
+#include "models/boards/io_line_cooler.h"
 #include "models/common/atr3cmos04190kma_desc.h"
 #include "models/common/mtr3cmos04160kpa.h"
 #include "models/core/packet_layout.h"
 #include "models/core/sensor_rules.h"
 #include "models/sensor/io_sensor_rows.h"
-#include "models/sonycmos/board_cooling.h"
 #include "models/sonycmos/board_filters.h"
 #include "models/sonycmos/powered_cooling.h"
 #include "models/sonycmos/sony_bridge.h"
@@ -24,23 +24,34 @@ namespace vantrel {
 
 namespace m = group04::atr3cmos04190kma;
 
-// The open of MTR3CMOS04160KPA, the window rule, the version the open read,
-// the heater of the powered block; the sensor runs the board's sequences.
+// The open of MTR3CMOS04160KPA, the window rule, the version the open read;
+// the cooler of the powered block: the TEC driven to 48, the fan at a
+// level (a refused fan write returned), the heater at a level, the
+// thermometer woken while unpowered and any value taken, the voltage read
+// latched. The sensor runs the board's sequences.
 SonyIoBoardDesc Atr3cmos04190Board() {
+  namespace pr = poweredcooling::reg;
   SonyIoBoardDesc b;
   b.io.open = mtr3cmos04160kpa::kOpen;
   b.io.roi = m::kRoi;
   b.caps = {kIoBoardCaps | devcap::kHdrKb | devcap::kDenoise};
   b.storedVersion = true;
-  b.poweredHeater = true;
   b.clockMHz = m::kClockMHz;
   b.tickMHz = m::kTickMHz;
+  b.cooler = OwnBlockCooler({pr::kPower, pr::kFan, pr::kTecDrive, pr::kTecLimit, poweredcooling::kTecBlock.limitValue,
+                             pr::kTecOff, pr::kFanOff, pr::kTarget, pr::kTemperature},
+                            pr::kTecVoltage, false);
+  IoCoolerBlock& k = b.cooler.block;
+  k.fanLevel = pr::kFanSpeed;
+  k.heaterEnable = pr::kHeater;
+  k.heaterLevel = pr::kHeaterLevel;
+  k.fan = IoCoolerFan::kLevelsChecked;
+  k.thermometer = IoCoolerThermometer::kAnyValue;
   return b;
 }
 
 namespace {
 
-namespace pc = poweredcooling;
 namespace reg = m::reg;
 using m::kClockMHz;
 using m::kWidth;
@@ -160,7 +171,7 @@ class Atr3cmos04190Sensor final : public IoLineSensor, public IoSensorSteps {
   HRESULT SetTrigger(Board&, uint8_t on) override { return SensorTrigger(on); }
 
   // The TEC and fan block powered down.
-  HRESULT Stop(Board&) override { return pc::PowerDown(cam_); }
+  HRESULT Stop(Board&) override { return b_.PowerDownCooling(); }
 
   // The board's sequences at this sensor's registers.
   // The stream held; into a trigger mode one frame is triggered at once
@@ -208,39 +219,6 @@ class Atr3cmos04190Sensor final : public IoLineSensor, public IoSensorSteps {
   double TickMHz() override { return m::kTickMHz; }
   void FrameRead(FrontBuffer*, uint32_t, uint32_t, int) override {}
 
-  // Tenths of a degree; the register is latched by two writes while the
-  // block is unpowered.
-  HRESULT GetTemperature(int16_t* tenths) override {
-    if (!tenths) return E_POINTER;
-    if (cam_.powerSwitch == 0) {
-      for (int i = 0; i < 2; ++i) {
-        if (cam_.bWriteReg(pc::reg::kTemperature, 0) < 0) return E_FAIL;
-        host::SleepMs(1);
-      }
-    }
-    uint16_t raw = 0;
-    if (cam_.bReadReg(pc::reg::kTemperature, &raw) < 0) return E_FAIL;
-    *tenths = static_cast<int16_t>(raw);
-    return S_OK;
-  }
-  HRESULT SetTEC(int32_t on) override { return pc::SetTec(cam_, on != 0); }
-  HRESULT SetTECTarget(int32_t target) override { return BoardCooling().SetTecTarget(cam_, target); }
-  // Level 0 powers the block down; the others run the fan at a speed.
-  HRESULT SetFan(int32_t level) override {
-    if (level == 0) {
-      pc::PowerDown(cam_);
-      return S_OK;
-    }
-    host::SleepMs(20);
-    HRESULT hr = cam_.bWriteReg(pc::reg::kFan, 0);
-    if (hr < 0) return hr;
-    return cam_.bWriteReg(pc::reg::kFanSpeed, m::FanSpeed(level));
-  }
-  HRESULT GetTecVoltage(uint32_t* voltage) override {
-    if (!voltage) return E_POINTER;
-    *voltage = cam_.bReadRegLatched(pc::reg::kTecVoltage);
-    return S_OK;
-  }
   HRESULT SetSharpen(int32_t value) override { return SendPairRows(cam_, boardfilters::SharpenRows(value)); }
   // The board's denoise tables and control word as one pair list.
   HRESULT SetDenoise(int32_t strength) override {

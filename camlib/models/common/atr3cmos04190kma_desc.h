@@ -1,6 +1,6 @@
 // The cooled monochrome 2048 x 2048 camera ATR3CMOS04190KMA's description:
-// its board's registers, line extensions by speed level, gain stages, fan
-// speeds, window rule and the fixed rows of its trigger and pulse.
+// its board's registers, line extensions by speed level, gain stages,
+// window rule and the fixed rows of its trigger and pulse.
 // Description data only: common/atr3cmos04190_sensor.cpp reads it.
 #pragma once
 
@@ -51,9 +51,6 @@ constexpr uint16_t GainModeWord(uint16_t stage) { return stage & 1 ? 0x9A61 : 0x
 constexpr uint16_t GainStageWord(uint16_t stage) { return static_cast<uint16_t>(0x2000 + 4 * stage + stage / 2); }
 // HDR's one gain setting.
 inline constexpr RegRow kHdrGain[] = {{reg::kGainMode, 0x9A61}, {reg::kGainStage, 0x2013}};
-
-// The fan's speed register by level 1 to 4; other levels run as 3.
-constexpr uint16_t FanSpeed(int32_t level) { return level == 1 ? 450 : level == 2 ? 300 : level == 4 ? 0 : 150; }
 
 // The software trigger's pulse; one frame triggered at once; the board
 // free-running again.

@@ -195,20 +195,10 @@ class Board1280Sensor final : public IoLineSensor, public IoSensorSteps {
   void FrameRead(FrontBuffer*, uint32_t, uint32_t, int) override {}
 
   // The sensor's thermometer: ((high << 8 | low) x 0.3213 - 287.09) x 10.
-  HRESULT GetTemperature(int16_t* temperature) override {
-    if (!temperature) return E_POINTER;
-    uint16_t low = 0, high = 0;
-    HRESULT hr = cam_.bReadReg(b::kThermometerLow, &low);
-    if (hr < 0 || (hr = cam_.bReadReg(b::kThermometerHigh, &high)) < 0) return hr;
-    const uint32_t raw = uint32_t{static_cast<uint8_t>(high)} << 8 | static_cast<uint8_t>(low);
-    *temperature = static_cast<int16_t>((raw * 0.3213 - 287.09) * 10.0);
-    return S_OK;
+  bool GetTemperature(int16_t* temperature, HRESULT* out) override {
+    *out = ReadThermometer(temperature);
+    return true;
   }
-  // No cooler on this board: the camera's answers.
-  HRESULT SetTEC(int32_t on) override { return cam_.vantrel::Cam::SetTEC(on); }
-  HRESULT SetTECTarget(int32_t target) override { return cam_.vantrel::Cam::SetTECTarget(target); }
-  HRESULT SetFan(int32_t level) override { return cam_.vantrel::Cam::SetFan(level); }
-  HRESULT GetTecVoltage(uint32_t* voltage) override { return cam_.vantrel::Cam::GetTecVoltage(voltage); }
 
   HRESULT SetSharpen(int32_t value) override {
     return cam_.bWriteReg(b::kSharpen, static_cast<uint16_t>(static_cast<uint16_t>(value) / 3));
@@ -228,6 +218,16 @@ class Board1280Sensor final : public IoLineSensor, public IoSensorSteps {
   }
 
  private:
+  HRESULT ReadThermometer(int16_t* temperature) {
+    if (!temperature) return E_POINTER;
+    uint16_t low = 0, high = 0;
+    HRESULT hr = cam_.bReadReg(b::kThermometerLow, &low);
+    if (hr < 0 || (hr = cam_.bReadReg(b::kThermometerHigh, &high)) < 0) return hr;
+    const uint32_t raw = uint32_t{static_cast<uint8_t>(high)} << 8 | static_cast<uint8_t>(low);
+    *temperature = static_cast<int16_t>((raw * 0.3213 - 287.09) * 10.0);
+    return S_OK;
+  }
+
   // The sample width, the resolution's window, readout and conversion gain,
   // the start-up list, the sensor run and frames let through free.
   HRESULT StartUp(const SensorState& s) override {

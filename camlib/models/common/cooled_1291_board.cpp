@@ -1,29 +1,10 @@
 #include "models/common/cooled_1291_board.h"
 
-#include "host/clock.h"
 #include "models/boards/io_board.h"
-#include "models/sonycmos/board_cooling.h"
 #include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_bulk.h"
 
 namespace vantrel::cooled1291 {
-
-HRESULT SetFan(CSony& cam, int32_t level) { return poweredcooling::RunFanAt(cam, level, kTec, reg::kFanLevel); }
-
-HRESULT SetHeat(CUsb& cam, uint16_t level) {
-  return poweredcooling::SetHeatAt(cam, level, reg::kHeaterLevel, reg::kHeater);
-}
-
-HRESULT Temperature(CSony& cam, int16_t* tenths) {
-  return ReadLatchedTemperature(cam, reg::kTemperature, cam.powerSwitch != 0, tenths);
-}
-
-void StopAndPowerDown(CSony& cam, uint16_t gate, RegRow standby) {
-  cam.bWriteReg(gate, 0);
-  cam.bWriteReg(standby.reg, standby.value);
-  host::SleepMs(20);
-  poweredcooling::PowerDown(cam, kTec);
-}
 
 HRESULT SetDdrFrame(CSonyCmos& cam, uint16_t w, uint16_t h, bool high, bool realtime, uint16_t* depth) {
   const DdrLayout d = DdrLayoutOf(w, h, high);

@@ -239,10 +239,11 @@ class Cooled2048AdcSensor final : public HdrHlSensor {
   }
 
   // The uncooled board's sensor thermometer through the EEPROM's record; a
-  // failed read is returned.
-  HRESULT GetTemperature(int16_t* tenths) override {
-    if (d_.cooled) return HdrHlSensor::GetTemperature(tenths);
-    return ReadCalibratedTemperature(cam_, kSensorTemperature, calibration_, tenths);
+  // failed read is returned. The cooled board's is its cooler's.
+  bool GetTemperature(int16_t* tenths, HRESULT* hr) override {
+    if (d_.cooled) return false;
+    *hr = ReadCalibratedTemperature(cam_, kSensorTemperature, calibration_, tenths);
+    return true;
   }
 
   bool WriteLowNoise(Board&, int32_t, const SensorState& s, HRESULT* hr) override {

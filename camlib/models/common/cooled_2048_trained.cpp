@@ -9,15 +9,17 @@
 // board generations the version word read at open picks the older one's
 // programme below 0x400. The sensor runs the board's open (the exposure
 // clock set after the chip check), trigger switch and counts, capability
-// word, processor stages, filters, real time of the older generation, and
-// the TEC, fan and heater switched through the power register in the
-// board's place (IoSensorSteps).
+// word, processor stages, filters and real time of the older generation in
+// the board's place (IoSensorSteps); the board's description names its
+// cooler (the TEC, fan and heater switched through the power register, the
+// thermometer) on the generation's registers.
 #include <cstdint>
 
 #include "base/hresult.h"
 #include "base/trace.h"
 #include "host/clock.h"
 #include "models/boards/cooled2048_map.h"
+#include "models/boards/io_line_cooler.h"
 #include "models/boards/wide_io_map.h"
 #include "models/common/board_training.h"
 #include "models/common/cooled_2048_trained_desc.h"
@@ -27,9 +29,7 @@
 #include "models/core/packet_layout.h"
 #include "models/core/sensor_rules.h"
 #include "models/sensor/io_sensor_rows.h"
-#include "models/sonycmos/board_cooling.h"
 #include "models/sonycmos/board_filters.h"
-#include "models/sonycmos/powered_cooling.h"
 #include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_cmos.h"
 #include "usb/board_checks.h"
@@ -53,16 +53,17 @@ constexpr double kOffsetClocks518 = 237;       // clocks of an exposure no line 
 constexpr uint32_t kBlankRows = 12;            // rows a window's frame runs past its own
 constexpr uint16_t kEarlyGateVersion = 0x408;  // from this version the frame period is the exposure's rest
 constexpr uint16_t kEarlyPowerVersion = 1024;  // the version word 0x400: below it the older generation
-constexpr uint16_t kTecLimit = 0x30;
-constexpr double kReadoutRowClocks = 28000;  // the older generation's read-out time of a row
-constexpr uint16_t kPause = 0xFFFF;          // a table's row of a pause in milliseconds
-constexpr uint16_t kProcessorOff = 0;        // the denoise control's value with the board's processor off
+constexpr uint16_t kTecLimit = 0x30;           // the TEC drive's setting
+constexpr double kReadoutRowClocks = 28000;    // the older generation's read-out time of a row
+constexpr uint16_t kPause = 0xFFFF;            // a table's row of a pause in milliseconds
+constexpr uint16_t kProcessorOff = 0;          // the denoise control's value with the board's processor off
 
 constexpr RegRow Row(uint16_t reg, uint64_t value) { return {reg, static_cast<uint16_t>(value & 0xFFFF)}; }
 
 // The chip check and regions of the description, its clocks and trailer
 // ticks, the version the open read, the frame memory flushed while held
-// through the generation's gate and laid out in its registers.
+// through the generation's gate and laid out in its registers, the cooler
+// on the generation's registers.
 SonyIoBoardDesc Cooled2048Board(const Cooled2048Desc& c) {
   SonyIoBoardDesc d;
   d.io = c.io;
@@ -72,6 +73,18 @@ SonyIoBoardDesc Cooled2048Board(const Cooled2048Desc& c) {
   d.flushHeld = true;
   d.memoryHold = c.regs->flushGate;
   for (int i = 0; i < 5; ++i) d.memory[i] = c.regs->memory[i];
+  const c2::Registers& r = *c.regs;
+  d.cooler = OwnBlockCooler({r.power, r.coolingEnable, r.coolingStage, r.coolingSetting, kTecLimit, r.coolingOff,
+                             r.fanOff, r.tecTarget, r.temperature},
+                            r.tecVoltage, c.tecChecked);
+  IoCoolerBlock& k = d.cooler.block;
+  k.olderPower = r.powerBefore400;
+  k.fanLevel = r.fanLevel;
+  k.heaterEnable = r.heaterEnable;
+  k.heaterLevel = r.heaterLevel;
+  k.olderHeaterEnable = r.heaterEnableBefore400;
+  k.generations = c.generations;
+  k.powerDownGoesOn = true;
   return d;
 }
 
@@ -171,14 +184,14 @@ class Cooled2048Sensor final : public IoLineSensor, public IoSensorSteps {
     return true;
   }
 
-  // The earlier board puts the sensor into standby first; then the TEC and
-  // fan block powered down.
+  // The earlier board puts the sensor into standby first; then the board's
+  // cooler powered down.
   HRESULT Stop(Board&) override {
     if (d_.earlyBoard || d_.stopStandby) {
       cam_.bWriteReg(ioboard::kGate, 0);
       cam_.bWriteReg(tb::Sensor(0), 1);
     }
-    return poweredcooling::PowerDown(cam_, Block(true));
+    return b_.PowerDownCooling();
   }
 
   // The earlier board's still: its window and readout taken with one frame
@@ -252,26 +265,6 @@ class Cooled2048Sensor final : public IoLineSensor, public IoSensorSteps {
   uint32_t Caps() override { return BoardCapsOf(cam_, {d_.caps, d_.capsFromVersionBits, d_.capsFromVersion, true}); }
   double TickMHz() override { return d_.tickMHz; }
   void FrameRead(FrontBuffer*, uint32_t, uint32_t, int) override {}
-
-  // Tenths of a degree; the converter woken by two writes while the block
-  // is unpowered.
-  HRESULT GetTemperature(int16_t* tenths) override {
-    return ReadLatchedTemperature(cam_, r_.temperature, cam_.powerSwitch != 0, tenths);
-  }
-  HRESULT SetTEC(int32_t on) override { return poweredcooling::SetTec(cam_, on != 0, Block(false)); }
-  HRESULT SetTECTarget(int32_t target) override {
-    host::SleepMs(20);
-    return cam_.bWriteReg(r_.tecTarget, static_cast<uint16_t>(target));
-  }
-  // Level 0 powers the block down; the others run the fan at a level.
-  HRESULT SetFan(int32_t level) override { return poweredcooling::RunFanAt(cam_, level, Block(true), r_.fanLevel); }
-  HRESULT GetTecVoltage(uint32_t* voltage) override {
-    return poweredcooling::ReadTecVoltage(cam_, voltage, r_.tecVoltage);
-  }
-  bool SetHeat(uint16_t level, HRESULT* hr) override {
-    *hr = poweredcooling::SetHeatAt(cam_, level, r_.heaterLevel, Older() ? r_.heaterEnableBefore400 : r_.heaterEnable);
-    return true;
-  }
 
   HRESULT SetSharpen(int32_t value) override {
     const auto v = static_cast<uint16_t>(value / 3);
@@ -518,19 +511,6 @@ class Cooled2048Sensor final : public IoLineSensor, public IoSensorSteps {
 
   // The TEC and fan block; the earlier board's fan and stop switch it off
   // through their own power register below version 0x400.
-  poweredcooling::TecBlock Block(bool switchingOff) const {
-    const bool older = (switchingOff || d_.generations) && r_.powerBefore400 && cam_.fpgaVersion < kEarlyPowerVersion;
-    poweredcooling::TecBlock b = {older ? r_.powerBefore400 : r_.power,
-                                  r_.coolingEnable,
-                                  r_.coolingStage,
-                                  r_.coolingSetting,
-                                  kTecLimit,
-                                  r_.coolingOff,
-                                  d_.tecChecked,
-                                  r_.fanOff};
-    b.powerDownGoesOn = true;
-    return b;
-  }
 
   // A board of the older generation, where the model tells them apart.
   bool Older() const { return d_.generations && cam_.fpgaVersion < kEarlyPowerVersion; }

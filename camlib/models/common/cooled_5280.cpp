@@ -12,6 +12,7 @@
 #include "host/clock.h"
 #include "models/board/board_io_trigger.h"
 #include "models/board/long_readout_board.h"
+#include "models/board/memory_held_depth.h"
 #include "models/board/sony_board_consts.h"
 #include "models/boards/board5280_map.h"
 #include "models/boards/bulk_list_board.h"
@@ -73,7 +74,6 @@ constexpr uint16_t kWinWidth = bulkboard::kCropWidth, kWinHeight = bulkboard::kC
 using board5280::later::kWinMode;
 constexpr uint16_t kHighBitDepth = sonyboard::kHighBitDepth;
 using board5280::later::kLongReadout;
-constexpr uint16_t kFifoHold = ioboard::kFlushStrobe;
 constexpr uint16_t kSlots = ioboard::kSlots, kSlotBytes = ioboard::kSlotBytesLow,
                    kSlotBytesHigh = ioboard::kSlotBytesHigh;
 constexpr uint16_t kMemory = ioboard::kMemoryBytesLow, kMemoryHigh = ioboard::kMemoryBytesHigh;
@@ -345,19 +345,6 @@ void SendReadoutList(CSonyCmos& cam, const RowTable& t, uint8_t res) {
   for (uint16_t i = 0; i < t.count && i < kReadoutRowsMax; ++i) rows.Add(t.rows[i]);
   rows.Add(RegRow{later::kReadoutIndex, res});
   SendBulkRows(cam, rows);
-}
-
-// The sample width between the FIFO's hold: the board's flag for `wide`,
-// then `again` (the speed applied again).
-template <class Again>
-void SwitchLaterDepth(CSonyCmos& cam, bool wide, Again again) {
-  cam.bWriteReg(later::kFifoHold, 1);
-  host::SleepMs(1);
-  cam.bFifoReset();
-  host::SleepMs(1);
-  cam.bWriteReg(later::kHighBitDepth, wide ? 1 : 0);
-  again();
-  cam.bWriteReg(later::kFifoHold, 0);
 }
 
 // A single frame past 5 s goes into the long readout around the frame
@@ -796,7 +783,7 @@ class Cooled5280LaterSensor : public Cooled5280Sensor {
 
   // The width follows the pixel format, not the host's request.
   bool SwitchDepth(class Board&, const SensorState& s) override {  // 20
-    SwitchLaterDepth(Cam(), s.highBitDepth, [this] { Camera().ReapplySpeed(); });
+    SwitchDepthMemoryHeld(Cam(), s.highBitDepth, [this] { Camera().ReapplySpeed(); });
     return true;
   }
 

@@ -7,12 +7,12 @@
 #include "host/clock.h"
 #include "models/boards/atr3cmos04190kmb_map.h"
 #include "models/boards/io_board.h"
+#include "models/boards/io_line_cooler.h"
 #include "models/boards/wide_io_map.h"
 #include "models/common/hdr_hl_board.h"
 #include "models/core/packet_layout.h"
 #include "models/core/sensor_rules.h"
 #include "models/sonycmos/board_filters.h"
-#include "models/sonycmos/powered_cooling.h"
 #include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_cmos.h"
 #include "usb/board_checks.h"
@@ -95,22 +95,17 @@ namespace vantrel {
 namespace {
 
 constexpr uint64_t kFastLink = modelflag::kUsb3 | modelflag::kUsb32 | modelflag::kUsb32OverUsb30;
-// The fan's speed word by level 1 to 4 and for any other level.
-constexpr uint16_t kFanSpeeds[4] = {450, 300, 150, 0};
-constexpr uint16_t kOtherFanSpeed = 150;
 
 }  // namespace
 
 SonyIoBoardDesc HdrHlBoardDesc() {
   SonyIoBoardDesc d;
   d.storedVersion = true;
+  d.cooler = iolinecooler::kHdrBoard;
   return d;
 }
 
-HdrHlSensor::HdrHlSensor(SonyIoLineBoard& board)
-    : b_(board), cam_(board.Cam()), cooling_(BoardCooling::Writes::kSettled) {
-  board.TakeSteps(*this);
-}
+HdrHlSensor::HdrHlSensor(SonyIoLineBoard& board) : b_(board), cam_(board.Cam()) { board.TakeSteps(*this); }
 
 bool HdrHlSensor::NormalizeRoi(RECT* rect, const SensorState& s) {
   NormalizeRoiRule(rect, hdrhl::kRoi, s.resolution, cam_.BinnedWidth(), cam_.BinnedHeight());
@@ -149,19 +144,6 @@ bool HdrHlSensor::WriteBurstCount(Board&, uint16_t frames, const SensorState&, H
   return true;
 }
 
-HRESULT HdrHlSensor::GetTemperature(int16_t* tenths) { return cooling_.Temperature(cam_, tenths); }
-HRESULT HdrHlSensor::SetTEC(int32_t on) { return cooling_.SetTec(cam_, on != 0); }
-HRESULT HdrHlSensor::SetTECTarget(int32_t target) { return BoardCooling().SetTecTarget(cam_, target); }
-HRESULT HdrHlSensor::SetFan(int32_t level) { return cooling_.SetFanSpeed(cam_, level, kFanSpeeds, kOtherFanSpeed); }
-HRESULT HdrHlSensor::GetTecVoltage(uint32_t* voltage) {
-  if (!voltage) return E_POINTER;
-  *voltage = cam_.bReadRegLatched(poweredcooling::reg::kTecVoltage);
-  return S_OK;
-}
-bool HdrHlSensor::SetHeat(uint16_t level, HRESULT* hr) {
-  *hr = poweredcooling::SetHeat(cam_, level);
-  return true;
-}
 HRESULT HdrHlSensor::SetSharpen(int32_t strength) { return SendBulkRows(cam_, boardfilters::SharpenRows(strength)); }
 HRESULT HdrHlSensor::SetDenoise(int32_t level) {
   int16_t w[64] = {}, k[25] = {};

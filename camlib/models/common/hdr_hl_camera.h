@@ -15,7 +15,6 @@
 #include "models/boards/sony_io_board.h"
 #include "models/common/hdr_hl_board.h"
 #include "models/sensor/sensor.h"
-#include "models/sonycmos/board_cooling.h"
 #include "models/sonycmos/sony_cmos.h"
 
 namespace vantrel {
@@ -53,13 +52,14 @@ HRESULT SetSequencerGain(CUsb& cam, uint32_t index, uint16_t gain);
 }  // namespace hdrhl
 
 // The Sony I/O-line board as these cameras have it: the logic version the
-// open read, the 68-byte trailer.
+// open read, the 68-byte trailer, the HDR board's cooler (the TEC, the fan
+// at a speed, the heater and the thermometer).
 SonyIoBoardDesc HdrHlBoardDesc();
 
 // What the sensors of those cameras run alike on the Sony I/O-line board
 // in the board's place (their steps): the region rule and the window's
 // rows, the frame memory of a window and its slots for real time, the
-// cooling, the filters, the trigger reset, bursts and a sequencer entry's
+// filters, the trigger reset, bursts and a sequencer entry's
 // gain, the merged formats; the start-up, the exposure, the gain, the
 // trigger switch and the formats' words are each model's. The sample width
 // is the format's and the stop has nothing to do.
@@ -87,12 +87,6 @@ class HdrHlSensor : public Sensor, public IoSensorSteps {
   bool WriteBurstCount(Board&, uint16_t frames, const SensorState&, HRESULT* hr) override;
 
   void FrameRead(FrontBuffer*, uint32_t, uint32_t, int) override {}
-  HRESULT GetTemperature(int16_t* tenths) override;
-  HRESULT SetTEC(int32_t on) override;
-  HRESULT SetTECTarget(int32_t target) override;
-  HRESULT SetFan(int32_t level) override;
-  HRESULT GetTecVoltage(uint32_t* voltage) override;
-  bool SetHeat(uint16_t level, HRESULT* hr) override;
   HRESULT SetSharpen(int32_t strength) override;
   HRESULT SetDenoise(int32_t level) override;
   bool SetRealtime(bool on, HRESULT* hr) override;
@@ -131,7 +125,6 @@ class HdrHlSensor : public Sensor, public IoSensorSteps {
   uint32_t extra_ = 16;                 // the speed's part of the line in I/O clocks
 
  private:
-  BoardCooling cooling_;
   uint16_t slots_ = 0;  // the frame slots of the window's frames
 };
 

@@ -11,8 +11,9 @@
 // whole frame. Trigger modes run the mode list again with the board armed,
 // so the sensor takes the trigger switch and counts (which read the
 // camera's bandwidth); an exposure sequencer. The sensor runs the board's
-// capability word and its TEC with fan, window heater and thermometer in
-// the board's place (IoSensorSteps).
+// capability word in the board's place (IoSensorSteps); the board's
+// description names its cooler (the TEC with fan, window heater and
+// thermometer).
 // The camera's parts first: the board records' Board() below hides the
 // class's name.
 #include "models/common/sony_io_camera.h"
@@ -30,8 +31,6 @@
 #include "models/common/sensor_2110_io_desc.h"
 #include "models/common/sensor_2110_rules.h"
 #include "models/core/sensor_rules.h"
-#include "models/sonycmos/board_cooling.h"
-#include "models/sonycmos/powered_cooling.h"
 #include "models/sonycmos/sony_bulk.h"
 #include "models/sonycmos/sony_cmos.h"
 #include "usb/board_checks.h"
@@ -75,12 +74,13 @@ constexpr uint16_t kSeqFrameFull = 1255, kSeqFrameOther = 636;
 uint16_t Byte(uint32_t v) { return static_cast<uint16_t>(v & 0xFF); }
 
 // The chip check and region rule of the description, the board's 27 MHz
-// clock, the version the open read.
+// clock, the version the open read, the later I/O-line boards' cooler.
 SonyIoBoardDesc Sensor2110IoBoard(const sensor2110io::Desc& s) {
   SonyIoBoardDesc d;
   d.io = s.io;
   d.clockMHz = 27.0;
   d.storedVersion = true;
+  d.cooler = iolinecooler::kCooled2110Board;
   return d;
 }
 
@@ -268,23 +268,6 @@ class Sensor2110IoSensor final : public IoLineSensor, public IoSensorSteps {
   double TickMHz() override { return b_.Desc().tickMHz; }
   void FrameRead(FrontBuffer*, uint32_t, uint32_t, int) override {}
 
-  HRESULT GetTemperature(int16_t* tenths) override { return cooling_.Temperature(cam_, tenths); }
-  HRESULT SetTEC(int32_t on) override { return cooling_.SetTec(cam_, on != 0); }
-  HRESULT SetTECTarget(int32_t target) override {
-    host::SleepMs(20);
-    return cooling_.SetTecTarget(cam_, target);
-  }
-  // Off also switches the cooler off.
-  HRESULT SetFan(int32_t level) override { return cooling_.SetFan(cam_, level); }
-  HRESULT GetTecVoltage(uint32_t* voltage) override {
-    return poweredcooling::ReadTecVoltage(cam_, voltage,
-                                          cam_.revision < 256 ? r::kTecVoltageOld : poweredcooling::reg::kTecVoltage);
-  }
-  bool SetHeat(uint16_t level, HRESULT* out) override {
-    const HRESULT hr = cooling_.SetHeat(cam_, level);
-    *out = level ? hr : S_OK;
-    return true;
-  }
   // No sharpening or denoise on this board: the camera's answers.
   HRESULT SetSharpen(int32_t value) override { return cam_.CSonyCmos::SetSharpen(value); }
   HRESULT SetDenoise(int32_t strength) override { return cam_.CSonyCmos::SetDenoise(strength); }
@@ -438,7 +421,6 @@ class Sensor2110IoSensor final : public IoLineSensor, public IoSensorSteps {
 
   CSonyCmos& cam_;
   const sensor2110io::Desc& d_;
-  BoardCooling cooling_{BoardCooling::Writes::kIoLine};
   uint32_t line_ = 2108;
   uint32_t width_ = 1920, height_ = 1200;
   uint32_t lineBase_ = 240;

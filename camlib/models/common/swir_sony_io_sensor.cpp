@@ -4,7 +4,8 @@
 // group13/swir_sony_640.h describe what each does otherwise): exposure,
 // frame and line length on the sensor's bridged registers with the board's
 // I/O timing beside them, up to eight regions of the sensor in one frame,
-// the sensor's own trigger switch, the cooled board's TEC and fan.
+// the sensor's own trigger switch and thermometer (the TEC and fan are the
+// board's cooler, swirsony::CoolerOf).
 // A sensor of its own: it sets its trigger mode, window and regions in a
 // setting sequence around the board's trigger enable, its regions are
 // counted from the sensor's far rows, and its frame length and shutter
@@ -28,7 +29,6 @@
 #include "models/common/swir_board.h"
 #include "models/common/swir_cooled_services.h"
 #include "models/core/sensor_rules.h"
-#include "models/sonycmos/powered_cooling.h"
 #include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_cmos.h"
 #include "models/sonycmos/sony_io_board.h"
@@ -50,12 +50,6 @@ constexpr double kLongestExposureUs = 60000000.0;
 constexpr uint16_t kMostDepthRows = 8;   // rows of a bit-depth set
 constexpr uint16_t kMostStartRows = 20;  // rows of a start table
 // The cooled board's TEC and fan block.
-constexpr BoardTec kCooledTec = {cooled::kPower,    cooled::kFanOn,         cooled::kTecSetUp,
-                                 cooled::kTecLimit, cooled::kTecLimitValue, cooled::kTecOff,
-                                 cooled::kFanOff,   cooled::kTecTarget,     cooled::kTecVoltage};
-constexpr poweredcooling::TecBlock BlockOf(const BoardTec& t, bool reportsFailures = false) {
-  return {t.power, t.fan, t.drive, t.limit, t.limitValue, t.off, reportsFailures, t.fanOff};
-}
 
 uint32_t Truncated(double v) { return v >= 4294967295.0 ? 0xFFFFFFFFu : v > 0 ? static_cast<uint32_t>(v) : 0; }
 
@@ -350,44 +344,9 @@ class SwirSonySensor final : public Sensor, public IoSensorSteps {
 
   // The sensor's 12-bit count of eighths of a degree, latched first; the
   // cooled board is told the tenths twice, a board with an echo register once.
-  HRESULT GetTemperature(int16_t* tenths) override {
-    HRESULT hr;
-    const RegRow first = Sen(sen::kTemperatureLatch, sen::kLatchFirst);
-    const RegRow second = Sen(sen::kTemperatureLatch, sen::kLatchSecond);
-    if (d_.latchedTemperature &&
-        ((hr = cam().bWriteReg(first.reg, first.value)) < 0 || (hr = cam().bWriteReg(second.reg, second.value)) < 0))
-      return hr;
-    if (d_.cooled) return swircooled::ReadTemperature(cam(), d_.temperatureLow, d_.temperatureHigh, tenths);
-    uint16_t a = 0, b = 0;
-    if ((hr = cam().bReadReg(d_.temperatureLow, &a)) < 0 || (hr = cam().bReadReg(d_.temperatureHigh, &b)) < 0)
-      return hr;
-    const int16_t e = SensorTenths(a, b);
-    if (d_.temperatureEcho && (hr = cam().bWriteReg(d_.temperatureEcho, static_cast<uint16_t>(e))) < 0) return hr;
-    if (tenths) *tenths = e;
-    return S_OK;
-  }
-
-  HRESULT SetTEC(int32_t on) override {
-    if (!Tec()) return cam().CSonyCmos::SetTEC(on);
-    return poweredcooling::SetTec(cam(), on != 0, BlockOf(*Tec(), d_.tecReportsFailures));
-  }
-  HRESULT SetTECTarget(int32_t target) override {
-    if (!Tec()) return cam().CSonyCmos::SetTECTarget(target);
-    host::SleepMs(20);
-    return cam().bWriteReg(Tec()->target, static_cast<uint16_t>(target));
-  }
-  // On: the fan runs; off: the block powered down.
-  HRESULT SetFan(int32_t on) override {
-    if (!Tec()) return cam().CSonyCmos::SetFan(on);
-    if (!on) return poweredcooling::PowerDown(cam(), BlockOf(*Tec()));
-    host::SleepMs(20);
-    return cam().bWriteReg(Tec()->fan, 0);
-  }
-  HRESULT GetTecVoltage(uint32_t* voltage) override {
-    if (!Tec()) return cam().CSonyCmos::GetTecVoltage(voltage);
-    if (!voltage) return E_POINTER;
-    *voltage = cam().bReadRegLatched(Tec()->voltage);
-    return S_OK;
+  bool GetTemperature(int16_t* tenths, HRESULT* hr) override {
+    *hr = ReadTemperature(tenths);
+    return true;
   }
 
   HRESULT SetSharpen(int32_t level) override {
@@ -414,6 +373,23 @@ class SwirSonySensor final : public Sensor, public IoSensorSteps {
   }
 
  private:
+  HRESULT ReadTemperature(int16_t* tenths) {
+    HRESULT hr;
+    const RegRow first = Sen(sen::kTemperatureLatch, sen::kLatchFirst);
+    const RegRow second = Sen(sen::kTemperatureLatch, sen::kLatchSecond);
+    if (d_.latchedTemperature &&
+        ((hr = cam().bWriteReg(first.reg, first.value)) < 0 || (hr = cam().bWriteReg(second.reg, second.value)) < 0))
+      return hr;
+    if (d_.cooled) return swircooled::ReadTemperature(cam(), d_.temperatureLow, d_.temperatureHigh, tenths);
+    uint16_t a = 0, b = 0;
+    if ((hr = cam().bReadReg(d_.temperatureLow, &a)) < 0 || (hr = cam().bReadReg(d_.temperatureHigh, &b)) < 0)
+      return hr;
+    const int16_t e = SensorTenths(a, b);
+    if (d_.temperatureEcho && (hr = cam().bWriteReg(d_.temperatureEcho, static_cast<uint16_t>(e))) < 0) return hr;
+    if (tenths) *tenths = e;
+    return S_OK;
+  }
+
   CSonyCmos& cam() { return board_.Cam(); }
   CameraSide& side() { return board_.Camera(); }
   uint32_t Resolution() {
@@ -558,11 +534,11 @@ class SwirSonySensor final : public Sensor, public IoSensorSteps {
     if (d_.stopMs) host::SleepMs(d_.stopMs);
     if (d_.stopAsFanOff) {
       host::SleepMs(20);
-      SetFan(0);
+      board_.PowerDownCooling();
       return S_OK;
     }
     if (!d_.cooled) return hr;
-    poweredcooling::PowerDown(cam(), BlockOf(kCooledTec));
+    board_.PowerDownCooling();
     return S_OK;
   }
 
@@ -595,7 +571,6 @@ class SwirSonySensor final : public Sensor, public IoSensorSteps {
   uint32_t FrameOfWindow() { return Resolution() == 1 ? d_.sensor->binnedFrame : winH_ + d_.sensor->frameMargin; }
   bool EvenFrame() const { return d_.evens == Evens::kOfBoard ? d_.records : d_.evens == Evens::kFrame; }
   bool EvenShutter() const { return d_.evens == Evens::kOfBoard && d_.records; }
-  const BoardTec* Tec() const { return d_.tec ? d_.tec : d_.cooled ? &kCooledTec : nullptr; }
   bool Packed12() const { return st_.pixelFormat == NX_PIXELFORMAT_RAW12PACK; }
   bool NewerShutterBoard() { return d_.shutterFromVersion && cam().fpgaVersion >= d_.shutterFromVersion; }
 

@@ -17,6 +17,7 @@
 #include "base/implcfg.h"
 #include "device/sim_profile.h"
 #include "models/boards/io_board.h"
+#include "models/boards/io_line_cooler.h"
 #include "models/boards/sony_io_board.h"
 #include "models/boards/swir_sony_board.h"
 #include "models/core/model_entry.h"
@@ -150,6 +151,21 @@ struct BoardTec {
   uint16_t power, fan, drive, limit, limitValue, off, fanOff;
   uint16_t target, voltage;
 };
+// The cooled board's own block.
+inline constexpr BoardTec kCooledTec = {cooled::kPower,    cooled::kFanOn,         cooled::kTecSetUp,
+                                        cooled::kTecLimit, cooled::kTecLimitValue, cooled::kTecOff,
+                                        cooled::kFanOff,   cooled::kTecTarget,     cooled::kTecVoltage};
+
+// `t` as the I/O-line board's cooler: a failing set-up write returned (and
+// the TEC left unpowered) where `reportsFailures`, the target as given after
+// 20 ms, the fan on or off, the voltage read latched; no heater of its own;
+// the thermometer is the sensor's.
+constexpr IoLineCoolerDesc CoolerOf(const BoardTec& t, bool reportsFailures) {
+  IoLineCoolerDesc d = OwnBlockCooler({t.power, t.fan, t.drive, t.limit, t.limitValue, t.off, t.fanOff, t.target, 0},
+                                      t.voltage, reportsFailures);
+  d.block.fan = IoCoolerFan::kOnOff;
+  return d;
+}
 
 // What the two boards differ in.
 struct Board {
@@ -351,8 +367,9 @@ inline constexpr Board kRecordBoard = {
 
 // The I/O-line board's description of `b`: its open and sequencer, its
 // lists, the sequencer's mode as given, the logic version the open read,
-// I/O ticks at 50 MHz and the trailer's clock; the sensor runs the rest of
-// the board's sequences.
+// I/O ticks at 50 MHz and the trailer's clock, the cooler of its TEC block
+// (the later board's own, or the cooled board's); the sensor runs the rest
+// of the board's sequences.
 constexpr SonyIoBoardDesc IoBoardOf(const Board& b) {
   SonyIoBoardDesc d{};
   d.io = b.io;
@@ -361,6 +378,8 @@ constexpr SonyIoBoardDesc IoBoardOf(const Board& b) {
   d.storedVersion = true;
   d.clockMHz = kIoMHz;
   d.tickMHz = b.tickMHz;
+  const BoardTec* tec = b.tec ? b.tec : b.cooled ? &kCooledTec : nullptr;
+  if (tec) d.cooler = CoolerOf(*tec, b.tecReportsFailures);
   return d;
 }
 

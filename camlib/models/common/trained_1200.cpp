@@ -373,12 +373,6 @@ class Trained1200Sensor final : public IoLineSensor, public IoSensorSteps {
   uint32_t Caps() override { return BoardCapsOf(cam_, {d_.caps}); }
   double TickMHz() override { return kTrailerTickMHz; }
   void FrameRead(FrontBuffer*, uint32_t, uint32_t, int) override {}
-  // No cooler, fan or thermometer of the board's own: the camera's answers.
-  HRESULT GetTemperature(int16_t* tenths) override { return cam_.vantrel::Cam::GetTemperature(tenths); }
-  HRESULT SetTEC(int32_t on) override { return cam_.vantrel::Cam::SetTEC(on); }
-  HRESULT SetTECTarget(int32_t target) override { return cam_.vantrel::Cam::SetTECTarget(target); }
-  HRESULT SetFan(int32_t level) override { return cam_.vantrel::Cam::SetFan(level); }
-  HRESULT GetTecVoltage(uint32_t* voltage) override { return cam_.vantrel::Cam::GetTecVoltage(voltage); }
 
  private:
   // The sample width, the sensor's set-up, the link trained, then the

@@ -264,13 +264,7 @@ class TrainedBoardSensor final : public MemoryHoldSensor {
     }
   }
 
-  // No thermometer, cooler or sharpening on this board: the camera's
-  // answers.
-  HRESULT GetTemperature(int16_t* tenths) override { return cam_.CSonyCmos::GetTemperature(tenths); }
-  HRESULT SetTEC(int32_t on) override { return cam_.CSonyCmos::SetTEC(on); }
-  HRESULT SetTECTarget(int32_t target) override { return cam_.CSonyCmos::SetTECTarget(target); }
-  HRESULT SetFan(int32_t level) override { return cam_.CSonyCmos::SetFan(level); }
-  HRESULT GetTecVoltage(uint32_t* voltage) override { return cam_.CSonyCmos::GetTecVoltage(voltage); }
+  // No sharpening on this board: the camera's answer.
   HRESULT SetSharpen(int32_t value) override { return cam_.CSonyCmos::SetSharpen(value); }
 
   HRESULT SetDenoise(int32_t strength) override {

@@ -257,15 +257,11 @@ class TrainedIo2048Sensor final : public MemoryHoldSensor {
 
   // Tenths of a degree through the EEPROM's calibration; a failed read is
   // returned rather than a temperature made from nothing.
-  HRESULT GetTemperature(int16_t* tenths) override {
-    if (!d_.frameMemory) return cam_.CSonyCmos::GetTemperature(tenths);
-    return ReadCalibratedTemperature(cam_, kTemperature, calibration_, tenths);
+  bool GetTemperature(int16_t* tenths, HRESULT* hr) override {
+    if (!d_.frameMemory) return false;
+    *hr = ReadCalibratedTemperature(cam_, kTemperature, calibration_, tenths);
+    return true;
   }
-  // No cooler on these boards: the camera's answers.
-  HRESULT SetTEC(int32_t on) override { return cam_.vantrel::Cam::SetTEC(on); }
-  HRESULT SetTECTarget(int32_t target) override { return cam_.vantrel::Cam::SetTECTarget(target); }
-  HRESULT SetFan(int32_t level) override { return cam_.vantrel::Cam::SetFan(level); }
-  HRESULT GetTecVoltage(uint32_t* voltage) override { return cam_.vantrel::Cam::GetTecVoltage(voltage); }
 
   HRESULT SetSharpen(int32_t value) override {
     if (!d_.frameMemory) return cam_.CSonyCmos::SetSharpen(value);

@@ -2,10 +2,11 @@
 // sensor of its own. No named rule holds it: a Sony sensor driven through
 // the board's I2C master in single writes on a board that picks its line
 // length by speed and readout from a table and gates its stream at 0x0A00
-// around the trigger; the sensor runs the board's trigger switch, cooling
-// and real-time switch in its place (IoSensorSteps), keeping the board's
-// trigger counts, with the cooling and open shared by its series
-// (models/common/cooled_4700.h).
+// around the trigger; the sensor runs the board's trigger switch and
+// real-time switch in its place (IoSensorSteps), keeping the board's
+// trigger counts, with the open shared by its series
+// (models/common/cooled_4700.h); the cooler is the board's (its description
+// names it).
 #include "models/group15/atr3cmos08290kpc.h"
 
 #include <iterator>
@@ -13,12 +14,12 @@
 
 #include "device/caps.h"
 #include "host/clock.h"
+#include "models/boards/cooled4700_map.h"
 #include "models/common/gated_io_stream.h"
 #include "models/common/sensor_485a.h"
 #include "models/common/sony_io_camera.h"
 #include "models/core/sensor_rules.h"
 #include "models/sensor/io_sensor_rows.h"
-#include "models/sonycmos/powered_cooling.h"
 #include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_cmos.h"
 #include "usb/io_usb.h"
@@ -31,7 +32,8 @@ constexpr uint8_t kSoftwareSource = 5;
 
 // The family's trigger counts with the stream halted (a re-arm's flush 1 ms
 // after the gate is armed again, its failure counted, the pulse in single
-// writes), the version the open kept.
+// writes), the version the open kept, the cooler of the boards that switch
+// their TEC through 0x4700.
 SonyIoBoardDesc Atr3cmos08290kpcBoard() {
   SonyIoBoardDesc b;
   b.io = kIo;
@@ -39,6 +41,7 @@ SonyIoBoardDesc Atr3cmos08290kpcBoard() {
   b.restartFlushCounts = true;
   b.storedVersion = true;
   b.clockMHz = kClockMHz;
+  b.cooler = cooled4700::Cooler();
   return b;
 }
 
@@ -165,14 +168,7 @@ class Atr3cmos08290kpcSensor final : public IoLineSensor, public IoSensorSteps {
   double TickMHz() override { return b_.Desc().tickMHz; }
   void FrameRead(FrontBuffer*, uint32_t, uint32_t, int) override {}
 
-  HRESULT GetTemperature(int16_t* tenths) override { return cooled4700::Temperature(cam_, tenths); }
-  HRESULT SetTEC(int32_t on) override { return poweredcooling::SetTec(cam_, on != 0, cooled4700::kTec); }
-  HRESULT SetTECTarget(int32_t target) override { return cooled4700::SetTecTarget(cam_, target); }
-  HRESULT GetTecVoltage(uint32_t* voltage) override {
-    return poweredcooling::ReadTecVoltage(cam_, voltage, cooled4700::reg::kTecVoltage);
-  }
-  // No fan switch nor filters of its own: the camera's answers.
-  HRESULT SetFan(int32_t level) override { return cam_.vantrel::Cam::SetFan(level); }
+  // No filters of its own: the camera's answers.
   HRESULT SetSharpen(int32_t value) override { return cam_.vantrel::Cam::SetSharpen(value); }
   HRESULT SetDenoise(int32_t strength) override { return cam_.vantrel::Cam::SetDenoise(strength); }
   // The frame memory's real-time switch.

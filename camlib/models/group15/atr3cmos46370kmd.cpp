@@ -4,8 +4,8 @@
 // here its exposure goes to an I/O block counting 1/20 us ticks with the
 // global-reset shutter, its gain takes a coarse step, and the board gates
 // its stream at 0x0A00 around the triggers, which the sensor runs in the
-// board's place (IoSensorSteps) with the cooling of the first cooled boards
-// (first_cooled_board.h).
+// board's place (IoSensorSteps); the cooler is the board's, the first
+// cooled boards' block (boards/first_cooled_map.h).
 #include "models/group15/atr3cmos46370kmd.h"
 
 #include <algorithm>
@@ -15,6 +15,7 @@
 
 #include "base/trace.h"
 #include "host/clock.h"
+#include "models/boards/first_cooled_map.h"
 #include "models/common/first_cooled_board.h"
 #include "models/common/gated_io_stream.h"
 #include "models/common/sensor_294a_reset_rules.h"
@@ -23,7 +24,6 @@
 #include "models/common/sony_io_camera.h"
 #include "models/core/sensor_rules.h"
 #include "models/sensor/io_sensor_rows.h"
-#include "models/sonycmos/powered_cooling.h"
 #include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_cmos.h"
 #include "usb/io_usb.h"
@@ -46,7 +46,8 @@ uint16_t Word(uint64_t v, unsigned shift) { return static_cast<uint16_t>((v >> s
 
 // The open of the description, the I/O block's clock, the version the open
 // read; the frame memory flushed while its strobe holds it and switched to
-// real time by the first cooled boards' own switch on every board.
+// real time by the first cooled boards' own switch on every board; the
+// first cooled boards' block as its cooler.
 SonyIoBoardDesc Atr3cmos46370kmdBoard() {
   SonyIoBoardDesc b;
   b.io = kIo;
@@ -56,6 +57,7 @@ SonyIoBoardDesc Atr3cmos46370kmdBoard() {
   b.ownRealtimeUpTo = 0xFFFF;
   b.ownRealtime = firstcooled::reg::kRealtime;
   b.clockMHz = kClockMHz;
+  b.cooler = firstcooled::Cooler();
   return b;
 }
 
@@ -222,12 +224,7 @@ class Atr3cmos46370kmdSensor final : public IoLineSensor, public IoSensorSteps {
   double TickMHz() override { return b_.Desc().tickMHz; }
   void FrameRead(FrontBuffer*, uint32_t, uint32_t, int) override {}
 
-  HRESULT GetTemperature(int16_t* tenths) override { return firstcooled::Temperature(cam_, tenths); }
-  HRESULT SetTEC(int32_t on) override { return poweredcooling::SetTec(cam_, on != 0, firstcooled::kTec); }
-  HRESULT SetTECTarget(int32_t target) override { return firstcooled::SetTecTarget(cam_, target); }
-  HRESULT SetFan(int32_t level) override { return firstcooled::SetFan(cam_, level); }
-  // No voltage read and no filters on this board: the camera's answers.
-  HRESULT GetTecVoltage(uint32_t* voltage) override { return cam_.vantrel::Cam::GetTecVoltage(voltage); }
+  // No filters on this board: the camera's answers.
   HRESULT SetSharpen(int32_t value) override { return cam_.vantrel::Cam::SetSharpen(value); }
   HRESULT SetDenoise(int32_t strength) override { return cam_.vantrel::Cam::SetDenoise(strength); }
 

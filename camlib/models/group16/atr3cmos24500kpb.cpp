@@ -4,10 +4,11 @@
 // low noise halves, it arms its single long frames through the sensor's
 // readout hold, and its board keeps the frame memory at 0xE200 only from
 // FPGA version 0x200 on. The sensor runs the board's sequences in its
-// place (IoSensorSteps) with the cooling, fan, heater, frame memory and stop
-// shared by its board's cameras (models/common/cooled_1291_board.h), and
-// the still switch, trigger state and stream start of this group's sensors
-// on the board (cooled_1291_sensor.h).
+// place (IoSensorSteps) with the frame memory shared by its board's cameras
+// (models/common/cooled_1291_board.h), and the still switch, trigger state,
+// stream start and stop of this group's sensors on the board
+// (cooled_1291_sensor.h); the cooler, fan, heater and thermometer are the
+// board's (its description names them).
 #include "models/group16/atr3cmos24500kpb.h"
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include "base/trace.h"
 #include "device/caps.h"
 #include "host/clock.h"
+#include "models/boards/cooled1291_map.h"
 #include "models/common/sensor_6064_restart.h"
 #include "models/common/sony_io_camera.h"
 #include "models/core/sensor_rules.h"
@@ -42,7 +44,8 @@ using sensor6064::Shutter;
 
 // The open of the description, its clocks and the version the open read;
 // the sequencer's switch its low byte as given, the host's tone curve in
-// the board's curve blocks.
+// the board's curve blocks; the board's cooler with its fan at the level's
+// low 16 bits.
 SonyIoBoardDesc Atr3cmos24500kpbBoard() {
   SonyIoBoardDesc b;
   b.io = kIo;
@@ -52,6 +55,7 @@ SonyIoBoardDesc Atr3cmos24500kpbBoard() {
   b.curveBlocks = true;
   b.clockMHz = kClockMHz;
   b.tickMHz = kTickMHz;
+  b.cooler = cooled1291::Cooler(IoCoolerFan::kLevelsLowWord);
   return b;
 }
 
@@ -200,7 +204,6 @@ class Atr3cmos24500kpbSensor final : public Cooled1291Sensor {
   uint32_t Caps() override { return BoardCapsOf(cam_, {kIoBoardCaps | devcap::kHwUsm | devcap::kDenoise, 0, 0, true}); }
   void FrameRead(FrontBuffer*, uint32_t, uint32_t, int) override {}
 
-  HRESULT SetFan(int32_t level) override { return cooled1291::SetFan(cam_, level & 0xFFFF); }
   HRESULT SetDenoise(int32_t level) override { return SendSonyDenoise(cam_, sonyfilters::kDenoise, level); }
   bool SetRealtime(bool on, HRESULT* hr) override {
     realtime_ = on;

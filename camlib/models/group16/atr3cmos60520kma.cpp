@@ -6,10 +6,10 @@
 // list with the frame time less 300 ms, whose gain splits into a 12-bit
 // code and the sensor's digital gain, and whose board frame memory follows
 // each window's padded rows. The sensor runs the board's sequences in its
-// place (IoSensorSteps); the cooling's target, heater and temperature
-// (cooled_1291_board.h), the voltage read and the denoise filter are the
-// shared bodies, its still switch, trigger state and stream start those of
-// this group's sensors on the board (cooled_1291_sensor.h).
+// place (IoSensorSteps); the denoise filter is the shared body, its still
+// switch, trigger state and stream start those of this group's sensors on
+// the board (cooled_1291_sensor.h); the cooler, heater and thermometer are
+// the board's (its description names them).
 #include "models/group16/atr3cmos60520kma.h"
 
 #include <algorithm>
@@ -22,6 +22,7 @@
 #include "device/frame_trailer.h"
 #include "device/front_buffer.h"
 #include "host/clock.h"
+#include "models/boards/cooled1291_map.h"
 #include "models/common/cooled_1291_board.h"
 #include "models/common/sony_io_camera.h"
 #include "models/core/sensor_rules.h"
@@ -46,7 +47,8 @@ using PairList = RowList<128>;
 
 // The open of the description, its clocks, the version the open read, the
 // 196-byte trailer with its sequenced values; the sequencer's switch its
-// low byte as given.
+// low byte as given; the board's cooler without a fan of its own, its TEC
+// switched at once.
 SonyIoBoardDesc Atr3cmos60520kmaBoard() {
   SonyIoBoardDesc b;
   b.io = kIo;
@@ -57,6 +59,7 @@ SonyIoBoardDesc Atr3cmos60520kmaBoard() {
   b.tickMHz = kTickMHz;
   b.trailerBytes = kTrailerBytes;
   b.trailerForm = &kSequencedTrailer196;
+  b.cooler = cooled1291::Cooler(IoCoolerFan::kNone, IoCoolerTec::kAtOnce);
   return b;
 }
 
@@ -354,25 +357,6 @@ class Atr3cmos60520kmaSensor final : public Cooled1291Sensor {
     ParseSequencedTrailerValues(frame->data + CalcFrameBytes(*frame, width, height) - kTrailerBytes, frame->info);
   }
 
-  // Unpowered first; on: the fan and the drive set up, then powered, the
-  // power switch kept at 1; off: the TEC off. A failing set-up write is
-  // returned with the TEC left unpowered (reported on, it would run
-  // without its drive); the switch-off's writes are not looked at.
-  HRESULT SetTEC(int32_t on) override {
-    cam_.powerSwitch = 0;
-    cam_.bWriteReg(reg::kPower, 0);
-    if (!on) {
-      cam_.bWriteReg(reg::kTecOff, 0);
-      return S_OK;
-    }
-    HRESULT hr = cam_.bWriteReg(reg::kFan, 0);
-    if (hr < 0 || (hr = cam_.bWriteReg(reg::kTecDrive, 0)) < 0) return hr;
-    if ((hr = cam_.bWriteReg(reg::kPower, 1)) < 0) return hr;
-    cam_.powerSwitch = 1;
-    return S_OK;
-  }
-  // No fan of its own: the camera's answer.
-  HRESULT SetFan(int32_t level) override { return cam_.vantrel::Cam::SetFan(level); }
   HRESULT SetDenoise(int32_t level) override { return SendSonyDenoise(cam_, sonyfilters::kDenoise, level & 0xFF); }
   // The frame memory's depth, 0 in real time; the older boards have only
   // their real-time switch.

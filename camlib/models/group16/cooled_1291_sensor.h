@@ -4,7 +4,8 @@
 // stored trigger mode and start the stream through their own trigger arm,
 // program a new readout with the stream gated and the sensor in standby,
 // clear and re-arm the board's trigger state, and keep the board's
-// cooling, heater, thermometer and sharpening. Each camera's file holds its
+// sharpening; the cooler, heater and thermometer are the board's (its
+// description names them). Each camera's file holds its
 // sensor's readout tables, window, line and exposure arithmetic and
 // trigger paths.
 #pragma once
@@ -17,7 +18,6 @@
 #include "models/common/cooled_1291_board.h"
 #include "models/common/gated_io_stream.h"
 #include "models/sensor/io_sensor_rows.h"
-#include "models/sonycmos/powered_cooling.h"
 #include "models/sonycmos/sony_cmos.h"
 #include "usb/io_usb.h"
 #include "usb/reg_table.h"
@@ -75,9 +75,13 @@ class Cooled1291Sensor : public IoLineSensor, public IoSensorSteps {
     return true;
   }
 
-  // The gate shut, the sensor in standby, 20 ms, the block powered down.
+  // The gate shut, the sensor in standby, 20 ms, the board's cooler powered
+  // down. Nothing is reported.
   HRESULT Stop(Board&) override {
-    cooled1291::StopAndPowerDown(cam_, ioboard::kGate, rows_.standby);
+    cam_.bWriteReg(ioboard::kGate, 0);
+    WriteRow(rows_.standby);
+    host::SleepMs(20);
+    b_.PowerDownCooling();
     return S_OK;
   }
 
@@ -104,21 +108,11 @@ class Cooled1291Sensor : public IoLineSensor, public IoSensorSteps {
 
   double TickMHz() override { return b_.Desc().tickMHz; }
 
-  HRESULT GetTemperature(int16_t* tenths) override { return cooled1291::Temperature(cam_, tenths); }
-  HRESULT SetTEC(int32_t on) override { return poweredcooling::SetTec(cam_, on != 0, cooled1291::kTec); }
-  HRESULT SetTECTarget(int32_t target) override { return cooled1291::SetTecTarget(cam_, target); }
-  HRESULT GetTecVoltage(uint32_t* voltage) override {
-    return poweredcooling::ReadTecVoltage(cam_, voltage, cooled1291::reg::kTecVoltage);
-  }
   // A third of the strength in both registers, one list.
   HRESULT SetSharpen(int32_t strength) override {
     const auto v = static_cast<uint16_t>(static_cast<uint16_t>(strength) / 3);
     const RowList<2> rows(RegRow{rows_.sharpen, v}, RegRow{rows_.sharpenB, v});
     return SendPairRows(cam_, rows);
-  }
-  bool SetHeat(uint16_t level, HRESULT* hr) override {
-    *hr = cooled1291::SetHeat(cam_, level);
-    return true;
   }
 
  protected:

@@ -7,8 +7,9 @@
 // readout table per mode (the full one by sample width and low noise) and
 // switches its sensor into a long-exposure state around a single software
 // trigger. The sensor runs the board's sequences in its place
-// (IoSensorSteps); the cooling, fan, heater and frame memory are the shared
-// ones of its board (models/common/cooled_1291_board.h); its still switch,
+// (IoSensorSteps); the frame memory is the shared one of its board
+// (models/common/cooled_1291_board.h), the cooler, fan, heater and
+// thermometer the board's (its description names them); its still switch,
 // trigger state and stream start those of this group's sensors on the board
 // (cooled_1291_sensor.h).
 #include <algorithm>
@@ -18,13 +19,13 @@
 
 #include "device/caps.h"
 #include "host/clock.h"
+#include "models/boards/cooled1291_map.h"
 #include "models/common/cooled_1291_board.h"
 #include "models/common/sony_io_camera.h"
 #include "models/core/sensor_rules.h"
 #include "models/group16/cooled_1291_sensor.h"
 #include "models/group16/cooled_9568_desc.h"
 #include "models/sensor/io_sensor_rows.h"
-#include "models/sonycmos/board_cooling.h"
 #include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_cmos.h"
 #include "models/sonycmos/sony_filters.h"
@@ -84,7 +85,7 @@ constexpr RegRow kLongPulse[] = {ioboard::kPulseRows[0],
 // the model's least width, the lines' and I/O block's 72 MHz, the
 // trailer's ticks, the version the open read; the sequencer's switch its
 // low byte as given; the host's tone curve in the board's curve blocks
-// where the board has no ISP.
+// where the board has no ISP; the board's cooler.
 SonyIoBoardDesc Cooled9568Board(const Cooled9568Desc& d) {
   SonyIoBoardDesc b;
   b.io.open = kOpen;
@@ -95,6 +96,7 @@ SonyIoBoardDesc Cooled9568Board(const Cooled9568Desc& d) {
   b.curveBlocks = !d.isp;
   b.clockMHz = cooled9568::kLineMHz;
   b.tickMHz = d.tickMHz;
+  b.cooler = cooled1291::Cooler();
   return b;
 }
 
@@ -273,7 +275,6 @@ class Cooled9568Sensor final : public group16::Cooled1291Sensor {
   }
   void FrameRead(FrontBuffer*, uint32_t, uint32_t, int) override {}
 
-  HRESULT SetFan(int32_t level) override { return cooled1291::SetFan(cam_, level); }
   HRESULT SetDenoise(int32_t value) override { return SendSonyDenoise(cam_, sonyfilters::kDenoise, value & 0xFF); }
   bool SetRealtime(bool on, HRESULT* hr) override {
     realtime_ = on;

@@ -16,6 +16,7 @@
 
 #include "host/clock.h"
 #include "models/board/board_io_trigger.h"
+#include "models/board/memory_held_depth.h"
 #include "models/boards/io_board.h"
 #include "models/sonycmos/sony_bulk.h"
 
@@ -86,13 +87,7 @@ class BoardTimedSensor : public BandwidthLineSensor {
   template <typename Line>
   static void SwitchDepthFlushed(CSonyCmos& usb, bool high, Line&& line) {
     usb.Pause(true);
-    usb.bWriteReg(bulkreg::kFlushStrobe, 1);
-    host::SleepMs(1);
-    usb.bFifoReset();
-    host::SleepMs(1);
-    usb.bWriteReg(bulkreg::kHighBitDepth, high ? 1 : 0);
-    line();
-    usb.bWriteReg(bulkreg::kFlushStrobe, 0);
+    SwitchDepthMemoryHeld(usb, high, line);
     usb.Pause(false);
   }
 
