@@ -6,6 +6,7 @@
 #include "device/cam.h"
 #include "device/caps.h"
 #include "host/clock.h"
+#include "models/board/memory_held_depth.h"
 #include "models/boards/io_board.h"
 #include "models/core/frame_memory.h"
 #include "models/core/packet_layout.h"
@@ -166,14 +167,11 @@ class SixteenBitBoard final : public CcdIoBoard {
 
   HRESULT Flush() override { return usb_.DdrFlush(); }
 
+  // The I/O-line boards' switch with the frame memory held: this board keeps
+  // its bit depth where they do.
   void SwitchWidthHeld(bool high) override {
-    usb_.bWriteReg(ioboard::kFlushStrobe, 1);
-    host::SleepMs(1);
-    usb_.bFifoReset();
-    host::SleepMs(1);
-    usb_.bWriteReg(r::kHighBitDepth, high ? 1 : 0);
-    camera_->ApplySpeed();
-    usb_.bWriteReg(ioboard::kFlushStrobe, 0);
+    static_assert(r::kHighBitDepth == ioboard::kHighBitDepth);
+    SwitchDepthMemoryHeld(usb_, high, [this] { camera_->ApplySpeed(); });
   }
 
   HRESULT StoredAdOffset() override {

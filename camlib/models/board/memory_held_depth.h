@@ -1,7 +1,7 @@
 // The sample width switch of the boards that hold their frame memory while
 // the width changes (the Sony I/O-line board, the cooled I/O boards of the
 // 1600 x 1100 and 5440 x 3648 sensors, the boards that time their sensor
-// themselves): frames read at the old width must not reach the host at the
+// themselves, the 16-bit CCD I/O board): frames read at the old width must not reach the host at the
 // new one, so the memory's flush strobe holds it from before the width
 // changes until the sensor's line follows it.
 #pragma once
