@@ -144,7 +144,12 @@ class LiveChart : public SimModels<Param, true> {
     return pulled;
   }
   // The newest picture once two more frames have come (the first of them
-  // may have left before the last setting). Each frame is pulled as it
+  // may have left before the last setting) and an image of a frame the
+  // sensor sent after the setting: the sensor lights a frame as it starts
+  // sending it, and while the library's own pauses on the held clock (a
+  // lens controller's watch) let it run on, the library can hold several
+  // frames sent before the setting that are not yet images, so that two
+  // more images alone may all be older than it. Each frame is pulled as it
   // comes: the library holds only a few and reads no more while they wait,
   // so frames left waiting would stall the stream. The held clock advances
   // by what the sensor still waits; while it waits for nothing the frame is
@@ -160,13 +165,15 @@ class LiveChart : public SimModels<Param, true> {
   // while the library waits on the device, the frames still counted as on
   // their way are lost, and the clock moves on.
   void PullFresh() {
-    const uint32_t target = images_.Count() + 2;
     auto wait = S<decltype(vsim_frame_wait_us)>("vsim_frame_wait_us");
     auto advance = S<decltype(vsim_clock_advance)>("vsim_clock_advance");
     auto sent = S<decltype(vsim_frame_times)>("vsim_frame_times");
     auto reading = S<decltype(vsim_pending_reads)>("vsim_pending_reads");
     uint32_t sentBefore = sent(Base::id_, nullptr, 0);
     const uint32_t imagesBefore = images_.Count();
+    // Frames sent are counted from the first, images too: the frame after
+    // the last one sent so far is the first of the setting's.
+    const uint32_t target = std::max(imagesBefore + 2, sentBefore + 1);
     // Brief waits in a row in which nothing moved; a conversion on a loaded
     // machine rarely holds a frame this long (500 waits of at least 2 ms).
     constexpr uint32_t kLostAfter = 500;

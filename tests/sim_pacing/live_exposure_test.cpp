@@ -99,9 +99,6 @@ const Exception kExceptions[] = {
      "(500 us) is too few of them for twice the time to be twice the lines", {
       0x147A, 0x1478, 0x1372, 0x1370, 0x14B7, 0x14BB, 0x14B9, 0x135A, 0x134E, 0x1350, 0x1571, 0x1575, 0x1352, 0x1354,
       0x1492, 0x1494}},
-    {"ATR3CMOS61040KMA's USB 2.0 row: the frames the simulator renders follow its shutter, yet the "
-     "pictures the library hands out keep the first exposure's brightness after the exposure changes", {
-      0x152E}},
     {"ATR3CMOS00560KMA (both rows): its smallest resolution bins its 264 rows to one line, too few "
      "rows for the chart", {
       0x15AC, 0x15AD}},
