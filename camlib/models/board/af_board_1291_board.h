@@ -14,7 +14,7 @@
 #include <cstdint>
 
 #include "device/caps.h"
-#include "models/sonycmos/board_cooling.h"
+#include "models/board/board_cooling.h"
 
 namespace vantrel {
 

@@ -2,8 +2,8 @@
 
 #include "device/caps.h"
 #include "host/clock.h"
+#include "models/board/powered_cooling.h"
 #include "models/sonycmos/board_temperature.h"
-#include "models/sonycmos/powered_cooling.h"
 #include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_bulk_sensor.h"
 

@@ -15,8 +15,8 @@
 
 #include <cstdint>
 
+#include "models/board/board_cooling.h"
 #include "models/boards/board3840_24.h"
-#include "models/sonycmos/board_cooling.h"
 
 namespace vantrel {
 

@@ -15,11 +15,11 @@
 
 #include <cstdint>
 
+#include "models/board/board_cooling.h"
 #include "models/board/plain_channel_board.h"
 #include "models/boards/bridged1291_form.h"
 #include "models/boards/io_board.h"
 #include "models/core/register_program.h"
-#include "models/sonycmos/board_cooling.h"
 #include "usb/cusb.h"
 
 namespace vantrel {

@@ -9,8 +9,8 @@
 #include <cstdint>
 
 #include "models/board/board.h"
+#include "models/board/board_cooling.h"
 #include "models/board/bulk_list_board.h"
-#include "models/sonycmos/board_cooling.h"
 #include "models/sonycmos/sony_cmos.h"
 
 namespace vantrel {

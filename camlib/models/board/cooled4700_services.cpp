@@ -1,7 +1,7 @@
 #include "models/board/cooled4700_services.h"
 
 #include "host/clock.h"
-#include "models/sonycmos/board_cooling.h"
+#include "models/board/board_cooling.h"
 
 namespace vantrel::cooled4700 {
 

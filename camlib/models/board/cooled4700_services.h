@@ -8,9 +8,9 @@
 
 #include <cstdint>
 
+#include "models/board/powered_cooling.h"
 #include "models/boards/cooled4700_map.h"
 #include "models/boards/first_cooled_map.h"
-#include "models/sonycmos/powered_cooling.h"
 #include "usb/cusb.h"
 
 namespace vantrel::cooled4700 {

@@ -4,10 +4,10 @@
 
 #include "device/caps.h"
 #include "host/clock.h"
+#include "models/board/board_cooling.h"
+#include "models/board/powered_cooling.h"
 #include "models/boards/cooled6064_bulk_map.h"
 #include "models/core/sensor_rules.h"
-#include "models/sonycmos/board_cooling.h"
-#include "models/sonycmos/powered_cooling.h"
 #include "models/sonycmos/sony_bulk.h"
 #include "models/sonycmos/sony_cmos.h"
 #include "usb/reg_table.h"

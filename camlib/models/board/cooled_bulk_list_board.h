@@ -1,5 +1,5 @@
 // A cooled bulk-list board whose cooler, fan, heater and thermometer take
-// single writes (sonycmos/board_cooling.h), as the 8256 x 5616 sensor's
+// single writes (board/board_cooling.h), as the 8256 x 5616 sensor's
 // camera has it: the bulk-list board's channel, frame memory, flush,
 // trigger and window rules, with the cooling and a trigger-mode switch that
 // resets the FIFO 20 ms after the frame count instead of flushing. The
@@ -9,8 +9,8 @@
 
 #include <cstdint>
 
+#include "models/board/board_cooling.h"
 #include "models/board/stepped_bulk_list_board.h"
-#include "models/sonycmos/board_cooling.h"
 
 namespace vantrel {
 

@@ -13,9 +13,9 @@
 #include <cstdint>
 #include <functional>
 
+#include "models/board/board_cooling.h"
+#include "models/board/powered_cooling.h"
 #include "models/boards/cooled_io_board.h"
-#include "models/sonycmos/board_cooling.h"
-#include "models/sonycmos/powered_cooling.h"
 #include "usb/io_usb.h"
 
 namespace vantrel {

@@ -1,6 +1,6 @@
 #include "models/board/first9568_services.h"
 
-#include "models/sonycmos/board_cooling.h"
+#include "models/board/board_cooling.h"
 
 namespace vantrel::first9568board {
 

@@ -11,8 +11,8 @@
 
 #include "models/board/cooled4700_services.h"
 #include "models/board/first_cooled_services.h"
+#include "models/board/powered_cooling.h"
 #include "models/boards/first9568_map.h"
-#include "models/sonycmos/powered_cooling.h"
 #include "usb/cusb.h"
 
 namespace vantrel::first9568board {

@@ -3,11 +3,11 @@
 #include "models/board/first_board_extras.h"
 
 #include "host/clock.h"
+#include "models/board/board_cooling.h"
 #include "models/board/cooled4700_services.h"
 #include "models/board/first9568_services.h"
+#include "models/board/powered_cooling.h"
 #include "models/boards/later9568_map.h"
-#include "models/sonycmos/board_cooling.h"
-#include "models/sonycmos/powered_cooling.h"
 #include "models/sonycmos/sony_bulk.h"
 #include "models/sonycmos/sony_cmos.h"
 

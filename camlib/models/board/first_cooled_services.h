@@ -11,8 +11,8 @@
 
 #include <cstdint>
 
+#include "models/board/powered_cooling.h"
 #include "models/boards/first_cooled_map.h"
-#include "models/sonycmos/powered_cooling.h"
 #include "usb/cusb.h"
 
 namespace vantrel::firstcooled {

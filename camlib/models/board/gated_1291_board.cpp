@@ -3,11 +3,11 @@
 #include <iterator>
 
 #include "host/clock.h"
+#include "models/board/board_cooling.h"
 #include "models/board/first_cooled_services.h"
+#include "models/board/powered_cooling.h"
 #include "models/core/packet_layout.h"
 #include "models/core/sensor_rules.h"
-#include "models/sonycmos/board_cooling.h"
-#include "models/sonycmos/powered_cooling.h"
 #include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_bulk.h"
 #include "models/sonycmos/sony_cmos.h"

@@ -11,9 +11,9 @@
 
 #include <cstdint>
 
+#include "models/board/board_cooling.h"
 #include "models/board/plain_channel_board.h"
 #include "models/boards/io_board.h"
-#include "models/sonycmos/board_cooling.h"
 #include "usb/cusb.h"
 
 namespace vantrel {

@@ -8,9 +8,9 @@
 #include <cstdint>
 
 #include "base/hresult.h"
+#include "models/board/board_cooling.h"
+#include "models/board/powered_cooling.h"
 #include "models/boards/io_line_cooler.h"
-#include "models/sonycmos/board_cooling.h"
-#include "models/sonycmos/powered_cooling.h"
 
 namespace vantrel {
 

@@ -65,7 +65,7 @@ struct LongReadoutBoardForm {
   // The logic version's register where it is not the family's (0: the
   // family's), read at each call unless `storedVersion`.
   uint16_t versionRegister = 0;
-  // The later cooled boards' services (sonycmos/board_cooling.h) in place
+  // The later cooled boards' services (board/board_cooling.h) in place
   // of the first revision's: their TEC, target, fan, heater and
   // thermometer, the status and tail lights, the TEC's voltage read latched,
   // the real-time switch on the frame memory's slots and the capability

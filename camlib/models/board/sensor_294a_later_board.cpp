@@ -2,9 +2,9 @@
 
 #include "device/caps.h"
 #include "host/clock.h"
+#include "models/board/board_cooling.h"
+#include "models/board/powered_cooling.h"
 #include "models/core/sensor_rules.h"
-#include "models/sonycmos/board_cooling.h"
-#include "models/sonycmos/powered_cooling.h"
 #include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_bulk.h"
 

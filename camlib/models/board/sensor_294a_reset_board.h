@@ -15,9 +15,9 @@
 
 #include <cstdint>
 
+#include "models/board/board_cooling.h"
 #include "models/boards/bulk_list_board.h"
 #include "models/boards/reset294a_board.h"
-#include "models/sonycmos/board_cooling.h"
 #include "models/sonycmos/sony_bulk.h"
 #include "usb/io_usb.h"
 

@@ -14,8 +14,8 @@
 
 #include <cstdint>
 
+#include "models/board/board_cooling.h"
 #include "models/boards/board9701_map.h"
-#include "models/sonycmos/board_cooling.h"
 #include "usb/io_usb.h"
 
 namespace vantrel {

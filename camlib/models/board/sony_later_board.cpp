@@ -1,11 +1,11 @@
 #include "models/board/sony_later_board.h"
 
 #include "host/clock.h"
+#include "models/board/powered_cooling.h"
 #include "models/board/sony_board_consts.h"
 #include "models/board/sony_trigger_switch.h"
 #include "models/boards/sony_later_board.h"
 #include "models/core/sensor_rules.h"
-#include "models/sonycmos/powered_cooling.h"
 #include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_cmos.h"
 #include "models/sonycmos/sony_sensor.h"

@@ -6,8 +6,8 @@
 
 #include "host/clock.h"
 #include "models/board/board.h"
+#include "models/board/board_cooling.h"
 #include "models/board/bulk_list_board.h"
-#include "models/sonycmos/board_cooling.h"
 #include "models/sonycmos/sony_cmos.h"
 
 namespace vantrel {
@@ -43,7 +43,7 @@ class SteppedBulkListBoard : public BulkListBoard {
 };
 
 // One whose board carries the cooled boards' cooler, fan, heater and
-// thermometer (sonycmos/board_cooling.h), written as `cooling` has them.
+// thermometer (board/board_cooling.h), written as `cooling` has them.
 class CooledSteppedBulkListBoard : public SteppedBulkListBoard {
  public:
   CooledSteppedBulkListBoard(CSonyCmos& usb, const BulkListBoardDesc& desc, const UsbModelConsts& consts,

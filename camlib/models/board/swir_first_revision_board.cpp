@@ -5,11 +5,11 @@
 #include "base/hresult.h"
 #include "device/caps.h"
 #include "host/clock.h"
+#include "models/board/powered_cooling.h"
 #include "models/board/swir_first_cooled_board.h"
 #include "models/boards/swir_first_revision_map.h"
 #include "models/boards/swir_sony_board.h"
 #include "models/core/sensor_rules.h"
-#include "models/sonycmos/powered_cooling.h"
 #include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_cmos.h"
 

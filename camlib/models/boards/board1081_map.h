@@ -5,7 +5,7 @@
 // location receiver's word, the frames counted and their start, the
 // exposure in lines, the link's training flag, real time, the trigger
 // block and the sequencer; the cooling block is the powered boards'
-// (sonycmos/powered_cooling.h). Description data only.
+// (board/powered_cooling.h). Description data only.
 #pragma once
 
 #include <cstdint>

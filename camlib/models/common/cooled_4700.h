@@ -11,9 +11,9 @@
 #include <cstdint>
 
 #include "models/board/cooled4700_services.h"
+#include "models/board/powered_cooling.h"
 #include "models/boards/cooled4700_map.h"
 #include "models/boards/io_board.h"
-#include "models/sonycmos/powered_cooling.h"
 
 namespace vantrel::cooled4700 {
 

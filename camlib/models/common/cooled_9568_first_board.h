@@ -10,10 +10,10 @@
 #include <cstdint>
 
 #include "models/board/first9568_services.h"
+#include "models/board/powered_cooling.h"
 #include "models/boards/first9568_map.h"
 #include "models/boards/io_board.h"
 #include "models/common/first_cooled_board.h"
-#include "models/sonycmos/powered_cooling.h"
 #include "models/sonycmos/sony_sensor.h"
 
 namespace vantrel::first9568board {

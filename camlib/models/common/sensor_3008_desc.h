@@ -16,11 +16,11 @@
 
 #include "base/implcfg.h"
 #include "device/sim_profile.h"
+#include "models/board/powered_cooling.h"
 #include "models/boards/bridged1291_form.h"
 #include "models/boards/io_board.h"
 #include "models/core/model_entry.h"
 #include "models/core/register_program.h"
-#include "models/sonycmos/powered_cooling.h"
 
 namespace vantrel {
 namespace sensor3008 {

@@ -29,15 +29,15 @@
 #include <memory>
 
 #include "host/clock.h"
+#include "models/board/board_cooling.h"
 #include "models/board/board_io_trigger.h"
+#include "models/board/powered_cooling.h"
 #include "models/common/sensor_492a_desc.h"
 #include "models/common/sensor_492a_lists.h"
 #include "models/core/frame_memory.h"
 #include "models/core/packet_layout.h"
 #include "models/core/register_program.h"
 #include "models/core/sensor_rules.h"
-#include "models/sonycmos/board_cooling.h"
-#include "models/sonycmos/powered_cooling.h"
 #include "models/sonycmos/sensor_294a_regs.h"
 #include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_bulk.h"

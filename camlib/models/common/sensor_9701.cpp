@@ -25,11 +25,11 @@
 
 #include "base/model_flags.h"
 #include "host/clock.h"
+#include "models/board/board_cooling.h"
 #include "models/board/board_io_trigger.h"
 #include "models/common/sensor_9701_desc.h"
 #include "models/core/register_program.h"
 #include "models/core/sensor_rules.h"
-#include "models/sonycmos/board_cooling.h"
 #include "models/sonycmos/sony_bulk.h"
 #include "models/sonycmos/sony_io_board.h"
 #include "usb/io_usb.h"

@@ -9,8 +9,8 @@
 
 #include "base/hresult.h"
 #include "device/cam_types.h"
+#include "models/board/powered_cooling.h"
 #include "models/common/swir_sony_sensor.h"
-#include "models/sonycmos/powered_cooling.h"
 #include "usb/cusb.h"
 
 namespace vantrel::swircooled {

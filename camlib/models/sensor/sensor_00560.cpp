@@ -5,10 +5,10 @@
 #include "base/hresult.h"
 #include "device/caps.h"
 #include "host/clock.h"
+#include "models/board/powered_cooling.h"
 #include "models/core/packet_layout.h"
 #include "models/sensor/atr3cmos00560_desc.h"
 #include "models/sensor/io_sensor_rows.h"
-#include "models/sonycmos/powered_cooling.h"
 #include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_cmos.h"
 

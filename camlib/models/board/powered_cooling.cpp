@@ -1,10 +1,10 @@
-#include "models/sonycmos/powered_cooling.h"
+#include "models/board/powered_cooling.h"
 
 #include <iterator>
 
 #include "base/hresult.h"
 #include "host/clock.h"
-#include "models/sonycmos/board_cooling.h"
+#include "models/board/board_cooling.h"
 #include "usb/reg_table.h"
 
 namespace vantrel::poweredcooling {
