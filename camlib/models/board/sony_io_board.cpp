@@ -264,7 +264,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
 
   void Attach(CameraSide& camera) override { camera_ = &camera; }
   bool EnableIsp() override { return steps_ && steps_->EnableIsp(); }
-  void TakeSteps(IoSensorSteps& steps) override { steps_ = &steps; }
+  void KeepSteps(IoSensorSteps& steps) override { steps_ = &steps; }
   // A sensor's steps count the trailer's ticks at its clock and mark the
   // frames they read; the camera object's pipeline side is a sibling of
   // its transport.

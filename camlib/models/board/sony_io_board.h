@@ -25,6 +25,7 @@ namespace vantrel {
 
 class CIoUsb;
 class CSonyCmos;
+class SonyIoLineBoard;
 
 // The board's sequences that a sensor runs in the board's place, where its
 // trigger switch primes or flushes at the sensor's own timing, its trailer
@@ -35,7 +36,10 @@ class CSonyCmos;
 class IoSensorSteps {
  public:
   virtual void SwitchTrigger(uint8_t mode) = 0;
-  virtual HRESULT Trigger(uint16_t count) = 0;
+  // The trigger counts where the sensor runs them itself; by default the
+  // board's, in the form its description names
+  // (SonyIoLineBoard::DescribedTrigger).
+  virtual HRESULT Trigger(uint16_t count);
   virtual uint32_t Caps() = 0;
   virtual double TickMHz() = 0;
   virtual void FrameRead(FrontBuffer* frame, uint32_t width, uint32_t height, int result) = 0;
@@ -68,13 +72,21 @@ class IoSensorSteps {
 
  protected:
   ~IoSensorSteps() = default;
+
+ private:
+  friend class SonyIoLineBoard;
+  // The board that took these steps (SonyIoLineBoard::TakeSteps).
+  SonyIoLineBoard* board_ = nullptr;
 };
 
 class SonyIoLineBoard : public Board {
  public:
   // The sensor that runs the board's sequences above (it outlives none of
   // the board's calls: the camera drops the sensor only as it closes).
-  virtual void TakeSteps(IoSensorSteps& steps) = 0;
+  void TakeSteps(IoSensorSteps& steps) {
+    steps.board_ = this;
+    KeepSteps(steps);
+  }
   // The camera object's transport and I/O part.
   virtual CSonyCmos& Cam() = 0;
   virtual CIoUsb& Io() = 0;
@@ -138,7 +150,13 @@ class SonyIoLineBoard : public Board {
   // software pulse as one pair list when software triggers are accepted.
   HRESULT TriggerAtGate(uint16_t count, const std::function<HRESULT()>& freeRun, const std::function<HRESULT()>& arm,
                         const std::function<HRESULT(uint16_t)>& burst);
+
+ protected:
+  // The steps kept for the board's calls.
+  virtual void KeepSteps(IoSensorSteps& steps) = 0;
 };
+
+inline HRESULT IoSensorSteps::Trigger(uint16_t count) { return board_ ? board_->DescribedTrigger(count) : E_NOTIMPL; }
 
 std::unique_ptr<SonyIoLineBoard> NewSonyIoBoard(CUsb& usb, const SonyIoBoardDesc& desc);
 

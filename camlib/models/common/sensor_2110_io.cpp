@@ -165,7 +165,7 @@ class Sensor2110IoSensor final : public IoLineSensor, public IoSensorSteps {
   // count is a burst, released by the software pulse when software
   // triggers count.
   bool WriteTrigger(AnyBoard&, uint16_t count, const SensorState& s, HRESULT* out) override {
-    *out = Trigger(count, s);
+    *out = RunTrigger(count, s);
     return true;
   }
 
@@ -260,9 +260,8 @@ class Sensor2110IoSensor final : public IoLineSensor, public IoSensorSteps {
   }
 
   // The sensor's own switch and counts run before the board's
-  // (SwitchTriggerMode, WriteTrigger): the board never reaches these.
+  // (SwitchTriggerMode, WriteTrigger): the board never reaches its switch.
   void SwitchTrigger(uint8_t) override {}
-  HRESULT Trigger(uint16_t) override { return E_NOTIMPL; }
 
   uint32_t Caps() override { return BoardCapsOf(cam_, {d_.caps, 0, 0, true}); }
   double TickMHz() override { return b_.Desc().tickMHz; }
@@ -291,7 +290,7 @@ class Sensor2110IoSensor final : public IoLineSensor, public IoSensorSteps {
     return d_.colour ? cam_.IspSetup(4, 2) : hr;
   }
 
-  HRESULT Trigger(uint16_t count, const SensorState& s) {
+  HRESULT RunTrigger(uint16_t count, const SensorState& s) {
     HRESULT hr;
     if (count == 0xFFFF) return SwitchTrigger(0, s);
     if (count == 0) {

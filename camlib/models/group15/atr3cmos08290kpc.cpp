@@ -160,7 +160,6 @@ class Atr3cmos08290kpcSensor final : public IoLineSensor, public IoSensorSteps {
     cam_.bLegacyInit(3);
     host::SleepMs(10);
   }
-  HRESULT Trigger(uint16_t count) override { return b_.DescribedTrigger(count); }
 
   // The I/O board's bits, 0x20000 from the capability byte 56 on that the
   // open reads.
