@@ -143,6 +143,21 @@ HRESULT CmosLogicBoard::SetRealtime(bool on) {
   return desc_.realtimeSwitch ? usb_.bWriteReg(desc_.realtime, on ? 1 : 0) : E_NOTIMPL;
 }
 
+bool CmosLogicBoard::SetLight(uint16_t, uint16_t state, HRESULT* hr) {
+  if (!desc_.tailLight) return false;
+  *hr = TailLight(state);
+  return true;
+}
+bool CmosLogicBoard::SetTailLight(int32_t mode, HRESULT* hr) {
+  if (!desc_.tailLight) return false;
+  *hr = TailLight(mode);
+  return true;
+}
+HRESULT CmosLogicBoard::TailLight(int32_t state) {
+  if (state == 2) return E_NOTIMPL;
+  return requests_.WriteBoardRegister(desc_.tailLight, state == 1 ? 1 : 0);
+}
+
 bool CmosLogicBoard::FlushFrameMemory(HRESULT* hr) {
   if (!flush_) return false;
   *hr = flush_();

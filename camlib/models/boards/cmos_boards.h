@@ -90,6 +90,10 @@ struct CmosBoardDesc {
   // The board counts guide pulses in half milliseconds (false: the
   // transport's pulse in milliseconds).
   bool halfMsGuide = false;
+  // The tail light's register, 1 on and 0 off, for the LED and tail-light
+  // calls alike; a blinking light (state 2) is refused (0: the
+  // transport's light).
+  uint16_t tailLight = 0;
 };
 
 namespace boards {
