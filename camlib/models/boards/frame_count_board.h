@@ -33,4 +33,25 @@ struct FrameCountBoardDesc {
   RoiRule roi;
 };
 
+// The open's poll of the chip identifier: every 50 ms, 30 reads or 2 s at
+// most.
+constexpr IdPoll FrameCountChipPoll(uint16_t chipId) { return {chipId, 30, 2000, 50, 0}; }
+
+// Such a board as the CMOS board of the generic camera: the open polls its
+// chip with `chipPoll` and reads its FPGA version word once; 0xB600 holds 1
+// while the stream is not in real time; the tail light from FPGA version
+// 0x101 on; guide pulses counted in half milliseconds where `halfMsGuide`
+// says so. Its crop, frame size and frame memory are its sensor's rows.
+constexpr CmosBoardDesc FrameCountCmosBoard(const IdPoll& chipPoll, bool halfMsGuide) {
+  CmosBoardDesc b;
+  b.chipRegister = framecountreg::kChipId;
+  b.chipPoll = &chipPoll;
+  b.fpgaVersionRegister = framecountreg::kFpgaVersion;
+  b.notRealtime = framecountreg::kFrameMemory;
+  b.caps = {0, devcap::kTailLight, 0x101, false};
+  b.tailLight = framecountreg::kTailLight;
+  b.halfMsGuide = halfMsGuide;
+  return b;
+}
+
 }  // namespace vantrel

@@ -3,9 +3,9 @@
 // through their bridge registers (models/boards/frame_count_board.h): the
 // board's line lengths and chip, the sensor's shutter, gain, black level,
 // conversion gain, thermometer and window registers with their encodings,
-// its start-up programs and its standby. The family camera
-// (FrameCountCamera, compiled once in frame_count_board.cpp) runs it. Data
-// types and pure rules only.
+// its start-up programs and its standby. The generic CMOS camera runs it
+// with a sensor that reads it (common/frame_count_camera.cpp). Data types
+// and pure rules only.
 #pragma once
 
 #include <cstdint>
@@ -105,13 +105,28 @@ struct FrameCountSensor {
   RegProgram standby;
 };
 
-// The family camera running `sensor` (defined once, with the camera).
-ICam* NewFrameCountCamera(const FrameCountSensor& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
-                          const CamModel* model);
+// A model: its board, as the generic camera's CMOS board, and its sensor's
+// description.
+struct FrameCountDescription {
+  const CmosBoardDesc* board;
+  const FrameCountSensor* sensor;
+};
+template <const FrameCountSensor& kSensor>
+inline constexpr IdPoll kFrameCountChipPoll = FrameCountChipPoll(kSensor.board.chipId);
+template <const FrameCountSensor& kSensor>
+inline constexpr CmosBoardDesc kFrameCountCmosBoard = FrameCountCmosBoard(kFrameCountChipPoll<kSensor>,
+                                                                          kSensor.halfMsGuide);
+template <const FrameCountSensor& kSensor>
+inline constexpr FrameCountDescription kFrameCountDescription = {&kFrameCountCmosBoard<kSensor>, &kSensor};
+
+// The generic CMOS camera on the model's board running its sensor (defined
+// once, in common/frame_count_camera.cpp).
+ICam* NewFrameCountCamera(const FrameCountDescription& model, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                          const CamModel* row);
 
 // The catalogue factory of a model that is its description.
 template <const FrameCountSensor& kDescription>
-constexpr auto FrameCountFactory = DescribedModel<NewFrameCountCamera, kDescription>;
+constexpr auto FrameCountFactory = DescribedModel<NewFrameCountCamera, kFrameCountDescription<kDescription>>;
 
 // A model on the frame-counting CMOS boards, from its description and
 // catalogue entry: the chip in FPGA register 0xFFFF, version word 0x101,
