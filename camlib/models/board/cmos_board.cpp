@@ -94,8 +94,9 @@ void CmosLogicBoard::SwitchTrigger(uint8_t mode) {
 }
 
 // n frames through the gate (closed first), 0xFFFF free running; 0 stops
-// the frames inside the frame engine's stop and start, which starts again
-// whatever failed after the stop, and the first failure is returned.
+// the frames inside the frame engine's stop and start (the frame memory
+// flushed there where the description says), which starts again whatever
+// failed after the stop, and the first failure is returned.
 HRESULT CmosLogicBoard::GateTrigger(uint16_t count) {
   using cmosreg::kGate;
   if (count == 0xFFFF) return requests_.WriteBoardRegister(kGate, 0xFFFF);
@@ -107,6 +108,7 @@ HRESULT CmosLogicBoard::GateTrigger(uint16_t count) {
   if (hr < 0) return hr;
   host::SleepMs(10);
   hr = requests_.WriteBoardRegister(kGate, 0);
+  if (hr >= 0 && desc_.gateStopFlushes) hr = usb_.DdrFlush();
   const HRESULT restart = usb_.bLegacyInit(3);
   if (hr < 0) return hr;
   if (restart < 0) return restart;

@@ -78,6 +78,10 @@ struct CmosBoardDesc {
   // through, 0xFFFF free running, the trigger mode switched with the frame
   // engine stopped (false: the transport's trigger).
   bool gateTrigger = false;
+  // Of such a board: the stop of its frames (a count of 0) also flushes the
+  // frame memory once the gate closed, its failure the trigger's; the frame
+  // engine starts again all the same.
+  bool gateStopFlushes = false;
   // The requests the firmware reads and writes its EEPROM with, where it has
   // its own (0: the transport's).
   uint8_t eepromReadRequest = 0;
