@@ -41,7 +41,9 @@ constexpr IdPoll FrameCountChipPoll(uint16_t chipId) { return {chipId, 30, 2000,
 // chip with `chipPoll` and reads its FPGA version word once; 0xB600 holds 1
 // while the stream is not in real time; the tail light from FPGA version
 // 0x101 on; guide pulses counted in half milliseconds where `halfMsGuide`
-// says so. Its crop, frame size and frame memory are its sensor's rows.
+// says so; triggers through the stream gate, the frame memory flushed
+// inside the stop of the frames. Its crop and frame size are its sensor's
+// rows.
 constexpr CmosBoardDesc FrameCountCmosBoard(const IdPoll& chipPoll, bool halfMsGuide) {
   CmosBoardDesc b;
   b.chipRegister = framecountreg::kChipId;
@@ -51,6 +53,8 @@ constexpr CmosBoardDesc FrameCountCmosBoard(const IdPoll& chipPoll, bool halfMsG
   b.caps = {0, devcap::kTailLight, 0x101, false};
   b.tailLight = framecountreg::kTailLight;
   b.halfMsGuide = halfMsGuide;
+  b.gateTrigger = true;
+  b.gateStopFlushes = true;
   return b;
 }
 

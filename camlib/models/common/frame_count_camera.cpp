@@ -5,8 +5,8 @@
 // tail light, real-time switch, chip poll and guide pulse are its
 // description's; the sensor keeps what no CMOS sensor description holds:
 // the frame size written before every line length, the sample width asked
-// of the board by its own request with the frame memory flushed inside the
-// trigger's stop, the window rows that carry the board's crop mode, and the
+// of the board by its own request, the trigger-mode switch with the frame
+// memory flushed inside the frame engine's stop, the window rows that carry the board's crop mode, and the
 // start-up whose programs the depth request or a standby separates.
 // Compiled once; a model is its description.
 #include "models/cmos/frame_count_sensor.h"
@@ -107,16 +107,11 @@ class FrameCountRules : public CmosBoardWrites {
   bool SwitchTriggerMode(Board&, const SensorState& s) override {
     cmos_.bLegacyInit(0);
     host::SleepMs(10);
-    Trigger(s.triggerMode ? 0 : 0xFFFF);
+    board_.Trigger(s.triggerMode ? 0 : 0xFFFF);
     cmos_.DdrFlush();
     cmos_.bLegacyInit(3);
     cmos_.bFifoReset();
     host::SleepMs(30);
-    return true;
-  }
-
-  bool WriteTrigger(Board&, uint16_t count, const SensorState&, HRESULT* hr) override {
-    *hr = Trigger(count);
     return true;
   }
 
@@ -158,7 +153,7 @@ class FrameCountRules : public CmosBoardWrites {
 
   HRESULT Stop(Board&) override { return S_OK; }
   bool StopWith(Board&, const SensorState&, HRESULT* hr) override {
-    if (s_.stopOutputAtStandby) Trigger(0);
+    if (s_.stopOutputAtStandby) board_.Trigger(0);
     board_.Run(s_.standby);
     *hr = S_OK;
     return true;
@@ -189,28 +184,6 @@ class FrameCountRules : public CmosBoardWrites {
     uint16_t low = 0, high = 0;
     if (hr < 0 || (hr = cmos_.bReadFPGA(t->low, &low)) < 0 || (hr = cmos_.bReadFPGA(t->high, &high)) < 0) return hr;
     *temperature = SensorCountTenths((uint32_t{high} << 8) + (low & 0xFF));
-    return S_OK;
-  }
-
-  // n frames through the gate (closed first), 0xFFFF free running; 0 stops
-  // them inside the frame engine's stop and start with the frame memory
-  // flushed, and the engine starts again whatever failed after it stopped:
-  // a failed gate write or flush must not leave the board without a stream.
-  HRESULT Trigger(uint16_t count) {
-    if (count == 0xFFFF) return board_.Write(kGate, 0xFFFF);
-    if (count != 0) {
-      const HRESULT hr = board_.Write(kGate, 0);
-      return hr < 0 ? hr : board_.Write(kGate, count);
-    }
-    HRESULT hr = cmos_.bLegacyInit(0);
-    if (hr < 0) return hr;
-    host::SleepMs(10);
-    hr = board_.Write(kGate, 0);
-    if (hr >= 0) hr = cmos_.DdrFlush();
-    const HRESULT restart = cmos_.bLegacyInit(3);
-    if (hr < 0) return hr;
-    if (restart < 0) return restart;
-    host::SleepMs(10);
     return S_OK;
   }
 
@@ -260,7 +233,7 @@ class FrameCountRules : public CmosBoardWrites {
     Expose(s_.startExposureUs);
     board_.Write(kGate, 0xFFFF);
     host::SleepMs(600);
-    Trigger(0);
+    board_.Trigger(0);
     if (!s.triggerMode) board_.Write(kGate, 0xFFFF);
     return S_OK;
   }
