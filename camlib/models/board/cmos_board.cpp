@@ -94,8 +94,9 @@ void CmosLogicBoard::SwitchTrigger(uint8_t mode) {
 }
 
 // n frames through the gate (closed first), 0xFFFF free running; 0 stops
-// the frames inside the frame engine's stop and start, which starts again
-// whatever failed after the stop, and the first failure is returned.
+// the frames inside the frame engine's stop and start (the frame memory
+// flushed there where the description says), which starts again whatever
+// failed after the stop, and the first failure is returned.
 HRESULT CmosLogicBoard::GateTrigger(uint16_t count) {
   using cmosreg::kGate;
   if (count == 0xFFFF) return requests_.WriteBoardRegister(kGate, 0xFFFF);
@@ -107,6 +108,7 @@ HRESULT CmosLogicBoard::GateTrigger(uint16_t count) {
   if (hr < 0) return hr;
   host::SleepMs(10);
   hr = requests_.WriteBoardRegister(kGate, 0);
+  if (hr >= 0 && desc_.gateStopFlushes) hr = usb_.DdrFlush();
   const HRESULT restart = usb_.bLegacyInit(3);
   if (hr < 0) return hr;
   if (restart < 0) return restart;
@@ -141,6 +143,21 @@ HRESULT CmosLogicBoard::SetRealtime(bool on) {
   realtime_ = on;
   if (desc_.notRealtime) return requests_.WriteBoardRegister(desc_.notRealtime, on ? 0 : 1);
   return desc_.realtimeSwitch ? usb_.bWriteReg(desc_.realtime, on ? 1 : 0) : E_NOTIMPL;
+}
+
+bool CmosLogicBoard::SetLight(uint16_t, uint16_t state, HRESULT* hr) {
+  if (!desc_.tailLight) return false;
+  *hr = TailLight(state);
+  return true;
+}
+bool CmosLogicBoard::SetTailLight(int32_t mode, HRESULT* hr) {
+  if (!desc_.tailLight) return false;
+  *hr = TailLight(mode);
+  return true;
+}
+HRESULT CmosLogicBoard::TailLight(int32_t state) {
+  if (state == 2) return E_NOTIMPL;
+  return requests_.WriteBoardRegister(desc_.tailLight, state == 1 ? 1 : 0);
 }
 
 bool CmosLogicBoard::FlushFrameMemory(HRESULT* hr) {

@@ -109,6 +109,10 @@ class CmosLogicBoard : public Board {
     *hr = usb_.CUsb::ST4PlusGuide(direction, 2 * ms);
     return true;
   }
+  // The tail light of a board that has one in a register of its own: the
+  // LED call's state and the tail-light call's mode alike.
+  bool SetLight(uint16_t led, uint16_t state, HRESULT* hr) override;
+  bool SetTailLight(int32_t mode, HRESULT* hr) override;
   // A frame of the description's bytes a pixel, one whose trailer the
   // sensor's FrameExtra counts, or a read inside the sensor's
   // AroundFrameRead; false for none of them.
@@ -173,6 +177,7 @@ class CmosLogicBoard : public Board {
   CUsb& usb_;
   // The trigger through the gate: a count of frames, and the trigger mode.
   HRESULT GateTrigger(uint16_t count);
+  HRESULT TailLight(int32_t state);
   void GateTriggerMode(uint8_t mode);
 
   CmosRequests& requests_;

@@ -78,6 +78,10 @@ struct CmosBoardDesc {
   // through, 0xFFFF free running, the trigger mode switched with the frame
   // engine stopped (false: the transport's trigger).
   bool gateTrigger = false;
+  // Of such a board: the stop of its frames (a count of 0) also flushes the
+  // frame memory once the gate closed, its failure the trigger's; the frame
+  // engine starts again all the same.
+  bool gateStopFlushes = false;
   // The requests the firmware reads and writes its EEPROM with, where it has
   // its own (0: the transport's).
   uint8_t eepromReadRequest = 0;
@@ -90,6 +94,10 @@ struct CmosBoardDesc {
   // The board counts guide pulses in half milliseconds (false: the
   // transport's pulse in milliseconds).
   bool halfMsGuide = false;
+  // The tail light's register, 1 on and 0 off, for the LED and tail-light
+  // calls alike; a blinking light (state 2) is refused (0: the
+  // transport's light).
+  uint16_t tailLight = 0;
 };
 
 namespace boards {

@@ -5,7 +5,6 @@
 #include "models/sonycmos/board_temperature.h"
 #include "models/sonycmos/sony_bridge.h"
 #include "pipeline/binning/packed.h"
-#include "usb/impl_usb.h"
 #include "usb/venreq.h"
 
 namespace vantrel {
@@ -138,155 +137,9 @@ HRESULT FrameCountBoard::HalfMsGuidePulse(uint32_t direction, uint32_t ms) {
   // clang-format on
 }
 
-void FrameCountBoard::SensorStandby(uint16_t standbyRegister, bool standby) {
-  const RegRow row = Bridge(standbyRegister, standby ? 1 : 0);
-  bWriteFPGA(row.reg, row.value);
-}
-
-void FrameCountBoard::StartOutput(uint16_t standbyRegister, bool runAtWake, uint32_t exposureUs) {
-  WriteRowWindow();
-  SensorStandby(standbyRegister, false);
-  if (runAtWake) bWriteFPGA(cmosreg::kGate, 0xFFFF);
-  host::SleepMs(30);
-  DdrFlush();
-  SetExpoTime(exposureUs);
-  bWriteFPGA(cmosreg::kGate, 0xFFFF);
-  host::SleepMs(600);
-  Trigger(0);
-  if (!triggerMode) bWriteFPGA(cmosreg::kGate, 0xFFFF);
-}
-
 uint32_t LinesOf(LineRounding rule, uint32_t timeUs, double clockMHz, int32_t lineLength) {
   if (rule == LineRounding::kHalfUp) return LinesHalfUp(timeUs, static_cast<uint32_t>(clockMHz), lineLength);
   return ExposureLines(timeUs, clockMHz, lineLength);
-}
-
-namespace {
-
-// Rows of a sensor's registers through the bridge.
-template <size_t N>
-void AddBridged(RowList<N>& rows, const WideRows& wide) {
-  for (uint8_t i = 0; i < wide.count; ++i) rows.Add(Bridge(wide.row[i].reg, wide.row[i].value));
-}
-
-// A camera on these boards, from its sensor's description.
-class FrameCountCamera : public FrameCountModel<FrameCountCamera> {
- public:
-  FrameCountCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const FrameCountSensor& sensor)
-      : FrameCountModel(sensor.board, model, cfg, path), s_(sensor) {}
-
-  // The shutter and the frame length between the hold's 1 and 0.
-  HRESULT SetExpoTime(uint32_t time) override {  // 13
-    const uint32_t lines = LinesOf(s_.rounding, time, s_.clockMHz, static_cast<int32_t>(line_));
-    const FrameShutter fs = ApplyShutterRule(lines, height_ + s_.frameMargin, s_.shutter);
-    RowList<7> rows(Bridge(s_.hold, 1));
-    AddBridged(rows, Wide(s_.shutterRegister, fs.shutter, s_.shutterBytes, s_.shutterTopMask));
-    rows.Add(RegRow{cmosreg::kFrameLengthHigh, static_cast<uint16_t>(fs.frameLength >> 16)});
-    rows.Add(RegRow{cmosreg::kFrameLengthLow, static_cast<uint16_t>(fs.frameLength & 0xFFFF)});
-    rows.Add(Bridge(s_.hold, 0));
-    return RunProgram(*this, Program(ProgramTarget::kBoard, ProgramEnd::kStops, rows));
-  }
-
-  HRESULT SetExpoGain(uint16_t gain) override {  // 14
-    const FrameCountGain& g = s_.gain;
-    const uint16_t code = GainCode(gain, g.stepsPerDecade);
-    if (g.write == GainWrite::kSingle) return WriteBridged(Bridge(g.reg, code));
-    RowList<4> rows(Bridge(s_.hold, 1));
-    AddBridged(rows, Wide(g.reg, code, 2, g.topMask));
-    if (g.write == GainWrite::kHeld) {
-      rows.Add(Bridge(s_.hold, 0));
-      return RunProgram(*this, Program(ProgramTarget::kBoard, ProgramEnd::kStops, rows));
-    }
-    RunProgram(*this, Program(ProgramTarget::kBoard, ProgramEnd::kEach, rows));
-    return WriteBridged(Bridge(s_.hold, 0));
-  }
-
-  HRESULT SetCG(int32_t mode) override {  // 36
-    if (!s_.cgRegister) return FrameCountBoard::SetCG(mode);
-    return WriteBridged(Bridge(s_.cgRegister, Pl().GetCG() ? s_.cgHigh : s_.cgLow));
-  }
-
-  // The level reaches the sensor at its 12-bit depth.
-  HRESULT SetBlackLevel(uint16_t level) override {  // 37
-    if (!s_.blackLevelRegister) return FrameCountBoard::SetBlackLevel(level);
-    const uint16_t v = Pl().IsHighBitDepth() ? level : static_cast<uint16_t>(level << 4);
-    RowList<4> rows(Bridge(s_.hold, 1));
-    AddBridged(rows, Wide(s_.blackLevelRegister, v, 2, s_.blackLevelTopMask));
-    rows.Add(Bridge(s_.hold, 0));
-    return RunProgram(*this, Program(ProgramTarget::kBoard, ProgramEnd::kStops, rows));
-  }
-
-  HRESULT GetTemperature(int16_t* temperature) override {  // 38
-    const SensorThermometer* t = s_.thermometer;
-    if (!t) return FrameCountBoard::GetTemperature(temperature);
-    if (!temperature) return E_POINTER;
-    const RegRow latch[] = {Bridge(t->latch, 1), Bridge(t->latch, 0)};
-    HRESULT hr = RunProgram(*this, Program(ProgramTarget::kBoard, ProgramEnd::kStops, latch));
-    uint16_t low = 0, high = 0;
-    if (hr < 0 || (hr = bReadFPGA(t->low, &low)) < 0 || (hr = bReadFPGA(t->high, &high)) < 0) return hr;
-    *temperature = SensorCountTenths((uint32_t{high} << 8) + (low & 0xFF));
-    return S_OK;
-  }
-
-  HRESULT ST4PlusGuide(uint32_t direction, uint32_t ms) override {  // 91
-    if (!s_.halfMsGuide) return FrameCountBoard::ST4PlusGuide(direction, ms);
-    return HalfMsGuidePulse(direction, ms);
-  }
-
-  HRESULT SensorInit(uint32_t) override {
-    const bool depthFirst = s_.between != BetweenPrograms::kDepthRequest;
-    if (depthFirst) SendDepthRequest();
-    RunProgram(*this, s_.before);
-    HRESULT hr = RunProgram(*this, s_.programA);
-    if (hr < 0) return hr;
-    if (depthFirst)
-      SensorStandby(s_.standbyRegister, true);
-    else
-      SendDepthRequest();
-    if ((hr = RunProgram(*this, s_.programB)) < 0) return hr;
-    if (s_.cgRegister) SetCG(0);
-    StartOutput(s_.standbyRegister, s_.runAtWake, s_.startExposureUs);
-    return S_OK;
-  }
-
-  HRESULT Standby() override {
-    if (s_.stopOutputAtStandby) Trigger(0);
-    RunProgram(*this, s_.standby);
-    return S_OK;
-  }
-
- private:
-  // The sensor's window rows, the board's crop, then the frame size, line
-  // and exposure again, and the frame memory flushed.
-  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
-    const FrameCountWindow& win = s_.window;
-    const auto field = [](const WindowField& f, uint32_t v) { return Wide(f.reg, v + f.add, 2, f.topMask); };
-    RowList<9> rows;
-    if (win.lead.reg) rows.Add(win.lead);
-    if (win.columnsFirst) {
-      rows.Add(field(win.left, x));
-      rows.Add(field(win.top, y));
-      rows.Add(field(win.width, w));
-      rows.Add(field(win.height, h));
-    } else {
-      rows.Add(field(win.top, y));
-      rows.Add(field(win.height, h));
-      rows.Add(field(win.left, x));
-      rows.Add(field(win.width, w));
-    }
-    return WriteWindow(rows, w, h, win.cropMode);
-  }
-
-  HRESULT WriteBridged(const RegRow& row) { return bWriteFPGA(row.reg, row.value); }
-
-  const FrameCountSensor& s_;
-};
-
-}  // namespace
-
-ICam* NewFrameCountCamera(const FrameCountSensor& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
-                          const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<FrameCountCamera>>(path, std::move(cfg), model, sensor);
 }
 
 }  // namespace vantrel

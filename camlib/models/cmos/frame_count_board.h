@@ -3,8 +3,10 @@
 // sensor behind the bridge registers, the chip identifier in FPGA register
 // 0xFFFF, a tail light and a bit-depth switch by vendor request 0x22. Their
 // output control, frame memory, speed, lights, open and frame read are the
-// same on every such board; the family camera (frame_count_board.cpp) adds
-// the sensor's exposure, gain, window and start-up from its description.
+// same on every such board; the two-generation camera of group 14
+// (group14/generation_board.cpp) adds its sensor's exposure, gain, window
+// and start-up from its description. The models of one generation run on
+// the generic CMOS camera (common/frame_count_camera.cpp).
 #pragma once
 
 #include <cstddef>
@@ -51,42 +53,11 @@ class FrameCountBoard : public CmosWindowBase {
   void SendDepthRequest();
   // A guide pulse that the board counts in half milliseconds.
   HRESULT HalfMsGuidePulse(uint32_t direction, uint32_t ms);
-  // The sensor's operating-mode register (through the bridge): 1 standby, 0
-  // operating.
-  void SensorStandby(uint16_t standbyRegister, bool standby);
-  // The end of every start-up: the resolution's whole window, the sensor
-  // woken (on some boards the output let run at once), after 30 ms the frame
-  // memory flushed, the exposure of the start, the output run for 600 ms,
-  // stopped with its memory flushed, then free-running unless the camera
-  // waits for triggers.
-  void StartOutput(uint16_t standbyRegister, bool runAtWake, uint32_t exposureUs);
-  // A window of w x h: the sensor's rows (sensor registers, sent through the
-  // bridge), the board's crop of w / 4 units of 4 pixels and h rows with its
-  // mode word, then the speed and exposure again and the frame memory
-  // flushed, whose result is the window's.
-  template <size_t N>
-  HRESULT WriteWindow(RowList<N> sensorRows, uint16_t w, uint16_t h, uint16_t cropMode) {
-    RowList<N + 4> rows;
-    for (const RegRow& r : sensorRows) rows.Add(Bridge(r.reg, r.value));
-    return WriteBoardWindow(rows, w, h, cropMode);
-  }
 
   uint32_t line_;
   uint16_t width_, height_;  // the window
 
  private:
-  template <size_t N>
-  HRESULT WriteBoardWindow(RowList<N>& rows, uint16_t w, uint16_t h, uint16_t cropMode) {
-    width_ = w;
-    height_ = h;
-    rows.Add(RegRow{framecountreg::kCropWidth, static_cast<uint16_t>(w / 4)});
-    rows.Add(RegRow{framecountreg::kCropHeight, h});
-    rows.Add(RegRow{framecountreg::kCropOn, 1});
-    rows.Add(RegRow{framecountreg::kCropMode, cropMode});
-    RunProgram(*this, Program(ProgramTarget::kBoard, ProgramEnd::kQuiet, rows));
-    ReapplySpeed();
-    return DdrFlush();
-  }
   HRESULT TailLight(int32_t state);
 
   const FrameCountBoardDesc& desc_;

@@ -1,10 +1,11 @@
 // The description of a sensor on the CMOS boards that count the frames they
 // let out (board 0x0A00), keep them in frame memory and reach the sensor
-// through their bridge registers: the board's line lengths and chip, the
-// sensor's shutter, gain, black level, conversion gain, thermometer and
-// window registers with their encodings, its start-up programs and its
-// standby. The family camera (FrameCountCamera, compiled once in
-// frame_count_board.cpp) runs it. Data types and pure rules only.
+// through their bridge registers (models/boards/frame_count_board.h): the
+// board's line lengths and chip, the sensor's shutter, gain, black level,
+// conversion gain, thermometer and window registers with their encodings,
+// its start-up programs and its standby. The generic CMOS camera runs it
+// with a sensor that reads it (common/frame_count_camera.cpp). Data types
+// and pure rules only.
 #pragma once
 
 #include <cstdint>
@@ -12,30 +13,12 @@
 
 #include "base/implcfg.h"
 #include "device/sim_profile.h"
+#include "models/boards/frame_count_board.h"
 #include "models/cmos/cmos_sensor.h"
 #include "models/core/model_entry.h"
 #include "models/core/sim_boards.h"
 
 namespace vantrel {
-
-// The board's registers.
-namespace framecountreg {
-constexpr uint16_t kFrameSizeLow = 0x5A00, kFrameSizeMid = 0x5C00, kFrameSizeHigh = 0x5E00;  // 4-pixel words
-// The crop: width in units of 4 pixels, height in rows, on, mode.
-constexpr uint16_t kCropWidth = 0xA200, kCropHeight = 0xA400, kCropOn = 0xA600, kCropMode = 0xA800;
-constexpr uint16_t kFrameMemory = 0xB600;  // 1 outside real-time mode
-constexpr uint16_t kTailLight = 0xC000;
-constexpr uint16_t kChipId = 0xFFFF, kFpgaVersion = 0xFEFF;
-// The sample width switch: a vendor request without data, value 0 then 1.
-constexpr uint8_t kDepthRequest = 0x22;
-}  // namespace framecountreg
-
-struct FrameCountBoardDesc {
-  LineTable lines;       // line length by speed level, doubled at high bit depth
-  uint32_t initialLine;  // before the first speed
-  uint16_t chipId;       // the identifier FPGA register 0xFFFF shows
-  RoiRule roi;
-};
 
 // How exposure time becomes lines: a named rule of the closed set.
 enum class LineRounding : uint8_t {
@@ -122,13 +105,28 @@ struct FrameCountSensor {
   RegProgram standby;
 };
 
-// The family camera running `sensor` (defined once, with the camera).
-ICam* NewFrameCountCamera(const FrameCountSensor& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
-                          const CamModel* model);
+// A model: its board, as the generic camera's CMOS board, and its sensor's
+// description.
+struct FrameCountDescription {
+  const CmosBoardDesc* board;
+  const FrameCountSensor* sensor;
+};
+template <const FrameCountSensor& kSensor>
+inline constexpr IdPoll kFrameCountChipPoll = FrameCountChipPoll(kSensor.board.chipId);
+template <const FrameCountSensor& kSensor>
+inline constexpr CmosBoardDesc kFrameCountCmosBoard = FrameCountCmosBoard(kFrameCountChipPoll<kSensor>,
+                                                                          kSensor.halfMsGuide);
+template <const FrameCountSensor& kSensor>
+inline constexpr FrameCountDescription kFrameCountDescription = {&kFrameCountCmosBoard<kSensor>, &kSensor};
+
+// The generic CMOS camera on the model's board running its sensor (defined
+// once, in common/frame_count_camera.cpp).
+ICam* NewFrameCountCamera(const FrameCountDescription& model, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                          const CamModel* row);
 
 // The catalogue factory of a model that is its description.
 template <const FrameCountSensor& kDescription>
-constexpr auto FrameCountFactory = DescribedModel<NewFrameCountCamera, kDescription>;
+constexpr auto FrameCountFactory = DescribedModel<NewFrameCountCamera, kFrameCountDescription<kDescription>>;
 
 // A model on the frame-counting CMOS boards, from its description and
 // catalogue entry: the chip in FPGA register 0xFFFF, version word 0x101,
