@@ -1,7 +1,8 @@
 // The registers of the monochrome 8256 x 5616 Sony sensor (chip 0x492A)
 // that its boards write through their I2C master: standby, the gain's and
-// the shutter's low bytes, the hold around them and the high conversion
-// gain. Description data only.
+// the shutter's low bytes, the hold around them, the high conversion gain,
+// the timing master (0x30 stopped) and the black level's byte. Description
+// data only.
 #pragma once
 
 #include <cstdint>
@@ -11,5 +12,8 @@ constexpr uint16_t kStandby = 0x3000;
 constexpr uint16_t kGainLow = 0x300A;
 constexpr uint16_t kHold = 0x302B;
 constexpr uint16_t kShutterLow = 0x302C;
+constexpr uint16_t kMaster = 0x3033;
+constexpr uint16_t kBlackLevel = 0x3042;
 constexpr uint16_t kHighGain = 0x3092;
+constexpr uint8_t kMasterStopped = 0x30;
 }  // namespace vantrel::sensor8256::sensor
