@@ -1,12 +1,13 @@
 // The registers of the cooled I/O-line board of chip 0x1291 that carries
 // the 9552 x 6336 sensor (ATR3CMOS60520KMA) beyond the I/O-line board's
 // (io_board.h) and the cooled 0x1291 boards' (cooled1291_map.h, whose names
-// it takes), under the names its camera gives them: the start-up, the
-// readout, the exposure, gain and frame time, the black level, the TEC's
-// target read back, the row padding, the line, the board's halving, the
-// trigger's reset, the filters, the start's last words, the climate, the
-// processing share, the defect switch, the I/O block's timing, the
-// sequencer's entry and the delays. Description data only.
+// it takes), under the names its camera gives them: the chip identifier and
+// its register, the start-up, the readout, the exposure, gain and frame time,
+// the black level, the TEC's target read back, the row padding, the line,
+// the board's halving, the trigger's reset, the filters, the start's last
+// words, the climate, the processing share, the defect switch, the I/O
+// block's timing, the sequencer's entry and the delays. Description data
+// only.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +17,7 @@
 namespace vantrel::cooled9552 {
 
 using namespace cooled1291::reg;                                   // NOLINT: the board's own names
+constexpr uint16_t kChipRegister = 0xFFFF, kChipId = 0x1291;       // the board's chip identifier, where it is read
 constexpr uint16_t kStartUp = 0x0300;                              // 1 before the sensor's first rows
 constexpr uint16_t kReadout = 0x2000;                              // the readout mode 0 to 5
 constexpr uint16_t kExposureHigh = 0x4100, kExposureLow = 0x4200;  // the exposure in microseconds

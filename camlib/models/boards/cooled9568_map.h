@@ -4,7 +4,8 @@
 // sensor's power and clock, the readout, the start's last word, the trigger
 // reset and state, the mixed flag, the line pace, the exposure's ticks,
 // the shutter's time, the fixed delay, the frame period, a sequencer
-// entry's, the filters and the gamma stage. Description data only.
+// entry's, the filters, the gamma stage and the uptime counter.
+// Description data only.
 #pragma once
 
 #include <cstdint>
@@ -34,4 +35,6 @@ constexpr uint16_t kSeqShutterTimeHigh = 0xEC38, kSeqShutterTimeLow = 0xEC39;
 constexpr uint16_t kSeqGain = 0xEC53, kSeqGainB = 0xEC54;
 constexpr uint16_t kSharpen = 0xBC00, kSharpenB = 0xBD00;
 constexpr uint16_t kGammaStage = 0xFA00;
+// The board's uptime counter, four words from this one (high) on.
+constexpr uint16_t kUptimeFirst = 0x1F05;
 }  // namespace vantrel::cooled9568::reg

@@ -4,7 +4,7 @@
 // index and mode, the sample width and the full readout's sample mode, the
 // frame, its time and the line, the crop, the heater, the TEC's target, the
 // temperature, the flush strobe, the long-exposure state, the start and its
-// code. Description data only.
+// code, the low-noise switch. Description data only.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +22,7 @@ constexpr uint16_t kFlushStrobe = ioboard::kFlushStrobe;
 constexpr uint16_t kLongExposure = 0xB600;  // 1 while a long exposure is served
 constexpr uint16_t kStart = 0xEE00;
 constexpr uint16_t kStartCode = 0xBF00;  // 0x9E at start-up
+constexpr uint16_t kLowNoise = 0xDF00;   // 1: lines of half the clock (the 6064 x 4040 sensor's low noise)
 constexpr uint16_t kHighBitDepth = sonyboard::kHighBitDepth;
 constexpr uint16_t kReadout = sonyboard::kReadoutMode;  // the resolution's programme
 constexpr uint16_t kFullReadout = 0x0300;               // the full readout's sample mode

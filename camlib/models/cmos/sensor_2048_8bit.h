@@ -19,6 +19,13 @@ class PlBase;
 namespace sensor2048x8 {
 
 inline constexpr uint16_t kReset = 0x0D, kExposureLines = 9;
+// The window's first row and column and its rows and columns less one, the
+// blanking between lines and between frames, the clock's divider, the row
+// and column modes (binning and skipping) and the four colours' gains.
+inline constexpr uint16_t kRowStart = 0x01, kColumnStart = 0x02, kRows = 0x03, kColumns = 0x04;
+inline constexpr uint16_t kHBlank = 0x05, kVBlank = 0x06, kClock = 0x0A;
+inline constexpr uint16_t kRowMode = 0x22, kColumnMode = 0x23;
+inline constexpr uint16_t kGains[4] = {0x2B, 0x2C, 0x2D, 0x2E};
 inline constexpr uint32_t kClocksPerUs = 48;
 
 // The row length in pixel clocks of a window `width` columns wide after

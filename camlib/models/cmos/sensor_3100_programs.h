@@ -1,7 +1,8 @@
 // The programs of the 2048 x 1536 sensor of 2.5 um pixels on the CMOS boards
 // (16-bit addresses, 8-bit values, hold 0x3001): its 82 analogue pairs, the
 // 27 pairs of its readout mode on the boards with frame memory, and the rows
-// its boards write alike. Description data only.
+// its boards write alike, and its registers by name. Description data
+// only.
 #pragma once
 
 #include <iterator>
@@ -45,6 +46,13 @@ static_assert(std::size(kMode) == 27);
 // still's last pause, the shutter and gain writes, the stop and the
 // start-up's wait for the sensor's ready value.
 inline constexpr uint16_t kHold = 0x3001;
+// The registers a camera that writes the sensor one register at a time
+// names: standby, the reset, the identifier (it answers 9, 0), the shutter
+// (17 bits, low byte first), the gain (low byte, then the high one) and the
+// black level's low and high byte.
+inline constexpr uint16_t kStandby = 0x3000, kResetRegister = 0x3003, kSensorId = 0x3016;
+inline constexpr uint16_t kShutter = 0x301E, kGain = 0x3014;
+inline constexpr uint16_t kBlackLow = 0x300A, kBlackHigh = 0x300B;
 
 inline constexpr RegRow kReset[] = {{0x3003, 1}, Pause(10)};
 inline constexpr RegRow kStillEnd[] = {Pause(200)};

@@ -19,7 +19,7 @@ namespace vantrel::boardb600 {
 // Board registers.
 constexpr uint16_t kNotRealtime = 0xB600, kPacketTail = 0x5A00, kPackets = 0x5C00, kPacketsHigh = 0x5E00;
 constexpr uint16_t kCropWidth = 0xA200, kCropHeight = 0xA400, kCropLeft = 0xA600, kCropDelay = 0xA800;
-constexpr uint16_t kReadoutMode = 0x2000, kVersion = 0xFEFF;
+constexpr uint16_t kReadoutMode = 0x2000, kVersion = 0xFEFF, kChip = 0xFFFF;
 // The vendor request each start sends (value 1) before the frame memory's
 // flush.
 constexpr uint8_t kSampleRequest = 0x22;

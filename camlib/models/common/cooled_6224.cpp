@@ -40,7 +40,7 @@ constexpr uint16_t HorizontalOf(uint8_t res, uint32_t x) {
   return static_cast<uint16_t>((x + (res == 1 ? 32 : 24)) >> 2);
 }
 // The sensor's sync, standby, mode and drive registers of the triggers.
-constexpr uint16_t kSync = 0x01EE, kStandby = 0x0000, kDrive = 0x0003;
+using sensor6224::kDrive, sensor6224::kStandby, sensor6224::kSync;
 constexpr uint8_t kSyncNormal = 0x01, kSyncLong = 0x05, kDriveNormal = 0x10, kDriveLong = 0x11;
 
 class Sensor6224 final : public Bridged1291Sensor {

@@ -58,8 +58,8 @@ using ddr6224::kTriggerFrameHigh, ddr6224::kTriggerFrameLow, ddr6224::kShortFlag
 constexpr uint16_t kSeqHeldHigh = wideio::kEntryShutterHigh, kSeqHeldLow = wideio::kEntryShutterLow,
                    kSeqRange = wideio::kEntryGain, kSeqGain = wideio::kEntryGainLow;
 // Sensor registers (page << 8 | byte).
-constexpr uint16_t kStandby = s6224::kStandby, kDrive = 0x0003, kSync = 0x01EE;
-constexpr uint16_t kShutter = 0x0018;  // 15 bits, low byte first
+using s6224::kDrive, s6224::kStandby, s6224::kSync;
+using s6224::kShutter;  // 15 bits, low byte first
 constexpr uint8_t kDriveNormal = 0x10, kDriveLong = 0x11;
 // The line length the board is primed at, and the exposures of priming
 // and of leaving the long exposure.

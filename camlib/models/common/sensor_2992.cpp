@@ -30,6 +30,7 @@
 #include "models/core/packet_layout.h"
 #include "models/core/sensor_rules.h"
 #include "models/sensor/io_ddr_sensor.h"
+#include "models/sensor/sensor_2992_map.h"
 #include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_cmos.h"
 #include "usb/io_usb.h"
@@ -45,7 +46,8 @@ constexpr uint16_t kRun = board27::kGate;
 constexpr uint16_t kSeqHeldHigh = wideio::kEntryShutterHigh, kSeqHeldLow = wideio::kEntryShutterLow,
                    kSeqGain = wideio::kEntryGainLow;
 // Sensor registers (page << 8 | byte).
-constexpr uint16_t kStandby = 0x0000, kDrive = 0x0002, kReadout = 0x019E;
+using s2992::sensor::kDrive, s2992::sensor::kStandby;
+constexpr uint16_t kReadout = s2992::sensor::kSync;
 constexpr uint8_t kDriveNormal = 0x10, kDriveLong = 0x11;
 // The line length the board is armed at.
 constexpr uint16_t kArmingLine = 750;

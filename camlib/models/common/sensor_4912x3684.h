@@ -1,6 +1,6 @@
 // The 4912 x 3684 CMOS sensor of 16-bit registers (identifier word 0x0050)
-// of U3CMOS18100KPA and U3CMOS18100KPB: its start-up rows, its gain code,
-// its window and its latched thermometer. The boards' clocks, crops and
+// of U3CMOS18100KPA and U3CMOS18100KPB: its start-up rows, its registers,
+// its gain code, its window and its latched thermometer. The boards' clocks, crops and
 // lines stay with the cameras.
 #pragma once
 
@@ -26,6 +26,14 @@ inline constexpr RegRow kStart[] = {{kStream, 0},          {0x31BE, 0x000B}, {0x
 
 // Sensor registers of the gain and the window, with the hold around them.
 inline constexpr uint16_t kHold = 0x0104, kGain = 0x305E;
+
+// Sensor registers of the readout: the reset, the line length (the short
+// register and the long one), the lines, the frame length, the control word
+// with its held and running values, the black level and the read mode.
+inline constexpr uint16_t kReset = 0x0103;
+inline constexpr uint16_t kLineLength = 0x0342, kLongLine = 0x300C, kLines = 0x3012, kFrameLength = 0x0340;
+inline constexpr uint16_t kControl = 0x301A, kBlack = 0x301E, kReadMode = 0x3040;
+inline constexpr uint16_t kControlHeld = 0x0010, kControlRun = 0x001E;
 
 // The gain code of `percent`: b = percent x 11 / 10 + 30, halved at the
 // reduced resolutions, in four bands (to 200, 300, 400 and beyond) of

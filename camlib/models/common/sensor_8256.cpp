@@ -29,6 +29,7 @@
 #include "models/common/usb_camera.h"
 #include "models/core/sensor_rules.h"
 #include "models/sensor/first_board_steps.h"
+#include "models/sensor/sensor_8256_map.h"
 #include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_cmos.h"
 #include "models/sonycmos/sony_filters.h"
@@ -43,8 +44,8 @@ constexpr double kLineClockMHz = 19.872;
 constexpr uint32_t kLeastLines = 4;
 constexpr ShutterRule kShutter = {12, 0, 12, 12};
 constexpr uint32_t kCropFrame = 1200;
-constexpr uint16_t kHold = 0x302B, kShutterLow = 0x302C, kGainLow = 0x300A, kHighGain = 0x3092;
-constexpr uint16_t kStandby = 0x3000;
+using sensor8256::sensor::kGainLow, sensor8256::sensor::kHighGain, sensor8256::sensor::kHold;
+using sensor8256::sensor::kShutterLow, sensor8256::sensor::kStandby;
 
 // The first version's window forms, lines and packets
 // (sensor_8256_first.h).
@@ -61,7 +62,7 @@ constexpr RegRow kStartRows[] = {{kStandby, 2}, {0x35E5, 0x92}, {0x35E5, 0x9A}};
 constexpr double kSecondClockMHz = 54.0;
 constexpr uint32_t kSecondCropFrame = 1200;
 constexpr uint16_t kSetUpCodeValue = 14;
-constexpr uint16_t kMaster = 0x3033, kMasterStopped = 0x30;
+using sensor8256::sensor::kMaster, sensor8256::sensor::kMasterStopped;
 constexpr uint8_t kSecondModes = 8;
 // The colour cameras' board processor's Bayer phase where the camera sets
 // it up by mode, the FPGA versions that take raw stills.

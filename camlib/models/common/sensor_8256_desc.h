@@ -14,6 +14,7 @@
 #include "device/caps.h"
 #include "models/core/model_entry.h"
 #include "models/core/register_program.h"
+#include "models/sensor/sensor_8256_map.h"
 #include "models/sonycmos/sony_filters.h"
 #include "models/sonycmos/sony_sensor.h"
 #include "models/sonycmos/sony_usb3_pattern.h"
@@ -27,7 +28,7 @@ constexpr uint16_t kChipId = 0x492A;
 constexpr uint8_t BlackLevelByte(uint16_t level, bool highBitDepth) {
   return static_cast<uint8_t>((highBitDepth ? level >> 2 : uint32_t{level} * 4) & 0xFF);
 }
-constexpr uint16_t kBlackLevelRegister = 0x3042;
+constexpr uint16_t kBlackLevelRegister = sensor::kBlackLevel;
 
 // The gain of `percent` (100 = unity) to the sensor's code
 // trunc((1 - 100 / g) x 2048), of which the sensor takes 11 bits; a gain of

@@ -35,6 +35,7 @@ namespace sensor {
 constexpr uint16_t kStandby = 0x0000;
 constexpr uint16_t kShutter = 0x0016;
 constexpr uint16_t kGain = 0x002E, kGainB = 0x0030;
+constexpr uint16_t kGainRange = 0x002D, kGainRangeB = 0x004D;  // the gain's range by the conversion gain
 constexpr uint16_t kFirstRow = 0x0006, kRows = 0x0008;
 constexpr uint16_t kConversionGain = 0x067F;
 constexpr uint16_t kBlackLevel = 0x0040, kBlackLevelB = 0x0042;

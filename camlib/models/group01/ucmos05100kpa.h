@@ -12,6 +12,7 @@
 #include "models/cmos/cmos_window_sensor.h"
 #include "models/core/sim_boards.h"
 #include "models/group01/tables.h"
+#include "models/sensor/ucmos05100kpa_map.h"
 
 namespace vantrel::group01::ucmos05100kpa {
 
@@ -21,7 +22,7 @@ using F = SonyField;
 using S = SonyStep;
 using End = StepEnd;
 
-inline constexpr uint16_t kHold = 0x3001;
+using ucmos05100kpasensor::kHold;
 // The board's crop registers.
 inline constexpr BoardCrop kCrop = boards::kCmosBridge.crop;
 

@@ -11,6 +11,7 @@
 #include "models/cmos/cmos_window_sensor.h"
 #include "models/core/sim_boards.h"
 #include "models/group01/tables.h"
+#include "models/sensor/ucmos05100kpb_map.h"
 
 namespace vantrel::group01::ucmos05100kpb {
 
@@ -20,7 +21,7 @@ using F = SonyField;
 using S = SonyStep;
 using End = StepEnd;
 
-inline constexpr uint16_t kHold = 0x3007, kReset = 0x3009;
+using ucmos05100kpbsensor::kHold, ucmos05100kpbsensor::kReset;
 // The board's crop registers.
 inline constexpr BoardCrop kCrop = boards::kCmosDirect.crop;
 
@@ -192,7 +193,7 @@ inline constexpr SonyStepRow kStill5300[] = {
 
 // The sensor's identifier 0x10, 0x00: polled at UCMOS05100KPB's open, whose
 // board goes on whatever it answers, and at UCMOS05300KPA's start-up.
-inline constexpr uint16_t kSensorId = 0x3011;
+using ucmos05100kpbsensor::kSensorId;
 inline constexpr SensorIdCheck kOpenCheck = {kSensorId, {0x1000, 30, 0, 50, 0}};
 inline constexpr CmosBoardDesc kBoard = boards::SensorPolledDirect(kOpenCheck);
 inline constexpr IdPoll kStartPoll = {0x1000, 30, 0, 0, 30};

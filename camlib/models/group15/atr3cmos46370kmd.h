@@ -18,6 +18,7 @@
 #include "models/core/model_entry.h"
 #include "models/core/register_program.h"
 #include "models/group15/model_names.h"
+#include "models/sensor/sensor_8256_map.h"
 
 namespace vantrel::group15::atr3cmos46370kmd {
 
@@ -28,10 +29,7 @@ constexpr double kClockMHz = 20.0;  // the I/O block's and the exposure's tick
 namespace reg = board492a;
 
 // The sensor's registers.
-namespace sensor {
-constexpr uint16_t kStandby = 0x3000;      // 0x13 standby, 0x12 waking, 0x02 starting, 0 running
-constexpr uint16_t kGlobalReset = 0x3008;  // 1: the global-reset shutter
-}  // namespace sensor
+namespace sensor = sensor8256::sensor;
 
 // The sensor's clock set-up, one pair list.
 inline constexpr RegRow kClockRows[] = {{0x31E8, 0x20}, {0x31E9, 0x01}, {0x3122, 0x02}, {0x3129, 0x90},

@@ -16,6 +16,7 @@
 #include "device/sim_profile.h"
 #include "models/group16/gated_board_desc.h"
 #include "models/group16/model_names.h"
+#include "models/sensor/sensor_2992_map.h"
 
 namespace vantrel::group16::atr3cmos08980kpc {
 
@@ -25,7 +26,8 @@ constexpr uint16_t kWidth = 2992, kHeight = 3000;
 constexpr uint32_t kFrameMargin = 48, kShutterMargin = 3;
 // The sensor's drive and sync of the gate's release, its shutter (15 bits,
 // low byte first), gain code (12 bits) and conversion gain.
-constexpr uint16_t kDrive = 0x0002, kSync = 0x019E, kShutter = 0x0016, kGain = 0x0030, kConversionGain = 0x002D;
+using sensor2992::sensor::kConversionGain, sensor2992::sensor::kDrive, sensor2992::sensor::kGain;
+using sensor2992::sensor::kShutter, sensor2992::sensor::kSync;
 
 // The readout tables, each led by the sensor's drive mode (0x0001) and
 // ending with 0x0501 = 0x08, 0x0502 = 0x05, 0x0503 = 0; the sensor maker's

@@ -20,13 +20,14 @@
 #include "models/core/register_program.h"
 #include "models/core/sim_boards.h"
 #include "models/group16/model_names.h"
+#include "models/sensor/sensor_9552_map.h"
 #include "models/sonycmos/sony_bridge.h"
 
 namespace vantrel::group16::atr3cmos60520kma {
 
-constexpr uint16_t kChipRegister = 0xFFFF, kChipId = 0x1291;  // polled every 10 ms for up to 2 s
-constexpr double kClockMHz = 72.0;                            // lines, exposures and the I/O block
-constexpr double kTickMHz = 104.727;                          // the trailer's tick counter
+using cooled9552::kChipId, cooled9552::kChipRegister;  // polled every 10 ms for up to 2 s
+constexpr double kClockMHz = 72.0;                     // lines, exposures and the I/O block
+constexpr double kTickMHz = 104.727;                   // the trailer's tick counter
 constexpr uint16_t kTrailerBytes = 196;
 constexpr uint32_t kWidth = 9552, kHeight = 6336;
 constexpr uint32_t kFirstLine = 1820;  // the line before the first speed
@@ -46,27 +47,7 @@ constexpr uint32_t kLongestLine = 0xFFFF;
 
 // The sensor's registers (sensor register 0xPPAA = d goes out as board
 // register 0x1000 | PP = AA << 8 | d: Sen()).
-namespace sensor {
-constexpr uint16_t kState = 0x0000;        // 0x04 operating, 0x01 standby, 0x00 after a still switch
-constexpr uint16_t kHold = 0x0002;         // 0x10 normal, 0x11 held for a long single exposure
-constexpr uint16_t kFirstRow = 0x0006;     // low 8 bits, then 6
-constexpr uint16_t kRows = 0x0008;         // low 8 bits, then 6
-constexpr uint16_t kShutter = 0x0016;      // low 8 bits, then 7
-constexpr uint16_t kGain = 0x002E;         // the 12-bit code, low 8 bits then 4
-constexpr uint16_t kGainB = 0x0030;        // the same code again
-constexpr uint16_t kDigitalGain = 0x003E;  // 0x00 x1, 0x10 x2, 0x20 x4, 0x30 x8
-constexpr uint16_t kBlackLevel = 0x0040;   // two copies: 0x0040/0x0041, 0x0042/0x0043
-constexpr uint16_t kFullReadout = 0x00A5;  // 1 in the whole-frame modes
-constexpr uint16_t kFirstColumn = 0x00A6;  // low 8 bits, then 2 (the whole-frame modes)
-constexpr uint16_t kColumnsOn = 0x0187;    // 0x04 in the whole-frame modes
-constexpr uint16_t kColumns = 0x018C;      // low 8 bits, then 7 (the whole-frame modes)
-constexpr uint16_t kRelease = 0x019E;      // 0x01 normal, 0x05 after a long single exposure
-constexpr uint16_t kConversionGain = 0x067F;
-constexpr uint8_t kOperating = 0x04, kStandby = 0x01, kRunning = 0x00;
-constexpr uint8_t kNormalHold = 0x10, kLongHold = 0x11;
-constexpr uint8_t kNormalRelease = 0x01, kLongRelease = 0x05;
-constexpr uint8_t kHighCg = 0x00, kLowCg = 0x22;
-}  // namespace sensor
+namespace sensor = sensor9552::sensor;
 
 // The board's registers beside the I/O-line boards' (io_board.h) and the
 // cooled 0x1291 boards' (cooling, heater, frame memory: cooled_1291_board.h).

@@ -107,9 +107,9 @@ inline ChamberReading ChamberOf(const uint8_t (&b)[6]) {
   return {static_cast<int16_t>(static_cast<int32_t>(t * 1750.0f / 65535.0f) - 450),
           static_cast<int16_t>(static_cast<int32_t>(h * 1250.0f / 65535.0f) - 60)};
 }
-// The board's uptime counter in four words from 0x1F05 (high) on, counting
-// 50,000 a second.
-constexpr uint16_t kUptimeFirst = 0x1F05;
+// The board's uptime counter in four words from reg::kUptimeFirst (high)
+// on, counting 50,000 a second.
+using reg::kUptimeFirst;
 constexpr double kUptimeTicksPerSecond = 50000.0;
 
 }  // namespace cooled9568

@@ -26,7 +26,7 @@ namespace gated6224 {
 
 constexpr uint32_t kInitialLine = 1200;
 // The sensor's drive and sync of the gate's release.
-constexpr uint16_t kDrive = 0x0003, kSync = 0x01EE;
+using sensor6224::kDrive, sensor6224::kSync;
 constexpr uint16_t kTransfer[2] = {400, 2000};  // by sample width
 
 // The start: 100 ms, the sensor's black levels cleared, its sync, standby

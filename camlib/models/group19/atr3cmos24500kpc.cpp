@@ -32,16 +32,12 @@ namespace {
 
 namespace sensor = sensor6064::sensor;
 
-// The board's registers this camera writes beside its board's own.
-namespace reg {
-using namespace first9568board::reg;  // NOLINT: the board's own
-constexpr uint16_t kLowNoise = 0xDF00;
-}  // namespace reg
+namespace reg = first9568board::reg;
 
 // The sensor's black level (14 bits, low byte first) and the rows that
 // boost the high gain codes (by the conversion gain mode).
-constexpr uint16_t kBlackLow = 0x005C, kBlackHigh = 0x005D;
-constexpr uint16_t kGainBoost = 0x041F, kGainBoostB = 0x05E2;
+using sensor::kBlackHigh, sensor::kBlackLow;
+constexpr uint16_t kGainBoost = sensor::kHighGainA, kGainBoostB = sensor::kHighGainB;
 constexpr uint16_t kHighGainCode = 3580;  // from this code the boost rows are on
 
 constexpr uint32_t kInitialLine = 1000;

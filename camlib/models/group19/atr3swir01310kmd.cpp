@@ -25,6 +25,7 @@
 #include "models/core/register_program.h"
 #include "models/core/sensor_rules.h"
 #include "models/sensor/own_list_sensor.h"
+#include "models/sensor/swir_1280_map.h"
 #include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_cmos.h"
 
@@ -47,12 +48,7 @@ constexpr uint8_t kSoftwareSource = 5;
 namespace reg = swirsony::firstrevision;
 
 // Sensor registers (through the bridge).
-namespace sensor {
-constexpr uint16_t kStandby = 0x0200, kSetting = 0x020C, kHold = 0x0234, kReadoutBin = 0x023C;
-constexpr uint16_t kFrame = 0x02D4, kLine = 0x02D8, kRegionMask = 0x0304, kWindow = 0x0320;
-constexpr uint16_t kShutter = 0x0440, kTrigger = 0x0600, kTriggerTiming = 0x0430, kGain = 0x0714;
-}  // namespace sensor
-namespace sen = sensor;
+namespace sen = swir1280::sensor;
 
 // The bit-depth set: wide samples, then 8 bits; 0x193C by generation.
 struct DepthRow {
@@ -61,7 +57,7 @@ struct DepthRow {
 };
 constexpr DepthRow kDepthSet[] = {
     {0x0400, 0x25, 0x45}, {0x0630, 0x01, 0x02}, {0x126A, 0x40, 0x70}, {0x126C, 0x82, 0xBA}, {0x1978, 0x26, 0x3E}};
-constexpr uint16_t kDepthTiming = 0x193C;
+constexpr uint16_t kDepthTiming = sen::kDepthTiming;
 constexpr uint8_t kTimingTimed = 0xC0, kTimingCounted = 0xF0;
 
 // The closing table, 30 ms, then the board's start word.
@@ -112,10 +108,10 @@ class Atr3swir01310kmdSensor : public OwnListSensor {
     const uint32_t e = Lines(std::trunc((double(t) - 8) * kCountMHz));
     const uint32_t m = st.resolution == 0 ? winH_ + kFrameExtra : kBinnedFrame;
     const uint32_t k = Lines(std::trunc(line_ * kCountMHz * m / kSensorMHz));
-    const RowList<15> rows(Sen(sen::kHold, 1), SenWide(sen::kShutter, s), SenWide(sen::kFrame, v), Sen(sen::kHold, 0),
-                           Pair(reg::kShortFrame, st.antiShutter ? shortFrame : 0), Pair(reg::kExpoHigh, e >> 16),
-                           Pair(reg::kExpoLow, e & 0xFFFF), Pair(reg::kFixed, 400), Pair(reg::kReadHigh, k >> 16),
-                           Pair(reg::kReadLow, k & 0xFFFF));
+    const RowList<15> rows(Sen(sen::kHold, 1), SenWide(sen::kShutter, s), SenWide(sen::kFrameLength, v),
+                           Sen(sen::kHold, 0), Pair(reg::kShortFrame, st.antiShutter ? shortFrame : 0),
+                           Pair(reg::kExpoHigh, e >> 16), Pair(reg::kExpoLow, e & 0xFFFF), Pair(reg::kFixed, 400),
+                           Pair(reg::kReadHigh, k >> 16), Pair(reg::kReadLow, k & 0xFFFF));
     *hr = SendPairRows(b.Cam(), rows);
     return true;
   }
@@ -142,7 +138,7 @@ class Atr3swir01310kmdSensor : public OwnListSensor {
     board.Write(reg::kLine, static_cast<uint16_t>(line));
     *hr = S_OK;
     if (!b.Timed()) return true;
-    const RowList<4> rows(Sen(sen::kHold, 1), SenWide(sen::kLine, line, 2), Sen(sen::kHold, 0));
+    const RowList<4> rows(Sen(sen::kHold, 1), SenWide(sen::kLineLength, line, 2), Sen(sen::kHold, 0));
     const HRESULT sent = SendPairRows(b.Cam(), rows);
     if (sent < 0) *hr = sent;
     return true;

@@ -71,7 +71,7 @@ constexpr uint16_t kFirmware = later::kFirmware;
 
 // The sensor's trigger state and the range of its gain.
 constexpr uint16_t kDrive = sensor9568::sensor::kDrive, kTriggerMode = sensor9568::sensor::kTriggerMode;
-constexpr uint16_t kGainRange = 0x002D, kGainRangeB = 0x004D;
+constexpr uint16_t kGainRange = sensor9568::sensor::kGainRange, kGainRangeB = sensor9568::sensor::kGainRangeB;
 constexpr uint16_t kCropOn = sensor9568::sensor::kCropOn, kCropOnB = sensor9568::sensor::kCropOnB;
 constexpr uint16_t kColumn = sensor9568::sensor::kColumn, kColumns = sensor9568::sensor::kColumns;
 

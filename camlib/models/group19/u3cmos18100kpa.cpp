@@ -34,15 +34,14 @@ using E = ProgramEnd;
 constexpr uint16_t kHold = sensor4912::kHold;
 
 // Sensor registers.
-constexpr uint16_t kReset = 0x0103, kStream = 0x0100;
-constexpr uint16_t kLineLength = 0x0342, kLongLine = 0x300C, kLines = 0x3012, kFrameLength = 0x0340;
-constexpr uint16_t kControl = 0x301A, kBlack = 0x301E, kReadMode = 0x3040;
-constexpr uint16_t kControlHeld = 0x0010, kControlRun = 0x001E;
+using sensor4912::kBlack, sensor4912::kControl, sensor4912::kControlHeld, sensor4912::kControlRun;
+using sensor4912::kFrameLength, sensor4912::kLineLength, sensor4912::kLines, sensor4912::kLongLine;
+using sensor4912::kReadMode, sensor4912::kReset, sensor4912::kStream;
 
 // The requests the firmware takes the sensor's registers under.
 constexpr uint8_t kSensorWrite = 0x0D, kSensorRead = 0x0C;
 
-constexpr uint16_t kChipId = 0x1820;
+using board1820::kChipId;
 constexpr uint32_t kSensorIdTimeoutMs = 1000;
 constexpr HRESULT kSensorIdTimeout = static_cast<HRESULT>(0x8007001Fu);
 constexpr uint64_t kFastLinkBits = 0x0C00000000000040ull;

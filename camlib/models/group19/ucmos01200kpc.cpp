@@ -18,6 +18,7 @@
 #include "models/common/c2630_board_camera.h"
 #include "models/core/register_program.h"
 #include "models/sensor/c2630_board_writes.h"
+#include "models/sensor/ucmos01200kpc_map.h"
 
 namespace vantrel::group19::ucmos01200kpc {
 namespace {
@@ -28,12 +29,7 @@ using c2630usb::High;
 using c2630usb::Low;
 
 // Sensor registers (wider values high byte first).
-constexpr uint16_t kReset = 0x0103;
-constexpr uint16_t kLineLength = 0x320C, kFrameLength = 0x320E;
-constexpr uint16_t kExposure = 0x3E01;  // lines x 16 over 0x3E01/0x3E02
-constexpr uint16_t kCoarseGain = 0x3E08, kFineGain = 0x3E09;
-constexpr uint16_t kOutputWidth = 0x3208, kOutputHeight = 0x320A, kOffsets = 0x3210;
-constexpr uint16_t kLastWrite = 0x3228;
+using namespace ucmos01200kpcsensor;  // NOLINT: the sensor's own names
 constexpr uint32_t kResetSettleMs = 10;
 
 constexpr uint32_t kRequestSlots = 10;

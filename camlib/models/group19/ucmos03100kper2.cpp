@@ -30,10 +30,10 @@ using T = ProgramTarget;
 using E = ProgramEnd;
 
 // Sensor registers.
-constexpr uint16_t kRowStart = 0x01, kColumnStart = 0x02, kRows = 0x03, kColumns = 0x04;
-constexpr uint16_t kHBlank = 0x05, kVBlank = 0x06, kClock = 0x0A;
-constexpr uint16_t kRowMode = 0x22, kColumnMode = 0x23;
-constexpr uint16_t kGains[4] = {0x2B, 0x2C, 0x2D, 0x2E};
+using sensor2048x8::kClock, sensor2048x8::kHBlank, sensor2048x8::kVBlank;
+using sensor2048x8::kColumnMode, sensor2048x8::kRowMode;
+using sensor2048x8::kColumns, sensor2048x8::kColumnStart, sensor2048x8::kRows, sensor2048x8::kRowStart;
+using sensor2048x8::kGains;
 
 constexpr uint32_t kRequestSlots = 10;
 // Boards below this revision wait after the transport's close and a still

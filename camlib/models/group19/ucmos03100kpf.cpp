@@ -16,6 +16,7 @@
 #include "models/board/cmos_board.h"
 #include "models/boards/cmos_boards.h"
 #include "models/cmos/cmos.h"
+#include "models/cmos/sensor_3100_programs.h"
 #include "models/common/board_b600_sensor.h"
 #include "models/common/cmos_camera.h"
 #include "models/core/register_program.h"
@@ -31,11 +32,12 @@ using T = ProgramTarget;
 using E = ProgramEnd;
 
 // Sensor registers.
-constexpr uint16_t kHold = 0x3001;  // 1 while the sensor's updates wait
-constexpr uint16_t kStandby = 0x3000, kReset = 0x3003, kSensorId = 0x3016;
-constexpr uint16_t kShutter = 0x301E;  // 17 bits, low byte first
-constexpr uint16_t kGain = 0x3014;     // low byte, then the high one
-constexpr uint16_t kBlackLow = 0x300A, kBlackHigh = 0x300B;
+using sensor3100::kHold;  // 1 while the sensor's updates wait
+using sensor3100::kStandby, sensor3100::kSensorId;
+constexpr uint16_t kReset = sensor3100::kResetRegister;
+using sensor3100::kBlackHigh, sensor3100::kBlackLow;
+using sensor3100::kGain;     // low byte, then the high one
+using sensor3100::kShutter;  // 17 bits, low byte first
 // Board registers.
 constexpr uint16_t kLineLength = cmosreg::kLineLength;
 using namespace boardb600;

@@ -22,6 +22,7 @@
 #include "models/core/sensor_rules.h"
 #include "models/group19/sixteen_step_roi.h"
 #include "models/sensor/cmos_sensor.h"
+#include "models/sensor/ucmos05100kpdr4_map.h"
 #include "usb/venreq.h"
 
 namespace vantrel::group19::ucmos05100kpdr4 {
@@ -31,13 +32,9 @@ using T = ProgramTarget;
 using E = ProgramEnd;
 
 // Sensor registers.
-constexpr uint16_t kReset = 0x0103, kHold = 0x0104;
-constexpr uint16_t kXStart = 0x0344, kXEnd = 0x0348, kYStart = 0x0346, kYEnd = 0x034A;
-constexpr uint16_t kOutputWidth = 0x034C, kOutputHeight = 0x034E, kReadMode = 0x3040, kFrameLength = 0x300A;
-constexpr uint16_t kLineLength = 0x300C, kLines = 0x3012, kGain = 0x305E, kControl = 0x301A;
+using namespace ucmos05100kpdr4sensor;  // NOLINT: the sensor's own names
 // Board registers.
 using namespace boardb600;
-constexpr uint16_t kChip = 0xFFFF;
 
 constexpr double kClockMHz = 191.325;
 constexpr uint16_t kStartLine = 5880;

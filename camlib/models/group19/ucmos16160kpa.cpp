@@ -17,6 +17,7 @@
 #include "models/core/register_program.h"
 #include "models/core/sensor_rules.h"
 #include "models/sensor/cmos_sensor.h"
+#include "models/sensor/sensor_4632x3488.h"
 
 namespace vantrel::group19::ucmos16160kpa {
 namespace {
@@ -24,7 +25,9 @@ namespace {
 // Board registers.
 constexpr uint16_t kLineLength = cmosreg::kLineLength;
 // Sensor registers.
-constexpr uint16_t kShutterHigh = 0x63, kShutter = 0x64, kGain = 0x61, kReadout = 0x00;
+constexpr uint16_t kShutterHigh = sensor4632::kSensorShutterHigh, kShutter = sensor4632::kSensorShutter,
+                   kGain = sensor4632::kSensorGain;
+using sensor4632::kSensorStandby;  // the mode the start writes, 0 at the stop
 
 constexpr uint16_t kChipId = 0x1600;
 constexpr IdPoll kChipPoll = TimedChipPoll(kChipId);
@@ -42,10 +45,10 @@ constexpr uint16_t kOtherSpeedLine = 7416;
 constexpr uint32_t kStillScale[3] = {1, 2, 9};
 
 constexpr RegRow kModeFirst[] = {{0x08, 0x4299}, {0x0F, 0x7FFF}, {0x01, 0x0030},
-                                 {0x02, 0x0003}, {0x03, 0x07E9}, {kReadout, 0x0003}};
-constexpr RegRow kModeLast[] = {{0x09, 0x02C0}, {0x05, 0x0001},     {0x07, 0x7FFF}, {0x0A, 0}, {0x0B, 0x0100},
-                                {0x0C, 0},      {0x0D, 0x2090},     {0x0E, 0x0103}, {0x10, 0}, {0x11, 0},
-                                Pause(5),       {kReadout, 0x0053}, {0x08, 0x0298}, Pause(5)};
+                                 {0x02, 0x0003}, {0x03, 0x07E9}, {kSensorStandby, 0x0003}};
+constexpr RegRow kModeLast[] = {{0x09, 0x02C0}, {0x05, 0x0001},           {0x07, 0x7FFF}, {0x0A, 0}, {0x0B, 0x0100},
+                                {0x0C, 0},      {0x0D, 0x2090},           {0x0E, 0x0103}, {0x10, 0}, {0x11, 0},
+                                Pause(5),       {kSensorStandby, 0x0053}, {0x08, 0x0298}, Pause(5)};
 // The sensor's start-up rows: 268 registers from 0x21 to 0x30A whose values
 // are not known here, then 5 ms. Only the pause is sent.
 constexpr RegRow kSensorStart[] = {Pause(5)};
@@ -108,7 +111,7 @@ class Sensor16160 : public CmosBoardWrites {
 
   HRESULT Stop(Board&) override {
     usb_.bWriteReg(cmosreg::kGate, 0);
-    usb_.bWriteSensor16(kReadout, 0);
+    usb_.bWriteSensor16(kSensorStandby, 0);
     return S_OK;
   }
 

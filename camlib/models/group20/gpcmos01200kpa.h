@@ -18,6 +18,7 @@
 #include "models/core/sensor_rules.h"
 #include "models/core/sim_boards.h"
 #include "models/group20/model_names.h"
+#include "models/sensor/sensor_1280x960_map.h"
 #include "models/sonycmos/sony_sensor.h"
 
 namespace vantrel {
@@ -27,21 +28,23 @@ struct ICam;
 
 namespace group20::gpcmos01200kpa {
 
-// The sensor's readout registers beyond the hold family's.
+// The sensor's readout registers beyond the hold family's, by the 1280 x
+// 960 sensor's names.
 namespace reg {
-constexpr uint16_t kSkipRows = 0x3006;  // 0x33 skip, 0x22 bin, 0 the whole readout
-constexpr uint16_t kReadoutToo = 0x3007;
-constexpr uint16_t kWide = 0x3005;  // the wide samples
-constexpr uint16_t kAdc = 0x3044;   // bit 0: the ADC's wide mode, which the black level follows
-constexpr uint16_t kTop = 0x3038, kHeight = 0x303A, kLeft = 0x303C, kWidth = 0x303E;  // low byte, then high bits
+using sensor1280x960::kAdc;  // bit 0: the ADC's wide mode, which the black level follows
+using sensor1280x960::kReadoutToo;
+using sensor1280x960::kSkipRows;  // 0x33 skip, 0x22 bin, 0 the whole readout
+using sensor1280x960::kWide;      // the wide samples
+constexpr uint16_t kTop = sensor1280x960::kWindowTop, kHeight = sensor1280x960::kWindowHeight,
+                   kLeft = sensor1280x960::kWindowLeft, kWidth = sensor1280x960::kWindowWidth;
 }  // namespace reg
 
 // The board's readout mode, cleared before each readout program.
 constexpr uint16_t kReadoutMode = sonyboard::kReadoutMode;
-constexpr uint16_t kWholeReadoutToo = 0x40;
-constexpr uint16_t kAdcNarrow = 0xE0;              // + 1 with wide samples
+constexpr uint8_t kWholeReadoutToo = 0x40;
+constexpr uint8_t kAdcNarrow = 0xE0;               // + 1 with wide samples
 constexpr uint16_t kSkipRowsOf[2] = {0x22, 0x33};  // {bin, skip}
-constexpr uint16_t kBinnedReadoutBit = 0x02;       // the readout byte's binned readout
+constexpr uint8_t kBinnedReadoutBit = 0x02;        // the readout byte's binned readout
 // The binned readout's samples on the board: 16 bits (1) or 8 (3).
 constexpr uint16_t kBinnedWidth[2] = {3, 1};
 

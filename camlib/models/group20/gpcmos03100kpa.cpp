@@ -13,6 +13,7 @@
 #include "models/core/register_program.h"
 #include "models/core/sensor_rules.h"
 #include "models/sensor/cmos_sensor.h"
+#include "models/sensor/gpcmos03100kpa_map.h"
 
 namespace vantrel::group20::gpcmos03100kpa {
 namespace {
@@ -21,9 +22,7 @@ using T = ProgramTarget;
 using E = ProgramEnd;
 
 // Sensor registers.
-constexpr uint16_t kLine = 0x300C, kShutter = 0x3012, kControl = 0x301A, kStandby = 0x3021;
-constexpr uint16_t kBlackLevel = 0x301E, kGain = 0x3060;
-constexpr uint16_t kRunning = 0x10DE;
+using namespace gpcmos03100kpasensor;  // NOLINT: the sensor's own names
 constexpr uint32_t kClocksPerUs = 20;
 constexpr uint32_t kStartLine = 2000;
 

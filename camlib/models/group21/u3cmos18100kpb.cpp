@@ -28,7 +28,8 @@ using T = ProgramTarget;
 using E = ProgramEnd;
 
 constexpr uint16_t kFirstFramingVersion = 1281;
-constexpr uint16_t kSpeedLine = 0x0342, kFrameLength = 0x0340, kReadMode = 0x3040;
+constexpr uint16_t kSpeedLine = sensor4912::kLineLength;
+using sensor4912::kFrameLength, sensor4912::kReadMode;
 constexpr uint32_t kStartLine = 9000, kOtherLine = 9000, kLongestSlowLine = 30000;
 constexpr uint16_t kStartHeight = 3684;
 

@@ -15,15 +15,14 @@
 #include "models/core/register_program.h"
 #include "models/core/sensor_rules.h"
 #include "models/sensor/cmos_sensor.h"
+#include "models/sensor/ucmos00300kpa_map.h"
 #include "usb/venreq.h"
 
 namespace vantrel::group21::ucmos00300kpa {
 namespace {
 
 // Sensor registers.
-constexpr uint16_t kIdentifier = 0x00, kLines = 0x09, kDivider = 0x0A, kReset = 0x0D, kReadMode = 0x20;
-constexpr uint16_t kIdentity = 0x8243;
-constexpr uint16_t kGains[4] = {0x2B, 0x2C, 0x2D, 0x2E};
+using namespace ucmos00300kpasensor;                        // NOLINT: the sensor's own names
 constexpr uint16_t kGainFactors[4] = {100, 146, 131, 100};  // percent of the gain each colour takes
 constexpr uint32_t kClocksPerUs = 24;
 // The line by resolution and speed; the clock divider by speed.

@@ -18,13 +18,14 @@
 #include "models/core/register_program.h"
 #include "models/core/sensor_rules.h"
 #include "models/sensor/cmos_sensor.h"
+#include "models/sensor/ucmos01200kma_map.h"
 #include "usb/venreq.h"
 
 namespace vantrel::group21::ucmos01200kma {
 namespace {
 
 // Sensor registers.
-constexpr uint16_t kShutter = 0x3012, kGain = 0x35;
+using ucmos01200kmasensor::kGain, ucmos01200kmasensor::kShutter;
 constexpr uint8_t kSpeedRequest = 0x0A;
 constexpr uint32_t kLine = 2308;
 // Pixel clocks a microsecond at speeds 0 and 1.

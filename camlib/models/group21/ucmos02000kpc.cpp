@@ -19,19 +19,19 @@
 #include "models/core/register_program.h"
 #include "models/core/sensor_rules.h"
 #include "models/sensor/cmos_sensor.h"
+#include "models/sensor/ucmos02000kpc_map.h"
 
 namespace vantrel::group21::ucmos02000kpc {
 namespace {
 
 // Sensor registers: the page, the variable interface on page 1, the
-// exposure, the PLL, the window and the 2:1 output's read mode on page 0.
-constexpr uint16_t kPage = 0xF0, kVariable = 0xC6, kVariableValue = 0xC8;
-constexpr uint16_t kLines = 0x09, kPllM = 0x66, kPllN = 0x67, kRows = 0x03, kColumns = 0x04, kReadMode = 0x21;
-constexpr uint16_t kGains[4] = {0x2B, 0x2C, 0x2D, 0x2E};
+// exposure, the PLL, the window, the 2:1 output's read mode and the gains on
+// page 0, and the processor's command, state and cleared variables.
+using namespace ucmos02000kpcsensor;                        // NOLINT: the sensor's own names
 constexpr uint32_t kGainFactors[4] = {100, 122, 138, 100};  // percent of the gain each colour takes
-// The processor's command and the state it reports: preview 2 reaches
-// state 7 (full size), capture 1 state 3 (2:1); 5 refreshes.
-constexpr uint16_t kCommand = 0xA103, kState = 0xA104;
+// The processor's command and the state it reports (kCommand, kState):
+// preview 2 reaches state 7 (full size), capture 1 state 3 (2:1); 5
+// refreshes.
 constexpr uint16_t kRefresh = 5;
 constexpr uint32_t kCommandAttempts = 10, kStateReads = 12, kStateWaitMs = 50;
 
@@ -51,7 +51,6 @@ constexpr uint16_t kStopRows = 9;
 // The processor's set-up before the 25 cleared variables 0xA122 to 0xA13C.
 constexpr uint16_t kSetup[][2] = {{0xA102, 0}, {0x270B, 0x30},   {0xA77D, 0},
                                   {0xA77E, 0}, {0x2774, 0xE5E1}, {0xA776, 0xE3}};
-constexpr uint16_t kClearedFirst = 0xA122, kClearedLast = 0xA13C, kKept[2] = {0xA128, 0xA136};
 
 // The output sizes and context by resolution, in the order each writes
 // them.
