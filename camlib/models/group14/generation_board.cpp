@@ -15,7 +15,6 @@ namespace vantrel::group14 {
 namespace {
 
 namespace reg = framecountreg;
-constexpr uint16_t kChipRegister = 0xFFFF;
 constexpr uint16_t kSensorChipRegister = 0x301E;
 constexpr uint16_t kHold = 0x3001, kReset = 0x3003, kCg = 0x3009, kBlackLow = 0x300A, kGain = 0x3014;
 constexpr uint16_t kShutter = 0x3020;
@@ -153,7 +152,7 @@ class GenerationCamera : public FrameCountModel<GenerationCamera> {
     const bool found = PollForId(
         poll,
         [&](uint16_t* value) {
-          *value = sensor ? ReadSensorId(*this, kSensorChipRegister) : ReadChipId(*this, kChipRegister);
+          *value = sensor ? ReadSensorId(*this, kSensorChipRegister) : ReadChipId(*this, reg::kChipId);
         },
         &last);
     if (!found) {
