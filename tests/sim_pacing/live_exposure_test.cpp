@@ -34,7 +34,7 @@ const Exception kExceptions[] = {
      "and which no profile names", {
       0x1106, 0x117D, 0x117C, 0x1220, 0x1495, 0x1496, 0x14C2, 0x14C3, 0x14FF, 0x1500, 0x12A9, 0x12AA, 0x15CE, 0x15CF,
       0x15D9, 0x15DA, 0x15D0, 0x1541, 0x158C, 0x158D, 0x15DF, 0x15E0, 0x156C, 0x156D, 0x15A4, 0x15A5, 0x15A8, 0x15A9,
-      0x15A2, 0x15A3, 0x1537, 0x1538, 0x154A, 0x154B, 0x152B, 0x153F, 0x152C, 0x1540,
+      0x15A2, 0x15A3, 0x154A, 0x154B, 
       0x1550, 0x1551, 0x15E9, 0x15EA, 0x1529, 0x152A, 0x14DF, 0x14E0, 0x1465, 0x1466, 0x1441, 0x1442, 0x13AF, 0x13B0,
       0x1424, 0x1425, 0x12BB, 0x12BC, 0x1426, 0x1427, 0x143F, 0x1440, 0x1433, 0x1434, 0x11E0, 0x11E1, 0x1258, 0x1259,
       0x1473, 0x1474, 0x12BF, 0x12C0, 0x1428, 0x1429, 0x12B7, 0x12B8, 0x13DA, 0x13DB, 0x13C1, 0x13C2, 0x13FC, 0x13FD,
@@ -176,18 +176,19 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, LiveExposure, ::testing::ValuesIn(NamedCatal
 
 // The 9568 x 6380 sensor counts its shutter in pairs of lines, but line by
 // line in its low-noise full readout (and, on the cooled I/O board, binned
-// by 2): there too the picture follows the exposure, in a window small
-// enough to stream.
+// by 2), and the 6224 x 4168 one line by line binned by 2: there too the
+// picture follows the exposure, in a window small enough to stream.
 struct ReadoutCase {
   const char* name;
   uint16_t product;
   uint32_t resolution;
-  bool lowNoise;
+  int32_t lowNoise;  // the low-noise option set so, or -1: the camera has none
 };
 const ReadoutCase kLineByLine[] = {
-    {"MTR3CMOS61040KMB_LowNoiseFull", 0x154E, 0, true},
-    {"ATR3CMOS61040KMB_LowNoiseFull", 0x12EA, 0, true},
-    {"ATR3CMOS61040KMB_Binned2", 0x12EA, 1, false},
+    {"MTR3CMOS61040KMB_LowNoiseFull", 0x154E, 0, 1},
+    {"ATR3CMOS61040KMB_LowNoiseFull", 0x12EA, 0, 1},
+    {"ATR3CMOS61040KMB_Binned2", 0x12EA, 1, 0},
+    {"MTR3CMOS25940KMA_Binned2", 0x1537, 1, -1},
 };
 
 void PrintTo(const ReadoutCase& r, std::ostream* os) { *os << r.name; }
@@ -198,7 +199,8 @@ TEST_P(LineByLineReadout, PictureFollowsTheExposure) {
   const ReadoutCase& r = GetParam();
   StartLive(r.product, true, [&](HNerilux h) {
     ASSERT_EQ(S_OK, L<HRESULT(HNerilux, uint32_t)>("Nerilux_put_eSize")(h, r.resolution));
-    ASSERT_LE(0, L<HRESULT(HNerilux, uint32_t, int32_t)>("Nerilux_put_Option")(h, NX_OPTION_LOW_NOISE, r.lowNoise));
+    if (r.lowNoise >= 0)
+      ASSERT_LE(0, L<HRESULT(HNerilux, uint32_t, int32_t)>("Nerilux_put_Option")(h, NX_OPTION_LOW_NOISE, r.lowNoise));
     ASSERT_EQ(S_OK, L<HRESULT(HNerilux, uint32_t, uint32_t, uint32_t, uint32_t)>("Nerilux_put_Roi")(h, 0, 0, 640, 480));
   });
   ExpectPictureFollows();
