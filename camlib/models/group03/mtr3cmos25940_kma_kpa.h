@@ -72,14 +72,17 @@ inline constexpr SimProfile kSimProfiles[] = {
     // with the lens's focus value and luminance.
     SonyBoardProfile(0x1537, 0x1538).Chip(simchip::kBoard, 0xFFFF, 0x1291).Versions(56, 0).Sensor(6224, 4168, true, 12)
         .Crop(0xA200, 0xA400, 4).Timing(72000, 0x8000, 0x4000, 0x5000)
-        .IoUnit(0xEC00, kStrobeOutput, 72000, 0xEE00).Gate(0).Focus(0x2540BE400ull, 1800),
+        .IoUnit(0xEC00, kStrobeOutput, 72000, 0xEE00).Gate(0).Focus(0x2540BE400ull, 1800)
+        .SensorShutter(0x0018, 2, {true, 0, 2}).SingleLinesWhile(0x0001, {0x05}),
     // MTR3CMOS25940KPA: the colour twin, under both pairs of product identifiers.
     SonyBoardProfile(0x152B, 0x152C).Chip(simchip::kBoard, 0xFFFF, 0x1291).Versions(56, 0).Sensor(6224, 4168, false, 12)
         .Crop(0xA200, 0xA400, 4).Timing(72000, 0x8000, 0x4000, 0x5000)
-        .IoUnit(0xEC00, kStrobeOutput, 72000, 0xEE00).Gate(0).Focus(0x12A05F200ull, 2100),
+        .IoUnit(0xEC00, kStrobeOutput, 72000, 0xEE00).Gate(0).Focus(0x12A05F200ull, 2100)
+        .SensorShutter(0x0018, 2, {true, 0, 2}).SingleLinesWhile(0x0001, {0x05}),
     SonyBoardProfile(0x153F, 0x1540).Chip(simchip::kBoard, 0xFFFF, 0x1291).Versions(56, 0).Sensor(6224, 4168, false, 12)
         .Crop(0xA200, 0xA400, 4).Timing(72000, 0x8000, 0x4000, 0x5000)
-        .IoUnit(0xEC00, kStrobeOutput, 72000, 0xEE00).Gate(0).Focus(0x12A05F200ull, 2100),
+        .IoUnit(0xEC00, kStrobeOutput, 72000, 0xEE00).Gate(0).Focus(0x12A05F200ull, 2100)
+        .SensorShutter(0x0018, 2, {true, 0, 2}).SingleLinesWhile(0x0001, {0x05}),
 };
 // clang-format on
 

@@ -128,10 +128,12 @@ inline constexpr SimProfile kSimProfiles[] = {
     // monochrome or colour.
     SonyBoardProfile(0x1542, 0x1543).Chip(simchip::kBoard, 0xFFFF, 0x1291).Versions(56, 0).Sensor(9568, 6380, true, 12)
         .Crop(0xA200, 0xA400, 4).Timing(72000, 0x8000, 0x4000, 0x5000)
-        .IoUnit(0xEC00, kStrobeOutput, 72000, 0xEE00).Gate(0).Focus(0x2540BE400ull, 1800),
+        .IoUnit(0xEC00, kStrobeOutput, 72000, 0xEE00).Gate(0).Focus(0x2540BE400ull, 1800)
+        .SensorShutter(0x0016, 2, {true, 0, 2}),
     SonyBoardProfile(0x1544, 0x1545).Chip(simchip::kBoard, 0xFFFF, 0x1291).Versions(56, 0).Sensor(9568, 6380, false, 12)
         .Crop(0xA200, 0xA400, 4).Timing(72000, 0x8000, 0x4000, 0x5000)
-        .IoUnit(0xEC00, kStrobeOutput, 72000, 0xEE00).Gate(0).Focus(0x12A05F200ull, 2100),
+        .IoUnit(0xEC00, kStrobeOutput, 72000, 0xEE00).Gate(0).Focus(0x12A05F200ull, 2100)
+        .SensorShutter(0x0016, 2, {true, 0, 2}),
 };
 // clang-format on
 

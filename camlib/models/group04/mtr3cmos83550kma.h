@@ -66,7 +66,7 @@ inline constexpr Placed kCatalogue[] = {{50, kEntry}};
 inline constexpr SimProfile kSimProfiles[] = {
     // Group 4's cameras on the same board at 72 MHz: the 9568 x 6380 sensor, monochrome and colour,
     // and the tall 5280 x 15824 one.
-    Board1291At72Profile<kEntry>(),
+    Board1291At72Profile<kEntry>().SensorShutter(0x000E, 2, {true, 0}),
 };
 // clang-format on
 

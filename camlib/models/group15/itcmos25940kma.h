@@ -48,7 +48,8 @@ inline constexpr SimProfile kSimProfiles[] = {
               kEntry.Row(true).pid[0])
         .Chip(simchip::kBoard, 0xFFFF, 0x1291).Versions(56, 0).Sensor(6224, 4168, true, 12).Trailer(68)
         .Ticks(104727).Crop(0xA200, 0xA400, 4).Timing(72000, 0x8000, 0x4000, 0x5000)
-        .IoUnit(0xEC00, kStrobeOutput, 72000, 0xEE00).Gate(0),
+        .IoUnit(0xEC00, kStrobeOutput, 72000, 0xEE00).Gate(0)
+        .SensorShutter(0x0018, 2, {true, 0, 2}).SingleLinesWhile(0x0001, {0x05}),
 };
 // clang-format on
 

@@ -30,7 +30,8 @@ inline constexpr SimProfile kSimProfiles[] = {
     // U3CMOS25940KPA: the same board with the 6224 x 4168 colour sensor.
     SonyBoardProfile(0x1293, 0x1294).Chip(simchip::kBoard, 0xFFFF, 0x1291).Versions(56, 0).VersionWord(0xFEFF, 0x100)
         .Sensor(6224, 4168, false, 16).Trailer(68).Ticks(104727).Crop(0xA200, 0xA400, 4)
-        .Timing(72000, 0x8000, 0x4000, 0x5000).IoUnit(0xEC00, kStrobeOutput, 72000, 0xEE00),
+        .Timing(72000, 0x8000, 0x4000, 0x5000).IoUnit(0xEC00, kStrobeOutput, 72000, 0xEE00)
+        .SensorShutter(0x0018, 2, {true, 0, 2}).SingleLinesWhile(0x0001, {0x05}),
 };
 // clang-format on
 

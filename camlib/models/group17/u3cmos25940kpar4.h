@@ -35,7 +35,8 @@ inline constexpr SimProfile kSimProfiles[] = {
     // 104.727 MHz, lines and I/O ticks at 72 MHz.
     SonyBoardProfile(0x154C, 0x154D).Chip(simchip::kBoard, 0xFF00, 0x1291).Versions(56, 0x0100).Sensor(6224, 4168, false, 16)
         .Trailer(68).Ticks(104727).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(72000, 0x0700, 0x0500, 0x0600)
-        .IoUnit(0xEC00, kStrobeOutput, 72000, 0xEE00).Gate(0x0100),
+        .IoUnit(0xEC00, kStrobeOutput, 72000, 0xEE00).Gate(0x0100)
+        .SensorShutter(0x0018, 2, {true, 0, 2}).SingleLinesWhile(0x0001, {0x01, 0x05}),
 };
 // clang-format on
 

@@ -45,7 +45,8 @@ inline constexpr SimProfile kSimProfiles[] = {
     // I/O ticks at 72 MHz.
     SonyBoardProfile(0x128F, 0x1290).Chip(simchip::kBoard, 0xFFFF, 0x1291).Versions(56, 0).VersionWord(0xFEFF, 0x100)
         .Sensor(9568, 6380, true, 16).Trailer(68).Ticks(104727).Crop(0xA200, 0xA400, 4)
-        .Timing(72000, 0x8000, 0x4000, 0x5000).IoUnit(0xEC00, kStrobeOutput, 72000, 0xEE00),
+        .Timing(72000, 0x8000, 0x4000, 0x5000).IoUnit(0xEC00, kStrobeOutput, 72000, 0xEE00)
+        .SensorShutter(0x0016, 2, {true, 0, 2}),
 };
 // clang-format on
 

@@ -33,7 +33,8 @@ inline constexpr SimProfile kSimProfiles[] = {
     // lines in 0x0700 and the frame in 0x0500/0x0600; the later boards' cooling behind 0x4200.
     SonyBoardProfile(0x1469, 0x146A).Chip(simchip::kBoard, 0xFFFF, 0x1291).VersionWord(0xFE00, 1056)
         .Sensor(9568, 6380, true, 16).Trailer(68).Ticks(180000).BulkTarget(0x02BA).Gate(0x0100)
-        .Crop(0x0800, 0x0900, 4).Timing(72000, 0x0700, 0x0500, 0x0600).Cooled(Cooling::kIoBoard),
+        .Crop(0x0800, 0x0900, 4).Timing(72000, 0x0700, 0x0500, 0x0600).Cooled(Cooling::kIoBoard)
+        .SensorShutter(0x0016, 2, {true, 0, 2}).SingleLinesWhile(0x0001, {0x01, 0x81, 0x85}),
 };
 // clang-format on
 

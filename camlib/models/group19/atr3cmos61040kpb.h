@@ -35,7 +35,8 @@ inline constexpr SimProfile kSimProfiles[] = {
     // at the level in 0x2700.
     SonyBoardProfile(0x12E0, 0x12E1).Chip(simchip::kBoard, 0xFFFF, 0x1291).Sensor(9568, 6380, false, 16).Trailer(68)
         .Ticks(180000).Crop(0xA200, 0xA400, 4).Timing(72000, 0x8000, 0x4000, 0x5000)
-        .Thermal(0x8800, 0x4700, 0x4800, true).FanAndHeater(0xB100, 0xE000, 0, 0x2500, 0x2700),
+        .Thermal(0x8800, 0x4700, 0x4800, true).FanAndHeater(0xB100, 0xE000, 0, 0x2500, 0x2700)
+        .SensorShutter(0x0016, 2, {true, 0, 2}).SingleLinesWhile(0x0001, {0x01, 0x81, 0x85}),
 };
 // clang-format on
 
