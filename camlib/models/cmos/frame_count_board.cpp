@@ -32,12 +32,7 @@ uint32_t FrameCountBoard::GetCaps() {  // 3
 }
 
 void FrameCountBoard::WriteFrameSize() {
-  const uint32_t words = uint32_t{static_cast<uint16_t>(width_ / 4)} * height_;
-  const RowList<4> size(RegRow{reg::kFrameMemory, static_cast<uint16_t>(Pl().realtime ? 0 : 1)},
-                        RegRow{reg::kFrameSizeLow, static_cast<uint16_t>(words & 0x1F)},
-                        RegRow{reg::kFrameSizeMid, static_cast<uint16_t>((words >> 5) & 0xFFFF)},
-                        RegRow{reg::kFrameSizeHigh, static_cast<uint16_t>(words >> 21)});
-  RunProgram(*this, Program(T::kBoard, E::kQuiet, size));
+  RunProgram(*this, Program(T::kBoard, E::kQuiet, FrameSizeRows(width_, height_, Pl().realtime)));
 }
 
 HRESULT FrameCountBoard::SetSpeed(uint16_t level) {  // 16

@@ -16,9 +16,21 @@
 #include "models/boards/frame_count_board.h"
 #include "models/cmos/cmos_sensor.h"
 #include "models/core/model_entry.h"
+#include "models/core/register_program.h"
 #include "models/core/sim_boards.h"
 
 namespace vantrel {
+
+// The frame-memory switch (0 in real time) and the size of a `width` x
+// `height` window in 4-pixel words, as the frame-counting board takes them
+// before each line length.
+inline RowList<4> FrameSizeRows(uint16_t width, uint16_t height, bool realtime) {
+  const uint32_t words = uint32_t{static_cast<uint16_t>(width / 4)} * height;
+  return RowList<4>(RegRow{framecountreg::kFrameMemory, static_cast<uint16_t>(realtime ? 0 : 1)},
+                    RegRow{framecountreg::kFrameSizeLow, static_cast<uint16_t>(words & 0x1F)},
+                    RegRow{framecountreg::kFrameSizeMid, static_cast<uint16_t>((words >> 5) & 0xFFFF)},
+                    RegRow{framecountreg::kFrameSizeHigh, static_cast<uint16_t>(words >> 21)});
+}
 
 // How exposure time becomes lines: a named rule of the closed set.
 enum class LineRounding : uint8_t {

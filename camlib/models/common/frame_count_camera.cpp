@@ -190,12 +190,7 @@ class FrameCountRules : public CmosBoardWrites {
   // The frame-memory switch and the frame size in 4-pixel words of the
   // current window; failures ignored.
   void WriteFrameSize(bool realtime) {
-    const uint32_t words = uint32_t{static_cast<uint16_t>(width_ / 4)} * height_;
-    const RowList<4> size(RegRow{reg::kFrameMemory, static_cast<uint16_t>(realtime ? 0 : 1)},
-                          RegRow{reg::kFrameSizeLow, static_cast<uint16_t>(words & 0x1F)},
-                          RegRow{reg::kFrameSizeMid, static_cast<uint16_t>((words >> 5) & 0xFFFF)},
-                          RegRow{reg::kFrameSizeHigh, static_cast<uint16_t>(words >> 21)});
-    board_.Run(Program(T::kBoard, E::kQuiet, size));
+    board_.Run(Program(T::kBoard, E::kQuiet, FrameSizeRows(width_, height_, realtime)));
   }
 
   void DepthRequest(uint16_t value, bool on) {
