@@ -78,8 +78,13 @@ bool CmosLogicBoard::ReadFrame(uint32_t expoMax, FrontBuffer* frame, uint32_t wi
     c.trailerRecorded = false;
     c.trailerParsed = false;
   }
-  const FrameRead read = [&] { return camera_->ReadFrameWith(c, frame, width, height, abort); };
-  *got = around_ ? around_(frame, width, height, read) : read();
+  // The read is wrapped only for a sensor that works around it: the other
+  // boards' frames make no function object each.
+  if (!around_) {
+    *got = camera_->ReadFrameWith(c, frame, width, height, abort);
+    return true;
+  }
+  *got = around_(frame, width, height, [&] { return camera_->ReadFrameWith(c, frame, width, height, abort); });
   return true;
 }
 
