@@ -48,6 +48,9 @@ constexpr uint16_t kIspBayer = 4, kIspDemosaic = 2;
 constexpr uint16_t kFullCropTop = 14;
 constexpr uint32_t kMemorySlotExtra = 4104;  // bytes a frame's slot holds beyond its pixels
 
+// A sensor of its own: the older boards' clock, trailer and crop unit follow
+// the FPGA version, the full frame's window counts from the bottom edge and
+// the frame memory is laid out only from a version on; no named rule has these.
 class BridgedIo final : public IoLineSensor {
  public:
   BridgedIo(const BridgedIoSensorDesc& d, SonyIoLineBoard& b)

@@ -22,6 +22,9 @@ namespace {
 
 namespace r = ccdio::reg;
 
+// The sensor of the self-timed CCD board, compiled once: its exposure,
+// gain, output and speed are the board's registers as the model's CcdIoDesc
+// gives them; a model is that description.
 class CcdIoSensor final : public Sensor {
  public:
   CcdIoSensor(const CcdIoDesc& d, CcdIoBoard& board) : d_(d), b_(board) {}

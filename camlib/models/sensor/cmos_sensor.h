@@ -49,6 +49,8 @@ class CmosStillWrites : public CmosBoardWrites {
   bool entering_ = false;
 };
 
+// The family's sensor, compiled once: every operation is the described rows
+// of CmosBoardSensor, written by the board; a model is its description.
 class CmosSensorRules : public CmosBoardWrites {
  public:
   CmosSensorRules(CmosLogicBoard& board, const CmosSensor& sensor);

@@ -44,6 +44,9 @@ namespace {
 
 constexpr uint8_t kSoftwareSource = 5;
 
+// A sensor of its own: its window counts from the right (or bottom) edge and
+// its exposure's board timing runs on the older boards' 50 MHz ticks with a
+// line clock that may follow the board's version; no named rule has these.
 class EarlyCooled final : public IoLineSensor {
  public:
   EarlyCooled(const EarlyCooledDesc& d, SonyIoLineBoard& b) : IoLineSensor(b), d_(d), cam_(b.Cam()) {}

@@ -52,6 +52,10 @@ namespace sen = io1920sensor;
 constexpr RegRow kPulse[] = {{ioboard::kSoftwarePulse, 0}, {ioboard::kSoftwarePulse, 1}, {ioboard::kSoftwarePulse, 0}};
 constexpr uint16_t kPulseRows = static_cast<uint16_t>(std::size(kPulse));
 
+// A sensor of its own: its window counts from the right edge in the
+// resolution's reduction, its regions and reductions are its own pages'
+// registers, and its line follows the bandwidth (or a later board's speed
+// level) with the frame memory laid out per window; no named rule has these.
 class Io1920 final : public IoLineSensor {
  public:
   Io1920(const Io1920Sensor& d, SonyIoLineBoard& b)

@@ -50,6 +50,9 @@ SonyIoBoardDesc Sensor00560BoardOf(const BoardChipCheck& open) {
 
 namespace {
 
+// A sensor of its own: full-width resolutions that bin lines, a window that
+// crops columns only, an exposure of 20 ns ticks in three writes and frame
+// memory in 16-bit words of the whole frame; no named rule has these.
 class Sensor00560 final : public IoLineSensor {
  public:
   explicit Sensor00560(SonyIoLineBoard& b) : IoLineSensor(b), cam_(b.Cam()) {}

@@ -73,6 +73,9 @@ SonyIoBoardDesc Sensor1440BoardOf(const Desc& d) {
 
 namespace {
 
+// A sensor of its own: the full frame's rows run opposite to the image's,
+// the binned frame is the board's crop alone and a stretched frame's shutter
+// differs when binned; no named rule has these.
 class Sensor1440 final : public IoLineSensor {
  public:
   Sensor1440(const Desc& d, SonyIoLineBoard& b) : IoLineSensor(b), d_(d), cam_(b.Cam()) {}

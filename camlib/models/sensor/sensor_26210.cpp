@@ -71,6 +71,10 @@ SonyIoBoardDesc Sensor26210Board() {
 
 namespace {
 
+// A sensor of its own, and of one model: 16-bit registers on the board's
+// window, a link trained by one request and a poll, exposure units whose
+// length follows time, speed and sample width, and its own trigger and
+// source switches; no named rule has these.
 class Sensor26210 final : public IoLineSensor {
  public:
   explicit Sensor26210(SonyIoLineBoard& b) : IoLineSensor(b), cam_(b.Cam()) {}

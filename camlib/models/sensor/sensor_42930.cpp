@@ -32,6 +32,10 @@ SonyIoBoardDesc Sensor42930BoardOf(const BoardChipCheck& open, const FrameRead* 
 
 namespace {
 
+// A sensor of its own: the exposure in lines of the speed's line length and
+// in I/O ticks of the window's readout, lines packed into packets the board
+// counts, a mirrored window and a link trained before set-up; no named rule
+// has these.
 class Sensor42930 final : public IoLineSensor {
  public:
   explicit Sensor42930(SonyIoLineBoard& b) : IoLineSensor(b), cam_(b.Cam()) {}

@@ -71,6 +71,10 @@ SonyIoBoardDesc Sensor462aBoard() {
 
 namespace {
 
+// A sensor of its own: the shutter, the board's frame length and the I/O
+// block's timing copy travel in one held list, the window adds 32 columns
+// and 10 rows from the right edge, and the trigger gates the board with the
+// sensor in standby; no named rule has these.
 class Sensor462a final : public IoLineSensor {
  public:
   explicit Sensor462a(SonyIoLineBoard& b) : IoLineSensor(b), cam_(b.Cam()) {}

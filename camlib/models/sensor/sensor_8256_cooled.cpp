@@ -129,6 +129,10 @@ FrameRule FrameRuleOf(uint8_t mode, uint32_t width, uint32_t height) {
 // The records' Board() hides the class's name here.
 using AnyBoard = class Board;
 
+// ATR3CMOS46370KMA's sensor: five readout modes, each with its program,
+// frame rule, window records and timing value, a reciprocal gain code and a
+// sample-width switch that reprograms the mode; the same sensor's I/O-line
+// board differs in every body, so no family camera reads both.
 class Sensor8256Cooled final : public Sensor294aCommon {
  public:
   // A sample-width switch reprograms the mode, the board taking the

@@ -79,6 +79,9 @@ constexpr uint32_t kFrontEndValue = 4, kStopValue = 3;
 // The exposure the start sets before the sensor's run.
 constexpr uint32_t kStartExposureUs = 10000;
 
+// The Sony CCD board's sensor, compiled once: exposure, gain, line and
+// readout timing are rows of the board's timing registers read from the
+// model's board description, so a model is that description.
 class CcdBoardSensor final : public Sensor {
  public:
   // `firstForm`: the cooled cameras of the board's first form.

@@ -12,6 +12,8 @@
 namespace vantrel {
 namespace {
 
+// The first-generation Sony boards' sensor, compiled once: each setting is
+// read from the model's SonySensor description and written on the board.
 class DescribedSensor : public Sensor {
  public:
   DescribedSensor(const SonySensor& sensor, SonyFirstBoard& board)

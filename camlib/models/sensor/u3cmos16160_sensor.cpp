@@ -110,6 +110,9 @@ constexpr BinMode kBinModes[3] = {{0, 2}, {1, 3}, {2, 4}};
 // quarters from column 16.
 constexpr uint16_t kQuarterFrom = 0x0500, kQuarterTo = 0x0FFF;
 
+// U3CMOS16160KPA's sensor: its board counts lines in whole 54 MHz clocks,
+// its window's units follow the open's version word and a still switch into
+// a new resolution carries the exposure over by the resolutions' scale.
 class Kpa : public Sensor4632 {
  public:
   Kpa() : Sensor4632(kKpaStartLine) {}
@@ -223,6 +226,9 @@ bool Later(Board& board) {
   return version >= kKpbLaterFrom && version <= kKpbLaterTo;
 }
 
+// U3CMOS16160KPB's sensor: two board generations told apart by the open's
+// version word, each with its own clock, window, start and gate, so its
+// exposure and line rows are written here by generation.
 class Kpb : public Sensor4632 {
  public:
   Kpb() : Sensor4632(kKpbStartLine) {}
