@@ -29,6 +29,10 @@ constexpr RoiRule kRoi = {16, 4, kAllResolutions, 0, 0, 128, 16, false};
 // Catalogue bits 6, 58 and 59: a registration on a link faster than USB 2.0.
 constexpr uint64_t kLinkBits = 0x0C00000000000040ull;
 
+// The chip-0x4040 board, one implementation: its bursts and re-arm with the
+// stream paused, the mode switch's mixed trigger and sequencer, its cooling
+// and sequencer entries are sequences on the registers its description
+// names, which no other board generation runs alike.
 class Board4040 : public Board4040Board {
  public:
   Board4040(CUsb& usb, const Board4040Desc& desc)

@@ -20,6 +20,9 @@ namespace vantrel {
 
 SonyIoBoardDesc Board74IoBoardOf(const IoBoard74Desc& d);
 
+// Steps of their own: a trigger switch that switches the sensor only coming
+// from video and counts whose re-arm and pulse follow the board's revision
+// are no form of the Sony I/O-line board's description.
 class Board74Steps : public IoSensorSteps {
  public:
   Board74Steps(SonyIoLineBoard& board, const IoBoard74Desc& d) : b_(board), d_(d) {}

@@ -35,6 +35,10 @@ constexpr poweredcooling::TecBlock kTec = {cool::kPower,  cool::kFan, cool::kTec
 constexpr uint32_t kCaps = devcap::kReload | devcap::kMixedTrigger | devcap::kLoopTrigger | devcap::kSeqFollowsRate |
                            devcap::kSequencer | devcap::kUart;
 
+// The chip-0x1081 board, one implementation: the trigger block's bursts and
+// re-arm, the timed triggers at calendar dates, the location receiver's
+// longer trailer and the crop in fours are sequences on the registers its
+// description names; no other board's trigger or timer form runs them.
 class Board1081Board : public Board1081 {
  public:
   Board1081Board(CUsb& usb, const BoardChipCheck& open)

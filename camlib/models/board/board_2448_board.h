@@ -24,6 +24,9 @@ class BulkList;
 class CIoUsb;
 class CSonyCmos;
 
+// A board of its own: its open polls the chip and tells the generation, its
+// trigger switch pauses the stream around the sensor's, bursts go by the
+// software pulse and the fifth board adds tone curve and sharpening.
 class Board2448Board final : public BulkListBoard {
  public:
   // `generations`: boards from version 100 on are of the newer generation.

@@ -22,6 +22,9 @@ namespace vantrel {
 
 struct SonyBulkSensor;
 
+// The 24 MHz board of the 3840 x 2160 sensor: the board-timed bulk-list
+// board with its own open (OEM identifier, firmware word), a burst's pulse
+// as a pair list and the later revision's thermometer and bit range.
 class Board3840At24Board : public BoardTimedBulkBoard {
  public:
   // The board over `usb`, the generic camera's Sony CMOS transport, its
@@ -48,6 +51,9 @@ class Board3840At24Board : public BoardTimedBulkBoard {
   const Board3840At24Desc& d_;
 };
 
+// Its cooled cameras' board: the cooling with the double settling pause
+// before a new target, the four-level heater and, on the later cameras, the
+// software trigger alone without a sequencer.
 class Cooled3840At24Board final : public Board3840At24Board {
  public:
   // `softwareTrigger`: the later cameras' software triggering alone, with

@@ -19,6 +19,9 @@
 
 namespace vantrel {
 
+// A board generation of its own: the board, not the sensor, times the
+// frame, so its open sets the I/O clock and its trigger, start step and
+// sequencer run on the board's frame counter and gate.
 class BoardTimedBulkBoard : public SteppedBulkListBoard {
  public:
   // `ioMHz`: the clock the camera's I/O part counts; `gate`: the frame

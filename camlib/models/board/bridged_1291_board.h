@@ -32,6 +32,9 @@ class CSonyCmos;
 // the slot count kept in `slots`. The list's result.
 HRESULT SendSlotMemory(CSonyCmos& cam, uint32_t w, uint32_t h, bool wide, bool realtime, uint16_t* slots);
 
+// One implementation for both generations, told apart by the board's form:
+// single requests, pair lists and row packets, or record lists with frame
+// memory slots, and the two cooling blocks and lights.
 class Bridged1291Board final : public PlainChannelBoard {
  public:
   // The board over `usb`, the camera's Sony CMOS transport.

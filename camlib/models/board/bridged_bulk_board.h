@@ -15,6 +15,9 @@
 
 namespace vantrel {
 
+// A board of its own for its described open, lights, real-time switch and
+// the GPS unit's long trailer; its trigger switch (20 ms, flush, FIFO
+// reset) is a form the bulk-list description does not yet name.
 class BridgedBulkBoard final : public CooledSteppedBulkListBoard {
  public:
   BridgedBulkBoard(CSonyCmos& usb, const CooledBulkBoard& board, const BulkListBoardDesc& desc,

@@ -49,6 +49,10 @@ size_t RoomOf(const FrontBuffer& frame) {
   return frame.size - std::min<size_t>(frame.size, static_cast<size_t>(frame.data - frame.buffer));
 }
 
+// The CCD board, one implementation for every CCD-board model: the front
+// end's two write forms, the frame gate and the placing of per-sample,
+// interlaced or moded frames are its channel and frame read, which the
+// board's description only parametrises.
 class CcdBoardImpl final : public CcdBoard {
  public:
   CcdBoardImpl(CUsb& usb, const CcdBoardDesc& d) : usb_(usb), d_(d), fiveByte_(d.afeForm == CcdAfeForm::kAlternate) {

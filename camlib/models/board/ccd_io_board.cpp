@@ -39,6 +39,10 @@ constexpr UsbModelConsts FrameConsts() {
 }
 constexpr UsbModelConsts kConsts = FrameConsts();
 
+// The self-timed CCD board, one implementation: the I/O block's trigger and
+// modes around the stream's legacy steps, the frame memory held through a
+// width switch, the cooler and the AD offset are sequences on the registers
+// its description names.
 class SixteenBitBoard final : public CcdIoBoard {
  public:
   SixteenBitBoard(CUsb& usb, const CcdIoBoardDesc& d)

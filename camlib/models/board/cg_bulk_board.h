@@ -17,6 +17,8 @@ namespace vantrel {
 
 struct CgBulkSensor;
 
+// The conversion-gain family's board, compiled once: what its boards differ
+// in is the model's description, read here.
 class CgBulkBoard final : public BulkListBoard {
  public:
   CgBulkBoard(CSonyCmos& usb, const CgBulkSensor& desc);

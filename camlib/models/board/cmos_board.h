@@ -52,6 +52,9 @@ constexpr UsbModelConsts CmosBoardConsts() {
   return c;
 }
 
+// The CMOS board, one implementation for every board of the family: its
+// registers, policies and the sensor's bring-up come from the descriptions;
+// the class is the register channel, the gate and the frame read they drive.
 class CmosLogicBoard : public Board {
  public:
   // `usb` and `requests` are the same transport.

@@ -28,6 +28,10 @@ constexpr uint32_t kFrameMemoryBytes = 512000000, kFrameOverheadBytes = 4096;
 // The heater's level register by level 2 to 4, 350 for any other.
 constexpr uint16_t HeaterLevel(uint16_t level) { return level == 2 ? 250 : level == 3 ? 150 : level == 4 ? 100 : 350; }
 
+// The cooled chip-0x1291 board of the 6064 x 4040 sensor, one
+// implementation: its gate, the frame memory's slots given up in real time
+// and the cooler's drive set up 10 ms apart before power are bodies on the
+// registers its description names.
 class Cooled6064 : public Cooled6064Board {
  public:
   Cooled6064(CUsb& usb, const BoardChipCheck& open, double tickMHz)

@@ -14,6 +14,8 @@
 
 namespace vantrel {
 
+// The cooled bulk-list board of single-write cooling; its own body is only
+// the trigger switch's FIFO reset 20 ms after the count, without a flush.
 class CooledBulkListBoard : public CooledSteppedBulkListBoard {
  public:
   CooledBulkListBoard(CSonyCmos& usb, const BulkListBoardDesc& desc, const UsbModelConsts& consts)

@@ -73,6 +73,7 @@ class Wrapped : public SonyFirstBoard {
   SonyFirstBoard& b_;
 };
 
+// The raw still's word list, offered only between two logic versions.
 class RawStillBoard : public Wrapped {
  public:
   RawStillBoard(std::unique_ptr<SonyFirstBoard> first, RawStillVersions raw) : Wrapped(std::move(first)), raw_(raw) {}
@@ -89,6 +90,7 @@ class RawStillBoard : public Wrapped {
   const RawStillVersions raw_;
 };
 
+// The heater at a level register beside its enable register.
 class EnableHeaterBoard : public Wrapped {
  public:
   EnableHeaterBoard(std::unique_ptr<SonyFirstBoard> first, uint16_t levelReg, uint16_t enableReg)
@@ -103,6 +105,7 @@ class EnableHeaterBoard : public Wrapped {
   const uint16_t levelReg_, enableReg_;
 };
 
+// The TEC switched with a limit value of the model's own.
 class TecLimitBoard : public Wrapped {
  public:
   TecLimitBoard(std::unique_ptr<SonyFirstBoard> first, const poweredcooling::TecBlock& block, uint16_t limitValue)
@@ -116,6 +119,9 @@ class TecLimitBoard : public Wrapped {
   poweredcooling::TecBlock tec_;
 };
 
+// The cooling behind power switch 0x4700: the target and voltage on its own
+// registers, the fan's off ending in the block's power-down 20 ms apart, and
+// the temperature latched or read by the cooling's form.
 class Cooled4700Board : public Wrapped {
  public:
   Cooled4700Board(std::unique_ptr<SonyFirstBoard> first, const SonyFirstBoardForm& form, Cooled4700Cooling cooling)
@@ -153,6 +159,9 @@ class Cooled4700Board : public Wrapped {
   const Cooled4700Cooling cooling_;
 };
 
+// The first board of the cooled 9568 x 6380 cameras: its heater, target and
+// temperature bodies, no real-time switch, and no status light where the
+// model has none.
 class First9568Board : public Wrapped {
  public:
   First9568Board(std::unique_ptr<SonyFirstBoard> first, bool noStatusLight)

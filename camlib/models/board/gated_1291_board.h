@@ -21,6 +21,9 @@ namespace vantrel {
 
 class CSonyCmos;
 
+// A board of its own: the gate releases n frames with the sensor's drive and
+// sync set back and arms a single frame past 5 s in the sensor's
+// long-exposure state, which no gate form of the other boards does.
 class Gated1291Board final : public PlainChannelBoard {
  public:
   // The board over `usb`, the generic camera's Sony CMOS transport.

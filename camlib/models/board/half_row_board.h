@@ -21,6 +21,9 @@ namespace vantrel {
 class CSonyCmos;
 class CIoUsb;
 
+// A board of its own: it frames itself in free run at a period of its
+// clock and reaches the sensor controller's 32-bit registers through its
+// own window, which no board description holds.
 class HalfRowBoard : public PlainChannelBoard {
  public:
   // What the board is given after a free-run switch.

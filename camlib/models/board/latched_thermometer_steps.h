@@ -13,6 +13,8 @@
 
 namespace vantrel {
 
+// The 74 MHz board's steps with only the thermometer otherwise: latched,
+// released, then its count converted by the formula above.
 class LatchedThermometerSteps final : public Board74Steps {
  public:
   LatchedThermometerSteps(SonyIoLineBoard& board, const IoBoard74Desc& d, uint16_t count = latchedthermometer::kCount)

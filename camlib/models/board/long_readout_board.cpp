@@ -31,6 +31,10 @@ constexpr uint16_t kTemperature = firstcooled::reg::kTemperature;
 constexpr uint16_t kTrailer = 68, kShortTail = 20;
 constexpr float kNoReading = -2732.0f, kAbsoluteZero = -2730.0f;
 
+// The long-readout boards, one implementation: the gate's zero before a
+// count, the trigger switch's FIFO reset between pauses, the cooling and the
+// frame read with its trailer or short tail follow the board's form; a
+// sensor that gates or reads frames itself hands its steps in.
 class LongBoard : public LongReadoutBoard {
  public:
   LongBoard(CUsb& usb, const LongReadoutBoardForm& form)

@@ -21,6 +21,9 @@ namespace vantrel {
 class CSonyCmos;
 class CIoUsb;
 
+// A board of its own: nine sensors read as the tiles of one picture, with
+// timed triggers at dates and the GPS block's longer trailer; the model's
+// camera derives from it for the tiles and the counts.
 class MosaicBoard : public PlainChannelBoard {
  public:
   // Over `usb`, the generic camera's Sony CMOS transport, opened with

@@ -11,6 +11,8 @@
 
 namespace vantrel {
 
+// A register channel, not a board generation: the boards that write only
+// their own registers derive from it.
 class PlainChannelBoard : public Board {
  public:
   HRESULT Write(uint16_t reg, uint32_t value) override { return usb_.bWriteReg(reg, static_cast<uint16_t>(value)); }

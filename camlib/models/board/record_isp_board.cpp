@@ -12,6 +12,9 @@ namespace {
 // Catalogue bits 6, 58 and 59: a registration on a link faster than USB 2.0.
 constexpr uint64_t kLinkBits = 0x0C00000000000040ull;
 
+// The record-bus ISP board, one implementation: the open's chip poll and
+// version word, the transport's trigger, and the real-time and width
+// switches in its own registers; no cooling, no frame memory.
 class IspBoard : public ShortTrailerBoard {
  public:
   IspBoard(CUsb& usb, const RecordIspBoardForm& form)

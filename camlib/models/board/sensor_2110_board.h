@@ -14,6 +14,8 @@
 
 namespace vantrel {
 
+// A board of its own for its described open, lights and latched TEC
+// voltage; its trigger switch is the sensor's, through the camera.
 class Sensor2110Board final : public CooledSteppedBulkListBoard {
  public:
   Sensor2110Board(CSonyCmos& usb, const CooledBulkBoard& board);

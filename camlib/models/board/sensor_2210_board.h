@@ -11,6 +11,8 @@
 
 namespace vantrel {
 
+// The bulk-list board whose only own body is a trigger switch handed to the
+// sensor (through the camera).
 class Sensor2210Board final : public SteppedBulkListBoard {
  public:
   using SteppedBulkListBoard::SteppedBulkListBoard;

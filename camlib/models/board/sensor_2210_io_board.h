@@ -18,6 +18,8 @@ namespace vantrel {
 
 struct SonyBulkSensor;
 
+// A board of its own: the I/O part's clock set at open and the sequencer's
+// switch that resends the exposure; its sensor runs the trigger.
 class Sensor2210IoBoard final : public SteppedBulkListBoard {
  public:
   // `ioMHz`: the ticks a microsecond the camera's I/O part counts.

@@ -14,6 +14,10 @@
 
 namespace vantrel {
 
+// A board of its own: its cooler is switched through the board's power
+// register (fan, drive and limit up to the first failure, then powered) and
+// its thermometer woken while unpowered, which the single-write cooling
+// does not do.
 class Sensor294aLaterBoard final : public CooledBulkListBoard {
  public:
   // `tecOffPause`: 20 ms before the cooler's off write.

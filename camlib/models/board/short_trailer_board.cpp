@@ -12,6 +12,9 @@ namespace {
 // Catalogue bits 6, 58 and 59: a registration on a link faster than USB 2.0.
 constexpr uint64_t kLinkBits = 0x0C00000000000040ull;
 
+// The short-trailer boards, one implementation: frames handed on as they
+// come, the transport's trigger, the real-time and width switches and the
+// thermometer where the board's form names one.
 class ShortBoard : public ShortTrailerBoard {
  public:
   ShortBoard(CUsb& usb, const ShortTrailerBoardForm& form)

@@ -75,6 +75,10 @@ constexpr UsbModelConsts BoardConsts() {
 }
 constexpr UsbModelConsts kConsts = BoardConsts();
 
+// The Sony CCD board of 32-bit registers, one implementation: the masked
+// pair writes, the identifier polled at open, the latched temperature read
+// and the pulse outputs are its channel and bodies, which its description
+// parametrises.
 class SonyCcdBoard final : public Board {
  public:
   SonyCcdBoard(CUsb& usb, const SonyCcdBoardDesc& d) : usb_(usb), d_(d) {}

@@ -27,6 +27,10 @@ namespace {
 // Catalogue bits 6, 58 and 59: a registration on a link faster than USB 2.0.
 constexpr uint64_t kLinkBits = 0x0C00000000000040ull;
 
+// The first-generation Sony board, one implementation: rows split between
+// board writes, I2C writes and sensor pair lists, frames between two
+// markers, and the gate's stored mode with the FIFO reset; the board part of
+// each model's description says which registers and forms it takes.
 class FirstBoard : public SonyFirstBoard {
  public:
   FirstBoard(CUsb& usb, const SonyBoardSensor& desc, const SonyFirstBoardForm& form)

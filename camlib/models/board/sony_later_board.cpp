@@ -24,6 +24,10 @@ constexpr UsbModelConsts kConsts = [] {
   return c;
 }();
 
+// The later board of the 5440 x 3648 sensor, one implementation: its gate
+// arms the long-exposure program for a single frame above 5 s and undoes it
+// before the next short one, with the frame memory flushed; no trigger form
+// of the other boards does that.
 class LaterBoard : public SonyLaterBoard {
  public:
   using SonyLaterBoard::SendRows;

@@ -12,6 +12,9 @@
 
 namespace vantrel {
 
+// The bulk-list board whose sensor also writes through the Sony transport:
+// a sample-width switch held in the board's legacy init around the sensor's
+// reprogramming, which the bulk-list board alone does not run.
 class SteppedBulkListBoard : public BulkListBoard {
  public:
   SteppedBulkListBoard(CSonyCmos& usb, const BulkListBoardDesc& desc, const UsbModelConsts& consts)

@@ -30,6 +30,10 @@ constexpr int32_t kFpncReset = -4, kFpncTake = -3, kFpncOff = -2, kFpncOwn = -1;
 // Flash zones: 0xF00000 bytes at 0, then two of 0x10000 bytes.
 constexpr uint32_t kFlashMain = 0xF00000, kFlashSmall = 0x10000;
 
+// The chip-0x331B infrared board, one implementation: the EEPROM's bias
+// calibration at open, flagged frames, the correction frames and table, the
+// trigger path restarted with the stream paused and the flash zones are
+// bodies its description's registers cannot say.
 class Swir331b : public Swir331bBoard {
  public:
   Swir331b(CUsb& usb, const SwirBoardDesc& desc)

@@ -30,6 +30,9 @@ constexpr poweredcooling::TecBlock kTec = {
     cooled::kPower,  cooled::kFanOn, cooled::kTecSetUp, cooled::kTecLimit, cooled::kTecLimitValue,
     cooled::kTecOff, true,           cooled::kFanOff};
 
+// The first cooled infrared board, one implementation: its gate shut between
+// the legacy steps with the memory flushed, the temperature latched while the
+// block is unpowered and the slots laid out with their packets.
 class FirstCooled : public SwirFirstCooledBoard {
  public:
   FirstCooled(CUsb& usb, const BoardChipCheck& open)

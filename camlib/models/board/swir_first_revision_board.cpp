@@ -30,6 +30,9 @@ constexpr poweredcooling::TecBlock Tec(bool reportsFailures) {
           cooled::kTecLimitValue, cooled::kTecOff, reportsFailures,   cooled::kFanOff};
 }
 
+// The first infrared board revision without I/O lines, one implementation
+// of both its generations: below firmware 0x0300 frames pass its gate, from
+// it on its trigger unit's pulse releases them and the sensor runs the rest.
 class FirstRevision : public SwirFirstRevisionBoard {
  public:
   FirstRevision(CUsb& usb, const SwirFirstRevisionForm& form)
