@@ -17,6 +17,9 @@
 
 namespace vantrel {
 
+// A base of sensors of their own: a start-up that programs the sensor and
+// starts the stream itself and frame-rate bounds at 74.25 MHz are no form
+// of the 74 MHz boards' sensor; each model adds its readout mode.
 class Board7425Sensor : public Board74Sensor {
  public:
   Board7425Sensor(const IoBoard74Desc& d, const board7425::StartUp& start, SonyIoLineBoard& board,

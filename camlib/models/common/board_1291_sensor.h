@@ -22,6 +22,9 @@
 
 namespace vantrel {
 
+// A base of sensors of their own: the shutter beside the board's frame and
+// I/O clocks, the gain code and the width's frame memory are the 0x1291
+// board's forms, which no named rule holds; each sensor adds its programs.
 class Board1291Sensor : public BoardTimedSensor {
  public:
   // The frame the precise rate asks for (at least the shortest, made

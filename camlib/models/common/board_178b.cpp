@@ -49,6 +49,10 @@ constexpr RegRow Word(uint32_t reg, uint64_t value) {
 }
 uint32_t Clamp32(double v) { return v <= 0 ? 0 : v >= 4294967295.0 ? 0xFFFFFFFFu : static_cast<uint32_t>(v); }
 
+// The chip-0x178B board's sensor, compiled once for its described models: a
+// sensor of its own as its rows go over the board's I2C master while the
+// board runs acquisition and the trigger and times each count's burst beside
+// the exposure; no named rule has that.
 class Board178bSensor final : public IoLineSensor {
  public:
   Board178bSensor(const Board178bDesc& d, SonyIoLineBoard& b)

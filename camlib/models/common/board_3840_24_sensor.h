@@ -23,6 +23,9 @@
 
 namespace vantrel {
 
+// A base of sensors of their own: a held shutter beside the board's timing,
+// a gain code that follows the conversion gain and a window counted from
+// the right are no named rule; each camera adds its programs and stills.
 class Sensor3840At24 : public BoardTimedSensor {
  public:
   // The shutter held on the sensor; the frame, the exposure's ticks, the

@@ -24,6 +24,9 @@ constexpr uint16_t kReadoutMode = 0x2000, kVersion = 0xFEFF, kChip = 0xFFFF;
 // flush.
 constexpr uint8_t kSampleRequest = 0x22;
 
+// A base of sensors of their own: each writes its window and the board's
+// crop itself and lays the packets out with the speed, which no rule of the
+// CMOS board's sensor does.
 class WindowSensor : public CmosBoardWrites {
  public:
   // The rectangle (all zero: the resolution's whole frame) as the window.

@@ -16,6 +16,9 @@
 
 namespace vantrel {
 
+// A base of sensors of their own: the trigger-mode switch as the sensor's
+// own trigger followed by the board's settling, and a start that is one
+// sequence of the sensor's, are no named rule.
 class Bridged1291Sensor : public OwnListSensor {
  public:
   bool NormalizeRoi(RECT* rect, const SensorState& s) override;

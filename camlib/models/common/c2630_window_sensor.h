@@ -15,6 +15,9 @@
 
 namespace vantrel {
 
+// A base of sensors of their own: the window written with the stream
+// stopped and the chip and sensor programmed again is a sequence, not a
+// rule; each sensor gives the steps its description holds.
 class C2630WindowSensor : public C2630BoardWrites {
  public:
   bool NormalizeRoi(RECT* rect, const SensorState& s) override;

@@ -423,6 +423,10 @@ static_assert(kMonoSetup.size() == 43, "ATR3CMOS19850KMD's set-up has 43 rows");
 constexpr RegRow kColourLevels[] = {Page(0, sensor5440::kOutput, 0), Page(0, sensor5440::kExposureTrigger, 0),
                                     Page(0, sensor5440::kLevel1A, 0), Page(0, sensor5440::kBlackLevel, 0)};
 
+// The first generation's cameras with the shutter and frame length in one
+// four-row table, a reciprocal 11-bit gain code in two bytes, the colour
+// camera's line from its own table and a still that reprograms the mode
+// behind the shut gate; no named rule has these forms.
 class Cooled5440TableSensor : public Cooled5440Sensor {
  public:
   Cooled5440TableSensor(LongReadoutBoard& board, const Cooled5440Desc& desc) : Cooled5440Sensor(board), desc_(desc) {}

@@ -87,6 +87,10 @@ HRESULT Send(CSonyCmos& cam, const BulkRecord (&records)[N]) {
   return SendBulk(cam, records, N);
 }
 
+// The second generation's sensor: the first one's program as bulk records
+// to the renumbered board, with frame lengths by resolution and the board's
+// own long-readout arm and run; a sensor of its own as no named rule holds
+// that frame rule or program.
 class Cooled5440SecondSensor : public LongTriggerSensor {
  public:
   Cooled5440SecondSensor(LongReadoutBoard& board, const Cooled5440Desc& desc)

@@ -17,6 +17,9 @@
 
 namespace vantrel::sensor1200 {
 
+// A base of sensors of their own: the exposure on the line the sensor keeps
+// and a gain code offset 3 dB up or 9 dB down by readout and depth are no
+// named rule.
 class FirstFanSensor : public Sensor {
  public:
   // Written on the board: the exposure is the boards' body.

@@ -11,6 +11,9 @@
 namespace vantrel {
 namespace {
 
+// A sensor of its own: its speed changes the clock multiplier with the
+// stream held and its exposure doubles the line it holds while the count
+// passes 16 bits, which no rule of the CMOS board's sensor does.
 class HalfLineCmosSensor : public CmosStillWrites {
  public:
   HalfLineCmosSensor(CmosLogicBoard& board, const halfline::Description& sensor) : CmosStillWrites(board), d_(sensor) {

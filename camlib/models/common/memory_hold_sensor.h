@@ -15,6 +15,9 @@
 
 namespace vantrel {
 
+// A base of sensors of their own: the width switched with the frame memory
+// held and the level range's counts split from the metered area are the
+// trained boards' bodies, which no named rule holds.
 class MemoryHoldSensor : public IoLineSensor, public IoSensorSteps {
  public:
   MemoryHoldSensor(SonyIoLineBoard& board, bool levelRangeCounts)

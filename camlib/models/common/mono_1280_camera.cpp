@@ -25,6 +25,8 @@ constexpr CmosBoardDesc kBoard = [] {
   return b;
 }();
 
+// A sensor of its own: its speed is a firmware request and the board's
+// legacy step 3 ends its start, neither a rule of the CMOS board's sensor.
 class Mono1280Sensor : public CmosBoardWrites {
  public:
   Mono1280Sensor(CmosLogicBoard& board, const Mono1280& sensor) : CmosBoardWrites(board), d_(sensor) {}

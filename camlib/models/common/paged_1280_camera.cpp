@@ -43,6 +43,9 @@ constexpr CmosBoardDesc kBoard = [] {
   return b;
 }();
 
+// A sensor of its own: paged registers, a speed that is a firmware request
+// and a start ended by the board's legacy step 3, none a rule of the CMOS
+// board's sensor.
 class Paged1280Sensor : public CmosBoardWrites {
  public:
   Paged1280Sensor(CmosLogicBoard& board, const Paged1280& sensor) : CmosBoardWrites(board), d_(sensor) {}

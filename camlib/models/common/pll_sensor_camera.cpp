@@ -15,6 +15,9 @@ namespace {
 using pllsensor::kControl, pllsensor::kHold, pllsensor::kLineLength, pllsensor::kLines, pllsensor::kStream,
     pllsensor::kStreamOn;
 
+// A sensor of its own: its speed changes the PLL multiplier with the stream
+// off and its exposure doubles the line it holds while the count passes 16
+// bits, which no rule of the CMOS board's sensor does.
 class PllSensorRules : public CmosStillWrites {
  public:
   // Boards of revision 3 on send a byte after each frame; USB 2.0 frames of

@@ -29,6 +29,9 @@ HRESULT CheckSensorWord(CCmos& cam, uint16_t reg, uint16_t id) {
   return kChipIdTimeout;
 }
 
+// A sensor of its own: its start checks the sensor's identifier, its mode
+// table is rewritten by resolution and bin/skip mode and a still runs the
+// whole start again, none a rule of the CMOS board's sensor.
 class PllSpeedSensor : public CmosBoardWrites {
  public:
   PllSpeedSensor(CmosLogicBoard& board, const Description& sensor) : CmosBoardWrites(board), d_(sensor) {}

@@ -73,6 +73,10 @@ SonyIoBoardDesc Sensor01840Board() {
 
 namespace {
 
+// A sensor of its own: timing, gain, conversion-gain and black-level
+// registers over the board's I2C master, a line that lengthens for long
+// exposures and a start that triggers two frames and waits for the board;
+// no named rule has these.
 class Sensor01840 final : public IoLineSensor {
  public:
   explicit Sensor01840(SonyIoLineBoard& b) : IoLineSensor(b), cam_(b.Cam()) {}

@@ -68,6 +68,9 @@ SonyIoBoardDesc Sensor02070Board() {
 
 namespace {
 
+// A sensor of its own: one 50 MHz clock for lines and I/O times, a
+// sequencer of its own layout and rows counted bottom-up; no named rule has
+// these.
 class Sensor02070 final : public IoLineSensor {
  public:
   explicit Sensor02070(SonyIoLineBoard& b) : IoLineSensor(b), cam_(b.Cam()) {}

@@ -35,6 +35,10 @@ namespace {
 
 constexpr uint8_t kHdr = 2;
 
+// A sensor of its own: the exposure in 11.2 us units and I/O ticks, the
+// speed as a line value with the readout's ticks, a window cut by the board
+// alone (doubled when binned) and a start that trains the link first; no
+// named rule has these.
 class Sensor04190 final : public IoLineSensor {
  public:
   explicit Sensor04190(SonyIoLineBoard& b) : IoLineSensor(b), cam_(b.Cam()) {}

@@ -37,6 +37,9 @@ constexpr uint16_t kLines[2][3][3] = {{{12768, 4480, 1680}, {9520, 3360, 1232}, 
                                       {{3024, 1680, 1680}, {2296, 1232, 1232}, {1512, 840, 840}}};
 constexpr int32_t kLineTopSpeed = 3360;
 
+// A sensor of its own: page-2 programs by readout, exposure and gain as pair
+// lists, the window laid out as the board's packets and a long readout whose
+// frames skip the rows the footer counts; no named rule has these.
 class Sensor071ASensor : public LongReadoutSensor {
  public:
   explicit Sensor071ASensor(LongReadoutBoard& board, int32_t line)

@@ -13,6 +13,8 @@ using namespace sensor1280x12;
 using T = ProgramTarget;
 using E = ProgramEnd;
 
+// A sensor of its own: its exposure may rewrite the line it counts in and
+// it sets its own output size, neither a rule of the CMOS board's sensor.
 class Sensor1280x12 : public CmosBoardWrites {
  public:
   Sensor1280x12(CmosLogicBoard& board, const Description& sensor)

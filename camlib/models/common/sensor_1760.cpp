@@ -97,6 +97,9 @@ inline RegRow LowPowerRow(bool on) { return Reg(reg::kLowPower, on ? 0x3F : 0x20
 
 namespace {
 
+// A sensor of its own on the 74 MHz boards' sensor: its short-exposure
+// register set, up to eight regions, dual-gain formats, low-power and
+// self-trigger modes are no named rule; a model is its Sensor1760Desc.
 class Sensor1760 final : public Board74Sensor {
  public:
   Sensor1760(const Sensor1760Desc& desc, SonyIoLineBoard& board)

@@ -61,6 +61,9 @@ using m::kGateRunning;
 RegRow High(uint16_t r, uint32_t v) { return {r, static_cast<uint16_t>(v >> 16)}; }
 RegRow Low(uint16_t r, uint32_t v) { return {r, static_cast<uint16_t>(v & 0xFFFF)}; }
 
+// A sensor of its own: a gate the trigger switch and every re-arm close and
+// open, modes reprogrammed for a still of another mode, lists sent one write
+// at a time and a window biased by mode and board; no named rule has these.
 class Sensor183a final : public IoLineSensor {
  public:
   Sensor183a(SonyIoLineBoard& b, bool colour) : IoLineSensor(b), colour_(colour), cam_(b.Cam()) {}

@@ -21,6 +21,9 @@ class CCmos;
 
 namespace sensor2402 {
 
+// A base of sensors of their own: a stream request that picks the width,
+// a trigger and depth switch that program the sensor again and a clock
+// switch across the long-exposure bound are no rule of the CMOS sensor.
 class SensorBody : public CmosBoardWrites {
  public:
   // The stream request after 300 ms, its failure the start's.

@@ -33,6 +33,9 @@ uint16_t FractionCode(double x) {
   return static_cast<uint16_t>(static_cast<uint32_t>(whole) * 32u + static_cast<uint32_t>((x - whole) * 32));
 }
 
+// A sensor of its own: identified by reads of its own, its gain written
+// after two of its registers are read back, and its mode table following
+// the resolution's row, which no rule of the CMOS board's sensor reads.
 class Sensor2402Usb2Rules : public CmosStillWrites {
  public:
   Sensor2402Usb2Rules(CmosLogicBoard& board, const Sensor2402Usb2& sensor) : CmosStillWrites(board), d_(sensor) {}

@@ -51,6 +51,8 @@ class TwinBoard : public LargeFormatBoard {
   const Sensor4096Twin& d_;
 };
 
+// The sensor: the hardware the open told chooses its start-up rows, clock,
+// lines and columns, which no description of the CMOS board's sensor holds.
 class TwinRules : public CmosStillWrites {
  public:
   TwinRules(TwinBoard& board, const Sensor4096Twin& sensor) : CmosStillWrites(board), twin_(board), d_(sensor) {}

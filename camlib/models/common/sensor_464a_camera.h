@@ -29,6 +29,9 @@ struct Board464aRegs {
   uint16_t crop[4];
 };
 
+// A base of sensors of their own: the window with the board's crop and the
+// trigger switch of sensor and board together are no named rule; each board's
+// sensor adds its frame layout, exposure records and steps.
 class Sensor464aIoSensor : public IoLineSensor {
  public:
   bool WriteGain(Board&, uint16_t gain, const SensorState&, HRESULT* hr) override {

@@ -28,6 +28,9 @@ constexpr uint8_t kRestart = 0x00, kRun = 0x01;
 constexpr uint8_t kRestartValue = 0x02, kStandbyValue = 0x03, kRunValue = 0x11;
 }  // namespace bulk5440
 
+// A base of sensors of their own: the mode's readout followed by its whole
+// window and the exposure again, and the still switch's standby around the
+// mode's program, are sequences no named rule holds.
 class Bulk5440Sensor : public BandwidthLineSensor {
  public:
   // `gate`: the board's register that holds the output (0) or lets it run;

@@ -22,6 +22,9 @@
 
 namespace vantrel {
 
+// A base of sensors of their own: the conversion gain in the readout byte
+// and a stop that shuts the gate and puts the sensor in standby are shared;
+// each model writes its own window, exposure, line and start-up.
 class Hold3001Sensor : public Sensor {
  public:
   SensorRows ExposureRows(uint32_t, const SensorState&) override { return {}; }

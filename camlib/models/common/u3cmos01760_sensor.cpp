@@ -77,6 +77,10 @@ constexpr SonyDenoise kDenoise = {
 RegRow High(uint16_t r, uint32_t v) { return {r, static_cast<uint16_t>(v >> 16)}; }
 RegRow Low(uint16_t r, uint32_t v) { return {r, static_cast<uint16_t>(v & 0xFFFF)}; }
 
+// A sensor of its own: its exposure list carries the board's read-out wait,
+// loop period and strobe delays beside the shutter and frame length, its
+// window counts from the right edge and its readout switch sits in the
+// sensor; no named rule has these.
 class Sensor01760 final : public IoLineSensor {
  public:
   Sensor01760(SonyIoLineBoard& b, bool colour) : IoLineSensor(b), colour_(colour), cam_(b.Cam()) {}
