@@ -39,6 +39,9 @@ uint16_t VersionOf(CSonyCmos& cam) {
   return version;
 }
 
+// A sensor of its own on the 74 MHz boards' sensor: its readout tail by
+// resolution and skip mode, its exposure's offset and loop period and the
+// later board's own lists and packets are no named rule.
 class Sensor2848 final : public Board74Sensor {
  public:
   Sensor2848(const Sensor2848Desc& desc, SonyIoLineBoard& board)

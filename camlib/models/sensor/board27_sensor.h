@@ -26,6 +26,10 @@
 
 namespace vantrel {
 
+// A base of sensors of their own: a window counted from the right edge at
+// full resolution, the exposure's timing at the precise rate and the 12-bit
+// black level behind the bridge are no named rule; each sensor adds how its
+// rows reach the sensor.
 template <class Desc>
 class Board27Sensor : public IoLineSensor {
  public:

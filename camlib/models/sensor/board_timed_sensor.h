@@ -22,6 +22,9 @@
 
 namespace vantrel {
 
+// A base of sensors of their own: the exposure split between the sensor's
+// shutter and the board's frame timing, with rate limits from the shortest
+// frame, is no named rule; each model adds its programs, window and gain.
 class BoardTimedSensor : public BandwidthLineSensor {
  public:
   // After the start-up: the gate as the trigger mode wants it, the source,

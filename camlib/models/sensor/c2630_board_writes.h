@@ -9,6 +9,8 @@
 
 namespace vantrel {
 
+// A base, not a sensor: it only says that the camera writes none of the
+// sensor's rows; each sensor on it says why it writes its own.
 class C2630BoardWrites : public Sensor {
  public:
   SensorRows ExposureRows(uint32_t, const SensorState&) override { return {}; }

@@ -20,6 +20,9 @@
 
 namespace vantrel {
 
+// A base of sensors of their own: a trigger sequence the mode switch runs
+// too, the board's frame steps and a whole start in one step are no named
+// rule; each revision's sensor adds its writes.
 class First9568Sensor : public Sensor, public FirstFrameSteps {
  public:
   First9568Sensor(SonyFirstBoard& board, const UsbModelConsts& frames)

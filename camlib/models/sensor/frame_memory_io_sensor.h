@@ -23,6 +23,9 @@ struct FrameLineState {
   uint32_t line, width, height, vmaxMin, lineBase;
 };
 
+// A base of sensors of their own: a line from the bandwidth share and a
+// frame from the precise rate, both in one clock, with the memory sized
+// from the window; the sensors on it keep their own windows and programs.
 class FrameMemoryIoSensor : public IoLineSensor {
  public:
   // Rates in 0.1 frames a second: of the shortest frame, and of the

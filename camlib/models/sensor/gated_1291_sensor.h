@@ -16,6 +16,9 @@
 
 namespace vantrel {
 
+// A base of sensors of their own: a width switch that rewrites mode 0's
+// program and a start, standby and still switch around the mode program are
+// sequences, not rules; each camera adds its tables.
 class GatedSensor : public OwnListSensor {
  public:
   // (The packet layout,) the line period of the camera's table, the

@@ -26,6 +26,9 @@ namespace vantrel {
 // the open read, the I/O part at 50 MHz.
 SonyIoBoardDesc IoDdrBoardDesc(const SonyIoSensor& io);
 
+// A base of sensors of their own: the burst count doubled less one in the
+// long exposure and the board's run switch around the memory's flush are
+// the board's sequences, which no named rule holds.
 class IoDdrSensor : public IoLineSensor {
  public:
   explicit IoDdrSensor(SonyIoLineBoard& board);

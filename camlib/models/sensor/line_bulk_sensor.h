@@ -16,6 +16,8 @@
 
 namespace vantrel {
 
+// A base, not a sensor: the board runs the start step and the sensor takes
+// the still switch; each sensor on it says why it writes its own lists.
 template <class OwnBoard>
 class LineBulkSensor : public BandwidthLineSensor {
  public:

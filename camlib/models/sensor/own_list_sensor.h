@@ -13,6 +13,8 @@
 
 namespace vantrel {
 
+// A base, not a sensor: it only says that the sensor writes its own lists;
+// each sensor on it says why.
 class OwnListSensor : public Sensor {
  public:
   SensorRows ExposureRows(uint32_t, const SensorState&) override { return {}; }

@@ -19,6 +19,9 @@
 
 namespace vantrel {
 
+// A base of sensors of their own: a start that runs the board's reset, the
+// held sensor and its lists as one sequence, and a window that lays out
+// the board's frame memory, which no named rule holds.
 class Sensor294aCommon : public Sensor {
  public:
   // Every operation writes its own lists on the board.
