@@ -52,9 +52,10 @@ constexpr UsbModelConsts CmosBoardConsts() {
   return c;
 }
 
-// The CMOS board, one implementation for every board of the family: its
-// registers, policies and the sensor's bring-up come from the descriptions;
-// the class is the register channel, the gate and the frame read they drive.
+// The CMOS boards' implementation: their registers, policies and the
+// sensor's bring-up come from the descriptions, the class being the register
+// channel, gate and frame read they drive; boards whose open differs derive
+// from it (board/large_format_board.h, board/two_board_4096_board.h).
 class CmosLogicBoard : public Board {
  public:
   // `usb` and `requests` are the same transport.

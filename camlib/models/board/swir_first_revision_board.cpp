@@ -31,8 +31,9 @@ constexpr poweredcooling::TecBlock Tec(bool reportsFailures) {
 }
 
 // The first infrared board revision without I/O lines, one implementation
-// of both its generations: below firmware 0x0300 frames pass its gate, from
-// it on its trigger unit's pulse releases them and the sensor runs the rest.
+// of both its generations: below firmware 0x0300 frames pass its gate and
+// its switch runs between the legacy steps; from it on the trigger unit's
+// pulse releases them and the sensor takes the free run and the switch.
 class FirstRevision : public SwirFirstRevisionBoard {
  public:
   FirstRevision(CUsb& usb, const SwirFirstRevisionForm& form)
