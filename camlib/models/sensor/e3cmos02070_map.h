@@ -10,9 +10,7 @@
 #include <cstdint>
 
 namespace vantrel::e3cmos02070sensor {
-constexpr uint16_t kTuningFirst = 0x305C;
-constexpr uint16_t kReadoutToo = 0x3007;
-constexpr uint16_t kWide = 0x3005;
-constexpr uint16_t kAdc = 0x3044;
-constexpr uint16_t kReadoutTooValue = 0x40;
+constexpr uint16_t kTuningFirst = 0x305C, kAdc = 0x3044;  // E3CMOS02070KPB's
+constexpr uint16_t kReadoutToo = 0x3007, kReadoutTooValue = 0x40;
+constexpr uint16_t kWide = 0x3005;  // 1 with wide samples
 }  // namespace vantrel::e3cmos02070sensor
