@@ -3,7 +3,7 @@
 // beyond the I/O-line board's (io_board.h), under the names its camera
 // gives them: the sample width, the crop (the 27 MHz boards'), the
 // conversion gain, the readout, low noise, the sensor's configuration
-// words, the link's training, the timing's apply and release, the
+// words and the values some take, the link's training, the timing's apply and release, the
 // exposure's lines, the sensor's window, the line extra, the HDR factors,
 // the exposure's low word, the global reset, a sequencer entry's and the
 // sensor's start. Description data only.
@@ -37,3 +37,10 @@ constexpr uint16_t kSeqRestHigh = 0xEC47, kSeqRestLow = 0xEC48, kSeqLinesHigh = 
 constexpr uint16_t kSeqClocksHigh = 0xEC44, kSeqClocksLow = 0xEC46;
 constexpr uint16_t kSensorStart = 0xEE00;
 }  // namespace vantrel::group04::atr3cmos04190kmb::reg
+
+namespace vantrel::group04::atr3cmos04190kmb {
+// Values of the sensor's configuration words: word 1 once the training
+// began, words 13 and 8 with the low noise off.
+constexpr uint16_t kTrainingWord1 = 0x3B32;
+constexpr uint16_t kPlainWord13 = 0xE67F, kPlainWord8 = 0x67E5;
+}  // namespace vantrel::group04::atr3cmos04190kmb

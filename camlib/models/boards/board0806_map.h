@@ -1,9 +1,9 @@
 // The registers of the board of chip 0x0806 of U3CMOS42930KMA beyond the
-// I/O-line board's (io_board.h): the sensor's set-up and gain words, the
-// link training, the lines of the exposure and the line value, the
-// readout's start, its extra lines and its ticks, the reset pulsed at the
-// stop, the frame memory's hold and the sensor's select. Description data
-// only.
+// I/O-line board's (io_board.h): the chip identifier it answers, the sensor's
+// set-up and gain words, the link training, the lines of the exposure and the
+// line value, the readout's start, its extra lines and its ticks, the reset
+// pulsed at the stop, the frame memory's hold and the sensor's select.
+// Description data only.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,7 @@
 
 namespace vantrel::board0806 {
 
+constexpr uint16_t kChipId = 0x0806;
 constexpr uint16_t kHighBitDepth = sonyboard::kHighBitDepth;
 constexpr uint16_t kSensorSetup = 0x1103;  // three set-up words from here on
 constexpr uint16_t kGainCode = 0x1115, kGainStep = 0x1116;

@@ -1,5 +1,5 @@
 // The registers of the board of chip 0x1081 (ATR3CMOS81170KMA's): the
-// sensor's run switch, the sample width in bits, the line length in sensor
+// chip identifier it answers, the sensor's run switch, the sample width in bits, the line length in sensor
 // clocks, the crop, the sensor's gain rows, the frame length past the
 // exposure's lines and its reset pulse, the timed triggers' dates, the
 // location receiver's word, the frames counted and their start, the
@@ -12,6 +12,7 @@
 
 namespace vantrel::board1081 {
 
+constexpr uint16_t kChipId = 0x1081;
 constexpr uint16_t kRun = 0x0100;         // 1: the sensor runs
 constexpr uint16_t kSampleBits = 0x0200;  // 8 or 16 bits a sample
 constexpr uint16_t kLineLength = 0x0700;  // sensor clocks a line

@@ -1,11 +1,11 @@
 // The registers of the I/O-line board of chip 0x183A with the stream gate
 // 0x0A00 (U3CMOS19850KMA and U3CMOS19850KPA) beyond the I/O-line board's
-// (io_board.h) and under the names its cameras give them: the stream gate
-// (0 held, 0xFFFF running), the readout mode, the board's timing flag, the
-// legacy real-time switch, the packets of a row and of the frame, the
-// sharpening, the colour board's second shutter pair and a sequencer
-// entry's shutter, frame length (low word first in the registers' order)
-// and shutter clocks. Description data only.
+// (io_board.h) and under the names its cameras give them: the chip identifier
+// it answers, the stream gate (0 held, 0xFFFF running), the readout mode, the
+// board's timing flag, the legacy real-time switch, the packets of a row and
+// of the frame, the sharpening, the colour board's second shutter pair and a
+// sequencer entry's shutter, frame length (low word first in the registers'
+// order) and shutter clocks. Description data only.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +14,7 @@
 
 namespace vantrel::board183a {
 
+constexpr uint16_t kChipId = 0x183A;
 constexpr uint16_t kGate = ioboard::kGate, kMode = sonyboard::kReadoutMode, kTimingFlag = 0xEC32,
                    kLegacyRealtime = ioboard::kRealtime;
 constexpr uint16_t kRowPackets = ioboard::kPackets, kFramePackets = ioboard::kPacketsHigh;

@@ -1,9 +1,10 @@
 // The registers of the cooled 8256 x 5616 sensor's board of chip 0x492A
 // (ATR3CMOS46370KMD) beyond the I/O-line board's (io_board.h), under the
-// names its camera gives them: the readout mode, the mixed trigger flag and
-// the burst count's high word where this board keeps them, the global-reset
-// shutter, the trigger state, the I/O block's copy of the exposure's timing
-// and a sequencer entry's. Description data only.
+// names its camera gives them: the chip identifier it answers, the readout
+// mode, the mixed trigger flag and the burst count's high word where this
+// board keeps them, the global-reset shutter, the trigger state, the I/O
+// block's copy of the exposure's timing and a sequencer entry's. Description
+// data only.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,7 @@
 
 namespace vantrel::board492a {
 
+constexpr uint16_t kChipId = 0x492A;
 constexpr uint16_t kReadout = sonyboard::kReadoutMode;           // the sensor's readout mode
 constexpr uint16_t kMixedTrigger = ioboard::kShutterHigh;        // software triggers accepted beside the line's
 constexpr uint16_t kGlobalReset = 0xEC69;                        // 1: the board times the global-reset shutter
@@ -33,5 +35,10 @@ constexpr uint16_t kEntryTicks[3] = {0xEC41, 0xEC46, 0xEC42};
 constexpr uint16_t kEntryShutter = 0xEC43, kEntryFrameHigh = 0xEC45, kEntryFrameLow = 0xEC44;
 constexpr uint16_t kEntryShutterTime[2] = {0xEC38, 0xEC39};
 constexpr uint16_t kEntryGain = 0xEC53;
+
+// Not registers: the trigger count that runs without end, and the FPGA
+// version word from which the board counts bursts itself.
+constexpr uint16_t kContinuous = 0xFFFF;
+constexpr uint16_t kLoopFromVersion = 0x104;
 
 }  // namespace vantrel::board492a

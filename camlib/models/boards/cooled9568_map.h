@@ -2,10 +2,10 @@
 // cooled 9568 x 6380 sensor (ATR3CMOS61040KPA, ATR3CMOS61040KMB) beyond the
 // I/O-line board's (io_board.h), under the names its cameras give them: the
 // sensor's power and clock, the readout, the start's last word, the trigger
-// reset and state, the mixed flag, the line pace, the exposure's ticks,
-// the shutter's time, the fixed delay, the frame period, a sequencer
-// entry's, the filters, the gamma stage and the uptime counter.
-// Description data only.
+// reset and state, the mixed flag, the line pace, the exposure's ticks, the
+// shutter's time, the fixed delay, the frame period, a sequencer entry's, the
+// filters, the gamma stage, the uptime counter and the chamber's sensor's
+// request. Description data only.
 #pragma once
 
 #include <cstdint>
@@ -37,4 +37,7 @@ constexpr uint16_t kSharpen = 0xBC00, kSharpenB = 0xBD00;
 constexpr uint16_t kGammaStage = 0xFA00;
 // The board's uptime counter, four words from this one (high) on.
 constexpr uint16_t kUptimeFirst = 0x1F05;
+// The chamber's sensor: the board's request that reads it, and its index.
+constexpr uint8_t kChamberRequest = 0x3D;
+constexpr uint16_t kChamberIndex = 0xFD;
 }  // namespace vantrel::cooled9568::reg

@@ -1,6 +1,6 @@
 // The registers of the board of chip 0xB01A that sends ATR3CMOS557060KMA's
 // frames as half rows and frames itself in free run, beyond the I/O-line
-// board's (io_board.h): the sample width, the resolution and the window's
+// board's (io_board.h): the chip identifier it answers, the sample width, the resolution and the window's
 // rows where the 27 MHz boards keep them (board27_map.h), the window onto
 // the sensor controller's 32-bit registers, the free run with its clock and
 // period, and the cooling block and sequencer entry's exposure of this
@@ -15,6 +15,7 @@
 
 namespace vantrel::halfrowboard {
 
+constexpr uint16_t kChipId = 0xB01A;
 constexpr uint16_t kSampleBits = sonyboard::kHighBitDepth;  // 1: samples wider than 8 bits
 constexpr uint16_t kResolution = board27::kReadoutMode;
 constexpr uint16_t kWindowHeight = board27::kCropHeight, kWindowTop = board27::kCropTop;  // rows only

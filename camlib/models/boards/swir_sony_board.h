@@ -38,10 +38,12 @@ constexpr uint16_t kMemoryPacked = 1, kMemoryPlain = 3;
 // The cooled record board's temperature, told to it.
 constexpr uint16_t kRecordTemperatureEcho = 0x4000;
 
-// The board of chip 0x990B: the mechanical shutter (0 closed), the
-// anti-shutter's fit flag (the sequencer entry's too), the denoise enable
-// (cleared before the stream) and the sensor's model number.
+// The board of chip 0x990B: the chip identifier it answers, the mechanical
+// shutter (0 closed), the anti-shutter's fit flag (the sequencer entry's
+// too), the denoise enable (cleared before the stream) and the sensor's
+// model number.
 namespace board990b {
+constexpr uint16_t kChipId = 0x990B;
 constexpr uint16_t kShutter = 0x3900, kShutterClosed = 0;
 constexpr uint16_t kFit = 0x1F01;
 constexpr uint16_t kDenoiseEnable = 0x8000;

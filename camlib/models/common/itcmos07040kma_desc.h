@@ -11,6 +11,9 @@
 
 namespace vantrel::itcmos07040kma_desc {
 
+// The board's timer of the sensor's run, set at the start-up's end.
+inline constexpr uint16_t kRunTimer = 0xEC32;
+
 // 152 records; the 144 between these are not known here.
 // clang-format off
 inline constexpr RegRow kMain07040[] = {

@@ -24,6 +24,7 @@ namespace reg = sonyreg;
 namespace m04 = mtr3cmos12290kma_desc;
 using m04::P;
 
+constexpr uint16_t kChipId = 0x250A;  // the board's, in 0xFFFF
 constexpr uint16_t kPage2 = 0x1002, kPage3 = 0x1003;
 constexpr uint16_t kLateFrom = 0x0202, kLateTo = 0x0FFF;
 constexpr uint16_t kWidth = 1920, kHeight = 1080;
@@ -109,7 +110,7 @@ inline constexpr FrameRead kFrames = {FrameForm::kTrailer52or60, kLateFrom, kLat
 
 constexpr SonySensor Describe(const SonySteps& start) {
   SonySensor s;
-  s.board.open = ChipOpen(0xFFFF, 0x250A, IdRhythm::kWaitFirst, OpenFollowUp::kFeatureAndVersion);
+  s.board.open = ChipOpen(0xFFFF, kChipId, IdRhythm::kWaitFirst, OpenFollowUp::kFeatureAndVersion);
   s.board.initialLine = 1008;
   s.exposure.rule = SonyLineRule::kRounded;
   s.exposure.clockMHz = 37.092;

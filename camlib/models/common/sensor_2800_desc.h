@@ -18,6 +18,11 @@
 
 namespace vantrel {
 
+namespace sensor2800 {
+// The chip identifier the sensor's boards answer in 0xFFFF.
+constexpr uint16_t kChipId = 0x294A;
+}  // namespace sensor2800
+
 // A readout's window in the sensor: its columns from xTimes x the offset +
 // left to wTimes x the width + xTimes x the offset + right; the first row
 // counted in pairs (`rowPairs`) or in fours; the rows left out of `full`

@@ -34,6 +34,10 @@ inline constexpr uint16_t kReset = 0x0103;
 inline constexpr uint16_t kLineLength = 0x0342, kLongLine = 0x300C, kLines = 0x3012, kFrameLength = 0x0340;
 inline constexpr uint16_t kControl = 0x301A, kBlack = 0x301E, kReadMode = 0x3040;
 inline constexpr uint16_t kControlHeld = 0x0010, kControlRun = 0x001E;
+// The read mode by resolution while skipping, and the bit that binning adds
+// at the binned resolutions.
+inline constexpr uint16_t kReadModes[3] = {0x4041, 0x60C3, 0x61C7};
+inline constexpr uint16_t kBinnedReadBit = 0x0800;
 
 // The gain code of `percent`: b = percent x 11 / 10 + 30, halved at the
 // reduced resolutions, in four bands (to 200, 300, 400 and beyond) of

@@ -45,6 +45,8 @@ constexpr uint16_t kBlackLevel = 0x0040, kBlackLevelB = 0x0042;
 constexpr uint16_t kDrive = 0x0002, kTriggerMode = 0x019E;
 constexpr uint16_t kCropOn = 0x00A5, kCropOnB = 0x0187;
 constexpr uint16_t kColumn = 0x00A6, kColumns = 0x018C;
+// The window's crop switches of the I/O-line and auto-focus boards' readouts.
+constexpr uint16_t kCrop = 0x00A7, kCropB = 0x01D8;
 }  // namespace sensor
 constexpr uint8_t kDriveNormal = 0x10, kDriveLong = 0x11;
 constexpr uint8_t kTriggerNormal = 0x01, kTriggerLong = 0x05;

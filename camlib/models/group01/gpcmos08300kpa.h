@@ -11,13 +11,14 @@
 #include <iterator>
 
 #include "models/group01/tables.h"
+#include "models/sensor/sony_bulk_target_map.h"
 #include "models/sonycmos/cg_bulk_sensor.h"
 
 namespace vantrel::group01::gpcmos08300kpa {
 
 using namespace cgrow;  // NOLINT: the row builders of the lists below
 
-inline constexpr uint16_t kTarget = 0x0134;
+using sonybulktarget::kTarget;
 
 // 322 records, of which the first and last four are known.
 // clang-format off

@@ -10,10 +10,11 @@
 
 #include "models/common/sensor_3840_desc.h"
 #include "models/group01/tables.h"
+#include "models/sensor/sony_bulk_target_map.h"
 
 namespace vantrel::group01::gpcmos08300kpb {
 
-inline constexpr uint16_t kTarget = 0x0134;
+using sonybulktarget::kTarget;
 
 // 117 records, of which the first and last four are known.
 // clang-format off

@@ -13,7 +13,8 @@ using namespace bridgedio;
 
 // The open: the chip identifier polled in board register 0xFFFF every
 // 100 ms, then the FPGA version word, without the board's version byte.
-inline constexpr uint16_t kChipRegister = 0xFFFF, kChipId = 0x250A;
+using bridgedio::kChipRegister;
+inline constexpr uint16_t kChipId = bridgedio::kChip250A;
 inline constexpr BoardChipCheck kOpen = {kChipRegister, kChipId, 100, 0, false, ioboard::kFpgaVersion, false};
 
 // 186 writes; the 174 between these are not known here.

@@ -6,11 +6,12 @@
 #include <cstdint>
 
 #include "models/core/register_program.h"
+#include "models/sensor/sony_bulk_target_map.h"
 
 namespace vantrel {
 
 // The sensor's I2C address as a bulk record's target.
-constexpr uint16_t kSensorTarget = 0x0134;
+constexpr uint16_t kSensorTarget = sonybulktarget::kTarget;
 
 struct HeldSensor {
   uint16_t holdRegister;

@@ -9,11 +9,12 @@
 #include "models/boards/io_board.h"
 #include "models/core/register_program.h"
 #include "models/sensor/paged_1280x960_map.h"
+#include "models/sensor/sony_bulk_target_map.h"
 
 namespace vantrel::group02::mtr3cmos01230kpa {
 
 // The sensor's target in the bulk lists.
-inline constexpr uint16_t kTarget = 0x0134;
+using sonybulktarget::kTarget;
 
 // The sensor's registers, named in its description.
 namespace sensor = paged1280x960::sensor;

@@ -11,13 +11,14 @@
 #include "device/sim_profile.h"
 #include "models/cmos/frame_count_sensor.h"
 #include "models/group02/model_names.h"
+#include "models/sensor/scmos00390kma_map.h"
 
 namespace vantrel::group02::scmos00390kma {
 
 using T = ProgramTarget;
 using E = ProgramEnd;
 
-inline constexpr uint16_t kStandby = 0x3000;
+using scmos00390kmasensor::kStandby;
 inline constexpr uint16_t kLineBySpeed[] = {2800, 2100, 1400};
 inline constexpr SensorThermometer kThermometer = {0x301D, 0x821E, 0x821F};
 

@@ -9,13 +9,14 @@
 #include "device/sim_profile.h"
 #include "models/cmos/frame_count_sensor.h"
 #include "models/group02/model_names.h"
+#include "models/sensor/scmos02300kma_map.h"
 
 namespace vantrel::group02::scmos02300kma {
 
 using T = ProgramTarget;
 using E = ProgramEnd;
 
-inline constexpr uint16_t kStandby = 0x3000;
+using scmos02300kmasensor::kStandby;
 inline constexpr uint16_t kLineBySpeed[] = {2600, 2000, 1340};
 
 inline constexpr RegRow kStandbyRow[] = {Bridge(kStandby, 1)};

@@ -9,6 +9,8 @@
 #include <iterator>
 
 #include "models/core/catalogue_model.h"
+#include "models/sensor/scmos04090kpa_map.h"
+#include "models/sensor/sony_bulk_target_map.h"
 #include "models/sonycmos/cg_bulk_sensor.h"
 
 namespace vantrel::group02::scmos04090kpa {
@@ -16,8 +18,8 @@ namespace vantrel::group02::scmos04090kpa {
 namespace f = modelflag;
 using namespace cgrow;  // NOLINT: the row builders of the lists below
 
-inline constexpr uint16_t kTarget = 0x0134;
-inline constexpr uint16_t kHdrRegister = 0x304C;
+using scmos04090kpasensor::kHdrRegister;
+using sonybulktarget::kTarget;
 
 // 128 records on registers 0x304C to 0x4E33; only the first is known.
 inline constexpr BulkRecord kFixedProgram[] = {{kTarget, kHdrRegister, 0x43}, BulkUnknown(127)};

@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "host/clock.h"
+#include "models/boards/scmos09050kpa_map.h"
 #include "models/common/bridge_switches.h"
 #include "models/common/sensor_3008_rules.h"
 #include "models/core/register_program.h"
@@ -33,7 +34,7 @@ namespace {
 
 constexpr uint32_t kFullSize = 3008;
 constexpr SonyBulkSensor kSensor = {0, 96, 24, false, false, true, 1000, kFullSize, 1};
-constexpr uint16_t kTailLightVersion = 0x420;  // FPGA versions from this one have a tail light
+using group02::scmos09050kpa::kTailLightVersion;  // FPGA versions from this one have a tail light
 constexpr uint32_t kLongSingleExposureUs = 5000000;
 
 namespace m = group02::scmos09050kpa;

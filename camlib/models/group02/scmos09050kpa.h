@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "models/boards/io_board.h"
+#include "models/common/sensor_3008_desc.h"
 #include "models/core/register_program.h"
 #include "models/sonycmos/sony_bulk_sensor.h"
 
@@ -15,8 +16,9 @@ namespace vantrel::group02::scmos09050kpa {
 
 // Sensor registers by name.
 namespace sensor {
-constexpr uint16_t kStandby = 0x0000;          // 0x01 stands the sensor by
-constexpr uint16_t kReadoutSelector = 0x0001;  // a readout program's first row; 0x00 ahead of a full one
+using sensor3008::sensor::kStandby;  // 0x01 stands the sensor by
+constexpr uint16_t kReadoutSelector =
+    sensor3008::sensor::kFullMode;  // a readout program's first row; 0x00 ahead of a full one
 }  // namespace sensor
 
 // The open: chip 0x1001, a 30 ms pause after each miss, then the FPGA version.

@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "models/core/catalogue_model.h"
+#include "models/sensor/sony_bulk_target_map.h"
 #include "models/sonycmos/cg_bulk_sensor.h"
 
 namespace vantrel::group02::scmos12500kpa {
@@ -16,7 +17,7 @@ namespace vantrel::group02::scmos12500kpa {
 namespace f = modelflag;
 using namespace cgrow;  // NOLINT: the row builders of the lists below
 
-inline constexpr uint16_t kTarget = 0x0134;
+using sonybulktarget::kTarget;
 inline constexpr uint16_t kFullSize = 3536;
 
 // 127 records from 0x304E to 0x4E3C, of which the first three and the last

@@ -11,10 +11,11 @@
 
 #include "models/common/io_cg_sensor.h"
 #include "models/group03/model_names.h"
+#include "models/sensor/sony_bulk_target_map.h"
 
 namespace vantrel::group03::mtr3cmos04090kpa {
 
-inline constexpr uint16_t kTarget = 0x0134;
+using sonybulktarget::kTarget;
 constexpr BulkRecord S(uint16_t reg, uint16_t value) { return {kTarget, reg, value}; }
 
 // The readout's sensor rows: {register, full, binned}.

@@ -13,6 +13,7 @@
 #include "models/common/io_cg_sensor.h"
 #include "models/core/catalogue_model.h"
 #include "models/core/sim_boards.h"
+#include "models/sensor/sony_bulk_target_map.h"
 
 namespace vantrel::group03::mtr3cmos08290kpa {
 
@@ -22,7 +23,7 @@ using modelrows::kRGGB;
 using modelrows::Model;
 using modelrows::Placed;
 
-inline constexpr uint16_t kTarget = 0x0134;
+using sonybulktarget::kTarget;
 constexpr BulkRecord S(uint16_t reg, uint8_t value) { return {kTarget, reg, value}; }
 
 inline constexpr BulkRecord kProgram1[] = {S(0x3014, 0x00), S(0x3015, 0x03), BulkPause(10)};

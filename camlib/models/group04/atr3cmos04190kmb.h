@@ -68,8 +68,6 @@ constexpr uint16_t kConfigWords[3][17] = {
 };
 // clang-format on
 constexpr uint8_t WordsOf(Column c) { return HalvedLine(c) ? 0 : c == kHdr11 ? 1 : 2; }
-// 0x1001 once the training began.
-constexpr uint16_t kTrainingWord1 = 0x3B32;
 
 // The line extra: on a link faster than USB 2.0 by speed (0 to 2, then 3
 // or more at resolution 0 and 1) and column; otherwise a base by
@@ -88,7 +86,6 @@ constexpr uint16_t LineExtra(bool fast, uint8_t res, Column c, uint16_t speed) {
 inline constexpr RegRow kLowNoiseOn[] = {{reg::kCgMode, kLowNoiseMode}, {reg::kLowNoise, 1},   {reg::kWord13, 0xE47F},
                                          {reg::kWord11, 0xB130},        {reg::kWord8, 0x47E5}, {reg::kWord2, 0x89E6},
                                          {reg::kWord0, 0x7103}};
-constexpr uint16_t kPlainWord13 = 0xE67F, kPlainWord8 = 0x67E5;
 struct ResetWords {
   uint16_t word11, word2, word0;
 };

@@ -83,7 +83,7 @@ inline constexpr RegRow kReadouts[2][4] = {
 inline constexpr uint16_t kTileReadout[2][2] = {{2, 0x18}, {1, 0x0C}};
 // The sensors' window of the full resolution: from column 0, 0x0AA0 (2720)
 // columns wide, more than the tile's 2560; its height the tile's and 8 rows.
-constexpr uint16_t kWindowWidth = 0x0AA0, kWindowTail = 8;
+constexpr uint16_t kWindowWidth = swir2560::sensor::kFullWindowWidth, kWindowTail = swir2560::sensor::kFullWindowTail;
 
 // The fixed start timing every readout switch sends: line length 0x086C,
 // frame length 0x0A5C lines, shutter 128 lines, the trigger frame, the

@@ -21,6 +21,7 @@
 #include "models/boards/io_board.h"
 #include "models/core/sim_boards.h"
 #include "models/group04/model_names.h"
+#include "models/sensor/atr3cmos557060kma_ctrl_map.h"
 
 namespace vantrel {
 
@@ -30,7 +31,7 @@ namespace group04::atr3cmos557060kma {
 
 constexpr uint32_t kWidth = 27200, kHeight = 20480;
 constexpr double kTickMHz = 100.0;  // the trailer's tick counter
-constexpr uint16_t kChipId = 0xB01A;
+using halfrowboard::kChipId;
 
 // The chip polled in 0xFF00 every 100 ms, the version byte, then the
 // firmware word from 0xFE00.
@@ -108,16 +109,16 @@ struct ChannelRow {
   uint16_t offset;
   uint32_t value;
 };
-constexpr uint16_t kDividerOffset = 0x044, kTapOffset = 0x130;
+using ctrl557060::kDividerOffset, ctrl557060::kTapOffset;
 inline constexpr ChannelRow kChannelKnown[] = {
     {0x000, 0x4B0}, {0x004, 0x4B0}, {0x008, 0x00393870},  // the exposure count: 30 ms
     {0x02C, 0xE0},  {0x030, 0xDC},  {kDividerOffset, 0x00989680}, {0x04C, 0x0A0EFC47}, {0x0A4, 0x1E0}, {0x0D4, 0xF},
     {0x0D8, 0x3C},  {0x0DC, 0xF},   {kTapOffset, 0x1C},
 };
-constexpr uint16_t kChannelBases[] = {0x0600, 0x0C00, 0x0800, 0x0A00, 0x0E00, 0x1000};
+using ctrl557060::kChannelBases;
 // Where the blocks differ: the divider of block 0x0C00, the tap of the two
 // inner blocks.
-constexpr uint16_t kOtherDividerBase = 0x0C00;
+using ctrl557060::kOtherDividerBase;
 constexpr uint32_t kOtherDivider = 0x0098C4D7;
 constexpr uint32_t kInnerTap = 0x96;
 constexpr bool InnerBlock(uint16_t base) { return base == 0x0600 || base == 0x0C00; }

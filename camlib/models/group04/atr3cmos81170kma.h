@@ -26,7 +26,7 @@ namespace vantrel::group04::atr3cmos81170kma {
 // The board's registers, named in its description.
 namespace reg = board1081;
 
-constexpr uint16_t kChipId = 0x1081;
+using reg::kChipId;
 
 // The sensor's lines: 4937 clocks of 15.625 MHz; the frame length counts
 // the lines past the first 9222; the bandwidth's bound on it is

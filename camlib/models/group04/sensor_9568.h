@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "models/boards/board1291.h"
 #include "models/common/sensor_9568.h"
 #include "models/core/model_entry.h"
 #include "models/core/register_program.h"
@@ -26,12 +27,8 @@ namespace vantrel {
 
 namespace sensor9568 {
 
-// The window's crop switches of this board's readouts.
-namespace sensor {
-constexpr uint16_t kCrop = 0x00A7, kCropB = 0x01D8;
-}  // namespace sensor
 // The board's timing unit, switched on (1) before the sensor starts.
-constexpr uint16_t kTimingUnit = 0x1F08;
+using board1291::reg::kTimingUnit;
 
 // The binned readouts' programs (2, 3 and 9), 146 rows each, their readout
 // mode second after the readout's first row; the other 145 are not known

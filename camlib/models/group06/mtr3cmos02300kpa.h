@@ -9,6 +9,7 @@
 #pragma once
 
 #include "device/sim_profile.h"
+#include "models/boards/mtr3cmos02300kpa_map.h"
 #include "models/common/single_write_1920.h"
 #include "models/group06/model_names.h"
 #include "models/sonycmos/sony_sensor.h"
@@ -19,8 +20,6 @@ using T = ProgramTarget;
 using E = ProgramEnd;
 using S = SonyStep;
 using End = StepEnd;
-
-constexpr uint16_t kFastFrom = 0x0200, kFastTo = 0x03FF;
 
 inline constexpr RegRow kStandby[] = {Pause(20), Page(2, 0x00, 0x01)};
 inline constexpr RegRow kClock[] = {Page(2, 0x92, 0x10), Page(2, 0x93, 0x02), Page(2, 0x94, 0x10), Page(2, 0x95, 0x02)};

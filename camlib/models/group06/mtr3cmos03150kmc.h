@@ -11,6 +11,7 @@
 #pragma once
 
 #include "device/sim_profile.h"
+#include "models/boards/mtr3cmos03150kmc_map.h"
 #include "models/common/bridged_hold08_rows.h"
 #include "models/group06/model_names.h"
 #include "models/sonycmos/sony_sensor.h"
@@ -22,8 +23,6 @@ using E = ProgramEnd;
 using S = SonyStep;
 using End = StepEnd;
 using F = SonyField;
-
-constexpr uint16_t kNewFrom = 0x0500, kNewTo = 0x0FFF;
 
 // The 30 ms start, the sensor's clock rows.
 inline constexpr RegRow kClock[] = {Pause(30), Page(2, 0x89, 0x16), Page(2, 0x8A, 0x00), Page(2, 0x8B, 0x16),

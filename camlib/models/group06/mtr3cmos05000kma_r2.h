@@ -13,6 +13,7 @@
 #include <iterator>
 
 #include "device/sim_profile.h"
+#include "models/boards/mtr3cmos05000kma_r2_map.h"
 #include "models/common/sensor_2448_timed_desc.h"
 #include "models/group06/model_names.h"
 #include "models/sonycmos/sony_sensor.h"
@@ -21,8 +22,6 @@ namespace vantrel::group06::mtr3cmos05000kmar2 {
 
 using namespace boardtimed;
 using namespace sensor2448timed;
-
-constexpr uint16_t kNewFrom = 0x0500, kNewTo = 0x0FFF;
 
 // The set-up (list B): 198 writes by page and address, the earlier board's
 // with 2:0x01, 0x0F:0x36, 0x0F:0x3A and 0x0F:0x47 changed, 2:0x79 left out

@@ -9,8 +9,10 @@
 #pragma once
 
 #include "device/sim_profile.h"
+#include "models/boards/mtr3cmos06290kma_map.h"
 #include "models/core/sim_boards.h"
 #include "models/group07/model_names.h"
+#include "models/sensor/mtr3cmos06290_map.h"
 #include "models/sonycmos/sony_sensor.h"
 
 namespace vantrel::group07::mtr3cmos06290kma {
@@ -27,8 +29,7 @@ constexpr ProgramTarget kBoard = ProgramTarget::kBoard, kI2c = ProgramTarget::kS
 inline constexpr BoardChipCheck kOpen =
     ChipOpen(0xFFFF, 0x230B, IdRhythm::kWaitFirst, OpenFollowUp::kFeatureAndVersion);
 
-constexpr uint16_t kHold = 0x3007, kStandby = 0x3009, kReset = 0x3000;
-constexpr uint16_t kBinning = 0xAA00, kBinningRows = 0xAC00;
+using mtr3cmos06290sensor::kHold, mtr3cmos06290sensor::kStandby, mtr3cmos06290sensor::kReset;
 
 // Held: the 17-bit shutter, then the board's frame length, whose high
 // word's result is not the exposure's.

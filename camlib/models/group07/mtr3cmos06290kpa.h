@@ -8,6 +8,7 @@
 #pragma once
 
 #include "device/sim_profile.h"
+#include "models/boards/mtr3cmos06290kpa_map.h"
 #include "models/core/sim_boards.h"
 #include "models/group07/model_names.h"
 #include "models/group07/mtr3cmos06290kma.h"
@@ -35,7 +36,6 @@ inline constexpr SpeedLines kLines[] = {
     {{3000, 748}, {6000, 1496}, {344, 344}, {688, 688}},
 };
 inline constexpr SonyPackets kHalfKiloPackets = {PacketRule::kRowHalfKiloPackets, 0x5C00, 0x5E00};
-constexpr uint16_t kKiloPacketsFrom = 0x0500;
 
 inline constexpr auto kTableB = JoinRows(kma::kTableBHead, kma::kTableBTail);
 inline constexpr RegRow kRestart[] = {{kma::kReset, 6}, Pause(5), {kma::kReset, 0}, Pause(25)};

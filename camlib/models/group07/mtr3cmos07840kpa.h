@@ -13,7 +13,7 @@
 
 namespace vantrel::group07::mtr3cmos07840kpa {
 
-constexpr uint16_t kChipId = 0x294A;
+using sensor2800::kChipId;
 
 // The readout lists: the binned modes', the full mode's at 8 bits and at
 // high bit depth.

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "device/sim_profile.h"
+#include "models/boards/mtr3cmos19850kma_map.h"
 #include "models/common/sensor_5440_sony.h"
 #include "models/common/sony_restart_steps.h"
 #include "models/core/sim_boards.h"
@@ -27,7 +28,6 @@ using E = ProgramEnd;
 using S = SonyStep;
 using End = StepEnd;
 
-constexpr uint16_t kNewFrom = 0x0500;
 constexpr uint16_t kFullWidth = 5440, kFullHeight = 3648;
 
 // Page-0 register r with data d.

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "device/sim_profile.h"
+#include "models/boards/mtr3ispm01560kpa_map.h"
 #include "models/core/sim_boards.h"
 #include "models/group07/model_names.h"
 #include "models/group07/mtr3cmos12290kma.h"
@@ -23,8 +24,7 @@ namespace reg = sonyreg;
 namespace m04 = mtr3cmos12290kma;
 using m04::P;
 
-constexpr uint16_t kPage2 = 0x1002, kPage4 = 0x1004, kPage5 = 0x1005;
-constexpr uint16_t kLateFrom = 0x0202, kLateTo = 0x0FFF;
+using m04::kPage2, m04::kPage4, m04::kPage5;
 constexpr uint16_t kFullWidth = 1440, kFullHeight = 1080;
 
 // The full frame's window: the sensor's 16 columns and 8 rows larger, the

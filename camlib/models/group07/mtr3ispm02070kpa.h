@@ -14,6 +14,7 @@
 #pragma once
 
 #include "device/sim_profile.h"
+#include "models/boards/mtr3ispm02070kpa_map.h"
 #include "models/common/sony_i2c_rows.h"
 #include "models/group07/model_names.h"
 
@@ -23,9 +24,7 @@ namespace f = modelflag;
 namespace reg = sonyreg;
 using namespace sonyi2c;
 
-constexpr uint16_t kLaterFrom = 0x0500;
 constexpr uint16_t kWidth = 1920, kHeight = 1080;
-constexpr uint16_t kConversionGain = 0x8400;
 
 inline constexpr BoardChipCheck kOpen =
     ChipOpen(0xFFFF, 0x334B, IdRhythm::kWaitFirst, OpenFollowUp::kFeatureAndVersion, 0x334C);

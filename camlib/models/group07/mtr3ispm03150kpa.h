@@ -15,6 +15,7 @@
 #pragma once
 
 #include "device/sim_profile.h"
+#include "models/boards/mtr3ispm03150kpa_map.h"
 #include "models/core/sim_boards.h"
 #include "models/group07/model_names.h"
 #include "models/group07/mtr3cmos12290kma.h"
@@ -26,9 +27,7 @@ namespace reg = sonyreg;
 namespace m04 = mtr3cmos12290kma;
 using m04::P;
 
-constexpr uint16_t kPage2 = 0x1002, kPage4 = 0x1004;
-constexpr uint16_t kLateFrom = 0x0200, kLateTo = 0x0FFF;
-constexpr uint16_t kSwitchFrom = 0x0500, kSwitchTo = 0x0FFF;
+using m04::kPage2, m04::kPage4;
 constexpr uint16_t kWidth = 2048, kHeight = 1536;
 
 inline constexpr BoardChipCheck kOpen =

@@ -15,6 +15,7 @@
 #pragma once
 
 #include "device/sim_profile.h"
+#include "models/boards/mtr3ispm03150kpb_map.h"
 #include "models/common/sony_i2c_rows.h"
 #include "models/group07/model_names.h"
 #include "models/group07/mtr3cmos12290kma.h"
@@ -26,7 +27,6 @@ namespace reg = sonyreg;
 namespace m04 = mtr3cmos12290kma;
 using namespace sonyi2c;
 
-constexpr uint16_t kLateFrom = 0x0200, kLateTo = 0x0FFF;
 constexpr uint16_t kWidth = 2048, kHeight = 1536;
 
 // The shutter in three bytes, the sensor's writes held; the board's frame

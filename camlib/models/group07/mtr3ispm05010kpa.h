@@ -28,7 +28,7 @@ namespace m04 = mtr3cmos12290kma;
 namespace m15 = mtr3ispm03150kpa;
 using m04::P;
 
-constexpr uint16_t kPage2 = 0x1002, kPage4 = 0x1004;
+using m04::kPage2, m04::kPage4;
 constexpr uint16_t kWidth = 2448, kHeight = 2048;
 inline constexpr uint32_t kFrameLines[] = {0, 1070};
 

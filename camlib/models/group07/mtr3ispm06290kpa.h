@@ -10,6 +10,7 @@
 #pragma once
 
 #include "device/sim_profile.h"
+#include "models/boards/mtr3ispm06290kpa_map.h"
 #include "models/common/sony_isp_board.h"
 #include "models/core/sim_boards.h"
 #include "models/group07/model_names.h"
@@ -84,9 +85,8 @@ inline constexpr uint32_t kFrameLines[] = {0, 2200};
 // 360 x 320.
 inline constexpr RoiRule kRoi = {8, 1, 1u, 0, 0, 360, 320, false};
 
-// FPGA version ranges.
-constexpr uint16_t kModeFirstTo = 0x0500, kLaterFrom = 0x0501, kTrailerFrom = 0x0200, kFocusFrom = sonyisp::kHwUsmFrom;
-constexpr uint16_t kLaterTo = 0x0FFF;
+// FPGA version ranges (the board's map), and the hardware sharpening's.
+constexpr uint16_t kFocusFrom = sonyisp::kHwUsmFrom;
 
 // The mode: the board's bin mode first on early boards, the mode's sensor
 // table, its whole window (the speed and the exposure again), the bin mode

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "device/sim_profile.h"
+#include "models/boards/mtr3ispm08290kpb_map.h"
 #include "models/core/sim_boards.h"
 #include "models/group07/model_names.h"
 #include "models/sonycmos/sony_sensor.h"
@@ -21,9 +22,7 @@ namespace vantrel::group07::mtr3ispm08290kpb {
 namespace f = modelflag;
 namespace reg = sonyreg;
 
-constexpr uint16_t kNewBoardFrom = 0x0200, kNewWindowFrom = 0x0500, kNewTo = 0x0FFF;
 constexpr uint16_t kWidth = 3840, kHeight = 2160;
-constexpr uint16_t kIspBayer = 0xF400, kIspDemosaic = 0xF600;
 
 // Register r of sensor page `page` = d through the bridge.
 constexpr RegRow P(uint8_t page, uint8_t r, uint8_t d) {

@@ -15,6 +15,7 @@
 #pragma once
 
 #include "device/sim_profile.h"
+#include "models/boards/mtr3ispm08290kpc_map.h"
 #include "models/common/sony_i2c_rows.h"
 #include "models/group07/model_names.h"
 #include "models/group07/mtr3ispm02070kpa.h"
@@ -26,7 +27,6 @@ namespace f = modelflag;
 namespace reg = sonyreg;
 using namespace sonyi2c;
 
-constexpr uint16_t kLateFrom = 0x0201, kNewerFrom = 0x0500, kBeyond = 0x1000;
 constexpr uint16_t kWidth = 3840, kHeight = 2160;
 
 // In full the sensor's window: X = x + 48, W = w + 16, its rows from Y =

@@ -15,10 +15,12 @@
 #pragma once
 
 #include "device/sim_profile.h"
+#include "models/boards/mtr3ispm08290kpd_map.h"
 #include "models/common/sony_i2c_rows.h"
 #include "models/group07/model_names.h"
 #include "models/group07/mtr3ispm02070kpa.h"
 #include "models/group07/mtr3ispm08290kpa.h"
+#include "models/sensor/mtr3ispm08290kpd_map.h"
 
 namespace vantrel::group07::mtr3ispm08290kpd {
 
@@ -26,9 +28,8 @@ namespace f = modelflag;
 namespace reg = sonyreg;
 using namespace sonyi2c;
 
-constexpr uint16_t kNewerFrom = 0x0500;
 constexpr uint16_t kWidth = 3840, kHeight = 2160;
-constexpr uint16_t kConversionGain = 0x3034;
+using mtr3ispm08290kpdsensor::kConversionGain;
 
 // Binned the board's crop alone at (x + 4) / 4, y + 4.
 inline constexpr FieldRow kBinnedCropRows[] = {

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "device/sim_profile.h"
+#include "models/boards/mtr3ispm08290kpe_map.h"
 #include "models/common/sony_i2c_rows.h"
 #include "models/group07/model_names.h"
 #include "models/group07/mtr3ispm08290kpa.h"
@@ -79,7 +80,6 @@ inline constexpr SonyStepRow kStill[] = {
     RunStep(Sensor(ProgramEnd::kStops, kStandbyOff), StepEnd::kResult),
 };
 
-constexpr uint16_t kChipId = 0x678E;
 inline constexpr uint32_t kLeast2[] = {2};
 
 // The sensor on this board, its set-up's step 0x3020 = `run`.

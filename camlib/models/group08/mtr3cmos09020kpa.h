@@ -22,7 +22,7 @@ namespace f = modelflag;
 namespace reg = sonyreg;
 
 constexpr uint16_t kWidth = 3008, kHeight = 3000;
-constexpr uint16_t kChipId = 0x533B;
+using sensor533b::kChipId;
 // The sensor's standby register: 1 stops, 0 runs.
 constexpr uint16_t kStandby = sensor533b::sensor::kStandby, kStopped = 1, kRunning = 0;
 constexpr uint16_t kStream = ioboard::kStream;

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "device/sim_profile.h"
+#include "models/common/sensor_3536.h"
 #include "models/common/sony_i2c_rows.h"
 #include "models/group08/model_names.h"
 
@@ -21,7 +22,7 @@ namespace reg = sonyreg;
 using namespace sonyi2c;
 
 constexpr uint16_t kSide = 3536;
-constexpr uint16_t kChipId = 0x676C;
+using sensor3536::kChipId;
 
 inline constexpr FieldWrite kWindows[] = {
     FieldWrite(ProgramEnd::kStops, kFullWindowRows),

@@ -23,7 +23,7 @@ namespace f = modelflag;
 namespace reg = sonyreg;
 
 constexpr uint16_t kWidth = 4928, kHeight = 4928;
-constexpr uint16_t kChipId = 0x511A;
+using board511a::kChipId;
 // The sensor's standby register: 1 stops, 0 runs.
 constexpr uint16_t kStandby = sensor511a::sensor::kStandby, kStopped = 1, kRunning = 0;
 constexpr uint16_t kStream = ioboard::kStream;

@@ -20,7 +20,7 @@ namespace vantrel::group08::mtr3cmos31360kpa {
 
 namespace f = modelflag;
 
-constexpr uint16_t kChipId = 0x294A;
+using mtr3cmos46370kmar2_desc::kChipId;
 
 // The sensor's fixed set-up: 205 pairs from 0x3047 to 0x3EFC, none known.
 inline constexpr RegRow kSetUp[] = {Unknown(205)};

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "device/sim_profile.h"
+#include "models/boards/mtr3ispm12000kpa_map.h"
 #include "models/common/mtr3cmos12000kpa_desc.h"
 #include "models/core/sim_boards.h"
 #include "models/group08/model_names.h"
@@ -22,8 +23,6 @@ namespace f = modelflag;
 namespace reg = sonyreg;
 namespace m03 = mtr3cmos12000kpa_desc;
 using m03::S;
-
-constexpr uint16_t kLateFrom = 0x0200, kLateTo = 0x0FFF, kSwitchFrom = 0x0500, kBeyondLate = 0x1000;
 
 // The sensor's readout of each mode: the sensor camera's mode table
 // without its black level.

@@ -26,7 +26,7 @@ namespace m04 = mtr3cmos12290kma_desc;
 namespace m30 = mtr3ispm08850kpa_desc;
 using m04::P;
 
-constexpr uint16_t kPage2 = 0x1002, kPage4 = 0x1004;
+using m04::kPage2, m04::kPage4;
 
 // Line lengths by speed as the monochrome camera's, but for the USB 3.0
 // link's full frame at high bit depth.

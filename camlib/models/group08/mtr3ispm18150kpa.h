@@ -12,6 +12,7 @@
 #pragma once
 
 #include "device/sim_profile.h"
+#include "models/boards/mtr3ispm18150kpa_map.h"
 #include "models/common/mtr3cmos20220kpa_desc.h"
 #include "models/core/sim_boards.h"
 #include "models/group08/model_names.h"
@@ -23,8 +24,6 @@ namespace m08 = mtr3cmos20220kpa_desc;
 using m08::kBinned2;
 using m08::kBinned3;
 using m08::kFull;
-
-constexpr uint16_t kChipId = 0x1252;
 
 // Line lengths by speed: the slow link at 8 bits and doubled at high bit
 // depth, the fast link at each depth; full, 2 x 2, 3 x 3.

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "device/sim_profile.h"
+#include "models/boards/mtr3ispm19850kpa_map.h"
 #include "models/common/mtr3cmos19850kpa_design.h"
 #include "models/common/sony_isp_board.h"
 #include "models/core/sim_boards.h"
@@ -29,7 +30,6 @@ using design::P0;
 using design::ReadoutRow;
 
 constexpr ProgramTarget kBoard = ProgramTarget::kBoard;
-constexpr uint16_t kLateFrom = 0x0201, kLateTo = 0x0FFF, kNewFrom = 0x0204, kFastClockFrom = 0x0500;
 
 // The board's window of the full readout and of binning by 2: its width
 // (in units of 4 columns on the new boards, of 10 and 6 on the old) and

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "device/sim_profile.h"
+#include "models/boards/mtr3ispm19850kpb_map.h"
 #include "models/common/mtr3cmos19850kpa_design.h"
 #include "models/common/sony_isp_board.h"
 #include "models/core/sim_boards.h"
@@ -98,7 +99,6 @@ inline constexpr SonyStepRow kFormat[] = {DoStep(S::kBitDepth), DoStep(S::kRgbOu
 inline constexpr uint16_t kSlowLines[] = {7358, 1848, 816};
 inline constexpr uint16_t kFastLines[] = {640, 254, 210};
 inline constexpr uint16_t kFastLinesHigh[] = {1280, 500, 260};
-constexpr uint16_t kSlotsFrom = 0x0700;
 inline constexpr SonyBandwidth kBandwidth = [] {
   SonyBandwidth b{0, kSlowLines, 480000000, 65520, 0x1F01, 0, kSlotsFrom};
   b.fastLines = kFastLines;

@@ -13,14 +13,12 @@
 #pragma once
 
 #include "device/sim_profile.h"
+#include "models/boards/mtr3swir00330kma_map.h"
 #include "models/group13/model_names.h"
 #include "models/group13/mtr3swir01310kma.h"
 #include "models/group13/swir_sony_640.h"
 
 namespace vantrel::group13::mtr3swir00330kma {
-
-// The versions that start without the sensor check: from 0x0F00 on, and 0x0100.
-constexpr uint16_t kCheckUntilVersion = 0x0F00, kCheckSkipVersion = 0x0100;
 
 inline constexpr swirsony::Board kBoard = [] {
   swirsony::Board b = swir640::With640Sensor(mtr3swir01310kma::kBoard, swir640::kSensorLeft13);

@@ -10,17 +10,16 @@
 #pragma once
 
 #include "device/sim_profile.h"
+#include "models/boards/mtr3swir01310kma_map.h"
 #include "models/group13/atr3swir01310kmb.h"
 
 namespace vantrel::group13::mtr3swir01310kma {
 
 // The later board's chip, its registers (swir_sony_board.h), the version
 // word from which the sensor's model number is read, and the version word
-// from which the board has the shutter.
-constexpr uint16_t kChip = 0x990B;
+// from which the board has the shutter (the board's map).
 namespace reg = swirsony::board990b;
-constexpr uint16_t kCheckFromVersion = 0x0101;
-constexpr uint16_t kShutterFromVersion = 0x0A00;
+using reg::kChipId;
 // The sensor clock with the overclock on, and a frame of one line of one clock.
 constexpr double kOverclockMHz = 123.255;
 constexpr uint32_t kOverclockFrameClock10 = 1232550000;
@@ -31,7 +30,7 @@ constexpr swirsony::Board MakeBoard() {
   swirsony::Board b = atr3swir01310kmb::kBoard;
   const swirsony::Board& later = swirsony::kRecordBoard;
   BoardChipCheck open = later.io.open;
-  open.id = kChip;
+  open.id = kChipId;
   open.postOpenRegister = reg::kShutter;
   open.postOpenValue = reg::kShutterClosed;
   open.postOpenMs = 0;

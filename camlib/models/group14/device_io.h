@@ -16,6 +16,7 @@
 
 #include "models/board/board.h"
 #include "models/boards/io_board.h"
+#include "models/boards/io_chip_words_map.h"
 #include "models/common/footer_frame.h"
 #include "models/sonycmos/sony_sensor.h"
 #include "usb/pl_usb.h"
@@ -27,10 +28,11 @@ class CSonyCmos;
 namespace group14 {
 
 // Where the sensor's chip identifier is read, and the FPGA version words.
-constexpr uint16_t kChipRegister = 0xFFFF;
-constexpr uint16_t kChipRegisterHigh = 0xFF00;  // the boards of chips 0x585C and 0x183A with frame memory
+constexpr uint16_t kChipRegister = iochipwords::kChipWord;
+constexpr uint16_t kChipRegisterHigh =
+    iochipwords::kChipWordLow;  // the boards of chips 0x585C and 0x183A with frame memory
 constexpr uint16_t kFpgaVersion = ioboard::kFpgaVersion;
-constexpr uint16_t kFpgaVersionHigh = 0xFE00;
+constexpr uint16_t kFpgaVersionHigh = iochipwords::kVersionWordLow;
 
 enum class FrameForm : uint8_t {
   kPlain,            // extraBytes after the image, read with it, never decoded

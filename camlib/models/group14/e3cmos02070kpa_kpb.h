@@ -19,6 +19,7 @@
 #include "models/core/sensor_rules.h"
 #include "models/core/sim_boards.h"
 #include "models/group14/device_io.h"
+#include "models/sensor/e3cmos02070_map.h"
 
 namespace vantrel {
 
@@ -30,10 +31,10 @@ namespace group14 {
 namespace full1080 {
 
 namespace reg {
-constexpr uint16_t kTuningFirst = 0x305C;  // E3CMOS02070KPB's first tuning row, by depth
-constexpr uint16_t kReadoutToo = 0x3007;
-constexpr uint16_t kWide = 0x3005;  // 1 with wide samples
-constexpr uint16_t kAdc = 0x3044;   // E3CMOS02070KPB's; E3CMOS02070KPA's readout program has its own
+using e3cmos02070sensor::kAdc;  // E3CMOS02070KPB's; E3CMOS02070KPA's readout program has its own
+using e3cmos02070sensor::kReadoutToo;
+using e3cmos02070sensor::kTuningFirst;  // E3CMOS02070KPB's first tuning row, by depth
+using e3cmos02070sensor::kWide;         // 1 with wide samples
 }  // namespace reg
 
 // The sensor clock (36.923 MHz) and the frame's base: the window's height
@@ -42,7 +43,7 @@ constexpr double kClockMHz = 36.923;
 constexpr uint32_t kFrameMargin = 40;
 constexpr uint32_t kStartLine = 1008;
 constexpr uint16_t kFullWidth = 1920, kFullHeight = 1080;
-constexpr uint16_t kReadoutTooValue = 0x40;
+using e3cmos02070sensor::kReadoutTooValue;
 // The sensor's window around the image: from row y + 8, 8 rows and 32
 // columns more; the board's crop in eights of columns from unit 2.
 constexpr uint16_t kWindowTop = 8, kWindowRows = 8, kWindowColumns = 32;

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "device/sim_profile.h"
+#include "models/boards/e3cmos08290kpa_map.h"
 #include "models/boards/realtime_switch_map.h"
 #include "models/core/sim_boards.h"
 #include "models/group14/device_io.h"
@@ -22,8 +23,8 @@ constexpr uint16_t kRealtime = realtimeswitch::kRealtime;
 constexpr uint16_t kStream = ioboard::kStream;  // 1: streaming starts
 }  // namespace reg
 
-// The sensor clock: 32 MHz from FPGA version 0x103 on, 34.783 MHz before.
-constexpr uint16_t kNewFpga = 0x103;
+// The sensor clock: 32 MHz from FPGA version kNewFpga (the board's map) on,
+// 34.783 MHz before.
 constexpr double kClockMHz = 32.0, kOldClockMHz = 34.783;
 // The board's crop origin of the whole frame; the binned frame's crop from
 // x + 4 in fours and y + 6.

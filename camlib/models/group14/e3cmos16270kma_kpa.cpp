@@ -28,7 +28,6 @@ namespace {
 using namespace sensor1200;  // NOLINT: the sensor's and board's registers
 
 constexpr int32_t kStartLine = 6440;
-constexpr uint16_t kWake = 0x0011, kWakeBegin = 0x3C40, kWakeEnd = 0x3C43;
 constexpr uint32_t kWarmUpMs = 600;
 
 // Both rows of both models open and send their frames alike.

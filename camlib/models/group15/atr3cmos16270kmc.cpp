@@ -13,6 +13,7 @@
 
 #include "host/clock.h"
 #include "models/board/long_readout_board.h"
+#include "models/boards/atr3cmos16270kmc_map.h"
 #include "models/common/usb_camera.h"
 #include "models/core/sensor_rules.h"
 #include "models/sensor/long_readout_sensor.h"
@@ -29,9 +30,9 @@ using namespace sensor1200;  // NOLINT: the sensor's and board's registers
 
 constexpr int32_t kStartLine = 6440;
 constexpr uint32_t kLineClockMHz = 54;
-// From this board version on the frame ends in the 68-byte trailer with
-// ticks of 118.8 MHz; below it in 20 bytes that carry nothing read.
-constexpr uint16_t kTrailerVersion = 0x300;
+// From the board's kTrailerVersion (its map) on the frame ends in the
+// 68-byte trailer with ticks of 118.8 MHz; below it in 20 bytes that carry
+// nothing read.
 constexpr double kTickMHz = 118.8;
 
 // The open: chip 0x1200 in 0xFFFF read at once and 30 ms after each miss

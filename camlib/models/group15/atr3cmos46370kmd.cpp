@@ -34,10 +34,10 @@ namespace {
 namespace s294 = sensor294a;
 
 constexpr uint8_t kSoftwareSource = 5;
-constexpr uint16_t kContinuous = 0xFFFF;
+using board492a::kContinuous;
 constexpr uint32_t kMargin = 12, kLeastLines = 4;
 constexpr uint32_t kSmallFrame = 1200, kSmallRows = 1080;  // the board-cut modes' frame and rows
-constexpr uint16_t kLoopFromVersion = 0x104;               // the board counts bursts itself from here on
+using board492a::kLoopFromVersion;                         // the board counts bursts itself from here on
 constexpr uint16_t kCropLeftPlus = 6, kCropTopPlus = 9;    // the board-cut modes' crop origin past x / 4, y
 constexpr devcap::CapsRule kCaps = {kIoBoardCaps | devcap::kExpoActiveMode | devcap::kGlobalReset, devcap::kLoopTrigger,
                                     kLoopFromVersion};

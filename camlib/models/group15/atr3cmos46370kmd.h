@@ -22,7 +22,7 @@
 
 namespace vantrel::group15::atr3cmos46370kmd {
 
-constexpr uint16_t kChipId = 0x492A;
+using board492a::kChipId;
 constexpr double kClockMHz = 20.0;  // the I/O block's and the exposure's tick
 
 // The board's registers this model adds to the I/O-line board's.

@@ -37,7 +37,6 @@ namespace sr = sensor294a::sensorreg;
 // board's places).
 constexpr uint16_t kGate = ioboard::kGate, kLine = ioboard::kLineLength;
 constexpr uint16_t kFrameHigh = ioboard::kFrameLengthHigh, kFrameLow = ioboard::kFrameLengthLow;
-constexpr uint16_t kGateOpen = 0xFFFF;
 // The sensor's shutter keeps 8 lines from the frame's end in every mode.
 constexpr uint32_t kMargin = 8;
 // The slowest frame rate's frame, in lines of the line base.

@@ -16,14 +16,12 @@
 #include "base/implcfg.h"
 #include "device/catalogue.h"
 #include "device/sim_profile.h"
+#include "models/boards/atr3cmos11590kpc_map.h"
 #include "models/common/cooled_4700.h"
 #include "models/core/model_entry.h"
 #include "models/group16/model_names.h"
 
 namespace vantrel::group16::atr3cmos11590kpc {
-
-// The FPGA version word of the new board generation.
-constexpr uint16_t kNewBoard = 0x0303;
 
 inline constexpr ResolutionRow kResolutions[] = {
     {4128, 2808, 7, 1, 1}, {4096, 2160, 30, 1, 1}, {2048, 1080, 40, 2, 1}, {1360, 720, 70, 3, 1}};

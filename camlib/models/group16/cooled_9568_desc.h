@@ -97,8 +97,7 @@ constexpr RegProgram Readout(const RegRow (&rows)[N]) {
 // bytes 0 and 1, humidity in 3 and 4, big-endian): degrees in tenths from
 // -45.0 to 130.0, relative humidity in tenths of a percent from -6.0 to
 // 119.0, in single precision as the sensor's scale gives them.
-constexpr uint8_t kChamberRequest = 0x3D;
-constexpr uint16_t kChamberIndex = 0xFD;
+using reg::kChamberRequest, reg::kChamberIndex;
 struct ChamberReading {
   int16_t tenthsC, tenthsRh;
 };

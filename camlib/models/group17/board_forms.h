@@ -19,14 +19,14 @@
 #include <cstdint>
 
 #include "models/boards/io_board.h"
+#include "models/boards/io_chip_words_map.h"
 #include "models/sonycmos/sony_usb3_pattern.h"
 #include "usb/pl_usb.h"
 
 namespace vantrel::group17 {
 
-// Where the boards keep their chip identifier and version word: the later
-// boards in 0xFFFF and 0xFEFF, the others in 0xFF00 and 0xFE00.
-inline constexpr uint16_t kChipWord = 0xFFFF, kChipWordLow = 0xFF00;
+// Where the boards keep their chip identifier.
+using iochipwords::kChipWord, iochipwords::kChipWordLow;
 
 // The transport alone: the boards without a chip to identify.
 inline constexpr BoardChipCheck kOpenTransport = {};

@@ -24,7 +24,6 @@ namespace vantrel::group17::u3cmos00500kma {
 
 // The board's I/O clock: its ticks a microsecond.
 inline constexpr double kIoClockMHz = 48.001;
-inline constexpr uint16_t kChipId = 0x433A;
 inline constexpr BoardChipCheck kOpen = OpenThenByteAndWord(kChipId);
 
 // clang-format off

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "device/sim_profile.h"
+#include "models/boards/board230b_map.h"
 #include "models/common/sensor_1280x960_desc.h"
 #include "models/core/sim_boards.h"
 #include "models/group17/model_names.h"
@@ -16,7 +17,7 @@ namespace vantrel::group17::u3cmos01230kpar3 {
 
 namespace s = sensor1280x960;
 
-inline constexpr uint16_t kChipId = 0x230B;
+using board230b::kChipId;
 
 // The set-up after the reset: the first revision's with 0x3016 = 0x08, no
 // 0x30B8 and 0x329B = 0xE1.

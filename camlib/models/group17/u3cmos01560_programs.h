@@ -17,7 +17,7 @@ namespace vantrel::group17::u3cmos01560 {
 
 using namespace bridgedio;
 
-inline constexpr uint16_t kChip273A = 0x273A;
+using bridgedio::kChip273A;
 
 // The sensor's clock rows, then 10 ms.
 inline constexpr RegRow kClock[] = {Sen(0x0289, 0xB0), Sen(0x028A, 0x0F), Sen(0x028B, 0xB0), Sen(0x028C, 0x0C),

@@ -19,7 +19,7 @@
 
 namespace vantrel::group17::u3cmos01760kma {
 
-inline constexpr uint16_t kChipId = 0x432A;
+using board432a::kChipId;
 inline constexpr BoardChipCheck kOpen = OpenThenByteAndWord(kChipId);
 // The monochrome board's trailer counts 100 MHz from FPGA version 0x700 on,
 // 103.846 MHz before; the colour board's always 103.846 MHz.

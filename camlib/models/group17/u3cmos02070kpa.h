@@ -17,7 +17,7 @@ namespace vantrel::group17::u3cmos02070kpa {
 
 namespace kpb = mtr3ispm02070kpb_desc;
 
-inline constexpr uint16_t kChipId = 0x250A;
+using kpb::kChipId;
 
 // The start-up's end: black level 0x10, the sensor out of standby, 30 ms.
 inline constexpr RegRow kRun[] = {kpb::P(kpb::kPage2, 0x0A, 0x10), kpb::P(kpb::kPage2, 0x0B, 0x00),

@@ -13,7 +13,7 @@ namespace vantrel::group17::u3cmos03150 {
 
 using namespace bridgedio;
 
-inline constexpr uint16_t kChip250A = 0x250A, kChip264A = 0x264A;
+using bridgedio::kChip250A, bridgedio::kChip264A;
 // Where the simulator reads the exposure back: the frame less the shutter,
 // which a long exposure's stretched frame keeps too.
 inline constexpr SimShutter kSimShutter = {reg::kShutter, 3, {true, 0}, false};

@@ -21,7 +21,7 @@
 
 namespace vantrel::group17::u3cmos04190kma {
 
-inline constexpr uint16_t kChipId = 0x1200;
+using tb::kChipId;
 // The chip alone in 0xFF00, given 3 s to answer; no version is read.
 inline constexpr BoardChipCheck kOpen = WithTimeout(OpenLowChipOnly(kChipId), 3000);
 // 20 bytes behind each frame, its counter at 99 MHz.

@@ -28,7 +28,7 @@ constexpr BoardChipCheck OpenChip(uint16_t id) {
 }
 // The colour camera of the second programme opens only once its board
 // answers this value in this register too.
-inline constexpr uint16_t kBoardCheckRegister = 0x1600, kBoardCheckValue = 0x1111;
+using bridgedio::kBoardCheckRegister, bridgedio::kBoardCheckValue;
 
 // The first programme: 186 rows, of which the first and last three are
 // known. The second programme's monochrome camera changes its first row and

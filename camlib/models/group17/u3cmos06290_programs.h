@@ -19,7 +19,7 @@
 
 namespace vantrel::group17::u3cmos06290 {
 
-inline constexpr uint16_t kChip178A = 0x178A;
+using bridged3072::kChip178A;
 
 // The first list: 39 rows in pages 2 to 5, then 5 ms.
 inline constexpr RegRow kListA[] = {

@@ -27,7 +27,6 @@ namespace vantrel::group17::u3cmos07040kma {
 
 // The board's I/O clock: its ticks a microsecond.
 inline constexpr double kIoClockMHz = 50.0;
-inline constexpr uint16_t kChipId = 0x428A;
 inline constexpr BoardChipCheck kOpen = OpenThenByteAndWord(kChipId);
 // The trailer counts 100 MHz from FPGA version 0x700 on, 103.846 MHz before.
 inline constexpr double kEarlyTickMHz = 103.846;

@@ -40,7 +40,7 @@ inline constexpr auto kMain = Paused(itcmos07040kma_desc::kMain07040, 10, 5);
 // exposure.
 inline constexpr uint32_t kStartStepUs = 100;
 // The board's timer of the sensor's run, set at the start-up's end.
-inline constexpr uint16_t kRunTimer = 0xEC32;
+using itcmos07040kma_desc::kRunTimer;
 // The colour board's processor: Bayer code 4, demosaic 2.
 inline constexpr uint16_t kIspBayer = 4, kIspDemosaic = 2;
 

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "device/sim_profile.h"
+#include "models/boards/board226a_map.h"
 #include "models/core/sim_boards.h"
 #include "models/group17/board_forms.h"
 #include "models/group17/factories.h"
@@ -19,7 +20,7 @@
 
 namespace vantrel::group17::u3cmos12000kpa {
 
-inline constexpr uint16_t kChipId = 0x226A;
+using board226a::kChipId;
 inline constexpr BoardChipCheck kOpen = OpenThenByte(kChipId);
 
 namespace reg {
@@ -36,7 +37,7 @@ using sensor4000x3000::sensor::kControl, sensor4000x3000::sensor::kGainLow, sens
 using sensor4000x3000::sensor::kShutterLow, sensor4000x3000::sensor::kShutterHigh;
 }  // namespace reg
 
-inline constexpr uint16_t kFreeRun = 0xFFFF;
+using board226a::kFreeRun;
 inline constexpr uint8_t kStopControl = 0x03;
 inline constexpr uint8_t kWideMode = 1;  // the 2048 x 1080 mode
 inline constexpr uint8_t kModes = 4;

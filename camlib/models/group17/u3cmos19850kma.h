@@ -18,7 +18,7 @@
 
 namespace vantrel::group17::u3cmos19850kma {
 
-inline constexpr uint16_t kChipId = 0x183A;
+using board183a::kChipId;
 inline constexpr BoardChipCheck kOpen = OpenThenByteAndWord(kChipId);
 inline constexpr FrameRead kFrames = Frames68(102.094);
 

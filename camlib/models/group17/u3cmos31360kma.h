@@ -23,7 +23,6 @@
 namespace vantrel::group17::u3cmos31360kma {
 
 inline constexpr double kIoClockMHz = 50.0;
-inline constexpr uint16_t kChipId = 0x342A;
 // The chip answers within 3 s.
 inline constexpr BoardChipCheck kOpen = WithTimeout(OpenThenByteAndWord(kChipId), 3000);
 inline constexpr FrameRead kFrames = Frames68(103.846);

@@ -20,7 +20,7 @@
 
 namespace vantrel::group17::u3cmos42930kma {
 
-inline constexpr uint16_t kChipId = 0x0806;
+using board0806::kChipId;
 inline constexpr BoardChipCheck kOpen = OpenLowThenByteAndWord(kChipId);
 // The board's I/O clock: its ticks a microsecond.
 inline constexpr double kIoClockMHz = 50.0;

@@ -47,7 +47,7 @@ constexpr HRESULT kSensorIdTimeout = static_cast<HRESULT>(0x8007001Fu);
 constexpr uint64_t kFastLinkBits = 0x0C00000000000040ull;
 // The FPGA versions of the later boards, whose clocks and line lengths
 // differ.
-constexpr uint16_t kLaterFrom = 0x0501, kLaterTo = 0x0FFF;
+using board1820::kLaterFrom, board1820::kLaterTo;
 constexpr uint32_t kStartLine = 9000, kOtherLine = 9000, kLongestLine = 30000;
 // The smallest window the sensor reads.
 constexpr int32_t kMinWidth = 360, kMinHeight = 320;
@@ -120,8 +120,7 @@ constexpr uint32_t kSlowWide[4][3] = {
 constexpr uint32_t kSlowStretch[3] = {58, 36, 14};
 // The sensor's read mode by resolution while skipping, and the bit that
 // binning adds at the binned resolutions.
-constexpr uint16_t kReadModes[3] = {0x4041, 0x60C3, 0x61C7};
-constexpr uint16_t kBinnedReadBit = 0x0800;
+using sensor4912::kReadModes, sensor4912::kBinnedReadBit;
 
 constexpr RegRow kPllRows[] = {{0x0306, 100}, {0x0302, 1}, {0x030A, 1}, {0x0308, 12}, {kHold, 0}, Pause(30)};
 

@@ -15,6 +15,7 @@
 #include "host/clock.h"
 #include "models/board/cmos_board.h"
 #include "models/boards/cmos_boards.h"
+#include "models/boards/ucmos03100kpf_map.h"
 #include "models/cmos/cmos.h"
 #include "models/cmos/sensor_3100_programs.h"
 #include "models/common/board_b600_sensor.h"
@@ -42,8 +43,8 @@ using sensor3100::kShutter;  // 17 bits, low byte first
 constexpr uint16_t kLineLength = cmosreg::kLineLength;
 using namespace boardb600;
 
-// Boards from this version on read 10 rows more and run their own clocks.
-constexpr uint16_t kNewerBoard = 0x0103;
+// Boards from kNewerBoard (the board's map) on read 10 rows more and run
+// their own clocks.
 constexpr double kClockMHz = 27.0;
 constexpr uint32_t kFrameBeyondWindow = 145, kShortestShutter = 10;
 constexpr uint32_t kStartLine = 1000;

@@ -12,6 +12,7 @@
 #include "host/clock.h"
 #include "models/board/cmos_board.h"
 #include "models/boards/cmos_boards.h"
+#include "models/boards/ucmos16160kpa_map.h"
 #include "models/cmos/cmos.h"
 #include "models/common/cmos_camera.h"
 #include "models/core/register_program.h"
@@ -29,7 +30,6 @@ constexpr uint16_t kShutterHigh = sensor4632::kSensorShutterHigh, kShutter = sen
                    kGain = sensor4632::kSensorGain;
 using sensor4632::kSensorStandby;  // the mode the start writes, 0 at the stop
 
-constexpr uint16_t kChipId = 0x1600;
 constexpr IdPoll kChipPoll = TimedChipPoll(kChipId);
 constexpr uint32_t kClocksPerUs = 54;
 constexpr uint32_t kStartLine = 7440;

@@ -39,7 +39,7 @@ constexpr RegRow kClock[] = {
     {s3584::kStream, 0}, {s3584::kHold, 0x0100}, {0x0300, 4},       {0x0302, 1}, {0x0308, 8}, {0x030A, 1},
     {0x0304, 4},         {0x0306, 0x28},         {s3584::kHold, 0}, Pause(20)};
 // The speed's clock row.
-constexpr uint16_t kSpeedClock = 0x20;
+constexpr RegRow kSpeedClock = {0x0306, 0x20};
 
 // The line length by speed (0 to 5) and resolution: at 2:1 and 4:1 the
 // skipped readout's and the binned one's (twice as long). The speed writes
@@ -154,8 +154,9 @@ class WholeWindowSensor : public CmosStillWrites {
 
   // The stream stopped around the speed's clock row and line length.
   HRESULT WriteSpeedRows(uint32_t level, const SensorState& s) {
-    const RegRow rows[] = {{s3584::kStream, 0}, {0x0306, kSpeedClock},    {s3584::kLineLength, LineOf(level, false, s)},
-                           vantrel::Pause(20),  {s3584::kStream, 0x0100}, vantrel::Pause(30)};
+    const RegRow rows[] = {
+        {s3584::kStream, 0},      kSpeedClock,       {s3584::kLineLength, LineOf(level, false, s)}, vantrel::Pause(20),
+        {s3584::kStream, 0x0100}, vantrel::Pause(30)};
     return board_.Run(Program(T::kSensor, E::kStops, rows));
   }
 

@@ -23,6 +23,8 @@
 namespace vantrel {
 
 namespace bridged3072 {
+// The chip identifier the sensor's boards answer.
+constexpr uint16_t kChip178A = 0x178A;
 // The sensor's registers behind the bridge (page << 8 | register): the
 // hold (page 2 register 0x07), shutter (three bytes, 17 bits), gain (two
 // bytes), black level (two bytes, 12 bits), the window's latches and its

@@ -25,6 +25,16 @@ namespace vantrel {
 
 namespace bridgedio {
 
+// Where the boards of these sensors keep their chip identifier, and the
+// identifiers they answer: 0x250A (ITCMOS05000KMA, U3CMOS03150KMA and KPB,
+// U3CMOS05010KMA and KPA), 0x264A (U3CMOS03150KMB and KPC, U3CMOS05010KMB
+// and KPB) and 0x273A (U3CMOS01560KMA and KPA).
+constexpr uint16_t kChipRegister = 0xFFFF;
+constexpr uint16_t kChip250A = 0x250A, kChip264A = 0x264A, kChip273A = 0x273A;
+// The colour board of chip 0x264A of U3CMOS05010KPB's second programme opens
+// only once it answers this value in this register too.
+constexpr uint16_t kBoardCheckRegister = 0x1600, kBoardCheckValue = 0x1111;
+
 // The sensor's clock, which its line length counts.
 constexpr double kLineClockMHz = 74.25;
 

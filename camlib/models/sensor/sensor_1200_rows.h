@@ -22,8 +22,10 @@ SensorRows ShutterRows(uint64_t lines, uint32_t base, uint16_t highRegister = kS
 // The gain's code (GainCode) and then the gain reference 256, whose result
 // is the gain's.
 SensorRows GainCodeRows(uint16_t percent, double offsetDb);
+// The sensor's wake register and the words that begin and end its wake-up.
+inline constexpr uint16_t kWake = 0x0011, kWakeBegin = 0x3C40, kWakeEnd = 0x3C43;
 // The sensor woken after 100 ms; 100 ms more inside.
-inline constexpr uint16_t kWakeList[] = {kPauseRegister, 100, 0x0011, 0x3C40, kPauseRegister, 100, 0x0011, 0x3C43};
+inline constexpr uint16_t kWakeList[] = {kPauseRegister, 100, kWake, kWakeBegin, kPauseRegister, 100, kWake, kWakeEnd};
 
 // A pair list of the sensor's 16-bit registers, its pauses waited; the
 // first failure ends it.

@@ -23,7 +23,6 @@ using namespace sensor1200;  // NOLINT: the sensor's and board's registers
 using uncooled4640::BinMode;
 
 constexpr int32_t kStartLine = 2600;
-constexpr uint16_t kWake = 0x0011, kWakeBegin = 0x3C40, kWakeEnd = 0x3C43;
 
 // Tenths of a microsecond's clocks: lines = t x 596.585077 / (10 L).
 constexpr double kClocksPerTenUs = 596.585077;

@@ -1,7 +1,9 @@
 // The registers of the 2560 x 2048 short-wave-infrared Sony sensor (1280 x
 // 1024 binned by 2), reached behind its board's bridge by their 16-bit
 // address (Sen()): a value wider than a byte spans the registers from the
-// one named on, low byte first. Description data only.
+// one named on, low byte first; and the window of the full resolution:
+// from column 0, 2720 columns wide, more than a tile's 2560, and 8 rows
+// taller than the tile. Description data only.
 #pragma once
 
 #include <cstdint>
@@ -26,4 +28,5 @@ constexpr uint16_t kGain = 0x0714, kGainSecond = 0x0716;  // 9 bits each
 constexpr uint16_t kAntiShutter = 0x0720, kAntiShutterSwitch = 0x0740;
 constexpr uint8_t kAntiShutterOn = 0x5F, kAntiShutterOff = 0x50;
 constexpr uint16_t kBlackLevel = 0x07C0;
+constexpr uint16_t kFullWindowWidth = 0x0AA0, kFullWindowTail = 8;
 }  // namespace vantrel::swir2560::sensor

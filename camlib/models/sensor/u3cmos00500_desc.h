@@ -13,6 +13,9 @@
 
 namespace vantrel::group17::u3cmos00500kma {
 
+// The chip identifier the board answers.
+inline constexpr uint16_t kChipId = 0x433A;
+
 // The sensor's registers and clock (sensor_7425.h); its thermometer read
 // from board registers 0x428A/0x428B.
 namespace reg = sensor7425::reg;

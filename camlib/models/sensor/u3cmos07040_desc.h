@@ -16,6 +16,9 @@
 
 namespace vantrel::group17::u3cmos07040kma {
 
+// The chip identifier the board answers.
+inline constexpr uint16_t kChipId = 0x428A;
+
 // The sensor's registers (sensor_7425.h).
 namespace reg = sensor7425::reg;
 // The sensor's binning switch and its second window byte (0: the board crops).

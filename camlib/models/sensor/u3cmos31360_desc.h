@@ -14,6 +14,9 @@
 
 namespace vantrel::group17::u3cmos31360kma {
 
+// The chip identifier the board answers.
+inline constexpr uint16_t kChipId = 0x342A;
+
 namespace reg = sensor7425::reg;
 // The sensor's setting window of this sensor (1 while the readout is
 // switched) and its thermometer (0x31, then 0x30), read from board
