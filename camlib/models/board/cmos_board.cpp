@@ -54,6 +54,7 @@ HRESULT CmosLogicBoard::Open() {
     host::SleepMs(50);
     hr = S_OK;
   }
+  if (chipCheck_) return chipCheck_();
   if (const SensorIdCheck* check = desc_.openSensorCheck) requests_.PollSensorIdentifier(check->reg, check->poll);
   const IdPoll* poll = sensor_.chipPoll ? sensor_.chipPoll : desc_.chipPoll;
   if (poll && (hr = requests_.PollChipAtOpen(desc_.chipRegister, *poll)) < 0) return hr;
