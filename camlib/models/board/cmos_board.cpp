@@ -174,6 +174,7 @@ bool CmosLogicBoard::FlushFrameMemory(HRESULT* hr) {
 void CmosLogicBoard::NormalizeRoi(RECT* rect, uint64_t flags) { NormalizeRoiEven(rect, flags); }
 
 HRESULT CmosLogicBoard::GetFpgaVersion(uint16_t* version) {
+  if (versionRefused_ && versionRefused_()) return E_NOTIMPL;
   if (desc_.versionReadAgain) return requests_.ReadBoardRegister(desc_.fpgaVersionRegister, version);
   return desc_.fpgaVersionRegister ? GetStoredFpgaVersion(usb_, version) : usb_.CUsb::GetFpgaVersion(version);
 }

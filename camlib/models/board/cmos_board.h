@@ -146,6 +146,9 @@ class CmosLogicBoard : public Board {
   // `check` runs once the transport is open, in place of the description's
   // poll and version read, and its result is the open's.
   void ChipCheckAtOpen(std::function<HRESULT()> check) { chipCheck_ = std::move(check); }
+  // For a sensor whose board keeps no version word on some generations:
+  // while `refused()` the version query answers E_NOTIMPL.
+  void VersionQueryRefused(std::function<bool()> refused) { versionRefused_ = std::move(refused); }
 
   // A program of board and sensor rows, and programs in order, on the
   // transport.
@@ -196,6 +199,7 @@ class CmosLogicBoard : public Board {
   std::function<HRESULT()> flush_;
   std::function<HRESULT(int16_t*)> thermometer_;
   std::function<HRESULT()> chipCheck_;
+  std::function<bool()> versionRefused_;
 };
 
 // The sensor's rows as the CMOS board carries them, from the sensor's
