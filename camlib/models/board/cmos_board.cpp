@@ -147,6 +147,7 @@ HRESULT CmosLogicBoard::SetHighBitDepth(bool high) {
 }
 HRESULT CmosLogicBoard::SetRealtime(bool on) {
   realtime_ = on;
+  if (realtimeSwitch_) return realtimeSwitch_(on);
   if (desc_.notRealtime) return requests_.WriteBoardRegister(desc_.notRealtime, on ? 0 : 1);
   return desc_.realtimeSwitch ? usb_.bWriteReg(desc_.realtime, on ? 1 : 0) : E_NOTIMPL;
 }

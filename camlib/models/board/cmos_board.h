@@ -149,6 +149,10 @@ class CmosLogicBoard : public Board {
   // For a sensor whose board keeps no version word on some generations:
   // while `refused()` the version query answers E_NOTIMPL.
   void VersionQueryRefused(std::function<bool()> refused) { versionRefused_ = std::move(refused); }
+  // For a sensor whose board's real-time switch follows the board's
+  // generation: `write` takes the switch, its result the call's (the
+  // switch is noted for Realtime() all the same).
+  void RealtimeSwitch(std::function<HRESULT(bool on)> write) { realtimeSwitch_ = std::move(write); }
 
   // A program of board and sensor rows, and programs in order, on the
   // transport.
@@ -200,6 +204,7 @@ class CmosLogicBoard : public Board {
   std::function<HRESULT(int16_t*)> thermometer_;
   std::function<HRESULT()> chipCheck_;
   std::function<bool()> versionRefused_;
+  std::function<HRESULT(bool)> realtimeSwitch_;
 };
 
 // The sensor's rows as the CMOS board carries them, from the sensor's
