@@ -21,6 +21,7 @@
 #include "models/board/frame_count_board.h"
 #include "models/cmos/cmos.h"
 #include "models/common/cmos_camera.h"
+#include "models/common/sony_3001_hold.h"
 #include "models/core/sensor_rules.h"
 #include "models/sensor/cmos_sensor.h"
 #include "usb/venreq.h"
@@ -31,9 +32,9 @@ namespace {
 using T = ProgramTarget;
 using E = ProgramEnd;
 namespace reg = framecountreg;
-constexpr uint16_t kSensorChipRegister = 0x301E;
-constexpr uint16_t kHold = 0x3001, kReset = 0x3003, kCg = 0x3009, kBlackLow = 0x300A, kGain = 0x3014;
-constexpr uint16_t kShutter = 0x3020;
+// The sensors' registers the camera names: the 1280 x 960 and 1920 x 1080
+// sensors held at 0x3001.
+namespace sreg = hold3001::reg;
 // The sensor's registers on these boards; every other register is the board's.
 constexpr bool SensorRow(uint16_t r) { return r >= 0x3000 && r <= 0x34FF; }
 
@@ -83,12 +84,12 @@ class GenerationRules : public CmosBoardWrites {
   bool WriteGain(Board&, uint16_t gain, const SensorState&, HRESULT* hr) override {
     const uint16_t code = GainCode(gain, s_.gainStepsPerDecade);
     if (!s_.gainHeld) {
-      *hr = WriteOne(RegRow{kGain, code});
+      *hr = WriteOne(RegRow{sreg::kGain, code});
       return true;
     }
-    RowList<4> rows(RegRow{kHold, 1});
-    rows.Add(Wide(kGain, code, 2, 0x03));
-    rows.Add(RegRow{kHold, 0});
+    RowList<4> rows(RegRow{sreg::kHold, 1});
+    rows.Add(Wide(sreg::kGain, code, 2, 0x03));
+    rows.Add(RegRow{sreg::kHold, 0});
     *hr = Write(rows.data(), rows.size(), false);
     return true;
   }
@@ -160,9 +161,9 @@ class GenerationRules : public CmosBoardWrites {
   bool BinSkip(Board&, int32_t, const SensorState& s, const SpeedAgain& speed, HRESULT* hr) override {
     if (!s_.modes) return false;
     cmos_.bLegacyInit(0);
-    WriteOne(RegRow{0x3000, 1});
+    WriteOne(RegRow{sreg::kStart, 1});
     WriteModes(1, s);
-    WriteOne(RegRow{0x3000, 0});
+    WriteOne(RegRow{sreg::kStart, 0});
     host::SleepMs(50);
     speed();
     *hr = cmos_.bLegacyInit(3);
@@ -178,10 +179,10 @@ class GenerationRules : public CmosBoardWrites {
   // The level reaches the sensor at its 12-bit depth.
   bool WriteBlackLevel(Board&, uint16_t level, const SensorState& s, HRESULT* hr) override {
     const uint16_t v = s.highBitDepth ? level : static_cast<uint16_t>(level << 4);
-    const RegRow rows[] = {{kHold, 1},
-                           {kBlackLow, static_cast<uint16_t>(v & 0xFF)},
-                           {kBlackLow + 1, static_cast<uint16_t>((v >> 8) & 1)},
-                           {kHold, 0}};
+    const RegRow rows[] = {{sreg::kHold, 1},
+                           {sreg::kBlack, static_cast<uint16_t>(v & 0xFF)},
+                           {sreg::kBlack + 1, static_cast<uint16_t>((v >> 8) & 1)},
+                           {sreg::kHold, 0}};
     *hr = Write(rows, 4, true);
     return true;
   }
@@ -213,7 +214,7 @@ class GenerationRules : public CmosBoardWrites {
   // The output stopped, then the sensor reset.
   bool StopWith(Board&, const SensorState&, HRESULT* hr) override {
     Gate(0);
-    WriteOne(RegRow{kReset, 1});
+    WriteOne(RegRow{sreg::kStandby, 1});
     host::SleepMs(10);
     *hr = S_OK;
     return true;
@@ -240,7 +241,7 @@ class GenerationRules : public CmosBoardWrites {
     const bool found = PollForId(
         poll,
         [&](uint16_t* value) {
-          *value = sensor ? ReadSensorId(cmos_, kSensorChipRegister) : ReadChipId(cmos_, reg::kChipId);
+          *value = sensor ? ReadSensorId(cmos_, sreg::kChipId) : ReadChipId(cmos_, reg::kChipId);
         },
         &last);
     if (!found) {
@@ -294,11 +295,11 @@ class GenerationRules : public CmosBoardWrites {
     const uint32_t lines = ExposureLines(time, g.clockMHz, static_cast<int32_t>(line_));
     const uint32_t base = res == 1 && s_.binnedFrame ? s_.binnedFrame : uint32_t{height_} + s_.frameExtra;
     const FrameShutter fs = ApplyShutterRule(lines, base, s_.shutter);
-    RowList<7> rows(RegRow{kHold, 1});
-    rows.Add(Wide(kShutter, fs.shutter, 3, g.shutterTopMask));
+    RowList<7> rows(RegRow{sreg::kHold, 1});
+    rows.Add(Wide(sreg::kShutter, fs.shutter, 3, g.shutterTopMask));
     rows.Add(RegRow{cmosreg::kFrameLengthHigh, static_cast<uint16_t>(fs.frameLength >> 16)});
     rows.Add(RegRow{cmosreg::kFrameLengthLow, static_cast<uint16_t>(fs.frameLength & 0xFFFF)});
-    rows.Add(RegRow{kHold, 0});
+    rows.Add(RegRow{sreg::kHold, 0});
     // The bridge takes them as one table; the direct writes go one by one.
     return Write(rows.data(), rows.size(), g.bridged);
   }
@@ -306,7 +307,7 @@ class GenerationRules : public CmosBoardWrites {
   // The conversion-gain register at resolution `res`.
   RegRow CgRow(bool high, uint32_t res) const {
     const uint8_t r = res == 0 ? 0 : 1;
-    return {kCg, high ? s_.cgHigh[r] : s_.cgLow[r]};
+    return {sreg::kReadout, high ? s_.cgHigh[r] : s_.cgLow[r]};
   }
 
   // The readout rows of resolution `res` (failures end only them), the
