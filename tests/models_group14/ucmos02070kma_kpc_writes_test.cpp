@@ -15,6 +15,7 @@ using namespace generation;  // NOLINT: the boards' rows
 constexpr uint16_t kEarlier = 0x10FF, kLater = 0x1368, kKpcLater = 0x1367;
 const char kSuite[] = "Ucmos02070kmaWrites";
 constexpr HRESULT kFailed = static_cast<HRESULT>(0x8007001Fu);
+constexpr HRESULT kNotImplemented = static_cast<HRESULT>(0x80004001u);
 
 // Program A: 7 pairs, a 10 ms wait, 41 pairs.
 const std::initializer_list<std::pair<uint16_t, uint16_t>> kA = {
@@ -162,6 +163,11 @@ const bool kAdded = AddCases({
              {"flush", {DdrFlush()}, kFlush}}),
       Earlier({{"realtime", {Realtime(1)}, {}},
                {"flush", {DdrFlush()}, {}}})}},
+    {kSuite, "VersionQuery",
+     // The earlier board keeps no version word and refuses the query; the
+     // later one answers the word its open read, reading nothing again.
+     {Later({{"version", {ReadFpgaVersion(0x300)}, {}}}),
+      Earlier({{"version", {ReadFpgaVersion(kNotImplemented)}, {}}})}},
     {kSuite, "WindowAndStop",
      // (96, 96, 464, 400): 368 x 304 at (96, 96): row 104, 304 = 0x130
      // rows, column 108, 368 = 0x170 columns; crop 92, 304, 1, 13.

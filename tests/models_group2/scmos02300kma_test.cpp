@@ -2,7 +2,7 @@
 // against the transcription of its register description, and its rules as
 // tables (exposure lines, line length by speed and depth, windows).
 #include "device/front_buffer.h"
-#include "models/cmos/frame_count_board.h"
+#include "models/board/frame_count_board.h"
 #include "models_group2/frame_count_camera.h"
 #include "models_group2/frame_count_transcripts.h"
 

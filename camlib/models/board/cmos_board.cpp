@@ -54,6 +54,7 @@ HRESULT CmosLogicBoard::Open() {
     host::SleepMs(50);
     hr = S_OK;
   }
+  if (chipCheck_) return chipCheck_();
   if (const SensorIdCheck* check = desc_.openSensorCheck) requests_.PollSensorIdentifier(check->reg, check->poll);
   const IdPoll* poll = sensor_.chipPoll ? sensor_.chipPoll : desc_.chipPoll;
   if (poll && (hr = requests_.PollChipAtOpen(desc_.chipRegister, *poll)) < 0) return hr;
@@ -146,6 +147,7 @@ HRESULT CmosLogicBoard::SetHighBitDepth(bool high) {
 }
 HRESULT CmosLogicBoard::SetRealtime(bool on) {
   realtime_ = on;
+  if (realtimeSwitch_) return realtimeSwitch_(on);
   if (desc_.notRealtime) return requests_.WriteBoardRegister(desc_.notRealtime, on ? 0 : 1);
   return desc_.realtimeSwitch ? usb_.bWriteReg(desc_.realtime, on ? 1 : 0) : E_NOTIMPL;
 }
@@ -173,6 +175,7 @@ bool CmosLogicBoard::FlushFrameMemory(HRESULT* hr) {
 void CmosLogicBoard::NormalizeRoi(RECT* rect, uint64_t flags) { NormalizeRoiEven(rect, flags); }
 
 HRESULT CmosLogicBoard::GetFpgaVersion(uint16_t* version) {
+  if (versionRefused_ && versionRefused_()) return E_NOTIMPL;
   if (desc_.versionReadAgain) return requests_.ReadBoardRegister(desc_.fpgaVersionRegister, version);
   return desc_.fpgaVersionRegister ? GetStoredFpgaVersion(usb_, version) : usb_.CUsb::GetFpgaVersion(version);
 }

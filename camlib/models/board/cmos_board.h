@@ -145,6 +145,18 @@ class CmosLogicBoard : public Board {
   // For a sensor that carries the camera's thermometer: `read` answers the
   // temperature in tenths of a degree (without one the transport's answers).
   void Thermometer(std::function<HRESULT(int16_t* tenths)> read) { thermometer_ = std::move(read); }
+  // For a sensor whose board's chip check follows the board's generation
+  // (the version word read first chooses the register and identifier):
+  // `check` runs once the transport is open, in place of the description's
+  // poll and version read, and its result is the open's.
+  void ChipCheckAtOpen(std::function<HRESULT()> check) { chipCheck_ = std::move(check); }
+  // For a sensor whose board keeps no version word on some generations:
+  // while `refused()` the version query answers E_NOTIMPL.
+  void VersionQueryRefused(std::function<bool()> refused) { versionRefused_ = std::move(refused); }
+  // For a sensor whose board's real-time switch follows the board's
+  // generation: `write` takes the switch, its result the call's (the
+  // switch is noted for Realtime() all the same).
+  void RealtimeSwitch(std::function<HRESULT(bool on)> write) { realtimeSwitch_ = std::move(write); }
 
   // A program of board and sensor rows, and programs in order, on the
   // transport.
@@ -194,6 +206,9 @@ class CmosLogicBoard : public Board {
   AroundRead around_;
   std::function<HRESULT()> flush_;
   std::function<HRESULT(int16_t*)> thermometer_;
+  std::function<HRESULT()> chipCheck_;
+  std::function<bool()> versionRefused_;
+  std::function<HRESULT(bool)> realtimeSwitch_;
 };
 
 // The sensor's rows as the CMOS board carries them, from the sensor's

@@ -17,7 +17,9 @@
 #include "models/cmos/cmos_sensor.h"
 #include "models/core/model_entry.h"
 #include "models/core/register_program.h"
+#include "models/core/sensor_rules.h"
 #include "models/core/sim_boards.h"
+#include "models/sonycmos/sony_bridge.h"
 
 namespace vantrel {
 
@@ -39,7 +41,10 @@ enum class LineRounding : uint8_t {
 };
 // Lines of `timeUs` at `clockMHz` with lines of `lineLength` clocks under
 // `rule` (0 when the count does not fit 32 bits or there is no line).
-uint32_t LinesOf(LineRounding rule, uint32_t timeUs, double clockMHz, int32_t lineLength);
+inline uint32_t LinesOf(LineRounding rule, uint32_t timeUs, double clockMHz, int32_t lineLength) {
+  if (rule == LineRounding::kHalfUp) return LinesHalfUp(timeUs, static_cast<uint32_t>(clockMHz), lineLength);
+  return ExposureLines(timeUs, clockMHz, lineLength);
+}
 
 // How the gain code reaches the sensor.
 enum class GainWrite : uint8_t {

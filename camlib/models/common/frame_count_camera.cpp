@@ -13,8 +13,8 @@
 
 #include "host/clock.h"
 #include "models/board/cmos_board.h"
+#include "models/board/frame_count_board.h"
 #include "models/cmos/cmos.h"
-#include "models/cmos/frame_count_board.h"
 #include "models/common/cmos_camera.h"
 #include "models/core/sensor_rules.h"
 #include "models/sensor/cmos_sensor.h"

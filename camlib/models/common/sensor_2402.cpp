@@ -5,8 +5,8 @@
 
 #include "base/trace.h"
 #include "models/board/cmos_board.h"
+#include "models/board/frame_count_board.h"
 #include "models/cmos/cmos.h"
-#include "models/cmos/frame_count_board.h"
 #include "models/common/cmos_camera.h"
 #include "models/common/sensor_2402_camera.h"
 #include "models/core/register_program.h"

@@ -25,6 +25,7 @@ constexpr uint16_t kShutter = 0x3020;  // three bytes
 constexpr uint16_t kGain = 0x3014;     // low byte, then two bits where the code is wider
 constexpr uint16_t kBlack = 0x300A;    // low byte, then one bit
 constexpr uint16_t kReadout = 0x3009;  // bit 4 the conversion gain, bit 0 the wide readout
+constexpr uint16_t kChipId = 0x301E;   // the chip's identifier, high byte first
 }  // namespace reg
 
 // Below the base frame less 7 lines the frame is the base and SHS the lines

@@ -4,8 +4,9 @@
 // values written through the board's bridge on the later boards (and on
 // every board of some models), directly on the earlier ones. Exposure,
 // gain, speed, window, start-up and the board's stream gate are formulas of
-// the description below; GenerationCamera (compiled once, in
-// generation_board.cpp) runs it. Data types and pure rules only.
+// the description below; the generic CMOS camera runs it with a sensor of
+// its own (compiled once, in generation_board.cpp). Data types and pure
+// rules only.
 #pragma once
 
 #include <cstdint>
