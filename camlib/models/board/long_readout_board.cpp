@@ -31,6 +31,17 @@ constexpr uint16_t kTemperature = firstcooled::reg::kTemperature;
 constexpr uint16_t kTrailer = 68, kShortTail = 20;
 constexpr float kNoReading = -2732.0f, kAbsoluteZero = -2730.0f;
 
+HRESULT FlushHeld(CUsb& usb, const MemoryFlushForm& flush) {
+  HRESULT hr = usb.bWriteReg(flush.reg, flush.held);
+  if (hr < 0) return hr;
+  host::SleepMs(1);
+  if ((hr = usb.bFifoReset()) < 0) return hr;
+  host::SleepMs(30);
+  if ((hr = usb.bWriteReg(flush.reg, flush.released)) < 0) return hr;
+  host::SleepMs(1);
+  return S_OK;
+}
+
 class LongBoard : public LongReadoutBoard {
  public:
   LongBoard(CUsb& usb, const LongReadoutBoardForm& form)
@@ -108,7 +119,11 @@ class LongBoard : public LongReadoutBoard {
   }
   HRESULT GetTecVoltage(uint32_t* voltage) override { return usb_.CSonyCmos::GetTecVoltage(voltage); }
 
-  bool FlushFrameMemory(HRESULT* hr) override { return steps_ && steps_->Flush(hr); }
+  bool FlushFrameMemory(HRESULT* hr) override {
+    if (!form_.flush.reg) return false;
+    *hr = FlushHeld(usb_, form_.flush);
+    return true;
+  }
   bool ReadFrame(uint32_t expoMax, FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort,
                  int* got) override {
     return steps_ && steps_->ReadFrame(*this, expoMax, frame, width, height, abort, got);

@@ -5,8 +5,9 @@
 // says so. The board opens with its chip check, gates the stream (0x0A00),
 // keeps its cooler target and temperature in registers 0x2600 and 0x6000
 // with the first cooled revision's TEC and fan (first_cooled_services.h),
-// lays a window's rows out as the board's packets and reads frames with
-// their 68-byte trailer or a short tail. Its sensor sits behind the board's
+// lays a window's rows out as the board's packets, flushes its frame memory
+// where its form names the register, and reads frames with their 68-byte
+// trailer or a short tail. Its sensor sits behind the board's
 // bridge on the camera's Sony CMOS transport; where the sensor gates the
 // stream or shapes the frame read itself it hands the board its steps.
 #pragma once
@@ -18,6 +19,7 @@
 #include "device/caps.h"
 #include "models/board/plain_channel_board.h"
 #include "models/boards/io_board.h"
+#include "models/boards/memory_flush.h"
 #include "usb/cusb.h"
 
 namespace vantrel {
@@ -81,6 +83,9 @@ struct LongReadoutBoardForm {
   // The I/O unit's ticks per microsecond where they are not the I/O part's
   // (0: its own), set at the open.
   double ioClockScale = 0;
+  // The frame memory's flush on a register of the board's (none: the
+  // transport's).
+  MemoryFlushForm flush{};
 };
 
 class LongReadoutBoard;
@@ -126,14 +131,12 @@ HRESULT ReadCooledTemperature(CSonyCmos& usb, int16_t* tenths);
 // they do not fit behind it, else the transport's result.
 int GrabFrameInto(CUsb& usb, uint32_t expoMax, FrontBuffer* frame, uint32_t bytes, uint16_t tail, Event* abort);
 
-// A sensor's part of the board's stream: its own gate (false: the board's),
-// its own flush of the stream (false: the transport's) and its own frame
-// read (false: the transport's, `expoMax` the longest exposure for the
-// read's time-out).
+// A sensor's part of the board's stream: its own gate (false: the board's)
+// and its own frame read (false: the transport's, `expoMax` the longest
+// exposure for the read's time-out).
 class LongReadoutSteps {
  public:
   virtual bool Gate(uint16_t, HRESULT*) { return false; }
-  virtual bool Flush(HRESULT*) { return false; }
   virtual bool ReadFrame(LongReadoutBoard&, uint32_t, FrontBuffer*, uint32_t, uint32_t, Event*, int*) { return false; }
   // Its own exposure sequencer's switch (false: the transport's).
   virtual bool SetSequencerMode(int32_t, HRESULT*) { return false; }

@@ -389,7 +389,8 @@ HRESULT RunAfterStill(CSonyCmos& cam) {
 namespace {
 
 // The first boards: chip 0x1258, the 68-byte trailer, the real-time switch
-// at 0xEA00; the fan board without a cooler runs its fan at a level and
+// at 0xEA00, the frame memory flushed by a pulse of its flush register; the
+// fan board without a cooler runs its fan at a level and
 // reads the family's thermometer, the others read the first revision's
 // (the slow one the long-exposure boards').
 LongReadoutBoardForm FirstBoardForm(const Cooled5280Desc& desc) {
@@ -397,6 +398,7 @@ LongReadoutBoardForm FirstBoardForm(const Cooled5280Desc& desc) {
   f.open = cooled5280::kOpenChip1258;
   f.realtimeRegister = longreadout::kRealtime;
   f.consts = &kFrames;
+  f.flush = {first::kFlush, 1, 0};
   if (desc.fanBoard) {
     f.fanLevelRegister = kFanLevelRegister;
     f.familyThermometer = true;
@@ -500,22 +502,6 @@ class Cooled5280FirstSensor : public Cooled5280Sensor {
       if (hr >= 0) hr = rows;
     }
     *result = slow_ && hr < 0 ? hr : S_OK;
-    return true;
-  }
-
-  bool Flush(HRESULT* result) override {  // 49
-    HRESULT hr = board_.Write(first::kFlush, 1);
-    if (hr >= 0) {
-      host::SleepMs(1);
-      if ((hr = Cam().bFifoReset()) >= 0) {
-        host::SleepMs(30);
-        if ((hr = board_.Write(first::kFlush, 0)) >= 0) {
-          host::SleepMs(1);
-          hr = S_OK;
-        }
-      }
-    }
-    *result = hr;
     return true;
   }
 

@@ -103,8 +103,8 @@ class Fan5440ThirdSensor : public Cooled5440Sensor {
     return true;
   }
 
-  // The transport's flush and frame read of its device form.
-  bool Flush(HRESULT*) override { return false; }  // 49
+  // The transport's frame read of its device form (and its flush: the
+  // board's form names no flush register).
   bool ReadFrame(LongReadoutBoard&, uint32_t, FrontBuffer*, uint32_t, uint32_t, Event*, int*) override { return false; }
 
   HRESULT StartUp(class Board&, const SensorState& s) override {  // ICam 194

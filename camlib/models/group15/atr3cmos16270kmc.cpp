@@ -37,8 +37,15 @@ constexpr double kTickMHz = 118.8;
 // The open: chip 0x1200 in 0xFFFF read at once and 30 ms after each miss
 // for up to 3 s, then the version word in 0xFEFF; the real-time switch in
 // the later board's register.
-constexpr LongReadoutBoardForm kBoard = {
-    {kChipRegister, kChipId, 0, 30, false, kVersionRegister, false, false, 3000}, 0, kRealtimeLater, true};
+// The frame memory flushed by the readout path's switch, off and on again.
+constexpr LongReadoutBoardForm kBoard = [] {
+  LongReadoutBoardForm f;
+  f.open = {kChipRegister, kChipId, 0, 30, false, kVersionRegister, false, false, 3000};
+  f.realtimeRegister = kRealtimeLater;
+  f.storedVersion = true;
+  f.flush = kStreamFlush;
+  return f;
+}();
 
 // The whole frame's rows of each mode and the frame lengths (VMAX) of the
 // binned modes and of the whole frame at high bit depth; at 8 bits the
@@ -123,11 +130,6 @@ class Atr3cmos16270kmcSensor : public LongReadoutSensor {
     host::SleepMs(3);
     hr = board_.Write(kGate, n);
     *result = program < 0 ? program : hr;
-    return true;
-  }
-
-  bool Flush(HRESULT* hr) override {
-    *hr = FlushStream(Cam());
     return true;
   }
 
