@@ -62,14 +62,23 @@ class LongBoard : public LongReadoutBoard {
     return extra ? transportCaps | form_.capsFromVersion : transportCaps;
   }
 
-  // The sensor's gate where it has one; else 0 first, then n only when
-  // that went (the board's pause between them).
+  // The sensor's gate where it has one; else the form's (LongGate).
   HRESULT Trigger(uint16_t count) override {
     HRESULT hr = S_OK;
     if (steps_ && steps_->Gate(count, &hr)) return hr;
+    if (form_.gate == LongGate::kLongReadout) {
+      LongReadoutLists* lists = steps_ ? steps_->Lists() : nullptr;
+      if (!lists || !camera_) return E_NOTIMPL;
+      return LongReadoutTrigger(count, camera_->ExposureTime(), *lists, *this);
+    }
+    const bool shotFirst = form_.gate == LongGate::kShotFirst, shotWithin = form_.gate == LongGate::kShotWithin;
+    if ((shotFirst || shotWithin) && !steps_) return E_NOTIMPL;
+    if (shotFirst && (hr = steps_->GateShot()) < 0) return hr;
     if ((hr = usb_.bWriteReg(ioboard::kGate, 0)) < 0) return hr;
+    const HRESULT shot = shotWithin ? steps_->GateShot() : S_OK;
     if (form_.gatePauseMs) host::SleepMs(form_.gatePauseMs);
-    return usb_.bWriteReg(ioboard::kGate, count);
+    hr = usb_.bWriteReg(ioboard::kGate, count);
+    return shot < 0 ? shot : hr;
   }
   // The gate shut in trigger mode, open in video mode, then the FIFO reset
   // between pauses; nothing is reported.

@@ -399,6 +399,7 @@ LongReadoutBoardForm FirstBoardForm(const Cooled5280Desc& desc) {
   f.realtimeRegister = longreadout::kRealtime;
   f.consts = &kFrames;
   f.flush = {first::kFlush, 1, 0};
+  if (desc.slowBoard) f.gate = LongGate::kLongReadout;
   if (desc.fanBoard) {
     f.fanLevelRegister = kFanLevelRegister;
     f.familyThermometer = true;
@@ -434,7 +435,7 @@ class Cooled5280Sensor : public LongReadoutSensor {
   const bool later_;
 };
 
-class Cooled5280FirstSensor : public Cooled5280Sensor {
+class Cooled5280FirstSensor : public Cooled5280Sensor, public LongReadoutLists {
  public:
   Cooled5280FirstSensor(LongReadoutBoard& board, const Cooled5280Desc& desc)
       : Cooled5280Sensor(board, 3956, 1000, false),
@@ -488,10 +489,14 @@ class Cooled5280FirstSensor : public Cooled5280Sensor {
     return true;
   }
 
+  // The slow board's gate is its form's, the long readout's trigger on the
+  // lists below; the others' is the sensor's own (FirstTrigger).
   bool Gate(uint16_t n, HRESULT* hr) override {  // 23
-    *hr = slow_ ? board_.LongReadoutTrigger(n, EffectiveExposure(), *this) : FirstTrigger(n);
+    if (slow_) return false;
+    *hr = FirstTrigger(n);
     return true;
   }
+  LongReadoutLists* Lists() override { return this; }
 
   // The slow board reports the first failing write.
   bool WriteConversionGain(class Board& board, int32_t mode, const SensorState& s, HRESULT* result) override {  // 36
@@ -516,7 +521,7 @@ class Cooled5280FirstSensor : public Cooled5280Sensor {
   StillResolution StillTakes() const override { return StillResolution::kKept; }
 
   // The slow board's trigger lists (LongReadoutTrigger).
-  HRESULT StopPart(uint16_t n) {
+  HRESULT StopPart(uint16_t n) override {
     CSonyCmos& cam = Cam();
     HRESULT hr = S_OK;
     if ((hr = EndLong()) < 0 || (hr = board_.Write(first::kGate, 0)) < 0) return hr;
@@ -525,10 +530,10 @@ class Cooled5280FirstSensor : public Cooled5280Sensor {
     if (n == 0xFFFF && (hr = board_.Write(first::kGate, 0xFFFF)) < 0) return hr;
     return PulseReArmAfterLong();
   }
-  HRESULT StartLong() { return StartLongReadout(); }
-  HRESULT EndLong() { return List(Cam(), kSlowEnd); }
+  HRESULT StartLong() override { return StartLongReadout(); }
+  HRESULT EndLong() override { return List(Cam(), kSlowEnd); }
   // The flush pulse's failure only ends its list here.
-  HRESULT ReArm(uint16_t n) {
+  HRESULT ReArm(uint16_t n) override {
     HRESULT hr = board_.Write(first::kGate, 0);
     if (hr < 0) return hr;
     host::SleepMs(1);

@@ -37,7 +37,8 @@ constexpr uint16_t SV(uint16_t a, uint8_t v) { return static_cast<uint16_t>((a &
 
 constexpr uint16_t kStartLine = 2320;
 
-// The frame memory flushed by 0xE800 low, then high again.
+// The frame memory flushed by 0xE800 low, then high again; the gate is
+// the long readout's trigger on the sensor's lists.
 constexpr MemoryFlushForm kMemoryFlush = {kFlush, 0, 1};
 
 constexpr LongReadoutBoardForm kBoard = [] {
@@ -46,6 +47,7 @@ constexpr LongReadoutBoardForm kBoard = [] {
   f.realtimeRegister = longreadout::kRealtime;
   f.storedVersion = true;
   f.flush = kMemoryFlush;
+  f.gate = LongGate::kLongReadout;
   return f;
 }();
 
@@ -390,6 +392,7 @@ constexpr LongReadoutBoardForm kTableBoard = [] {
   f.realtimeRegister = longreadout::kRealtime;
   f.fanAtOnce = true;
   f.flush = kMemoryFlush;
+  f.gate = LongGate::kLongReadout;
   return f;
 }();
 

@@ -31,13 +31,15 @@ static_assert(SameDeviceIo(DeviceIoFor(0x11E6), kIo), "the colour camera opens a
 
 constexpr UsbModelConsts kConsts = UsbConstsOf(kIo);
 // The open and frames of its device form, its fan at a level, the family's
-// thermometer; the family's real-time switch and version word.
+// thermometer, the long readout's trigger as its gate; the family's
+// real-time switch and version word.
 constexpr LongReadoutBoardForm kBoard = [] {
   LongReadoutBoardForm f;
   f.open = kIo.open;
   f.consts = &kConsts;
   f.familyThermometer = true;
   f.fanLevelRegister = kFan;
+  f.gate = LongGate::kLongReadout;
   return f;
 }();
 
