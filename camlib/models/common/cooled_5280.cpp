@@ -490,7 +490,10 @@ class Cooled5280FirstSensor : public Cooled5280Sensor, public LongReadoutLists {
   }
 
   // The slow board's gate is its form's, the long readout's trigger on the
-  // lists below; the others' is the sensor's own (FirstTrigger).
+  // lists below. The others' is the sensor's own (FirstTrigger): it takes
+  // the sensor's readout and mode out of the long readout between the
+  // board's writes and keeps the re-arm a single frame leaves pending, which
+  // none of the board's gate forms holds.
   bool Gate(uint16_t n, HRESULT* hr) override {  // 23
     if (slow_) return false;
     *hr = FirstTrigger(n);
@@ -778,6 +781,9 @@ class Cooled5280LaterSensor : public Cooled5280Sensor {
     return true;
   }
 
+  // The gate is the sensor's own (LaterTrigger): its lists switch the
+  // sensor's readout and mode into and out of the long readout around the
+  // frame memory's flush, which none of the board's gate forms holds.
   bool Gate(uint16_t n, HRESULT* hr) override {  // 23
     *hr = LaterTrigger(Cam(), n, EffectiveExposure(), board_);
     return true;
