@@ -2,15 +2,15 @@
 // frame triggered past 5 s switches the sensor to a slow readout that lasts
 // until the next short trigger, a trigger-mode change or a window or depth
 // change, and the frame read runs the readout's footer step while the flag
-// says so. The board opens with its chip check, gates the stream (0x0A00),
-// keeps its cooler target and temperature in registers 0x2600 and 0x6000
-// with the first cooled revision's TEC and fan (first_cooled_services.h),
-// lays a window's rows out as the board's packets, flushes its frame memory
-// where its form names the register, and reads frames with their 68-byte
-// trailer or a short tail. Its sensor sits behind the board's
-// bridge on the camera's Sony CMOS transport; it hands the board its steps:
-// the shot or lists of the gate its form names, and its own gate or frame
-// read where it keeps one.
+// says so. The board opens with its chip check, gates the stream (0x0A00)
+// in the form its description names (LongGate), keeps its cooler target
+// and temperature in registers 0x2600 and 0x6000 with the first cooled
+// revision's TEC and fan (first_cooled_services.h), lays a window's rows
+// out as the board's packets, flushes its frame memory where its form names
+// the register, and reads frames with their 68-byte trailer or a short
+// tail. Its sensor sits behind the board's bridge on the camera's Sony CMOS
+// transport; it hands the board its steps: the shot or lists of the gate
+// its form names, and its own gate or frame read where it keeps one.
 #pragma once
 
 #include <atomic>

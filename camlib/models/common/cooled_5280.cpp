@@ -390,9 +390,10 @@ namespace {
 
 // The first boards: chip 0x1258, the 68-byte trailer, the real-time switch
 // at 0xEA00, the frame memory flushed by a pulse of its flush register; the
-// fan board without a cooler runs its fan at a level and
-// reads the family's thermometer, the others read the first revision's
-// (the slow one the long-exposure boards').
+// fan board without a cooler runs its fan at a level and reads the
+// family's thermometer, the others read the first revision's (the slow one
+// the long-exposure boards'). The slow board's gate is the long readout's
+// trigger on the sensor's lists.
 LongReadoutBoardForm FirstBoardForm(const Cooled5280Desc& desc) {
   LongReadoutBoardForm f;
   f.open = cooled5280::kOpenChip1258;

@@ -56,9 +56,10 @@ constexpr bool SingleFrames(const Sensor1200Desc& d) { return d.later && !d.coun
 constexpr bool SingleFrameExtras(const Sensor1200Desc& d) { return SingleFrames(d) && !d.thirdRevision; }
 
 // The board of a description: its open, the later generation's real-time
-// switch and frame memory flush, the version word the open stored where the version query returns
-// it, the fan-cooled boards' fan register, and the later boards' bit 0 of
-// the capabilities from the trailer's version on.
+// switch and frame memory flush, the version word the open stored where
+// the version query returns it, the fan-cooled boards' fan register, and
+// the later boards' bit 0 of the capabilities from the trailer's version
+// on.
 LongReadoutBoardForm BoardFormOf(const Sensor1200Desc& d) {
   LongReadoutBoardForm f;
   f.open = OpenOf(d);

@@ -69,9 +69,9 @@ HRESULT WriteBridged(CUsb& usb, uint16_t reg, uint8_t value) {
 }
 
 // The board: the chip check, the tail light from its later versions and
-// the trigger that runs a long single exposure
-// on the board's long-exposure timer. A class of its own: that timer is
-// no trigger form of the bulk-list board.
+// the trigger that runs a long single exposure on the board's
+// long-exposure timer. A class of its own: that timer is no trigger form
+// of the bulk-list board.
 class Scmos09050kpaBoard final : public SteppedBulkListBoard {
  public:
   explicit Scmos09050kpaBoard(CSonyCmos& usb) : SteppedBulkListBoard(usb, kBoard, kConsts) {}
