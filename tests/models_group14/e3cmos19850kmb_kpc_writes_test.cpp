@@ -167,13 +167,16 @@ const bool kAdded = AddCases({
     {kSuite, "DepthFanStop",
      // 12 bits in full resolution: the sensor's readout registers, the
      // sample width, then the stored window again. The fan at its level.
-     // The stop: the fan off, the stream stopped.
+     // The frame memory flushed by the family's pulse of 0xB200 (the
+     // restart's 0xE800 is no flush here). The stop: the fan off, the
+     // stream stopped.
      {At(kMb, 0, NX_PIXELFORMAT_RAW8,
          {{"12 bits", {PixelFormat(NX_PIXELFORMAT_RAW12), HighBitDepth(1)},
            Join<Row>({Pages({{0x05, 0x03}, {0x06, 0x30}, {0x07, 0x50}}), {B(0x0200, 1)},
                       Window(1360, 3648, 30, 41, kRowsAt0)}),
            Match::Leading},
           {"fan 1", {Fan(1)}, {B(0x0C00, 1)}},
+          {"flush", {DdrFlush()}, {B(0xB200, 1), P(1), kFifo, P(30), B(0xB200, 0), P(1)}},
           {"stop", {Stop()}, Join<Row>({{B(0x0C00, 0)}, kStopped}), Match::Leading}})}},
 });
 

@@ -214,12 +214,15 @@ const bool kAdded = AddCases({
     // The trigger: a software trigger of one frame; the stop closes the gate
     // and puts the sensor in standby. A failing program write still sets the
     // gate to its count, so that the stream is not left stopped, and the
-    // failure is returned.
+    // failure is returned; a gate that fails to close ends the trigger
+    // before the program.
     {kSuite,
      "Trigger",
      {{kFast,
        StartedAs(0),
-       {{"one frame", {Trigger(1)}, Gate(1)}, {"stop", {Stop()}, Join<Row>({Gate(0), S(0x00, 0)})}},
+       {{"one frame", {Trigger(1)}, Gate(1)},
+        {"stop", {Stop()}, Join<Row>({Gate(0), S(0x00, 0)})},
+        {"gate fails to close", {FailWrites(0x0A00, 1), Returns(kFailed, Trigger(1))}, {}}},
        Reader::Lists},
       {kFast,
        Join<Step>({StartedAs(0), {FailWrites(0x1100, 1)}}),
@@ -241,14 +244,17 @@ const bool kAdded = AddCases({
          Match::Leading}},
        Reader::Lists}}},
 
-    // The cooler's target after 20 ms; the flush; the real-time switch; the
-    // temperature.
+    // The cooler's target after 20 ms; the flush and its failure; the
+    // real-time switch; the temperature.
     {kSuite,
      "Board",
      {{kFast,
        StartedAs(0),
        {{"target", {TecTarget(-150)}, {P(20), B(0x2600, 0xFF6A)}},
         {"flush", {DdrFlush()}, {B(0x5200, 0), P(1), kFifo, P(30), B(0x5200, 1), P(1)}},
+        // A flush whose first write fails ends there: no FIFO reset, the
+        // path not switched on again.
+        {"flush fails", {FailWrites(0x5200, 1), Returns(kFailed, DdrFlush())}, {}},
         {"real time", {Realtime(1)}, {B(0x5100, 1)}},
         // -20.0 degrees read as tenths; a signed reading of -27300 or less
         // is no temperature.

@@ -115,13 +115,15 @@ const bool kCases = AddCases({
                    {B(0xA200, 254), B(0xA400, 1160), B(0xA600, 18), B(0xA800, 12), B(0x4A00, 780)})}},
     // The gate with the shot flag: n frames in trigger mode; the mode
     // switch closes (trigger) or opens (video) it, 20 ms, the FIFO reset,
-    // 30 ms.
+    // 30 ms. A shot flag that fails to rise leaves the gate as it was and
+    // is returned.
     {kSuite,
      "Triggers",
      {{kMono,
        Started(),
        {{"trigger mode 1", {TriggerMode(1)}, Join<Row>({Gate(0), {P(20), kFifo, P(30)}})},
         {"3 frames", {Trigger(3)}, Gate(3)},
+        {"shot fails", {FailWrites(0x1100, 1), Returns(kFailed31, Trigger(3))}, {B(0x100A, 1)}},
         {"trigger mode 0", {TriggerMode(0)}, Join<Row>({Gate(0xFFFF), {P(20), kFifo, P(30)}})}},
        Reader::Lists}}},
     // The start: the sensor woken, the modes, 50 ms, the whole window (the

@@ -202,6 +202,11 @@ const bool kAdded = AddCases({
                                                                   {'B', 0x1F03, 1},
                                                                   {'P', 0, 150},
                                                                   {'B', 0x1001, 0x9E05}})}},
+    // The logic version is the one the open read: a later change of the
+    // board's register is neither read nor answered.
+    {kSuite,
+     "VersionOfTheOpen",
+     {{kFastRow, {Open()}, {{"version", {SetRegister(0xFEFF, 0x0777), ReadFpgaVersion(0)}, {}}}}}},
     {kSuite,
      "StopHaltsOutputThenTheSensor",
      {{kFastRow, Started(), {{"stop", {Stop()}, {{'B', 0x0100, 0}, Sen(0x0000, 1)}, Match::Leading}}}}},

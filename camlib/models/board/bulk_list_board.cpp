@@ -200,6 +200,7 @@ HRESULT BulkListBoard::SetRealtime(bool on) { return usb_.bWriteReg(bulkboard::k
 void BulkListBoard::NormalizeRoi(RECT* rect, uint64_t) { NormalizeBulkRoi(rect, d_, res_, fullWidth_, fullHeight_); }
 
 HRESULT BulkListBoard::GetFpgaVersion(uint16_t* version) {
+  if (d_.storedVersion) return GetStoredFpgaVersion(usb_, version);
   if (!version) return E_POINTER;
   return usb_.bReadReg(bulkboard::kFpgaVersion, version);
 }

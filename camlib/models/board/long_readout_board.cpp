@@ -31,10 +31,22 @@ constexpr uint16_t kTemperature = firstcooled::reg::kTemperature;
 constexpr uint16_t kTrailer = 68, kShortTail = 20;
 constexpr float kNoReading = -2732.0f, kAbsoluteZero = -2730.0f;
 
+HRESULT FlushHeld(CUsb& usb, const MemoryFlushForm& flush) {
+  HRESULT hr = usb.bWriteReg(flush.reg, flush.held);
+  if (hr < 0) return hr;
+  host::SleepMs(1);
+  if ((hr = usb.bFifoReset()) < 0) return hr;
+  host::SleepMs(30);
+  if ((hr = usb.bWriteReg(flush.reg, flush.released)) < 0) return hr;
+  host::SleepMs(1);
+  return S_OK;
+}
+
 // The long-readout boards, one implementation: the gate's zero before a
-// count, the trigger switch's FIFO reset between pauses, the cooling and the
-// frame read with its trailer or short tail follow the board's form; a
-// sensor that gates or reads frames itself hands its steps in.
+// count, the trigger switch's FIFO reset between pauses, the cooling, the
+// frame-memory flush and the frame read with its trailer or short tail
+// follow the board's form; a sensor that gates or reads frames itself hands
+// its steps in.
 class LongBoard : public LongReadoutBoard {
  public:
   LongBoard(CUsb& usb, const LongReadoutBoardForm& form)
@@ -55,14 +67,23 @@ class LongBoard : public LongReadoutBoard {
     return extra ? transportCaps | form_.capsFromVersion : transportCaps;
   }
 
-  // The sensor's gate where it has one; else 0 first, then n only when
-  // that went (the board's pause between them).
+  // The sensor's gate where it has one; else the form's (LongGate).
   HRESULT Trigger(uint16_t count) override {
     HRESULT hr = S_OK;
     if (steps_ && steps_->Gate(count, &hr)) return hr;
+    if (form_.gate == LongGate::kLongReadout) {
+      LongReadoutLists* lists = steps_ ? steps_->Lists() : nullptr;
+      if (!lists || !camera_) return E_NOTIMPL;
+      return LongReadoutTrigger(count, camera_->ExposureTime(), *lists, *this);
+    }
+    const bool shotFirst = form_.gate == LongGate::kShotFirst, shotWithin = form_.gate == LongGate::kShotWithin;
+    if ((shotFirst || shotWithin) && !steps_) return E_NOTIMPL;
+    if (shotFirst && (hr = steps_->GateShot()) < 0) return hr;
     if ((hr = usb_.bWriteReg(ioboard::kGate, 0)) < 0) return hr;
+    const HRESULT shot = shotWithin ? steps_->GateShot() : S_OK;
     if (form_.gatePauseMs) host::SleepMs(form_.gatePauseMs);
-    return usb_.bWriteReg(ioboard::kGate, count);
+    hr = usb_.bWriteReg(ioboard::kGate, count);
+    return shot < 0 ? shot : hr;
   }
   // The gate shut in trigger mode, open in video mode, then the FIFO reset
   // between pauses; nothing is reported.
@@ -112,7 +133,11 @@ class LongBoard : public LongReadoutBoard {
   }
   HRESULT GetTecVoltage(uint32_t* voltage) override { return usb_.CSonyCmos::GetTecVoltage(voltage); }
 
-  bool FlushFrameMemory(HRESULT* hr) override { return steps_ && steps_->Flush(hr); }
+  bool FlushFrameMemory(HRESULT* hr) override {
+    if (!form_.flush.reg) return false;
+    *hr = FlushHeld(usb_, form_.flush);
+    return true;
+  }
   bool ReadFrame(uint32_t expoMax, FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort,
                  int* got) override {
     return steps_ && steps_->ReadFrame(*this, expoMax, frame, width, height, abort, got);

@@ -2,13 +2,15 @@
 // frame triggered past 5 s switches the sensor to a slow readout that lasts
 // until the next short trigger, a trigger-mode change or a window or depth
 // change, and the frame read runs the readout's footer step while the flag
-// says so. The board opens with its chip check, gates the stream (0x0A00),
-// keeps its cooler target and temperature in registers 0x2600 and 0x6000
-// with the first cooled revision's TEC and fan (first_cooled_services.h),
-// lays a window's rows out as the board's packets and reads frames with
-// their 68-byte trailer or a short tail. Its sensor sits behind the board's
-// bridge on the camera's Sony CMOS transport; where the sensor gates the
-// stream or shapes the frame read itself it hands the board its steps.
+// says so. The board opens with its chip check, gates the stream (0x0A00)
+// in the form its description names (LongGate), keeps its cooler target
+// and temperature in registers 0x2600 and 0x6000 with the first cooled
+// revision's TEC and fan (first_cooled_services.h), lays a window's rows
+// out as the board's packets, flushes its frame memory where its form names
+// the register, and reads frames with their 68-byte trailer or a short
+// tail. Its sensor sits behind the board's bridge on the camera's Sony CMOS
+// transport; it hands the board its steps: the shot or lists of the gate
+// its form names, and its own gate or frame read where it keeps one.
 #pragma once
 
 #include <atomic>
@@ -18,6 +20,7 @@
 #include "device/caps.h"
 #include "models/board/plain_channel_board.h"
 #include "models/boards/io_board.h"
+#include "models/boards/memory_flush.h"
 #include "usb/cusb.h"
 
 namespace vantrel {
@@ -28,6 +31,24 @@ struct FrontBuffer;
 // Effective exposures above this are served only by a single-frame trigger
 // into the long readout.
 constexpr uint32_t kLongReadoutAboveUs = 5000000;
+
+// How the board gates the stream to a count of frames (0 stop, 0xFFFF
+// video), unless its sensor gates it itself (LongReadoutSteps::Gate):
+enum class LongGate : uint8_t {
+  // The gate to 0, then (only when that went) to the count, the form's
+  // pause between.
+  kPlain,
+  // The sensor's shot (LongReadoutSteps::GateShot) first, then as kPlain;
+  // the first failure ends it.
+  kShotFirst,
+  // The gate to 0, whose failure ends it; the sensor's shot, the form's
+  // pause, the gate to the count even when the shot failed (a failure must
+  // not leave the stream stopped); the first failure is returned.
+  kShotWithin,
+  // The long readout's trigger (LongReadoutTrigger) on the sensor's lists
+  // (LongReadoutSteps::Lists) for the camera's effective exposure.
+  kLongReadout,
+};
 
 // What a board of this kind differs in: the open's chip check, the pause
 // between the gate's two writes, the real-time switch's register and
@@ -81,6 +102,11 @@ struct LongReadoutBoardForm {
   // The I/O unit's ticks per microsecond where they are not the I/O part's
   // (0: its own), set at the open.
   double ioClockScale = 0;
+  // The frame memory's flush on a register of the board's (none: the
+  // transport's).
+  MemoryFlushForm flush{};
+  // The gate's form.
+  LongGate gate = LongGate::kPlain;
 };
 
 class LongReadoutBoard;
@@ -126,14 +152,29 @@ HRESULT ReadCooledTemperature(CSonyCmos& usb, int16_t* tenths);
 // they do not fit behind it, else the transport's result.
 int GrabFrameInto(CUsb& usb, uint32_t expoMax, FrontBuffer* frame, uint32_t bytes, uint16_t tail, Event* abort);
 
-// A sensor's part of the board's stream: its own gate (false: the board's),
-// its own flush of the stream (false: the transport's) and its own frame
-// read (false: the transport's, `expoMax` the longest exposure for the
-// read's time-out).
+// A sensor's lists of the long readout's trigger (LongReadoutTrigger): the
+// stop (0) or free run (0xFFFF), the long readout's start and end, and the
+// re-arm for n frames.
+class LongReadoutLists {
+ public:
+  virtual HRESULT StopPart(uint16_t n) = 0;
+  virtual HRESULT StartLong() = 0;
+  virtual HRESULT EndLong() = 0;
+  virtual HRESULT ReArm(uint16_t n) = 0;
+
+ protected:
+  ~LongReadoutLists() = default;
+};
+
+// A sensor's part of the board's stream: its own gate (false: the board's,
+// in the form's LongGate), the shot and the lists that gate takes from it,
+// and its own frame read (false: the transport's, `expoMax` the longest
+// exposure for the read's time-out).
 class LongReadoutSteps {
  public:
   virtual bool Gate(uint16_t, HRESULT*) { return false; }
-  virtual bool Flush(HRESULT*) { return false; }
+  virtual HRESULT GateShot() { return E_NOTIMPL; }
+  virtual LongReadoutLists* Lists() { return nullptr; }
   virtual bool ReadFrame(LongReadoutBoard&, uint32_t, FrontBuffer*, uint32_t, uint32_t, Event*, int*) { return false; }
   // Its own exposure sequencer's switch (false: the transport's).
   virtual bool SetSequencerMode(int32_t, HRESULT*) { return false; }
@@ -185,13 +226,6 @@ class LongReadoutBoard : public PlainChannelBoard {
   // Moves the frame's image start forward past `rows` leading rows of
   // `rowBytes` each.
   static void SkipLeadingRows(FrontBuffer* frame, uint32_t rows, uint32_t rowBytes);
-
-  // The long readout's trigger (LongReadoutTrigger below) on this board's
-  // flag.
-  template <class Steps>
-  HRESULT LongReadoutTrigger(uint16_t n, uint32_t t, Steps& steps) {
-    return vantrel::LongReadoutTrigger(n, t, steps, *this);
-  }
 
  protected:
   using PlainChannelBoard::PlainChannelBoard;

@@ -46,6 +46,9 @@ struct BulkListBoardDesc {
   // other than 0 the window is only rounded.
   uint16_t minWidth, minHeight;
   bool onlyRoundAboveRes0;
+  // The logic version the open read, in place of the board's register at
+  // each query.
+  bool storedVersion = false;
 };
 
 // What the bulk-list cameras differ in that their boards and the shared

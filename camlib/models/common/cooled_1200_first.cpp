@@ -4,8 +4,9 @@
 // whose long readout it never enters) and a sensor of its own: its lines are
 // tens (twelves at full depth) of a 588.929 MHz clock as on the first
 // fan-cooled board, but it keeps lines and frames in registers of its own and
-// takes a window the other first board does not. Gate, gain, shutter rule,
-// mode values and line table are the sensor's rules (sensor_1200_rules.h).
+// takes a window the other first board does not. Gain, shutter rule, mode
+// values and line table are the sensor's rules (sensor_1200_rules.h); the
+// board gates the stream after the sensor's shot flag.
 #include "models/common/cooled_1200_first.h"
 
 #include <iterator>
@@ -32,8 +33,14 @@ constexpr uint16_t kFull[3][2] = {{4632, 3506}, {2304, 1750}, {1536, 1168}};
 constexpr uint32_t kFrameBin2 = 2051, kFrameBin3 = 1540, kFrameWide = 3710, kFrameRowsExtra = 101;
 constexpr uint32_t kRunInMs = 600;
 
-// Chip 0x1200 in 0xFFFF, read at once and 30 ms after each miss, for 2 s.
-constexpr LongReadoutBoardForm kBoard = {{kChipRegister, kChipId, 0, 30, false, 0, false, false, 2000}};
+// Chip 0x1200 in 0xFFFF, read at once and 30 ms after each miss, for 2 s;
+// the gate after the sensor's shot flag.
+constexpr LongReadoutBoardForm kBoard = [] {
+  LongReadoutBoardForm f;
+  f.open = {kChipRegister, kChipId, 0, 30, false, 0, false, false, 2000};
+  f.gate = LongGate::kShotFirst;
+  return f;
+}();
 
 class Cooled1200FirstSensor : public LongReadoutSensor {
  public:
@@ -86,10 +93,8 @@ class Cooled1200FirstSensor : public LongReadoutSensor {
     return true;
   }
 
-  bool Gate(uint16_t n, HRESULT* hr) override {
-    *hr = sensor1200::Gate(Cam(), n);
-    return true;
-  }
+  // The shot flag the board raises before its gate.
+  HRESULT GateShot() override { return Cam().bWriteSensor16(kShot, 1); }
 
   // At 8 bits in the whole frame: 24-pixel columns, even rows, at least
   // 240 x 240; elsewhere the rounded rectangle as it is.

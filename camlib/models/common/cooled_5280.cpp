@@ -389,14 +389,18 @@ HRESULT RunAfterStill(CSonyCmos& cam) {
 namespace {
 
 // The first boards: chip 0x1258, the 68-byte trailer, the real-time switch
-// at 0xEA00; the fan board without a cooler runs its fan at a level and
-// reads the family's thermometer, the others read the first revision's
-// (the slow one the long-exposure boards').
+// at 0xEA00, the frame memory flushed by a pulse of its flush register; the
+// fan board without a cooler runs its fan at a level and reads the
+// family's thermometer, the others read the first revision's (the slow one
+// the long-exposure boards'). The slow board's gate is the long readout's
+// trigger on the sensor's lists.
 LongReadoutBoardForm FirstBoardForm(const Cooled5280Desc& desc) {
   LongReadoutBoardForm f;
   f.open = cooled5280::kOpenChip1258;
   f.realtimeRegister = longreadout::kRealtime;
   f.consts = &kFrames;
+  f.flush = {first::kFlush, 1, 0};
+  if (desc.slowBoard) f.gate = LongGate::kLongReadout;
   if (desc.fanBoard) {
     f.fanLevelRegister = kFanLevelRegister;
     f.familyThermometer = true;
@@ -432,7 +436,7 @@ class Cooled5280Sensor : public LongReadoutSensor {
   const bool later_;
 };
 
-class Cooled5280FirstSensor : public Cooled5280Sensor {
+class Cooled5280FirstSensor : public Cooled5280Sensor, public LongReadoutLists {
  public:
   Cooled5280FirstSensor(LongReadoutBoard& board, const Cooled5280Desc& desc)
       : Cooled5280Sensor(board, 3956, 1000, false),
@@ -486,10 +490,17 @@ class Cooled5280FirstSensor : public Cooled5280Sensor {
     return true;
   }
 
+  // The slow board's gate is its form's, the long readout's trigger on the
+  // lists below. The others' is the sensor's own (FirstTrigger): it takes
+  // the sensor's readout and mode out of the long readout between the
+  // board's writes and keeps the re-arm a single frame leaves pending, which
+  // none of the board's gate forms holds.
   bool Gate(uint16_t n, HRESULT* hr) override {  // 23
-    *hr = slow_ ? board_.LongReadoutTrigger(n, EffectiveExposure(), *this) : FirstTrigger(n);
+    if (slow_) return false;
+    *hr = FirstTrigger(n);
     return true;
   }
+  LongReadoutLists* Lists() override { return this; }
 
   // The slow board reports the first failing write.
   bool WriteConversionGain(class Board& board, int32_t mode, const SensorState& s, HRESULT* result) override {  // 36
@@ -500,22 +511,6 @@ class Cooled5280FirstSensor : public Cooled5280Sensor {
       if (hr >= 0) hr = rows;
     }
     *result = slow_ && hr < 0 ? hr : S_OK;
-    return true;
-  }
-
-  bool Flush(HRESULT* result) override {  // 49
-    HRESULT hr = board_.Write(first::kFlush, 1);
-    if (hr >= 0) {
-      host::SleepMs(1);
-      if ((hr = Cam().bFifoReset()) >= 0) {
-        host::SleepMs(30);
-        if ((hr = board_.Write(first::kFlush, 0)) >= 0) {
-          host::SleepMs(1);
-          hr = S_OK;
-        }
-      }
-    }
-    *result = hr;
     return true;
   }
 
@@ -530,7 +525,7 @@ class Cooled5280FirstSensor : public Cooled5280Sensor {
   StillResolution StillTakes() const override { return StillResolution::kKept; }
 
   // The slow board's trigger lists (LongReadoutTrigger).
-  HRESULT StopPart(uint16_t n) {
+  HRESULT StopPart(uint16_t n) override {
     CSonyCmos& cam = Cam();
     HRESULT hr = S_OK;
     if ((hr = EndLong()) < 0 || (hr = board_.Write(first::kGate, 0)) < 0) return hr;
@@ -539,10 +534,10 @@ class Cooled5280FirstSensor : public Cooled5280Sensor {
     if (n == 0xFFFF && (hr = board_.Write(first::kGate, 0xFFFF)) < 0) return hr;
     return PulseReArmAfterLong();
   }
-  HRESULT StartLong() { return StartLongReadout(); }
-  HRESULT EndLong() { return List(Cam(), kSlowEnd); }
+  HRESULT StartLong() override { return StartLongReadout(); }
+  HRESULT EndLong() override { return List(Cam(), kSlowEnd); }
   // The flush pulse's failure only ends its list here.
-  HRESULT ReArm(uint16_t n) {
+  HRESULT ReArm(uint16_t n) override {
     HRESULT hr = board_.Write(first::kGate, 0);
     if (hr < 0) return hr;
     host::SleepMs(1);
@@ -787,6 +782,9 @@ class Cooled5280LaterSensor : public Cooled5280Sensor {
     return true;
   }
 
+  // The gate is the sensor's own (LaterTrigger): its lists switch the
+  // sensor's readout and mode into and out of the long readout around the
+  // frame memory's flush, which none of the board's gate forms holds.
   bool Gate(uint16_t n, HRESULT* hr) override {  // 23
     *hr = LaterTrigger(Cam(), n, EffectiveExposure(), board_);
     return true;

@@ -37,8 +37,19 @@ constexpr uint16_t SV(uint16_t a, uint8_t v) { return static_cast<uint16_t>((a &
 
 constexpr uint16_t kStartLine = 2320;
 
-constexpr LongReadoutBoardForm kBoard = {
-    {kChipRegister, kChipId, 100, 30, false, kVersionRegister, false, false, 2000}, 0, longreadout::kRealtime, true};
+// The frame memory flushed by 0xE800 low, then high again; the gate is
+// the long readout's trigger on the sensor's lists.
+constexpr MemoryFlushForm kMemoryFlush = {kFlush, 0, 1};
+
+constexpr LongReadoutBoardForm kBoard = [] {
+  LongReadoutBoardForm f;
+  f.open = {kChipRegister, kChipId, 100, 30, false, kVersionRegister, false, false, 2000};
+  f.realtimeRegister = longreadout::kRealtime;
+  f.storedVersion = true;
+  f.flush = kMemoryFlush;
+  f.gate = LongGate::kLongReadout;
+  return f;
+}();
 
 constexpr uint16_t kRows[4][2] = {{5440, 3648}, {4096, 2160}, {2736, 1824}, {1824, 1216}};
 
@@ -339,23 +350,6 @@ bool Cooled5440Sensor::WriteBlackLevel(class Board&, uint16_t level, const Senso
   return true;
 }
 
-bool Cooled5440Sensor::Flush(HRESULT* result) {  // 49
-  CSonyCmos& cam = Cam();
-  HRESULT hr = cam.SendWrite(0x0B, 0, kFlush, true);
-  if (hr >= 0) {
-    host::SleepMs(1);
-    if ((hr = cam.bFifoReset()) >= 0) {
-      host::SleepMs(30);
-      if ((hr = board_.Write(kFlush, 1)) >= 0) {
-        host::SleepMs(1);
-        hr = S_OK;
-      }
-    }
-  }
-  *result = hr;
-  return true;
-}
-
 // From this version the boards end a frame in the trailer (frame number
 // and ticks of 118.8 MHz), older ones in 20 bytes of their own.
 bool Cooled5440Sensor::ReadFrame(LongReadoutBoard& board, uint32_t expoMax, FrontBuffer* frame, uint32_t width,
@@ -397,6 +391,8 @@ constexpr LongReadoutBoardForm kTableBoard = [] {
   f.open = {kChipRegister, kChipId, 100, 30, false, 0, false, false, 2000};
   f.realtimeRegister = longreadout::kRealtime;
   f.fanAtOnce = true;
+  f.flush = kMemoryFlush;
+  f.gate = LongGate::kLongReadout;
   return f;
 }();
 
@@ -473,7 +469,7 @@ class Cooled5440TableSensor : public Cooled5440Sensor {
   HRESULT StillSteps(class Board& board, const SensorState& s) override {
     board.Write(kGate, 0);
     HRESULT flushed = S_OK;
-    Flush(&flushed);
+    board.FlushFrameMemory(&flushed);
     WriteModeTable(s);
     return board.Write(kGate, 0xFFFF);
   }

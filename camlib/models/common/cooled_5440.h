@@ -1,9 +1,10 @@
 // The first board generation of the cooled 5440 x 3648 line
 // (cooled_5440_desc.h): the sensor of the long-readout board
 // (board/long_readout_board.h) with its exposure, gain, speed, window,
-// depth, trigger with the long-exposure readout, black level, frame memory
-// flush and the frame read. The sensor is public: a board of another line
-// with this sensor program runs it with its own settings.
+// depth, trigger with the long-exposure readout, black level and the frame
+// read (the frame memory's flush is the board's, named in its form). The
+// sensor is public: a board of another line with this sensor program runs
+// it with its own settings.
 #pragma once
 
 #include <cstdint>
@@ -56,7 +57,6 @@ class Cooled5440Sensor : public LongTriggerSensor {
   bool SwitchDepth(class Board& board, const SensorState& s) override;
   bool NormalizeRoi(RECT* rect, const SensorState& s) override;
   bool WriteBlackLevel(class Board&, uint16_t level, const SensorState& s, HRESULT* hr) override;
-  bool Flush(HRESULT* hr) override;
   bool ReadFrame(LongReadoutBoard& board, uint32_t expoMax, FrontBuffer* frame, uint32_t width, uint32_t height,
                  Event* abort, int* got) override;
   HRESULT Stop(class Board& board) override;

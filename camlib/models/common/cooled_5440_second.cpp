@@ -37,7 +37,8 @@ constexpr uint16_t kStartLine = 2320;
 constexpr devcap::CapsRule kCaps = {devcap::kReload | devcap::kHdrKb, devcap::kTailLight, 0x420};
 
 // The open: chip 0x183A in 0xFF00, then the version word in 0xFE00, which
-// the boards that read it anew read there.
+// the boards that read it anew read there; the gate the long readout's
+// trigger on the sensor's lists.
 constexpr LongReadoutBoardForm BoardForm(bool readsVersion) {
   LongReadoutBoardForm f;
   f.open = {kChipRegister, kChipId, 100, 30, false, kVersionRegister, false, false, 2000};
@@ -45,6 +46,7 @@ constexpr LongReadoutBoardForm BoardForm(bool readsVersion) {
   f.versionRegister = kVersionRegister;
   f.laterCooling = true;
   f.caps = &kCaps;
+  f.gate = LongGate::kLongReadout;
   return f;
 }
 constexpr LongReadoutBoardForm kBoards[2] = {BoardForm(false), BoardForm(true)};

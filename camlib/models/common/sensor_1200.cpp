@@ -56,13 +56,17 @@ constexpr bool SingleFrames(const Sensor1200Desc& d) { return d.later && !d.coun
 constexpr bool SingleFrameExtras(const Sensor1200Desc& d) { return SingleFrames(d) && !d.thirdRevision; }
 
 // The board of a description: its open, the later generation's real-time
-// switch, the version word the open stored where the version query returns
-// it, the fan-cooled boards' fan register, and the later boards' bit 0 of
-// the capabilities from the trailer's version on.
+// switch and frame memory flush, the version word the open stored where
+// the version query returns it, the fan-cooled boards' fan register, and
+// the later boards' bit 0 of the capabilities from the trailer's version
+// on.
 LongReadoutBoardForm BoardFormOf(const Sensor1200Desc& d) {
   LongReadoutBoardForm f;
   f.open = OpenOf(d);
-  if (d.later) f.realtimeRegister = kRealtimeLater;
+  if (d.later) {
+    f.realtimeRegister = kRealtimeLater;
+    f.flush = kStreamFlush;
+  }
   f.storedVersion = SingleFrameExtras(d) || (d.thirdRevision && d.versionAtOpen);
   if (d.fan != Fan1200::kCooler) f.fanLevelRegister = kFan;
   f.fanSwitched = d.fan == Fan1200::kSwitch;
@@ -174,13 +178,6 @@ class Sensor1200Sensor : public LongReadoutSensor {
     return true;
   }
 
-  // The later generation's flush; the transport's on the first.
-  bool Flush(HRESULT* hr) override {  // 49
-    if (!Later()) return false;
-    *hr = FlushStream(Cam());
-    return true;
-  }
-
   bool WriteTriggerReset(class Board& board, const SensorState& s, HRESULT* result) override {  // 57
     if (!SingleFrameExtras(desc_)) return false;
     const HRESULT hr = board.Write(kTriggerResetLater, 0);
@@ -211,7 +208,8 @@ class Sensor1200Sensor : public LongReadoutSensor {
   HRESULT StillSteps(class Board& board, const SensorState& s) override {  // ICam 196
     if (!desc_.stillSwitch) return S_OK;
     board.Write(kGate, 0);
-    FlushStream(Cam());
+    HRESULT flushed = S_OK;
+    board.FlushFrameMemory(&flushed);
     WriteModeTable(Res(s) < 3 ? Res(s) : 0, s.highBitDepth, s);
     Camera().GainAgain();
     return board.Write(kGate, 0xFFFF);

@@ -43,6 +43,14 @@ using m::ModeProgram;
 
 constexpr RoiRule kRoi = {16, 12, kAllResolutions, 0, 0, 96, 24, false};
 
+// The bulk-list board of the sensor, whose logic version is the one the
+// open read.
+constexpr BulkListBoardDesc kBoard = [] {
+  BulkListBoardDesc d = BulkBoardDescOf(kSensor);
+  d.storedVersion = true;
+  return d;
+}();
+
 constexpr RegProgram kWake = Program(ProgramTarget::kBoard, ProgramEnd::kEach, m::kWakeRows);
 constexpr UsbModelConsts kConsts = SonyBulkConsts(m::kOpen.id, 180.0);
 // The records' Board() hides the class's name here.
@@ -61,17 +69,16 @@ HRESULT WriteBridged(CUsb& usb, uint16_t reg, uint8_t value) {
   return usb.bWriteReg(r.reg, r.value);
 }
 
-// The board: the chip check, the tail light from its later versions, the
-// stored logic version, and the trigger that runs a long single exposure
-// on the board's long-exposure timer. A class of its own: that timer is
-// no trigger form of the bulk-list board.
+// The board: the chip check, the tail light from its later versions and
+// the trigger that runs a long single exposure on the board's
+// long-exposure timer. A class of its own: that timer is no trigger form
+// of the bulk-list board.
 class Scmos09050kpaBoard final : public SteppedBulkListBoard {
  public:
-  explicit Scmos09050kpaBoard(CSonyCmos& usb) : SteppedBulkListBoard(usb, BulkBoardDescOf(kSensor), kConsts) {}
+  explicit Scmos09050kpaBoard(CSonyCmos& usb) : SteppedBulkListBoard(usb, kBoard, kConsts) {}
 
   HRESULT Open() override { return OpenWithChipCheck(Usb(), m::kOpen); }
   uint32_t Caps(uint32_t) override { return BoardCapsOf(Usb(), {0, devcap::kTailLight, kTailLightVersion}); }
-  HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(Usb(), version); }
 
   void SwitchTrigger(uint8_t mode) override {
     Trigger(mode ? 0 : 0xFFFF);

@@ -31,13 +31,15 @@ static_assert(SameDeviceIo(DeviceIoFor(0x11E6), kIo), "the colour camera opens a
 
 constexpr UsbModelConsts kConsts = UsbConstsOf(kIo);
 // The open and frames of its device form, its fan at a level, the family's
-// thermometer; the family's real-time switch and version word.
+// thermometer, the long readout's trigger as its gate; the family's
+// real-time switch and version word.
 constexpr LongReadoutBoardForm kBoard = [] {
   LongReadoutBoardForm f;
   f.open = kIo.open;
   f.consts = &kConsts;
   f.familyThermometer = true;
   f.fanLevelRegister = kFan;
+  f.gate = LongGate::kLongReadout;
   return f;
 }();
 
@@ -103,8 +105,8 @@ class Fan5440ThirdSensor : public Cooled5440Sensor {
     return true;
   }
 
-  // The transport's flush and frame read of its device form.
-  bool Flush(HRESULT*) override { return false; }  // 49
+  // The transport's frame read of its device form (and its flush: the
+  // board's form names no flush register).
   bool ReadFrame(LongReadoutBoard&, uint32_t, FrontBuffer*, uint32_t, uint32_t, Event*, int*) override { return false; }
 
   HRESULT StartUp(class Board&, const SensorState& s) override {  // ICam 194

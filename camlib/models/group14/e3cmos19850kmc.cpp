@@ -32,7 +32,8 @@ namespace br = bulkreg;
 
 constexpr UsbModelConsts kConsts = UsbConstsOf(kIo);
 // The open of its device form, the real-time switch and logic version of
-// the family, the family's thermometer and the fan's own switches.
+// the family, the family's thermometer, the fan's own switches and the
+// long readout's trigger as its gate.
 constexpr LongReadoutBoardForm kBoard = [] {
   LongReadoutBoardForm f;
   f.open = kIo.open;
@@ -42,6 +43,7 @@ constexpr LongReadoutBoardForm kBoard = [] {
   f.fanRun = reg::kFanRun;
   f.fanPower = reg::kFanPower;
   f.fanSupply = reg::kFanSupply;
+  f.gate = LongGate::kLongReadout;
   return f;
 }();
 

@@ -38,8 +38,19 @@ constexpr double kTickMHz = 118.8;
 // The open: chip 0x1200 in 0xFFFF read at once and 30 ms after each miss
 // for up to 3 s, then the version word in 0xFEFF; the real-time switch in
 // the later board's register.
-constexpr LongReadoutBoardForm kBoard = {
-    {kChipRegister, kChipId, 0, 30, false, kVersionRegister, false, false, 3000}, 0, kRealtimeLater, true};
+// The frame memory flushed by the readout path's switch, off and on again;
+// the gate closed around the sensor's one-frame program, 3 ms before it
+// opens to the count.
+constexpr LongReadoutBoardForm kBoard = [] {
+  LongReadoutBoardForm f;
+  f.open = {kChipRegister, kChipId, 0, 30, false, kVersionRegister, false, false, 3000};
+  f.gatePauseMs = 3;
+  f.realtimeRegister = kRealtimeLater;
+  f.storedVersion = true;
+  f.flush = kStreamFlush;
+  f.gate = LongGate::kShotWithin;
+  return f;
+}();
 
 // The whole frame's rows of each mode and the frame lengths (VMAX) of the
 // binned modes and of the whole frame at high bit depth; at 8 bits the
@@ -111,26 +122,8 @@ class Atr3cmos16270kmcSensor : public LongReadoutSensor {
     return true;
   }
 
-  // The gate closed, the sensor's one-frame program, 3 ms, the gate to n.
-  // The gate is set to n even when the program failed, so that a failure
-  // does not leave the stream stopped; the first failure is returned.
-  bool Gate(uint16_t n, HRESULT* result) override {
-    HRESULT hr = board_.Write(kGate, 0);
-    if (hr < 0) {
-      *result = hr;
-      return true;
-    }
-    const HRESULT program = SensorTable(kSingleShot);
-    host::SleepMs(3);
-    hr = board_.Write(kGate, n);
-    *result = program < 0 ? program : hr;
-    return true;
-  }
-
-  bool Flush(HRESULT* hr) override {
-    *hr = FlushStream(Cam());
-    return true;
-  }
+  // The one-frame program the board runs inside its closed gate.
+  HRESULT GateShot() override { return SensorTable(kSingleShot); }
 
   // The whole frame at 8 bits alone takes a window: 24-pixel columns, even
   // rows, at least 240 x 240.

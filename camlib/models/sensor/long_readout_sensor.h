@@ -1,9 +1,10 @@
 // What the sensors of the long-exposure boards (board/long_readout_board.h)
 // keep alike: they write every row on the board themselves and run their
-// start as one sequence, hand the board their gate and frame read, and keep
-// the window of their last window write (the whole frame until the start
-// writes one, so that an exposure or a depth change before it has a defined
-// window). A window of all zeros is the resolution's whole frame.
+// start as one sequence, hand the board the steps of its gate and their
+// frame read, and keep the window of their last window write (the whole
+// frame until the start writes one, so that an exposure or a depth change
+// before it has a defined window). A window of all zeros is the
+// resolution's whole frame.
 #pragma once
 
 #include <cstdint>
@@ -69,21 +70,11 @@ class LongReadoutSensor : public OwnListSensor, public LongReadoutSteps {
   uint16_t winW_ = 0, winH_ = 0, winX_ = 0, winY_ = 0;
 };
 
-// One whose gate is the long readout's trigger (LongReadoutTrigger) on its
-// own lists.
-class LongTriggerSensor : public LongReadoutSensor {
+// One whose board gates the stream with the long readout's trigger
+// (LongGate::kLongReadout) on the sensor's own lists.
+class LongTriggerSensor : public LongReadoutSensor, public LongReadoutLists {
  public:
-  bool Gate(uint16_t n, HRESULT* hr) override {
-    *hr = board_.LongReadoutTrigger(n, EffectiveExposure(), *this);
-    return true;
-  }
-
-  // The trigger's lists: the stop (0) or free run (0xFFFF), the long
-  // readout's start and end, and the re-arm for n frames.
-  virtual HRESULT StopPart(uint16_t n) = 0;
-  virtual HRESULT StartLong() = 0;
-  virtual HRESULT EndLong() = 0;
-  virtual HRESULT ReArm(uint16_t n) = 0;
+  LongReadoutLists* Lists() override { return this; }
 
  protected:
   using LongReadoutSensor::LongReadoutSensor;

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "host/clock.h"
 #include "models/sonycmos/sony_cmos.h"
 
 namespace vantrel::sensor1200 {
@@ -123,17 +122,6 @@ int32_t FirstBoardLine(const FirstLineTable& table, bool fast, uint16_t level, u
   }
   if (!fast && wide) line *= 2;
   return line;
-}
-
-HRESULT FlushStream(CUsb& cam) {
-  HRESULT hr = cam.bWriteReg(kStreamGate, 0);
-  if (hr < 0) return hr;
-  host::SleepMs(1);
-  if ((hr = cam.bFifoReset()) < 0) return hr;
-  host::SleepMs(30);
-  if ((hr = cam.bWriteReg(kStreamGate, 1)) < 0) return hr;
-  host::SleepMs(1);
-  return S_OK;
 }
 
 }  // namespace vantrel::sensor1200

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "base/hresult.h"
+#include "models/boards/memory_flush.h"
 #include "models/sonycmos/sensor_1200_desc.h"
 
 namespace vantrel {
@@ -101,9 +102,9 @@ int32_t FirstBoardLine(const FirstLineTable& table, bool fast, uint16_t level, u
 // fan-cooled board shares.
 extern const FirstLineTable kFirstBoardLines;
 
-// The later generation's flush: the stream gate shut, 1 ms, the FIFO reset,
-// 30 ms, the gate open, 1 ms; the first failure, else S_OK.
-HRESULT FlushStream(CUsb& cam);
+// The later generation's frame memory flush, which its board's form names:
+// the stream gate shut and opened again around the FIFO reset.
+inline constexpr MemoryFlushForm kStreamFlush = {kStreamGate, 0, 1};
 
 // The fan of the first two fan-cooled boards: on for a level whose low 16
 // bits are not 0; the write's result.
