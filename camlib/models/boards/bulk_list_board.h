@@ -35,6 +35,12 @@ constexpr uint16_t kSensorStandby = 0x3000;
 constexpr uint16_t kSensorOperate = 0x0100;
 }  // namespace bulkboard
 
+// How a bulk-list board ends a trigger-mode switch after the frame count:
+// its flush pulse (the FIFO reset inside) before 20 ms, the FIFO reset and
+// 30 ms; or 20 ms for the count to settle first, then the flush where
+// `kSettleFlush`, the FIFO reset and 30 ms.
+enum class BulkTriggerSwitch : uint8_t { kFlushSettle, kSettle, kSettleFlush };
+
 // What the bulk-list boards differ in.
 struct BulkListBoardDesc {
   // The later board's flush: a FIFO reset inside the pulse; its trigger
@@ -46,6 +52,7 @@ struct BulkListBoardDesc {
   // other than 0 the window is only rounded.
   uint16_t minWidth, minHeight;
   bool onlyRoundAboveRes0;
+  BulkTriggerSwitch triggerSwitch = BulkTriggerSwitch::kFlushSettle;
 };
 
 // What the bulk-list cameras differ in that their boards and the shared
