@@ -75,6 +75,7 @@ class BulkListBoard : public Board {
     fullHeight_ = fullHeight;
   }
   HRESULT GetFpgaVersion(uint16_t* version) override;
+  const BulkListBoardDesc& Desc() const { return d_; }
   // The bulk-list boards keep neither thermometer nor cooler of their own.
   HRESULT GetTemperature(int16_t*) override { return E_NOTIMPL; }
   HRESULT SetTEC(int32_t) override { return E_NOTIMPL; }

@@ -38,8 +38,10 @@ constexpr uint16_t kSensorOperate = 0x0100;
 // How a bulk-list board ends a trigger-mode switch after the frame count:
 // its flush pulse (the FIFO reset inside) before 20 ms, the FIFO reset and
 // 30 ms; or 20 ms for the count to settle first, then the flush where
-// `kSettleFlush`, the FIFO reset and 30 ms.
-enum class BulkTriggerSwitch : uint8_t { kFlushSettle, kSettle, kSettleFlush };
+// `kSettleFlush`, the FIFO reset and 30 ms. `kSensor`: no frame count, the
+// sensor's own switch run through the camera (its result not kept), on a
+// board that takes the camera's steps.
+enum class BulkTriggerSwitch : uint8_t { kFlushSettle, kSettle, kSettleFlush, kSensor };
 
 // What the bulk-list boards differ in.
 struct BulkListBoardDesc {
