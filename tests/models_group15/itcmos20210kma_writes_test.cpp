@@ -109,6 +109,15 @@ const bool kAdded = AddCases({
              // 1003 - 3 = 1000 us: 50,000 ticks.
              {"exposure", {SequencerExpoTime(1, 1003)}, {B(0xEC52, 1), B(0xEC41, 0), B(0xEC42, 50000), kEnd}}})}},
     {kSuite,
+     "Thermometer",
+     // The sensor's reading latched behind the bridge, its count read from
+     // the first generation's 0x3E94: trunc((100 - 51.784) x 160 / 21) = 367
+     // tenths.
+     {Lists(kUsb3, Started(),
+            {{"temperature",
+              {SetRegister(0x3E94, 100), Temperature(367)},
+              {Br(0x0796, 1), Br(0x0796, 0), {'Q', 0x3E94, 0}, {'Q', 0x3E94, 0}}}})}},
+    {kSuite,
      "TriggerModes",
      {Lists(
          kUsb3, Started(),

@@ -415,6 +415,23 @@ TEST(Gpcmos02000kpa, BitDepthSwitchesRepeatTheSensorStartUp) {
   }
 }
 
+// A trigger-mode switch is the sensor's: the whole start-up again in the
+// new mode, without the board's own frame count or flush before it.
+TEST(Gpcmos02000kpa, TriggerModeSwitchesRepeatTheSensorStartUp) {
+  for (const uint16_t pid : {kGpcmos02000kpa, kGpcmos02000kma}) {
+    SCOPED_TRACE(pid);
+    CmosCamera cam(pid);
+    Started(cam);
+    for (const uint8_t mode : {1, 0}) {
+      SCOPED_TRACE(static_cast<int>(mode));
+      cam.Clear();
+      cam.Dev().triggerMode = mode;
+      cam.Dev().SetTriggerMode();
+      ExpectRows(SonyWrites(cam), sony::SensorStart2000(sony::kFull2000, 0, false, mode != 0));
+    }
+  }
+}
+
 TEST(Gpcmos02000kpb, StartUpsAtEachResolution) {
   const struct {
     uint32_t resolution;

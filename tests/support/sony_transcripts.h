@@ -254,8 +254,12 @@ inline Rows WindowAndSpeed2000(const Window2000& w) {
                {{'U', 0, 0}}});
 }
 inline const Rows kFlush2000 = {{'B', 0xB200, 1}, {'P', 0, 30}, {'B', 0xB200, 0}, {'P', 0, 1}};
-// The sensor start-up of the trigger-mode and bit-depth switches.
-inline Rows SensorStart2000(const Window2000& w, uint32_t resolution, bool deep) {
+// The sensor start-up of the trigger-mode and bit-depth switches. In a
+// trigger mode the sensor takes triggers (0x3222 = 2) and the stream starts
+// before the flush that enables them, with no free-running count.
+inline Rows SensorStart2000(const Window2000& w, uint32_t resolution, bool deep, bool trigger = false) {
+  const Rows run = trigger ? Join({{{'B', 0xEE00, 1}}, kFlush2000, {{'B', 0xEC00, 1}}})
+                           : Join({{{'B', 0xEC00, 0}, {'B', 0xEE00, 1}}, kFlush2000, {{'B', 0x0100, 0xFFFF}}});
   return Join({{{'B', 0x0100, 0},
                 {'P', 0, 10},
                 {'B', 0x0200, deep ? uint16_t{1} : uint16_t{0}},
@@ -271,12 +275,10 @@ inline Rows SensorStart2000(const Window2000& w, uint32_t resolution, bool deep)
                 {'S', 0x4818, 0x00},
                 {'S', 0x4819, 0x80},
                 {'K', 0, 0},
-                {'S', 0x3222, 0},
+                {'S', 0x3222, trigger ? uint16_t{2} : uint16_t{0}},
                 {'S', 0x0100, 1}},
                WindowAndSpeed2000(w),
-               {{'B', 0xEC00, 0}, {'B', 0xEE00, 1}},
-               kFlush2000,
-               {{'B', 0x0100, 0xFFFF}},
+               run,
                kFlush2000,
                {{'P', 0, 50}}});
 }

@@ -1,5 +1,8 @@
 #include "models/board/board74_board.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "base/hresult.h"
 #include "device/cam.h"
 #include "device/caps.h"
@@ -19,6 +22,19 @@ constexpr uint8_t kSoftwareSource = 5;
 constexpr uint16_t kIspOffsetWords[] = {0x0000, 0xFFFE};
 
 bool Mixed(const CUsb& cam) { return cam.triggerMode == 2 && cam.triggerParam != 0; }
+
+// The reading latched (1) and released (0) behind the bridge, then its count
+// read; the first failure is the result and leaves the temperature as it was.
+HRESULT ReadLatched(CSonyCmos& cam, const LatchedThermometer& t, int16_t* tenths) {
+  const RegRow latch = Sen(t.latch, 0x01), release = Sen(t.latch, 0x00);
+  HRESULT hr = cam.bWriteReg(latch.reg, latch.value);
+  if (hr < 0 || (hr = cam.bWriteReg(release.reg, release.value)) < 0) return hr;
+  uint16_t raw = 0;
+  if ((hr = cam.bReadReg(t.count, &raw)) < 0) return hr;
+  const double value = std::trunc((raw - t.offset) * t.scale);
+  if (tenths) *tenths = static_cast<int16_t>(std::clamp(value, -32768.0, 32767.0));
+  return S_OK;
+}
 
 }  // namespace
 
@@ -143,8 +159,12 @@ uint32_t Board74Steps::Caps() {
 }
 
 bool Board74Steps::GetTemperature(int16_t* tenths, HRESULT* hr) {
-  *hr =
-      d_.thermometer ? d_.thermometer(b_.Cam(), tenths) : b_.Cam().ReadSensorTemp(tenths, *b_.Desc().sensorTemperature);
+  if (d_.latchedThermometer.count) {
+    *hr = ReadLatched(b_.Cam(), d_.latchedThermometer, tenths);
+  } else {
+    *hr = d_.thermometer ? d_.thermometer(b_.Cam(), tenths)
+                         : b_.Cam().ReadSensorTemp(tenths, *b_.Desc().sensorTemperature);
+  }
   return true;
 }
 

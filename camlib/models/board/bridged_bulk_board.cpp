@@ -1,7 +1,6 @@
 #include "models/board/bridged_bulk_board.h"
 
 #include "device/caps.h"
-#include "host/clock.h"
 #include "models/core/sensor_rules.h"
 #include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_bulk.h"
@@ -29,15 +28,6 @@ HRESULT BridgedBulkBoard::Open() { return OpenWithChipCheck(Usb(), board_.open);
 // transport offers.
 uint32_t BridgedBulkBoard::Caps(uint32_t) {
   return BoardCapsOf(Usb(), {0, devcap::kTailLight, board_.tailLightVersion});
-}
-
-// The count, 20 ms to settle, the flush, then the FIFO reset again.
-void BridgedBulkBoard::SwitchTrigger(uint8_t mode) {
-  Trigger(mode ? 0 : 0xFFFF);
-  host::SleepMs(20);
-  Flush();
-  Usb().bFifoReset();
-  host::SleepMs(30);
 }
 
 HRESULT BridgedBulkBoard::SetRealtime(bool on) { return Usb().bWriteReg(bulkreg::kRealtime, on ? 1 : 0); }

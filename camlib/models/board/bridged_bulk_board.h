@@ -3,9 +3,9 @@
 // channel, frame memory, flush, trigger and stop, with the described open
 // and its chip check, the logic version the open kept, the status and tail
 // light, the cooler, fan, heater and thermometer as the board writes them,
-// a real-time switch of its own, a trigger-mode switch that lets the count
-// settle 20 ms before the flush and the FIFO reset, and the GPS unit whose
-// frames end in the long trailer.
+// a real-time switch of its own and the GPS unit whose frames end in the
+// long trailer. Its cameras describe a trigger-mode switch that lets the
+// count settle 20 ms before the flush and the FIFO reset.
 #pragma once
 
 #include <cstdint>
@@ -27,7 +27,6 @@ class BridgedBulkBoard final : public CooledSteppedBulkListBoard {
   // With a GPS unit the frame ends in the long trailer.
   const UsbModelConsts& Consts() const override { return gps_ ? gpsConsts_ : BulkListBoard::Consts(); }
   uint32_t Caps(uint32_t transportCaps) override;
-  void SwitchTrigger(uint8_t mode) override;
   HRESULT SetRealtime(bool on) override;
   HRESULT GetFpgaVersion(uint16_t* version) override;
   // The flush's result is not the camera's.

@@ -177,7 +177,11 @@ HRESULT BulkListBoard::Flush() {
 
 void BulkListBoard::SwitchTrigger(uint8_t mode) {
   Trigger(mode ? 0 : 0xFFFF);
-  FlushAfterSwitch();
+  if (d_.triggerSwitch == BulkTriggerSwitch::kFlushSettle) return FlushAfterSwitch();
+  host::SleepMs(20);
+  if (d_.triggerSwitch == BulkTriggerSwitch::kSettleFlush) Flush();
+  usb_.bFifoReset();
+  host::SleepMs(30);
 }
 
 void BulkListBoard::FlushAfterSwitch() {

@@ -58,8 +58,8 @@ class BulkListBoard : public Board {
   // pulses the flush around the count; the older one restarts the sensor's
   // readout and lets two frames through.
   HRESULT Trigger(uint16_t count) override;
-  // The trigger-mode switch of the later boards: the frame count and a
-  // flush of the frame memory.
+  // The trigger-mode switch: the frame count, then the frame memory
+  // flushed or the count let settle as the description's switch says.
   void SwitchTrigger(uint8_t mode) override;
   // That switch's flush after the frame count, for a board whose count
   // goes its own way.
@@ -75,6 +75,7 @@ class BulkListBoard : public Board {
     fullHeight_ = fullHeight;
   }
   HRESULT GetFpgaVersion(uint16_t* version) override;
+  const BulkListBoardDesc& Desc() const { return d_; }
   // The bulk-list boards keep neither thermometer nor cooler of their own.
   HRESULT GetTemperature(int16_t*) override { return E_NOTIMPL; }
   HRESULT SetTEC(int32_t) override { return E_NOTIMPL; }

@@ -73,52 +73,6 @@ class Wrapped : public SonyFirstBoard {
   SonyFirstBoard& b_;
 };
 
-// The raw still's word list, offered only between two logic versions.
-class RawStillBoard : public Wrapped {
- public:
-  RawStillBoard(std::unique_ptr<SonyFirstBoard> first, RawStillVersions raw) : Wrapped(std::move(first)), raw_(raw) {}
-
-  bool GetWordList(WordList* list) override {
-    const uint16_t version = b_.OpenVersion();
-    if (version < raw_.from || version > raw_.to) return false;
-    static constexpr uint16_t kRawWords[2] = {0, 0};
-    *list = WordList{kRawWords, 2};
-    return true;
-  }
-
- private:
-  const RawStillVersions raw_;
-};
-
-// The heater at a level register beside its enable register.
-class EnableHeaterBoard : public Wrapped {
- public:
-  EnableHeaterBoard(std::unique_ptr<SonyFirstBoard> first, uint16_t levelReg, uint16_t enableReg)
-      : Wrapped(std::move(first)), levelReg_(levelReg), enableReg_(enableReg) {}
-
-  bool SetHeat(uint16_t level, HRESULT* hr) override {
-    *hr = poweredcooling::SetHeatAt(b_.Cam(), level, levelReg_, enableReg_);
-    return true;
-  }
-
- private:
-  const uint16_t levelReg_, enableReg_;
-};
-
-// The TEC switched with a limit value of the model's own.
-class TecLimitBoard : public Wrapped {
- public:
-  TecLimitBoard(std::unique_ptr<SonyFirstBoard> first, const poweredcooling::TecBlock& block, uint16_t limitValue)
-      : Wrapped(std::move(first)), tec_(block) {
-    tec_.limitValue = limitValue;
-  }
-
-  HRESULT SetTEC(int32_t on) override { return poweredcooling::SetTec(b_.Cam(), on != 0, tec_); }
-
- private:
-  poweredcooling::TecBlock tec_;
-};
-
 // The cooling behind power switch 0x4700: the target and voltage on its own
 // registers, the fan's off ending in the block's power-down 20 ms apart, and
 // the temperature latched or read by the cooling's form.
@@ -223,22 +177,6 @@ class Later9568Board : public Wrapped {
 };
 
 }  // namespace
-
-std::unique_ptr<SonyFirstBoard> NewRawStillBoard(CUsb& usb, const SonyBoardSensor& desc, const SonyFirstBoardForm& form,
-                                                 RawStillVersions raw) {
-  return std::make_unique<RawStillBoard>(NewSonyFirstBoard(usb, desc, form), raw);
-}
-
-std::unique_ptr<SonyFirstBoard> NewEnableHeaterBoard(CUsb& usb, const SonyBoardSensor& desc,
-                                                     const SonyFirstBoardForm& form, uint16_t levelReg,
-                                                     uint16_t enableReg) {
-  return std::make_unique<EnableHeaterBoard>(NewSonyFirstBoard(usb, desc, form), levelReg, enableReg);
-}
-
-std::unique_ptr<SonyFirstBoard> NewTecLimitBoard(CUsb& usb, const SonyBoardSensor& desc, const SonyFirstBoardForm& form,
-                                                 uint16_t limitValue) {
-  return std::make_unique<TecLimitBoard>(NewSonyFirstBoard(usb, desc, form), *form.tec, limitValue);
-}
 
 std::unique_ptr<SonyFirstBoard> NewCooled4700Board(CUsb& usb, const SonyBoardSensor& desc,
                                                    const SonyFirstBoardForm& form, Cooled4700Cooling cooling) {

@@ -1,9 +1,7 @@
 // The first-generation Sony board with one service of a model's own that
-// the board does not keep: the word list that announces raw stills on some
-// logic versions, a heater switched through its enable register at every
-// level, the cooler's TEC block with a limit of the model's, or the cooling
-// of the boards that power their TEC through 0x4700. Everything else is the
-// first-generation board's.
+// the board does not keep: the cooling of the boards that power their TEC
+// through 0x4700, or of the cooled 9568 x 6380 cameras' boards. Everything
+// else is the first-generation board's.
 #pragma once
 
 #include <cstdint>
@@ -13,23 +11,6 @@
 
 namespace vantrel {
 
-// The logic versions that announce raw stills (inclusive).
-struct RawStillVersions {
-  uint16_t from = 0, to = 0;
-};
-
-// The word list of two zero words on logic versions `raw`.
-std::unique_ptr<SonyFirstBoard> NewRawStillBoard(CUsb& usb, const SonyBoardSensor& desc, const SonyFirstBoardForm& form,
-                                                 RawStillVersions raw);
-// The heater's power by level in `levelReg`, then its switch in
-// `enableReg` (level 0 switches it off there).
-std::unique_ptr<SonyFirstBoard> NewEnableHeaterBoard(CUsb& usb, const SonyBoardSensor& desc,
-                                                     const SonyFirstBoardForm& form, uint16_t levelReg,
-                                                     uint16_t enableReg);
-// The cooler switched on the form's TEC block with the TEC's limit
-// `limitValue` (the fan and the target stay the form's).
-std::unique_ptr<SonyFirstBoard> NewTecLimitBoard(CUsb& usb, const SonyBoardSensor& desc, const SonyFirstBoardForm& form,
-                                                 uint16_t limitValue);
 // What the 0x4700 boards' cameras differ in: the sensor's temperature read
 // where a failed wake-up is no reading (else the reading goes on), and the
 // fan's power-down ended by a refused fan-off write (the TEC's off register

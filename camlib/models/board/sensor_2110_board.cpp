@@ -20,9 +20,6 @@ uint32_t Sensor2110Board::Caps(uint32_t) {
   return BoardCapsOf(Usb(), {devcap::kReload, devcap::kTailLight, board_.tailLightVersion});
 }
 
-// The switch's result is not kept.
-void Sensor2110Board::SwitchTrigger(uint8_t mode) { Camera().SensorTrigger(mode); }
-
 HRESULT Sensor2110Board::GetTecVoltage(uint32_t* voltage) {
   if (!voltage) return E_POINTER;
   *voltage = Usb().bReadRegLatched(cooledreg::kTecVoltage);

@@ -3,8 +3,9 @@
 // channel, frame memory, flush, trigger, stop, logic version and window
 // rules as the 1920 x 1080 sensor's board has them, with the described
 // open and its chip check, the status and tail light, the cooler, fan,
-// heater and thermometer on single writes, the TEC voltage, and a
-// trigger-mode switch that runs the sensor's own (through the camera).
+// heater and thermometer on single writes and the TEC voltage; a
+// trigger-mode switch runs the sensor's own (through the camera), as the
+// 1920 x 1080 sensor's board description has it.
 #pragma once
 
 #include <cstdint>
@@ -22,7 +23,6 @@ class Sensor2110Board final : public CooledSteppedBulkListBoard {
 
   HRESULT Open() override;
   uint32_t Caps(uint32_t transportCaps) override;
-  void SwitchTrigger(uint8_t mode) override;
   HRESULT GetTecVoltage(uint32_t* voltage) override;
   bool SetLight(uint16_t led, uint16_t state, HRESULT* hr) override;
   bool SetTailLight(int32_t on, HRESULT* hr) override;

@@ -14,8 +14,9 @@ namespace {
 namespace cr = poweredcooling::reg;
 
 // The window's least size 128 x 64 in every resolution and in trigger
-// mode; the frame memory flushed around a FIFO reset.
-constexpr BulkListBoardDesc kBoard = {true, false, 128, 64, false};
+// mode; the frame memory flushed around a FIFO reset; a trigger-mode switch
+// resets the FIFO 20 ms after the frame count instead of flushing.
+constexpr BulkListBoardDesc kBoard = {true, false, 128, 64, false, BulkTriggerSwitch::kSettle};
 
 // The trailer is read with the frame, not kept in its record.
 UsbModelConsts ConstsOf(const CooledBulkBoard& board) {
@@ -27,7 +28,9 @@ UsbModelConsts ConstsOf(const CooledBulkBoard& board) {
 }  // namespace
 
 Sensor294aLaterBoard::Sensor294aLaterBoard(CSonyCmos& usb, const CooledBulkBoard& board, bool tecOffPause)
-    : CooledBulkListBoard(usb, kBoard, ConstsOf(board)), board_(board), tecOffPause_(tecOffPause) {}
+    : CooledSteppedBulkListBoard(usb, kBoard, ConstsOf(board), BoardCooling()),
+      board_(board),
+      tecOffPause_(tecOffPause) {}
 
 HRESULT Sensor294aLaterBoard::Open() { return OpenWithChipCheck(Usb(), board_.open); }
 

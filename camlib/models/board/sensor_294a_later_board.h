@@ -1,6 +1,6 @@
 // The cooled bulk-list board of the 8176 x 5616 Sony sensor's line on the
 // later board revision (sonycmos/cooled_bulk_board.h describes it): the
-// 8256 x 5616 sensor's board (board/cooled_bulk_list_board.h) with the
+// 8256 x 5616 sensor's cooled bulk-list board with the
 // described open and its chip check, the logic version the open kept, the
 // tail light from a logic version on, the status and tail light, and the
 // cooler switched through the board's power register. A failing cooler
@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "models/board/cooled_bulk_list_board.h"
+#include "models/board/stepped_bulk_list_board.h"
 #include "models/sonycmos/cooled_bulk_board.h"
 
 namespace vantrel {
@@ -18,7 +18,7 @@ namespace vantrel {
 // register (fan, drive and limit up to the first failure, then powered) and
 // its thermometer woken while unpowered, which the single-write cooling
 // does not do.
-class Sensor294aLaterBoard final : public CooledBulkListBoard {
+class Sensor294aLaterBoard final : public CooledSteppedBulkListBoard {
  public:
   // `tecOffPause`: 20 ms before the cooler's off write.
   Sensor294aLaterBoard(CSonyCmos& usb, const CooledBulkBoard& board, bool tecOffPause);

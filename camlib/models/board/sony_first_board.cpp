@@ -183,7 +183,10 @@ class FirstBoard : public SonyFirstBoard {
   // elsewhere; the fan on that block, or where the board has its register;
   // no cooler voltage on these boards.
   HRESULT SetTEC(int32_t on) override {
-    return form_.tec ? poweredcooling::SetTec(usb_, on != 0, *form_.tec) : E_NOTIMPL;
+    if (!form_.tec) return E_NOTIMPL;
+    poweredcooling::TecBlock tec = *form_.tec;
+    if (form_.tecLimitValue >= 0) tec.limitValue = static_cast<uint16_t>(form_.tecLimitValue);
+    return poweredcooling::SetTec(usb_, on != 0, tec);
   }
   HRESULT SetTECTarget(int32_t target) override {
     return form_.tec ? firstcooled::SetTecTarget(usb_, target) : E_NOTIMPL;
@@ -197,6 +200,10 @@ class FirstBoard : public SonyFirstBoard {
     return usb_.bWriteReg(sonyreg::kFan, running ? (form_.fanOn ? form_.fanOn : 1) : 0);
   }
   bool SetHeat(uint16_t level, HRESULT* hr) override {
+    if (form_.heaterEnable) {
+      *hr = poweredcooling::SetHeatAt(usb_, level, form_.heaterLevel, form_.heaterEnable);
+      return true;
+    }
     if (!form_.splitHeater) return false;
     *hr = firstcooled::SetSplitHeat(usb_, level);
     return true;
@@ -259,6 +266,15 @@ class FirstBoard : public SonyFirstBoard {
     return true;
   }
   HRESULT GetTecVoltage(uint32_t*) override { return E_NOTIMPL; }
+  // Two zero words on the logic versions that take raw stills; the
+  // camera's answer on the others.
+  bool GetWordList(WordList* list) override {
+    const uint16_t version = usb_.fpgaVersion;
+    if (!form_.rawStills.to || version < form_.rawStills.from || version > form_.rawStills.to) return false;
+    static constexpr uint16_t kRawWords[2] = {0, 0};
+    *list = WordList{kRawWords, 2};
+    return true;
+  }
 
   HRESULT Gate(uint16_t n) override {
     if (form_.shotBeforeGate) {

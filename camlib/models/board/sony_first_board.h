@@ -86,6 +86,11 @@ class SonyFirstBoard : public Board {
   virtual void TakeFrameSteps(FirstFrameSteps& steps) = 0;
 };
 
+// The logic versions that announce raw stills (inclusive).
+struct RawStillVersions {
+  uint16_t from = 0, to = 0;
+};
+
 // What a model's board adds to the open's description: the frames' trailer
 // by the board's logic version (none: the 4-byte trailer), whether the
 // family's thermometer on the board answers the temperature, and the open
@@ -180,6 +185,15 @@ struct SonyFirstBoardForm {
   uint16_t memoryHold = 0;
   uint16_t memoryHoldLevel = 1;
   uint16_t flushStop = 0;
+  // The TEC's limit value written as the cooler is switched on, where it is
+  // not the TEC block's (-1: the block's).
+  int32_t tecLimitValue = -1;
+  // The heater's power by level in `heaterLevel`, then its switch in
+  // `heaterEnable`, level 0 switching it off there too (0: no such heater).
+  uint16_t heaterLevel = 0, heaterEnable = 0;
+  // The logic versions whose raw stills the board announces by a word list
+  // of two zero words (both 0: none).
+  RawStillVersions rawStills = {};
 };
 
 // The form of a description's board, the services it names.

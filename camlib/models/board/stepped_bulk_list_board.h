@@ -21,6 +21,11 @@ class SteppedBulkListBoard : public BulkListBoard {
       : BulkListBoard(usb, desc, consts), sony_(usb) {}
 
   void Attach(CameraSide& camera) override { camera_ = &camera; }
+  // A sensor that switches the trigger itself does so through the camera.
+  void SwitchTrigger(uint8_t mode) override {
+    if (Desc().triggerSwitch != BulkTriggerSwitch::kSensor) return BulkListBoard::SwitchTrigger(mode);
+    Camera().SensorTrigger(mode);
+  }
   CSonyCmos& Usb() { return sony_; }
   CameraSide& Camera() { return *camera_; }
 

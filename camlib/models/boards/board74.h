@@ -16,6 +16,7 @@
 #include "base/implcfg.h"
 #include "device/sim_profile.h"
 #include "models/boards/io_board.h"
+#include "models/boards/latched_thermometer.h"
 #include "models/core/model_entry.h"
 #include "models/core/sim_boards.h"
 
@@ -234,6 +235,11 @@ struct IoBoard74Desc {
   // (0: trailerTickMHz on every version).
   uint16_t laterTickFrom = 0;
   double laterTickMHz = 0;
+  // The sensor's thermometer latched through the bridge, its count in a
+  // board register (count 0: `thermometer` or the board's registers). A
+  // failed request is the result and leaves the temperature as it was;
+  // without a place for it the count is read all the same.
+  LatchedThermometer latchedThermometer = {};
 };
 
 // The 1600 x 1100 sensor (chip 0x425A and its kin) on the 74.0371 MHz board,

@@ -35,6 +35,14 @@ constexpr uint16_t kSensorStandby = 0x3000;
 constexpr uint16_t kSensorOperate = 0x0100;
 }  // namespace bulkboard
 
+// How a bulk-list board ends a trigger-mode switch after the frame count:
+// its flush pulse (the FIFO reset inside) before 20 ms, the FIFO reset and
+// 30 ms; or 20 ms for the count to settle first, then the flush where
+// `kSettleFlush`, the FIFO reset and 30 ms. `kSensor`: no frame count, the
+// sensor's own switch run through the camera (its result not kept), on a
+// board that takes the camera's steps.
+enum class BulkTriggerSwitch : uint8_t { kFlushSettle, kSettle, kSettleFlush, kSensor };
+
 // What the bulk-list boards differ in.
 struct BulkListBoardDesc {
   // The later board's flush: a FIFO reset inside the pulse; its trigger
@@ -49,6 +57,7 @@ struct BulkListBoardDesc {
   // The logic version the open read, in place of the board's register at
   // each query.
   bool storedVersion = false;
+  BulkTriggerSwitch triggerSwitch = BulkTriggerSwitch::kFlushSettle;
 };
 
 // What the bulk-list cameras differ in that their boards and the shared

@@ -16,10 +16,13 @@ ICam* NewBridgedBulkCamera(const BridgedBulkSensor& sensor, const char16_t* path
                            const CamModel* model) {
   const BoardCooling cooling(sensor.board.bulkCooling ? BoardCooling::Writes::kBulk : BoardCooling::Writes::kSingle,
                              sensor.tecReportsFailures, sensor.tecDrivePauseMs);
+  // A trigger-mode switch lets the frame count settle 20 ms before the flush.
+  BulkListBoardDesc desc = BulkBoardDescOf(sensor.bulk);
+  desc.triggerSwitch = BulkTriggerSwitch::kSettleFlush;
   return NewUsbCamera(path, std::move(cfg), model,
-                      {[&sensor, cooling](CUsb& usb) -> std::unique_ptr<class Board> {
-                         return std::make_unique<BridgedBulkBoard>(static_cast<CSonyCmos&>(usb), sensor.board,
-                                                                   BulkBoardDescOf(sensor.bulk), cooling);
+                      {[&sensor, cooling, desc](CUsb& usb) -> std::unique_ptr<class Board> {
+                         return std::make_unique<BridgedBulkBoard>(static_cast<CSonyCmos&>(usb), sensor.board, desc,
+                                                                   cooling);
                        },
                        [&sensor] { return NewBridgedSensor(sensor); }});
 }

@@ -13,7 +13,7 @@
 
 // Ahead of the bridged sensor's names: the bulk records' Board() beside them
 // hides the board's class from then on.
-#include "models/board/first_board_extras.h"
+#include "models/board/sony_first_board.h"
 #include "models/common/usb_camera.h"
 #include "models/sensor/first_board_steps.h"
 
@@ -341,12 +341,9 @@ ICam* NewFirstBridgedCamera(const FirstBridgedSensor& sensor, const char16_t* pa
   // The later boards flush their frame memory, the earlier ones nothing.
   form.flushStrobe = sensor.laterBoard != 0;
   form.flushFrom = sensor.laterBoard;
+  form.tecLimitValue = sensor.limitValue;
   return NewUsbCamera(path, std::move(cfg), model,
-                      {[&sensor, form](CUsb& usb) -> std::unique_ptr<AnyBoard> {
-                         if (sensor.limitValue == firstcooled::kTec.limitValue)
-                           return NewSonyFirstBoard(usb, sensor.board, form);
-                         return NewTecLimitBoard(usb, sensor.board, form, sensor.limitValue);
-                       },
+                      {[&sensor, form](CUsb& usb) { return NewSonyFirstBoard(usb, sensor.board, form); },
                        [&sensor] { return std::make_unique<FirstBridged>(sensor); }});
 }
 

@@ -12,7 +12,6 @@
 #include <memory>
 
 #include "models/board/board74_board.h"
-#include "models/board/latched_thermometer_steps.h"
 #include "models/board/sony_io_board.h"
 #include "models/common/board7425_sensor.h"
 #include "models/common/mtr3cmos12290kmb_design.h"
@@ -40,7 +39,7 @@ constexpr uint16_t kIspWords[] = {0xFFFF, 0xFFFF};
 class IoDesignSensor final : public Board7425Sensor {
  public:
   IoDesignSensor(const IoDesignDesc& desc, SonyIoLineBoard& board)
-      : Board7425Sensor(*desc.board, startUp_, board, std::make_unique<LatchedThermometerSteps>(board, *desc.board)),
+      : Board7425Sensor(*desc.board, startUp_, board, std::make_unique<Board74Steps>(board, *desc.board)),
         d_(desc),
         startUp_{10,
                  {desc.programs[0], desc.programs[1], desc.programs[2]},

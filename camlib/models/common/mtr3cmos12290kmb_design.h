@@ -274,6 +274,7 @@ constexpr IoBoard74Desc Board(const SonyIoSensor& sensor, uint16_t w, uint16_t h
   d.firstMinFrame = w + margin;
   d = board7425::Board(d);
   d.pulseFailureReported = false;  // a burst's software pulse is sent, its result not looked at
+  d.latchedThermometer = latchedthermometer::kThermometer;
   return d;
 }
 

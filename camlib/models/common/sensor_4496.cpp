@@ -4,17 +4,16 @@
 // the sensor's programs and the stream started by the start-up, the timing
 // pair that follows the line length, the exposure counted from a fixed
 // offset (in trigger mode the sensor's delay) with, on the later board, the
-// strobe delays derived from it, the sensor's trigger switch and
-// thermometer, the readout modes, their windows and the still switch. The
-// board's first generation takes the same programs as register pairs, its
-// own registers and single writes where the later one has lists.
+// strobe delays derived from it, the sensor's trigger switch, the readout
+// modes, their windows and the still switch. The board's first generation
+// takes the same programs as register pairs, its own registers and single
+// writes where the later one has lists.
 #include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <memory>
 
 #include "models/board/board74_board.h"
-#include "models/board/latched_thermometer_steps.h"
 #include "models/board/sony_io_board.h"
 #include "models/common/board7425_sensor.h"
 #include "models/common/sensor_4496_desc.h"
@@ -31,21 +30,23 @@ constexpr SonyIoSensor kSensor = board7425::Sensor(kChipId, 0x34);
 
 // The board: line bases at 100 % by link, depth and mode, the shortest
 // frame the window's height + 120 lines (2340 reduced), three modes of the
-// sensor's own; the frame memory's packets counted per row.
+// sensor's own; the frame memory's packets counted per row; the sensor's
+// latched thermometer, its count in the board's 0x1294.
 // clang-format off
 constexpr IoBoard74Desc kBoard = [] {
   IoBoard74Desc d = {true, kSensor, kFullSize, kFullSize, 914, 10, 120, 2340, 165, 2350, {{914, 492}, {1828, 894}},
                      {10124, 4982}, 0, 0, 0, 0, {{0, 0}, {0, 0}}, nullptr, 0};
   d.binning = false;
   d.rowPackets = true;
+  d.latchedThermometer = latchedthermometer::CountIn(reg::kThermometer);
   return board7425::Board(d);
 }();
 // clang-format on
 
 // The board's first generation: its chip and version words in 0xFFFF and
 // 0xFEFF, register pairs for lists, the stream stopped around a trigger
-// switch, the burst's pulse as single writes, its own sequencer and packet
-// registers, the host's strobe delays as set.
+// switch, the burst's pulse as single writes, its own sequencer, packet
+// and thermometer registers, the host's strobe delays as set.
 constexpr IoBoard74Desc kFirstBoard = [] {
   IoBoard74Desc d = kBoard;
   d.sensor.open.reg = firstreg::kChipRegister;
@@ -57,6 +58,7 @@ constexpr IoBoard74Desc kFirstBoard = [] {
   d.packetTailRegister = firstreg::kPacketTail;
   d.packetsRegister = firstreg::kPackets;
   d.keptStrobes = false;
+  d.latchedThermometer = latchedthermometer::CountIn(firstreg::kThermometer);
   return d;
 }();
 // The later board with the host's strobe delays as set.
@@ -72,7 +74,6 @@ constexpr IoBoard74Desc kBoardDelaysAsSet = [] {
 struct Generation {
   uint16_t readoutMode, smallestMode, smallestGate;
   uint16_t cropWidth, cropHeight, cropLeft, cropTop;
-  uint16_t thermometer;
   uint32_t fullShutter, fullReadoutMargin;
   uint32_t caps;
   bool first;
@@ -84,7 +85,6 @@ constexpr Generation kLater = {reg::kReadoutMode,
                                reg::kCropHeight,
                                reg::kCropLeft,
                                reg::kCropTop,
-                               reg::kThermometer,
                                10,
                                165,
                                kIoBoardCaps | devcap::kLoopTrigger | devcap::kOemId,
@@ -96,7 +96,6 @@ constexpr Generation kFirst = {firstreg::kReadoutMode,
                                firstreg::kCropHeight,
                                firstreg::kCropLeft,
                                firstreg::kCropTop,
-                               firstreg::kThermometer,
                                12,
                                120,
                                kIoBoardCaps | devcap::kLoopTrigger,
@@ -152,10 +151,7 @@ class Sensor4496 final : public Board7425Sensor {
  public:
   Sensor4496(const Sensor4496Desc& desc, const IoBoard74Desc& b, const board7425::StartUp& start,
              SonyIoLineBoard& board)
-      : Board7425Sensor(b, start, board,
-                        std::make_unique<LatchedThermometerSteps>(board, b, GenerationOf(desc).thermometer)),
-        d_(desc),
-        g_(GenerationOf(desc)) {
+      : Board7425Sensor(b, start, board, std::make_unique<Board74Steps>(board, b)), d_(desc), g_(GenerationOf(desc)) {
     shutter_ = g_.fullShutter;
     readout_ = kFullSize + g_.fullReadoutMargin;
     minFrame_ = 4616;

@@ -2,7 +2,7 @@
 // board (the 4496 x 4496 and the 2448 x 2048 ones) do alike through the
 // board's bridge: the switch between free-running and triggered readout,
 // the sensor out of standby after a mode change (the thermometer is the
-// boards' latched one, board/latched_thermometer_steps.h).
+// boards' latched one, boards/latched_thermometer.h).
 #pragma once
 
 #include "host/clock.h"

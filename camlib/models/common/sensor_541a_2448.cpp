@@ -11,7 +11,6 @@
 #include <memory>
 
 #include "models/board/board74_board.h"
-#include "models/board/latched_thermometer_steps.h"
 #include "models/board/sony_io_board.h"
 #include "models/boards/board27_map.h"
 #include "models/common/board7425_sensor.h"
@@ -73,7 +72,7 @@ constexpr SonyIoSensor kSensor = [] {
 }();
 
 // The board: line bases at 100 % by link, depth and mode; the frame
-// memory's packets counted per row.
+// memory's packets counted per row; the sensor's latched thermometer.
 // clang-format off
 constexpr IoBoard74Desc kBoard = [] {
   IoBoard74Desc d = {true, kSensor, kFullWidth, kFullHeight, 534, 28, 160, 1184, 120, 1190, {{534, 300}, {934, 438}},
@@ -81,6 +80,7 @@ constexpr IoBoard74Desc kBoard = [] {
   d.binning = false;
   d.rowPackets = true;
   d.firstMinFrame = kFullHeight + 120;
+  d.latchedThermometer = latchedthermometer::kThermometer;
   return board7425::Board(d);
 }();
 // clang-format on
@@ -88,7 +88,7 @@ constexpr IoBoard74Desc kBoard = [] {
 class Sensor541a2448 final : public Board7425Sensor {
  public:
   Sensor541a2448(const Sensor541a2448Desc& desc, SonyIoLineBoard& board)
-      : Board7425Sensor(kBoard, startUp_, board, std::make_unique<LatchedThermometerSteps>(board, kBoard)),
+      : Board7425Sensor(kBoard, startUp_, board, std::make_unique<Board74Steps>(board, kBoard)),
         startUp_{10, {desc.programs[0], desc.programs[1], desc.programs[2]}, Rows(kStartList), 0, true} {
     shutter_ = 10;
     readout_ = kFullHeight + 120;

@@ -18,7 +18,7 @@
 #include <memory>
 
 #include "host/clock.h"
-#include "models/board/first_board_extras.h"
+#include "models/board/sony_first_board.h"
 #include "models/boards/io_board.h"
 #include "models/boards/realtime_switch_map.h"
 #include "models/common/sensor_294a_desc.h"
@@ -465,12 +465,9 @@ ICam* NewSensor8256Camera(const Sensor8256Desc& desc, const char16_t* path, std:
       form.denoise = &sonyfilters::kDenoise;
     }
   }
-  const bool rawStills = second && second->rawStills;
+  if (second && second->rawStills) form.rawStills = kRawStills;
   return NewUsbCamera(path, std::move(cfg), model,
-                      {[&desc, form, rawStills](CUsb& usb) {
-                         return rawStills ? NewRawStillBoard(usb, desc.board, form, kRawStills)
-                                          : NewSonyFirstBoard(usb, desc.board, form);
-                       },
+                      {[&desc, form](CUsb& usb) { return NewSonyFirstBoard(usb, desc.board, form); },
                        [&desc] { return std::make_unique<Sensor8256>(desc); }});
 }
 

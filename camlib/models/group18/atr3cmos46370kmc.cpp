@@ -22,8 +22,8 @@
 
 #include "base/trace.h"
 #include "host/clock.h"
-#include "models/board/first_board_extras.h"
 #include "models/board/first_cooled_services.h"
+#include "models/board/sony_first_board.h"
 #include "models/boards/atr3cmos46370kmc_map.h"
 #include "models/boards/io_board.h"
 #include "models/common/sensor_294a_desc.h"
@@ -323,11 +323,10 @@ ICam* CreateAtr3cmos46370kmc(const char16_t* path, std::unique_ptr<Implcfg> cfg,
   form.cooledRealtime = true;
   form.flushStrobe = form.flushChecked = true;
   // Level 0 switches the heater off through its enable register.
+  form.heaterLevel = firstcooled::reg::kHeaterLevel;
+  form.heaterEnable = firstcooled::reg::kHeaterEnable;
   return NewUsbCamera(path, std::move(cfg), model,
-                      {[form](CUsb& usb) {
-                         return NewEnableHeaterBoard(usb, kBoard, form, firstcooled::reg::kHeaterLevel,
-                                                     firstcooled::reg::kHeaterEnable);
-                       },
+                      {[form](CUsb& usb) { return NewSonyFirstBoard(usb, kBoard, form); },
                        [] { return std::make_unique<Sensor46370kmc>(); }});
 }
 

@@ -12,7 +12,7 @@
 #include <iterator>
 
 #include "host/clock.h"
-#include "models/board/sensor_2210_board.h"
+#include "models/board/stepped_bulk_list_board.h"
 #include "models/core/sensor_rules.h"
 #include "models/sonycmos/sony_bulk.h"
 
@@ -31,7 +31,7 @@ using sensor2210::kFrameTicksMiddle;
 constexpr uint32_t kInitialLine = 500;
 constexpr uint32_t kSlowLinkLineFactor = 10;
 
-Sensor2210Board& Of(AnyBoard& board) { return static_cast<Sensor2210Board&>(board); }
+SteppedBulkListBoard& Of(AnyBoard& board) { return static_cast<SteppedBulkListBoard&>(board); }
 
 uint32_t RoundHalfUp(double v) { return v + 0.5 >= 4294967296.0 ? 0 : static_cast<uint32_t>(v + 0.5); }
 
@@ -69,7 +69,7 @@ class Sensor2210 final : public Sensor {
   // The line of the speed from the stored, unstretched length: setting a
   // speed again never multiplies what an earlier call stretched.
   bool WriteSpeed(AnyBoard& board, uint16_t speed, const SensorState& s, HRESULT* hr) override {
-    Sensor2210Board& b = Of(board);
+    SteppedBulkListBoard& b = Of(board);
     const uint32_t last = b.Camera().LastExposureTime();
     const uint32_t exposure = last ? last : expo_;
     b.SetFrameMemory(winW_, winH_, s.highBitDepth, s.realtime, 0, false);
@@ -96,7 +96,7 @@ class Sensor2210 final : public Sensor {
 
   // So is a trigger-mode switch; its result is not kept.
   HRESULT SetTrigger(AnyBoard& board, uint8_t mode) override {
-    Sensor2210Board& b = Of(board);
+    SteppedBulkListBoard& b = Of(board);
     uint32_t width = 0, height = 0;
     const uint32_t res = b.Camera().CurrentResolution(&width, &height);
     StartUp(b, {res, b.Camera().HighBitDepth(), mode});
@@ -115,7 +115,7 @@ class Sensor2210 final : public Sensor {
 
   // The full window with its speed, the start-up, then the stream.
   bool Start(AnyBoard& board, uint32_t, const SensorState& s, HRESULT* hr) override {
-    Sensor2210Board& b = Of(board);
+    SteppedBulkListBoard& b = Of(board);
     Window(b, static_cast<uint16_t>(s.rowWidth), static_cast<uint16_t>(s.rowHeight), 0, 0, s.resolution);
     b.Camera().ReapplySpeed();
     StartUp(b, ModeOf(s));
@@ -136,7 +136,7 @@ class Sensor2210 final : public Sensor {
 
   // The line stretched to an exposure longer than a frame of the window can
   // hold, the frame length and the exposure lines, the board's frame ticks.
-  HRESULT Expose(Sensor2210Board& b, uint32_t micros, const SensorState& s) {
+  HRESULT Expose(SteppedBulkListBoard& b, uint32_t micros, const SensorState& s) {
     expo_ = micros;
     const Readout2210& form = Form(ModeOf(s));
     const double k = form.clockHz;
@@ -165,7 +165,7 @@ class Sensor2210 final : public Sensor {
 
   // The sensor's window and the board's crop (the window kept); the speed
   // follows where the caller's sequence has it.
-  void Window(Sensor2210Board& b, uint16_t w, uint16_t h, uint16_t x, uint16_t y, uint32_t resolution) {
+  void Window(SteppedBulkListBoard& b, uint16_t w, uint16_t h, uint16_t x, uint16_t y, uint32_t resolution) {
     winW_ = w;
     winH_ = h;
     winX_ = x;
@@ -197,7 +197,7 @@ class Sensor2210 final : public Sensor {
   // The whole sensor start-up: the board's start, the depth, the mode
   // program, the stored window with its speed, the gate as the trigger mode
   // has it and the frame memory flushed.
-  void StartUp(Sensor2210Board& b, const Mode& m) {
+  void StartUp(SteppedBulkListBoard& b, const Mode& m) {
     CSonyCmos& usb = b.Usb();
     usb.bLegacyInit(0);
     usb.bWriteReg(bulkreg::kFrameCounter, 0);

@@ -1,6 +1,6 @@
 // The 1920 x 1080 sensor behind the board's I2C master
 // (sonycmos/sensor_2210.h) on its bulk-list board
-// (board/sensor_2210_board.h): the sensor that reads a model's description.
+// (board/stepped_bulk_list_board.h): the sensor that reads a model's description.
 #pragma once
 
 #include <memory>

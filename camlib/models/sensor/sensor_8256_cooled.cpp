@@ -5,7 +5,7 @@
 // its long common program are known only in part: the camera runs against
 // the simulator only.
 // A sensor of its own on the cooled bulk-list board
-// (board/cooled_bulk_list_board.h): five readout modes, each
+// (board/stepped_bulk_list_board.h): five readout modes, each
 // with its own program, frame rule, window registers and sensor timing value,
 // a reciprocal gain code and a sample-width switch that reprograms the mode;
 // MTR3CMOS11590KPA has the same sensor on an I/O-line board whose every body

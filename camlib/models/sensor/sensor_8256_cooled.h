@@ -1,5 +1,5 @@
 // The cooled 8256 x 5616 Sony sensor of ATR3CMOS46370KMA on its cooled
-// bulk-list board (board/cooled_bulk_list_board.h): the sensor with the
+// bulk-list board (board/stepped_bulk_list_board.h): the sensor with the
 // model's programs, windows and line times.
 #pragma once
 

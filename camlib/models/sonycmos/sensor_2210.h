@@ -7,7 +7,7 @@
 // has a fast form for 8-bit video at full resolution), how a line is timed,
 // the black level's width and the mode programs as far as they are known.
 // The generic USB camera runs it on the board of these models
-// (board/sensor_2210_board.h) with the sensor that reads it (sensor/sensor_2210.h).
+// (board/stepped_bulk_list_board.h) with the sensor that reads it (sensor/sensor_2210.h).
 #pragma once
 
 #include <cstddef>
@@ -25,8 +25,9 @@ inline constexpr uint16_t kTarget = 0x0160;
 
 // The board: the older trigger that restarts the sensor's readout, no
 // standby at the stop, windows of at least 256 x 32 rounded at every
-// resolution.
-inline constexpr BulkListBoardDesc kBoard = {false, false, 256, 32, false};
+// resolution; a trigger-mode switch runs the sensor's whole start-up again
+// (the sensor's switch, through the camera).
+inline constexpr BulkListBoardDesc kBoard = {false, false, 256, 32, false, BulkTriggerSwitch::kSensor};
 
 // The board times the whole frame in 48 bits of 27 MHz ticks, high word
 // first, over the registers the other boards keep the line and frame
