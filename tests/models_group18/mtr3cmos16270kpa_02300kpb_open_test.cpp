@@ -9,6 +9,7 @@
 
 #include "nerilux.h"
 #include "support/cmos_camera.h"
+#include "support/held_clock.h"
 
 namespace vantrel::test {
 namespace mtr3cmos16270kpa_02300kpb_open_test {
@@ -50,7 +51,12 @@ Opened OpenOn(const OpenCase& t) {
   CmosCamera cam(t.product, Board);
   Opened o;
   if (!cam.handle) return o;
-  o.result = cam.Impl()->EnsureOpen();
+  {
+    // The tries' rhythm is the library's pauses: on a running clock a loaded
+    // machine's slow reads would stretch the gaps between them.
+    HeldClock held;
+    o.result = cam.Impl()->EnsureOpen();
+  }
   for (const VsimRecord& r : cam.Records()) {
     const bool read = r.kind == VSIM_RECORD_CONTROL && (r.requestType & 0x80) && r.request == 0x0A;
     if (read && r.index == 0xFFFF && (o.tries.empty() || r.timeUs - o.tries.back() > 15000))

@@ -54,10 +54,10 @@ struct BulkListBoardDesc {
   // other than 0 the window is only rounded.
   uint16_t minWidth, minHeight;
   bool onlyRoundAboveRes0;
+  BulkTriggerSwitch triggerSwitch = BulkTriggerSwitch::kFlushSettle;
   // The logic version the open read, in place of the board's register at
   // each query.
   bool storedVersion = false;
-  BulkTriggerSwitch triggerSwitch = BulkTriggerSwitch::kFlushSettle;
 };
 
 // What the bulk-list cameras differ in that their boards and the shared
