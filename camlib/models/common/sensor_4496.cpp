@@ -38,7 +38,7 @@ constexpr IoBoard74Desc kBoard = [] {
                      {10124, 4982}, 0, 0, 0, 0, {{0, 0}, {0, 0}}, nullptr, 0};
   d.binning = false;
   d.rowPackets = true;
-  d.latchedThermometer = latchedthermometer::CountIn(reg::kThermometer);
+  d.latchedThermometer = latchedthermometer::kThermometer;  // the later board keeps the count
   return board7425::Board(d);
 }();
 // clang-format on

@@ -36,7 +36,6 @@ using board27::kReadoutMode;  // 0 full, 1 the 2 x 2 mode, 3 the 4 x 4 mode
 using board27::kCropWidth, board27::kCropHeight, board27::kCropLeft, board27::kCropTop;
 constexpr uint16_t kSmallestMode = 0x0D00;  // 1 in the 4 x 4 mode
 constexpr uint16_t kSmallestGate = 0x0E00;  // the 4 x 4 mode's thinning or summing on the board
-constexpr uint16_t kThermometer = 0x1294;
 constexpr uint16_t kTimingOn = 0xEC32;
 // The strobe delays in I/O ticks, each a high and a low word.
 constexpr uint16_t kStrobeDelay0High = 0xEC1C, kStrobeDelay0Low = 0xEC1D;
