@@ -1,7 +1,8 @@
 // The trigger counts of the I/O-line boards that hold frames back at a
 // release gate of their own (boards/io_release_gate.h): the cooled 2048 x
-// 2048 trained boards and the 11 um sensor's cooled board. The gate is the
-// board's: its sensors' switches and starts take the same steps.
+// 2048 trained boards, the 11 um sensor's cooled board and the boards with
+// on-board HDR merging. The gate is the board's: its sensors' switches and
+// starts take the same steps.
 #include <cstdint>
 
 #include "base/hresult.h"
@@ -20,22 +21,49 @@ constexpr uint8_t kSoftwareSource = 5;
 }  // namespace
 
 HRESULT SonyIoLineBoard::TriggerAtReleaseGate(uint16_t count) {
+  const IoReleaseGate& g = Desc().releaseGate;
+  CSonyCmos& cam = Cam();
   HRESULT hr;
-  if (count == 0xFFFF) return (hr = ReleaseGateFreeRun()) < 0 ? hr : S_OK;
-  if (count == 0) {
-    FirstFailure first(Cam().bLegacyInit(0));
-    host::SleepMs(10);
-    first.Keep(ReleaseGateArm(1));
-    first.Keep(Cam().DdrFlush());
-    first.Keep(Cam().bLegacyInit(3));
-    host::SleepMs(10);
-    return first.Result();
+  if (count == 0xFFFF) {
+    hr = ReleaseGateFreeRun();
+    if (g.failures == IoGateFailures::kDropped) return S_OK;
+    if (g.failures == IoGateFailures::kEndsRearm) return hr;
+    return hr < 0 ? hr : S_OK;
   }
+  if (count == 0) return RearmReleaseGate();
   if ((hr = ReleaseGateBurst(count)) < 0) return hr;
-  const bool mixed = Cam().triggerMode == 2 && Cam().triggerParam != 0;
-  if (Io().triggerSource == kSoftwareSource || mixed)
-    return (hr = SendPairRows(Cam(), ioboard::kPulseRows)) < 0 ? hr : S_OK;
+  const bool mixed = cam.triggerMode == 2 && cam.triggerParam != 0;
+  if (Io().triggerSource == kSoftwareSource || mixed) {
+    hr = g.pulseRecords ? SendBulkRows(cam, ioboard::kPulseRows) : SendPairRows(cam, ioboard::kPulseRows);
+    return hr < 0 ? hr : S_OK;
+  }
   return S_OK;
+}
+
+// The stream held (10 ms after the hold, or after the gate's free running
+// where the re-arm frees it first), the gate armed, the frame memory
+// flushed, the stream let go, 10 ms.
+HRESULT SonyIoLineBoard::RearmReleaseGate() {
+  const IoReleaseGate& g = Desc().releaseGate;
+  CSonyCmos& cam = Cam();
+  const auto hold = [&](bool on) { return g.pausedRearm ? cam.Pause(on) : cam.bLegacyInit(on ? 0 : 3); };
+  const bool ends = g.failures == IoGateFailures::kEndsRearm;
+  const HRESULT held = hold(true);
+  FirstFailure gate;  // the gate's steps
+  if (g.pausedRearm) gate.Keep(ReleaseGateFreeRun());
+  if (!ends || gate.Result() >= 0) {
+    host::SleepMs(10);
+    gate.Keep(ReleaseGateArm(1));
+  }
+  if (!ends || gate.Result() >= 0) gate.Keep(cam.DdrFlush());
+  const HRESULT released = hold(false);
+  host::SleepMs(10);
+  if (g.failures == IoGateFailures::kDropped) return S_OK;
+  if (ends) return gate.Result();
+  FirstFailure all(held);
+  all.Keep(gate.Result());
+  all.Keep(released);
+  return all.Result();
 }
 
 HRESULT SonyIoLineBoard::ReleaseGateFreeRun() {
@@ -45,7 +73,11 @@ HRESULT SonyIoLineBoard::ReleaseGateFreeRun() {
   if ((hr = cam.bWriteReg(ioboard::kSensorTrigger, 0)) < 0 || (hr = cam.DdrFlush()) < 0) return hr;
   const RegRow rows[] = {{g.gate, 0}, {g.gate, 0xFFFF}, {g.apply, 1}};
   if ((hr = g.freeRunWrites ? Singles(rows, 3) : SendPairRows(cam, rows, 3)) < 0) return hr;
-  Camera().ResendExposure();
+  if (g.freeRunAgain == IoGateAgain::kResendCounted) return Camera().ResendExposure();
+  if (g.freeRunAgain == IoGateAgain::kExposeAgain)
+    Camera().ExposeAgain();
+  else
+    Camera().ResendExposure();
   return S_OK;
 }
 

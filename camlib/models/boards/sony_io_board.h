@@ -68,7 +68,7 @@ enum class IoHoldForm : uint8_t { kLegacy, kPause };
 // without the trigger counter and writes the counter's endless count with
 // it, and bursts released by the pulse as the family's; or the counts at
 // the board's release gate (`releaseGate`), its switch the sensor's: a
-// cancel frees the gate, a re-arm with the stream halted arms it, and a
+// cancel frees the gate, a re-arm with the stream held arms it, and a
 // burst sets the I/O part's count and the gate's, released by the pulse.
 enum class IoTriggerForm : uint8_t {
   kFamily,
