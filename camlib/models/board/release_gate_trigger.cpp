@@ -40,21 +40,33 @@ HRESULT SonyIoLineBoard::TriggerAtReleaseGate(uint16_t count) {
   return S_OK;
 }
 
-// The stream held (10 ms after the hold, or after the gate's free running
-// where the re-arm frees it first), the gate armed, the frame memory
-// flushed, the stream let go, 10 ms.
+// The stream held, the gate freed first where the description says so,
+// armed, the frame memory flushed, the stream let go, 10 ms.
 HRESULT SonyIoLineBoard::RearmReleaseGate() {
   const IoReleaseGate& g = Desc().releaseGate;
   CSonyCmos& cam = Cam();
   const auto hold = [&](bool on) { return g.pausedRearm ? cam.Pause(on) : cam.bLegacyInit(on ? 0 : 3); };
+  if (g.failures == IoGateFailures::kStops) {
+    HRESULT hr;
+    if ((hr = hold(true)) < 0) return hr;
+    if (g.rearmHoldMs) host::SleepMs(g.rearmHoldMs);
+    if (g.rearmFreesFirst) {
+      if ((hr = ReleaseGateFreeRun()) < 0) return hr;
+      host::SleepMs(10);
+    }
+    if ((hr = ReleaseGateArm(1)) < 0 || (hr = cam.DdrFlush()) < 0 || (hr = hold(false)) < 0) return hr;
+    host::SleepMs(10);
+    return S_OK;
+  }
   const bool ends = g.failures == IoGateFailures::kEndsRearm;
   const HRESULT held = hold(true);
+  if (g.rearmHoldMs) host::SleepMs(g.rearmHoldMs);
   FirstFailure gate;  // the gate's steps
-  if (g.pausedRearm) gate.Keep(ReleaseGateFreeRun());
-  if (!ends || gate.Result() >= 0) {
-    host::SleepMs(10);
-    gate.Keep(ReleaseGateArm(1));
+  if (g.rearmFreesFirst) {
+    gate.Keep(ReleaseGateFreeRun());
+    if (!ends || gate.Result() >= 0) host::SleepMs(10);
   }
+  if (!ends || gate.Result() >= 0) gate.Keep(ReleaseGateArm(1));
   if (!ends || gate.Result() >= 0) gate.Keep(cam.DdrFlush());
   const HRESULT released = hold(false);
   host::SleepMs(10);

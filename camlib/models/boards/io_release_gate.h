@@ -19,8 +19,9 @@ enum class IoGateAgain : uint8_t { kResend, kResendCounted, kExposeAgain };
 // gate's steps of a re-arm end at their first failure, which is returned
 // (the stream let go whatever became of them, its hold and release not
 // counted), a cancel returning the free running's result; or every step
-// runs and neither a cancel nor a re-arm reports anything.
-enum class IoGateFailures : uint8_t { kFirstOfAll, kEndsRearm, kDropped };
+// runs and neither a cancel nor a re-arm reports anything; or the first
+// failure of a re-arm ends it there, the stream left held.
+enum class IoGateFailures : uint8_t { kFirstOfAll, kEndsRearm, kDropped, kStops };
 
 struct IoReleaseGate {
   uint16_t gate = 0;
@@ -34,10 +35,13 @@ struct IoReleaseGate {
   // again in its place.
   uint16_t gateFrom = 0;
   IoGateAgain freeRunAgain = IoGateAgain::kResend;
-  // A re-arm pauses the stream (request 0x89) and frees the gate before it
-  // arms it, rather than halting the stream by the legacy initialisation's
-  // steps 0 and 3.
+  // A re-arm pauses the stream (request 0x89) rather than halting it by the
+  // legacy initialisation's steps 0 and 3, waits `rearmHoldMs` after the
+  // hold and frees the gate (then 10 ms) before it arms it where
+  // `rearmFreesFirst`.
   bool pausedRearm = false;
+  uint16_t rearmHoldMs = 10;
+  bool rearmFreesFirst = false;
   IoGateFailures failures = IoGateFailures::kFirstOfAll;
   bool pulseRecords = false;  // a burst's software pulse as one record list
 };

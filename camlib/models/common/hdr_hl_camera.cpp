@@ -78,7 +78,16 @@ SonyIoBoardDesc HdrHlBoardDesc(IoGateFailures failures, IoGateAgain again) {
   d.storedVersion = true;
   d.cooler = iolinecooler::kHdrBoard;
   d.trigger = IoTriggerForm::kReleaseGate;
-  d.releaseGate = {hdrhl::kRelease, hdrhl::kApply, true, true, 0, again, true, failures, true};
+  IoReleaseGate& g = d.releaseGate;
+  g.gate = hdrhl::kRelease;
+  g.apply = hdrhl::kApply;
+  g.freeRunWrites = true;
+  g.freeRunAgain = again;
+  g.pausedRearm = true;
+  g.rearmHoldMs = 0;
+  g.rearmFreesFirst = true;
+  g.failures = failures;
+  g.pulseRecords = true;
   return d;
 }
 
