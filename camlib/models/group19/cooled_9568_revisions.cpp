@@ -136,20 +136,13 @@ inline constexpr TriggerStep kMiddle[] = {step::Writes(kMiddleRows<R>), step::Fl
 constexpr TriggerStep kFirstLong[] = {step::Writes(kLongEntry<kFirst>), step::Flush(false), step::Wait(10),
                                       step::PairList(kFirstRelease), step::Writes(kFirstFire)};
 constexpr TriggerStep kLaterLong[] = {step::Records(kLongEntry<kLater>), step::Flush(), step::Records(kLaterRun)};
-constexpr SingleFrameTrigger kFirstTrigger = {kFirst.gate,
-                                              {},
-                                              StepsOf(kOrdinary<kFirst>),
-                                              kShortTriggerUs,
-                                              StepsOf(kMiddle<kFirst>),
-                                              sensor9568::kLongExposureUs,
-                                              StepsOf(kFirstLong)};
-constexpr SingleFrameTrigger kLaterTrigger = {kLater.gate,
-                                              {},
-                                              StepsOf(kOrdinary<kLater>),
-                                              kShortTriggerLaterUs,
-                                              StepsOf(kMiddle<kLater>),
-                                              sensor9568::kLongExposureUs,
-                                              StepsOf(kLaterLong)};
+// Revision R's trigger: a middle path past `middleUs`, its long path.
+template <const Registers& R>
+constexpr SingleFrameTrigger TriggerOf(uint32_t middleUs, TriggerSteps longer) {
+  return {R.gate, {}, StepsOf(kOrdinary<R>), middleUs, StepsOf(kMiddle<R>), sensor9568::kLongExposureUs, longer};
+}
+constexpr SingleFrameTrigger kFirstTrigger = TriggerOf<kFirst>(kShortTriggerUs, StepsOf(kFirstLong));
+constexpr SingleFrameTrigger kLaterTrigger = TriggerOf<kLater>(kShortTriggerLaterUs, StepsOf(kLaterLong));
 constexpr uint16_t kWidth = sensor9568::kWidth;
 constexpr uint32_t kFullLead = 32;  // ticks the full readout's line adds to its scaled base
 
