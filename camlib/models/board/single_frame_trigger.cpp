@@ -1,25 +1,25 @@
 #include "models/board/single_frame_trigger.h"
 
 #include "host/clock.h"
-#include "models/board/sony_first_board.h"
+#include "models/board/board.h"
 #include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_cmos.h"
 
 namespace vantrel {
 namespace {
 
-HRESULT RunStep(SonyFirstBoard& board, uint16_t gate, const TriggerStep& step, uint16_t n) {
+HRESULT RunStep(Board& board, CSonyCmos& cam, uint16_t gate, const TriggerStep& step, uint16_t n) {
   const RowTable& t = step.rows;
   switch (step.kind) {
     case TriggerStep::Kind::kWrites:
       return RunProgramWith({ProgramTarget::kBoard, ProgramEnd::kStops, t.rows, t.count},
                             [&board](ProgramTarget, uint16_t reg, uint16_t value) { return board.Write(reg, value); });
     case TriggerStep::Kind::kPairList:
-      return board.BoardList(t.rows, t.count);
+      return SendPairRows(cam, t.rows, t.count);
     case TriggerStep::Kind::kRecords:
-      return SendBulkRows(board.Cam(), t.rows, t.count);
+      return SendBulkRows(cam, t.rows, t.count);
     case TriggerStep::Kind::kFlush:
-      return board.Cam().DdrFlush();
+      return cam.DdrFlush();
     case TriggerStep::Kind::kWait:
       host::SleepMs(step.waitMs);
       return S_OK;
@@ -31,11 +31,11 @@ HRESULT RunStep(SonyFirstBoard& board, uint16_t gate, const TriggerStep& step, u
   return E_UNEXPECTED;
 }
 
-HRESULT RunSteps(SonyFirstBoard& board, uint16_t gate, const TriggerSteps& steps, uint16_t n) {
+HRESULT RunSteps(Board& board, CSonyCmos& cam, uint16_t gate, const TriggerSteps& steps, uint16_t n) {
   HRESULT result = S_OK;
   for (uint16_t i = 0; i < steps.count; ++i) {
     const TriggerStep& step = steps.steps[i];
-    const HRESULT hr = RunStep(board, gate, step, n);
+    const HRESULT hr = RunStep(board, cam, gate, step, n);
     if (!step.counts) continue;
     if (hr < 0) return hr;
     result = hr;
@@ -45,13 +45,14 @@ HRESULT RunSteps(SonyFirstBoard& board, uint16_t gate, const TriggerSteps& steps
 
 }  // namespace
 
-HRESULT RunSingleFrameTrigger(SonyFirstBoard& board, const SingleFrameTrigger& form, uint16_t n) {
-  const HRESULT hr = RunSteps(board, form.gate, form.first, n);
+HRESULT RunSingleFrameTrigger(Board& board, CSonyCmos& cam, uint32_t exposureUs, const SingleFrameTrigger& form,
+                              uint16_t n) {
+  const HRESULT hr = RunSteps(board, cam, form.gate, form.first, n);
   if (hr < 0) return hr;
-  const uint32_t exposure = board.Camera().ExposureTime();
-  if (n == 1 && exposure > form.longUs) return RunSteps(board, form.gate, form.longer, n);
-  if (n == 1 && exposure > form.middleUs) return RunSteps(board, form.gate, form.middle, n);
-  return RunSteps(board, form.gate, form.frames, n);
+  if (n == 1 && exposureUs > form.longUs) return RunSteps(board, cam, form.gate, form.longer, n);
+  if (n == 1 && exposureUs > form.middleUs) return RunSteps(board, cam, form.gate, form.middle, n);
+  if (n == 1 && form.single.count) return RunSteps(board, cam, form.gate, form.single, n);
+  return RunSteps(board, cam, form.gate, form.frames, n);
 }
 
 }  // namespace vantrel

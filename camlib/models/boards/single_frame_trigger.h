@@ -1,7 +1,8 @@
 // The trigger counts of the boards whose sensor serves a single long
 // exposure in a mode of its own: one program for every count first, then
 // the program of the path the exposure picks (a single frame past
-// `longUs`, one past `middleUs`, or any other count of frames), each a
+// `longUs`, one past `middleUs`, one frame on the ordinary path where
+// `single` has steps, or any other count of frames), each a
 // table of steps: rows written one at a time, one pair list or one record
 // list, the frame memory flushed, a wait, the gate set to the count (or to
 // one frame). A step that counts ends the program at its failure and gives
@@ -60,6 +61,7 @@ struct SingleFrameTrigger {
   TriggerSteps middle;
   uint32_t longUs;
   TriggerSteps longer;
+  TriggerSteps single = {};
 };
 
 }  // namespace vantrel

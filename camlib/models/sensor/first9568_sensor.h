@@ -75,7 +75,9 @@ class First9568Sensor : public Sensor, public FirstFrameSteps {
 
  protected:
   // A trigger of `n` frames (0 shuts the gate, 0xFFFF frees it).
-  HRESULT Trigger(uint16_t n) { return RunSingleFrameTrigger(board_, trigger_, n); }
+  HRESULT Trigger(uint16_t n) {
+    return RunSingleFrameTrigger(board_, cam_, board_.Camera().ExposureTime(), trigger_, n);
+  }
   virtual HRESULT Init(const SensorState& s) = 0;
   virtual HRESULT SetWindow(const SensorState& s, uint16_t w, uint16_t h, uint16_t x, uint16_t y) = 0;
 
