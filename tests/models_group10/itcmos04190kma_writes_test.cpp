@@ -307,6 +307,12 @@ const bool kCases = AddCases({
            // A burst of 3 from software: the count, the board's release,
            // the pulse.
            {"burst", {Trigger(3)}, {W(0xEC03, 3), W(0x7400, 3), W(0xEC0A, 0), W(0xEC0A, 1), W(0xEC0A, 0), kList}},
+           // A re-arm whose board refuses its release register stops there:
+           // halted, 10 ms, trigger mode off, flush; the refusal returned.
+           {"re-arm stopped by a refused release",
+            {FailWrites(0x7400, 1), Returns(kTimeout, Trigger(0))},
+            Join<Row>({{{'I', 0, 0}, Wait(10), W(0xEC00, 0)}, kFlush}),
+            Match::Whole},
            {"trigger reset", {ResetTrigger()}, {W(0xE400, 0), W(0xE400, 1)}},
            // Back to video: trigger mode off, flush, free-running, the
            // mixed trigger and the sequencer off.

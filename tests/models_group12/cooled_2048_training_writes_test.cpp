@@ -15,6 +15,7 @@ constexpr uint16_t k02 = 0x13D6, k02Usb2 = 0x13D7;
 const char kSuite02[] = "Cooled2048Training02Writes";
 constexpr int64_t kFailed = int64_t{1} << 32 | 0x80004005u;  // a temperature query's E_FAIL
 constexpr HRESULT kInvalidArg = static_cast<HRESULT>(0x80070057u);
+constexpr HRESULT kWriteRefused = static_cast<HRESULT>(0x8007001Fu);  // a write the device refused
 
 // The sequencer's entry i of ATR3CMOS04190KMD (the exposure's clocks and lines,
 // P = (L + 560) (h + 12 - lines, or 1)), and its gain entry at 100 %: k = 0,
@@ -211,6 +212,11 @@ const bool kAdded02 = AddCases({
            {"re-arm",
             {Trigger(0)},
             Join<Row>({{{'I', 0, 0}, {'P', 0, 10}}, kArm02, kFlush, {{'I', 0, 3}, {'P', 0, 10}}})},
+           // A refused gate ends the arming; the flush and the stream's
+           // start still run, and the refusal is the result.
+           {"re-arm past a refused gate",
+            {FailWrites(0x1F04, 1), Returns(kWriteRefused, Trigger(0))},
+            Join<Row>({{{'I', 0, 0}, {'P', 0, 10}}, kFlush, {{'I', 0, 3}, {'P', 0, 10}}})},
            {"trigger mode 0",
             {TriggerMode(0)},
             Join<Row>(

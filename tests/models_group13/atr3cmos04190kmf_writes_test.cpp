@@ -18,6 +18,7 @@ using namespace convertertraining;  // NOLINT: the shared rows
 using namespace cooledrows;  // NOLINT: the shared rows
 
 constexpr uint16_t kUsb3 = 0x14A5, kUsb2 = 0x14A6;
+constexpr HRESULT kWriteRefused = static_cast<HRESULT>(0x8007001Fu);  // a write the device refused
 const char kSuite[] = "Atr3cmos04190kmfWrites";
 
 // The resolution, then the speed forced (frame memory, line extra, the
@@ -308,6 +309,11 @@ const bool kAdded = AddCases({
                   {B(0xEC00, 1)},
                   kFlush,
                   {{'Z', 0, 0}, {'P', 0, 10}}})},
+           // A refused gate ends the re-arm there, not the stream: it is
+           // let go, and the refusal is the result.
+           {"re-arm ended by a refused gate",
+            {FailWrites(0x1F04, 1), Returns(kWriteRefused, Trigger(0))},
+            Join({{{'Z', 0, 1}, B(0xEC00, 0)}, kFlush, {{'Z', 0, 0}, {'P', 0, 10}}})},
            {"start in trigger mode",
             {StartStep()},
             Join({kFreeRun,

@@ -221,6 +221,19 @@ const bool kAdded = AddCases({
      {Lists(kColour, StartedAs(1), {{"8 bits", {BlackLevel(0x1234)}, BlackRows(0x1234, false, kPairs)}}),
       Lists(kColour, StartedAs(1, k16), {{"16 bits", {BlackLevel(0x1234)}, BlackRows(0x1234, true, kPairs)}})}},
     {kSuite, "Trigger", TriggerCameras(kColour, kTriggers)},
+    // A refused flush: the ordinary path does not look at it and lets the
+    // frames out; the middle path ends there with the refusal.
+    {kSuite,
+     "TriggerFlushRefused",
+     {Lists(kColour, Join<Step>({StartedAs(2, k8, 1, 1), {ExportExpoTime(1000000)}}),
+            {{"ordinary",
+              {FailWrites(0xB200, 1), Returns(S_OK, Trigger(3))},
+              {B(0xB600, 0), S(0x0002, 0x10), S(0x019E, 0x01), B(0x0A00, 0), P(1), P(10), B(0x0A00, 3)}}}),
+      Lists(kColour, Join<Step>({StartedAs(2, k8, 1, 1), {ExportExpoTime(1000000)}}),
+            {{"middle",
+              {FailWrites(0xB200, 1), Returns(kFailed, Trigger(1))},
+              {S(0x019E, 0x01), S(0x0000, 0x00), B(0xB600, 0), S(0x0002, 0x10), B(0x0A00, 0), B(0x0A00, 1),
+               S(0x0002, 0x10), B(0x0A00, 0), P(1)}}})}},
     {kSuite,
      "TriggerMode",
      // In trigger mode the ordinary path to 0, else to free running; then

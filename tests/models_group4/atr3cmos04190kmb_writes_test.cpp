@@ -293,6 +293,11 @@ const bool kAdded = AddCases({
            {"burst 3", {Trigger(3)}, Join({{B(0xEC03, 3), B(0x1F04, 3), kAny}, kPulse})},
            {"reset trigger", {ResetTrigger()}, {B(0xB400, 0), B(0xB400, 1)}},
            {"re-arm", {Trigger(0)}, Join({{{'Z', 0, 1}}, kFreeRun, kArm, kFlush, {{'Z', 0, 0}, {'P', 0, 10}}})},
+           // A refused gate ends its free running (no exposure again) but
+           // not the re-arm, whose failures are not reported.
+           {"re-arm past a refused gate",
+            {FailWrites(0x1F04, 1), Returns(S_OK, Trigger(0))},
+            Join({{{'Z', 0, 1}, B(0xEC00, 0)}, kFlush, {{'P', 0, 10}}, kArm, kFlush, {{'Z', 0, 0}, {'P', 0, 10}}})},
            {"start in trigger mode",
             {StartStep()},
             Join({kFreeRun,

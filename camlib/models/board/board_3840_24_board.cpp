@@ -92,6 +92,8 @@ void Cooled3840At24Board::SwitchTrigger(uint8_t mode) {
   host::SleepMs(10);
 }
 
+uint8_t Cooled3840At24Board::StreamTriggerSource() { return softwareTrigger_ ? kSoftwareSource : Io().triggerSource; }
+
 bool Cooled3840At24Board::SetSequencerMode(int32_t mode, HRESULT* hr) {
   return !softwareTrigger_ && BoardTimedBulkBoard::SetSequencerMode(mode, hr);
 }

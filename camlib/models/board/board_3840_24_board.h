@@ -67,6 +67,8 @@ class Cooled3840At24Board final : public Board3840At24Board {
   // Video frees the gate, software trigger takes the software source; the
   // later cameras have no other mode.
   void SwitchTrigger(uint8_t mode) override;
+  // The later cameras start a triggered stream on the software source.
+  uint8_t StreamTriggerSource() override;
   bool SetSequencerMode(int32_t mode, HRESULT* hr) override;
   bool SetHeat(uint16_t level, HRESULT* hr) override;
   HRESULT SetTEC(int32_t on) override { return cooling_.SetTec(Usb(), on != 0); }

@@ -40,5 +40,6 @@ HRESULT BoardTimedBulkBoard::PairPulseTrigger(uint16_t count, bool releases) {
 HRESULT BoardTimedBulkBoard::GetFpgaVersion(uint16_t* version) { return GetStoredFpgaVersion(Usb(), version); }
 
 CIoUsb& BoardTimedBulkBoard::Io() { return dynamic_cast<CIoUsb&>(static_cast<Cam&>(Usb())); }
+uint8_t BoardTimedBulkBoard::StreamTriggerSource() { return Io().triggerSource; }
 
 }  // namespace vantrel

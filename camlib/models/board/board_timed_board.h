@@ -57,6 +57,8 @@ class BoardTimedBulkBoard : public SteppedBulkListBoard {
 
   // The camera's I/O part is a sibling of its transport in the camera object.
   CIoUsb& Io();
+  // The trigger source a triggered stream starts on: the stored one.
+  virtual uint8_t StreamTriggerSource();
 
  protected:
   // For the boards whose software pulse goes as a pair list: a burst's

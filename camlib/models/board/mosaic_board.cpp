@@ -5,6 +5,7 @@
 #include "device/date_time.h"
 #include "host/clock.h"
 #include "models/board/powered_cooling.h"
+#include "models/board/trigger_path_restart.h"
 #include "models/boards/mosaic_board_map.h"
 #include "models/core/sensor_rules.h"
 #include "models/sonycmos/sony_bridge.h"
@@ -37,6 +38,10 @@ MosaicBoard::MosaicBoard(CUsb& usb, const BoardChipCheck& open, const UsbModelCo
     : PlainChannelBoard(usb), usb_(static_cast<CSonyCmos&>(usb)), open_(open), consts_(consts) {}
 
 HRESULT MosaicBoard::Open() { return OpenWithChipCheck(usb_, open_); }
+HRESULT MosaicBoard::Trigger(uint16_t count) {
+  const bool mixed = usb_.triggerMode == 2 && usb_.triggerParam != 0;
+  return TriggerRestartingPath(usb_, Io(), mixed, count, triggerpath::kPlain);
+}
 bool MosaicBoard::Usb3(uint64_t flags) const { return (flags & kLinkBits) != 0; }
 uint32_t MosaicBoard::Caps(uint32_t) {
   return BoardCapsOf(usb_, {kCaps | (gps_ ? devcap::kTimedTrigger : 0u), 0, 0, true});

@@ -3,10 +3,10 @@
 // check, the GPS receiver whose block lengthens the trailer, the timed
 // triggers at dates, real time, the even region rule, the sequencer's
 // switch, the TEC, fan and heater behind the power switch, the latched
-// temperature and TEC voltage and the stored logic version. The frame's
-// form (the tiles placed as the grab's blocks come, the two-gain pairs
-// merged) and the trigger counts are the model's: its camera derives from
-// this board.
+// temperature and TEC voltage, the stored logic version and the trigger
+// counts with the restart of the sensors' trigger path. The frame's form
+// (the tiles placed as the grab's blocks come, the two-gain pairs merged)
+// is the model's: its camera derives from this board.
 #pragma once
 
 #include <cstdint>
@@ -36,6 +36,8 @@ class MosaicBoard : public PlainChannelBoard {
   uint32_t Caps(uint32_t) override;
   // The sensors switch the trigger mode: their links train again.
   void SwitchTrigger(uint8_t) override {}
+  // The counts; 0 restarts the trigger path (board/trigger_path_restart.h).
+  HRESULT Trigger(uint16_t count) override;
   // The pixel format's switch writes the sample width.
   HRESULT SetHighBitDepth(bool) override { return S_OK; }
   HRESULT SetRealtime(bool on) override;

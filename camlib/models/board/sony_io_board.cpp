@@ -130,6 +130,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
     if (d_.trigger == IoTriggerForm::kBoardOnly) return TriggerBoardOnly(count);
     if (d_.trigger == IoTriggerForm::kGate) return TriggerGate(count);
     if (d_.trigger == IoTriggerForm::kHeld) return TriggerHeld(count);
+    if (d_.trigger == IoTriggerForm::kReleaseGate) return TriggerAtReleaseGate(count);
     HRESULT hr = S_OK;
     if (count == 0xFFFF) return (hr = SensorTrigger(0)) < 0 ? hr : S_OK;
     if (count == 0 && d_.rearmEndsAtFailure) return RearmUntilFailure();
@@ -725,27 +726,6 @@ void SonyIoLineBoard::SwitchWidthHeld(bool high, const std::function<void()>& li
 HRESULT SonyIoLineBoard::EntryGain(uint32_t index, uint16_t reg, uint16_t code) {
   const HRESULT hr = Cam().bWriteReg(ioboard::kSequencerIndex, static_cast<uint16_t>(index));
   return hr < 0 ? hr : Cam().bWriteReg(reg, code);
-}
-
-HRESULT SonyIoLineBoard::TriggerAtGate(uint16_t count, const std::function<HRESULT()>& freeRun,
-                                       const std::function<HRESULT()>& arm,
-                                       const std::function<HRESULT(uint16_t)>& burst) {
-  HRESULT hr;
-  if (count == 0xFFFF) return (hr = freeRun()) < 0 ? hr : S_OK;
-  if (count == 0) {
-    FirstFailure first(Cam().bLegacyInit(0));
-    host::SleepMs(10);
-    first.Keep(arm());
-    first.Keep(Cam().DdrFlush());
-    first.Keep(Cam().bLegacyInit(3));
-    host::SleepMs(10);
-    return first.Result();
-  }
-  if ((hr = burst(count)) < 0) return hr;
-  const bool mixed = Cam().triggerMode == 2 && Cam().triggerParam != 0;
-  if (Io().triggerSource == kSoftwareSource || mixed)
-    return (hr = SendPairRows(Cam(), ioboard::kPulseRows)) < 0 ? hr : S_OK;
-  return S_OK;
 }
 
 std::unique_ptr<SonyIoLineBoard> NewSonyIoBoard(CUsb& usb, const SonyIoBoardDesc& desc) {

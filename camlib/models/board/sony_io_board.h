@@ -141,19 +141,33 @@ class SonyIoLineBoard : public Board {
   // The trigger counts in the description's form, for a sensor that runs
   // the board's other sequences but keeps its counts.
   virtual HRESULT DescribedTrigger(uint16_t count) = 0;
-  // The trigger counts of a sensor whose board holds frames back at a gate
-  // of its own: 0xFFFF `freeRun`; 0 the stream stopped (the legacy
-  // initialisation's step 0), 10 ms, the gate re-armed by `arm`, the frame
-  // memory flushed and the stream started again whatever failed (a stream
-  // left stopped would deliver nothing more), 10 ms, the first failure the
-  // result; any other count a burst (`burst`) released at once by the
-  // software pulse as one pair list when software triggers are accepted.
-  HRESULT TriggerAtGate(uint16_t count, const std::function<HRESULT()>& freeRun, const std::function<HRESULT()>& arm,
-                        const std::function<HRESULT(uint16_t)>& burst);
+  // The counts at the release gate the description names
+  // (IoTriggerForm::kReleaseGate): 0xFFFF the gate free running; 0 the
+  // stream held (the legacy initialisation's step 0, or paused with the
+  // gate freed first), 10 ms, the gate armed, the frame memory flushed and
+  // the stream let go again whatever failed (a stream left stopped would
+  // deliver nothing more), 10 ms, the failures reported as the description
+  // says; any other count a burst released at once by the software pulse
+  // when software triggers are accepted.
+  HRESULT TriggerAtReleaseGate(uint16_t count);
+  // The gate's steps, which the sensor's switch and start take too. Free
+  // running: the I/O unit out of trigger mode, the frame memory flushed, the
+  // gate freed and applied, then exposure and gain again (or the exposure
+  // applied again). Armed: the gate closed, 1 ms, the frame memory flushed,
+  // the I/O unit in trigger mode `mode`. A burst of `frames` (none
+  // refused): the I/O part's count, in trigger mode the gate's too, then the
+  // exposure applied again where the description says so. The first
+  // failure ends each.
+  HRESULT ReleaseGateFreeRun();
+  HRESULT ReleaseGateArm(uint8_t mode);
+  HRESULT ReleaseGateBurst(uint16_t frames);
 
  protected:
   // The steps kept for the board's calls.
   virtual void KeepSteps(IoSensorSteps& steps) = 0;
+
+ private:
+  HRESULT RearmReleaseGate();
 };
 
 inline HRESULT IoSensorSteps::Trigger(uint16_t count) { return board_ ? board_->DescribedTrigger(count) : E_NOTIMPL; }

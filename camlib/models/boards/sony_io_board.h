@@ -12,6 +12,7 @@
 #include "device/caps.h"
 #include "models/boards/io_board.h"
 #include "models/boards/io_line_cooler.h"
+#include "models/boards/io_release_gate.h"
 
 namespace vantrel {
 
@@ -65,8 +66,20 @@ enum class IoHoldForm : uint8_t { kLegacy, kPause };
 // sensor out, one frame a trigger, 1 ms, in, 1 ms, the flush) going on
 // past a failing step, a cancel that returns the sensor to free running
 // without the trigger counter and writes the counter's endless count with
-// it, and bursts released by the pulse as the family's.
-enum class IoTriggerForm : uint8_t { kFamily, kSensorOnly, kBoardOnly, kSensorPaused, kGate, kSensorFlushed, kHeld };
+// it, and bursts released by the pulse as the family's; or the counts at
+// the board's release gate (`releaseGate`), its switch the sensor's: a
+// cancel frees the gate, a re-arm with the stream held arms it, and a
+// burst sets the I/O part's count and the gate's, released by the pulse.
+enum class IoTriggerForm : uint8_t {
+  kFamily,
+  kSensorOnly,
+  kBoardOnly,
+  kSensorPaused,
+  kGate,
+  kSensorFlushed,
+  kHeld,
+  kReleaseGate
+};
 
 // The bursts released at once by the software pulse: those from the
 // software source or of a mixed external trigger, from the software source
@@ -90,6 +103,7 @@ struct SonyIoBoardDesc {
   IoPulseForm pulse = IoPulseForm::kList;
   IoHoldForm hold = IoHoldForm::kLegacy;
   IoTriggerForm trigger = IoTriggerForm::kFamily;
+  IoReleaseGate releaseGate{};  // the gate of IoTriggerForm::kReleaseGate
   // Where the family's switch keeps the mixed flag.
   uint16_t mixedTrigger = ioboard::kMixedTrigger;
   bool sequencerWrites = false;     // the sequencer's rows as single writes

@@ -47,6 +47,8 @@ SonyIoBoardDesc Atr3cmos04190Board() {
   k.heaterLevel = pr::kHeaterLevel;
   k.fan = IoCoolerFan::kLevelsChecked;
   k.thermometer = IoCoolerThermometer::kAnyValue;
+  b.trigger = IoTriggerForm::kReleaseGate;
+  b.releaseGate = {m::reg::kRelease, m::reg::kApply};
   return b;
 }
 
@@ -102,8 +104,9 @@ class Atr3cmos04190Sensor final : public IoLineSensor, public IoSensorSteps {
       *out = S_OK;
       return true;
     }
-    if ((hr = Arm()) < 0 || (hr = b_.Io().WriteTriggerSource(kSoftwareSource)) < 0 || (hr = Expose(100)) < 0 ||
-        (hr = SendPairRows(cam_, m::kPulse)) < 0 || (hr = b_.Io().SetTriggerSource(b_.Io().triggerSource)) < 0 ||
+    if ((hr = b_.ReleaseGateArm(1)) < 0 || (hr = b_.Io().WriteTriggerSource(kSoftwareSource)) < 0 ||
+        (hr = Expose(100)) < 0 || (hr = SendPairRows(cam_, m::kPulse)) < 0 ||
+        (hr = b_.Io().SetTriggerSource(b_.Io().triggerSource)) < 0 ||
         (hr = cam_.bWriteReg(ioboard::kMixedTrigger, Mixed() ? 1 : 0)) < 0) {
       *out = hr;
       return true;
@@ -138,7 +141,7 @@ class Atr3cmos04190Sensor final : public IoLineSensor, public IoSensorSteps {
   }
 
   bool WriteBurstCount(Board&, uint16_t frames, const SensorState&, HRESULT* hr) override {
-    *hr = SetBurstCounter(frames);
+    *hr = b_.ReleaseGateBurst(frames);
     return true;
   }
 
@@ -188,7 +191,7 @@ class Atr3cmos04190Sensor final : public IoLineSensor, public IoSensorSteps {
       cam_.bWriteReg(ioboard::kMixedTrigger, 0);
       cam_.bWriteReg(ioboard::kSequencer, 0);
       if (cam_.bWriteReg(ioboard::kSequencer, 0) >= 0) b_.Camera().ResendExposure();
-    } else if (Arm() >= 0) {
+    } else if (b_.ReleaseGateArm(1) >= 0) {
       if (mode == 1) b_.Io().SetTriggerSource(kSoftwareSource);
       if (mode != 1) cam_.bWriteReg(ioboard::kMixedTrigger, Mixed() ? 1 : 0);
       if (!pending) {
@@ -203,16 +206,6 @@ class Atr3cmos04190Sensor final : public IoLineSensor, public IoSensorSteps {
     cam_.bWriteReg(ioboard::kTriggerCount, burst);
     cam_.bLegacyInit(3);
     host::SleepMs(10);
-  }
-
-  // 0xFFFF leaves trigger mode on the board; 0 stops the stream, re-arms
-  // the board, flushes and starts it again (whatever failed, the first
-  // failure the result); any other count is a burst, released at once by
-  // the software pulse when software triggers are accepted.
-  HRESULT Trigger(uint16_t count) override {
-    return b_.TriggerAtGate(
-        count, [this] { return SensorTrigger(0); }, [this] { return Arm(); },
-        [this](uint16_t n) { return SetBurstCounter(n); });
   }
 
   uint32_t Caps() override { return BoardCapsOf(cam_, {kIoBoardCaps | devcap::kHdrKb | devcap::kDenoise}); }
@@ -262,38 +255,12 @@ class Atr3cmos04190Sensor final : public IoLineSensor, public IoSensorSteps {
     return SendPairRows(cam_, rows);
   }
 
-  // On: the board armed and the frame memory flushed before the I/O unit
-  // takes triggers; off: the I/O unit first, then the board free-running.
+  // On: the board's release gate armed and the frame memory flushed before
+  // the I/O unit takes triggers; off: the I/O unit first, then the gate
+  // free-running.
   HRESULT SensorTrigger(uint8_t on) {
-    HRESULT hr;
-    if (on) return (hr = Arm(on)) < 0 ? hr : S_OK;
-    if ((hr = cam_.bWriteReg(ioboard::kSensorTrigger, 0)) < 0 || (hr = cam_.DdrFlush()) < 0 ||
-        (hr = SendPairRows(cam_, m::kFreeRunning)) < 0)
-      return hr;
-    b_.Camera().ResendExposure();
-    return S_OK;
-  }
-
-  // The board armed (no frame released), the frame memory flushed, then
-  // the I/O unit in trigger mode `mode`; the first failure ends it.
-  HRESULT Arm(uint8_t mode = 1) {
-    HRESULT hr = cam_.bWriteReg(reg::kRelease, 0);
-    if (hr < 0) return hr;
-    host::SleepMs(1);
-    if ((hr = cam_.DdrFlush()) < 0) return hr;
-    return cam_.bWriteReg(ioboard::kSensorTrigger, mode);
-  }
-
-  // The I/O part's frames per trigger: in trigger mode the board releases
-  // that many at once too.
-  HRESULT SetBurstCounter(uint16_t frames) {
-    if (!frames) return E_INVALIDARG;
-    HRESULT hr = cam_.bWriteReg(ioboard::kTriggerCount, frames);
-    if (hr < 0) return hr;
-    b_.Io().reg03 = frames;
-    if (cam_.triggerMode && (hr = cam_.bWriteReg(reg::kRelease, frames)) < 0) return hr;
-    LOG_DEBUG("%s", "CallExpoProcTime");
-    return b_.Camera().ExposureAgain();
+    const HRESULT hr = on ? b_.ReleaseGateArm(on) : b_.ReleaseGateFreeRun();
+    return hr < 0 ? hr : S_OK;
   }
 
   // The exposure's lines, its first 237 clocks not counted; at least 1.

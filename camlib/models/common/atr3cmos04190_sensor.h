@@ -2,11 +2,12 @@
 // common/atr3cmos04190kma_desc.h) on the Sony I/O-line board that trains its
 // link to the sensor at every start. A sensor of its own: its link
 // training, line extensions by speed level, gain stages with HDR's fixed
-// setting, and frames held back for triggers at the board's release
-// register (0x1F04: 0xFFFF free running, 0 armed, or the burst count) are
-// no named rule; it runs the board's sequences at its own registers (the
-// trigger switch that triggers one frame where the board asks for none and
-// keeps the burst count in force, the trigger counts, the capability word,
+// setting are no named rule; its board holds frames back for triggers at
+// its release register (0x1F04: 0xFFFF free running, 0 armed, or the burst
+// count), whose counts the board runs. The sensor runs the board's other
+// sequences at its own registers (the trigger switch that triggers one
+// frame where the board asks for none and keeps the burst count in force,
+// the capability word,
 // the trailer's clock, the temperature latched while the block is
 // unpowered, the cooler and the fan's speeds, sharpening and denoise). It
 // stands above the shared cameras as it reads the open of MTR3CMOS04160KPA

@@ -52,8 +52,7 @@ constexpr uint16_t GainStageWord(uint16_t stage) { return static_cast<uint16_t>(
 // HDR's one gain setting.
 inline constexpr RegRow kHdrGain[] = {{reg::kGainMode, 0x9A61}, {reg::kGainStage, 0x2013}};
 
-// The software trigger's pulse; one frame triggered at once; the board
-// free-running again.
+// The software trigger's pulse; one frame triggered at once.
 inline constexpr RegRow kPulse[] = {
     {ioboard::kSoftwarePulse, 0}, {ioboard::kSoftwarePulse, 1}, {ioboard::kSoftwarePulse, 0}};
 inline constexpr RegRow kOneFrame[] = {{ioboard::kTriggerCount, 1},
@@ -61,6 +60,5 @@ inline constexpr RegRow kOneFrame[] = {{ioboard::kTriggerCount, 1},
                                        {ioboard::kSoftwarePulse, 0},
                                        {ioboard::kSoftwarePulse, 1},
                                        {ioboard::kSoftwarePulse, 0}};
-inline constexpr RegRow kFreeRunning[] = {{reg::kRelease, 0}, {reg::kRelease, 0xFFFF}, {reg::kApply, 1}};
 
 }  // namespace vantrel::group04::atr3cmos04190kma

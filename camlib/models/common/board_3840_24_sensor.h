@@ -57,7 +57,7 @@ class Sensor3840At24 : public BoardTimedSensor {
     BoardTimedBulkBoard& b = Timed(board);
     CSonyCmos& usb = b.Usb();
     HRESULT hr = boardio::SetBoardTrigger(usb, s.triggerMode ? 1 : 0);
-    if (hr >= 0 && s.triggerMode) hr = b.Io().SetTriggerSource(TriggerSource(b));
+    if (hr >= 0 && s.triggerMode) hr = b.Io().SetTriggerSource(b.StreamTriggerSource());
     if (hr < 0) {
       *out = hr;
       return true;
@@ -137,8 +137,6 @@ class Sensor3840At24 : public BoardTimedSensor {
 
   // The clocks the board's frame takes after the exposure `t`.
   virtual uint64_t FramePeriod(const boardio::Timing& t, const SensorState& s) const = 0;
-  // The source a triggered stream starts on.
-  virtual uint8_t TriggerSource(BoardTimedBulkBoard& board) const { return board.Io().triggerSource; }
 
   static bool Binned(const SensorState& s) { return s.resolution != 0; }
 

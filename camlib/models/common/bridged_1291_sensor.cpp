@@ -29,13 +29,13 @@ bool Bridged1291Sensor::WriteHighFullwell(Board& board, int32_t, const SensorSta
 
 bool Bridged1291Sensor::SwitchTriggerMode(Board& board, const SensorState& s) {
   Bridged1291Board& b = Bridged(board);
-  Trigger(b, s.triggerMode ? 0 : 0xFFFF, s);
+  Trigger(b, s.triggerMode ? 0 : 0xFFFF);
   b.Settle();
   return true;
 }
 
-bool Bridged1291Sensor::WriteTrigger(Board& board, uint16_t count, const SensorState& s, HRESULT* hr) {
-  *hr = Trigger(Bridged(board), count, s);
+bool Bridged1291Sensor::WriteTrigger(Board& board, uint16_t count, const SensorState&, HRESULT* hr) {
+  *hr = Trigger(Bridged(board), count);
   return true;
 }
 

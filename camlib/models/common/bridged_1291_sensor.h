@@ -2,15 +2,18 @@
 // (board/bridged_1291_board.h: the 3008 x 3008 and 6224 x 4168 lines) do
 // alike: the window rule and the window by the rectangle, the high full
 // well's one bridged write, the trigger-mode switch as the sensor's own
-// trigger of the mode's count followed by the board's settling, the start
-// as one sequence of the sensor's and the frame memory of the window kept.
-// A sensor adds its exposure, gain, speed, window, trigger and start.
+// trigger of the mode's count followed by the board's settling, the
+// trigger counts as the board's single-frame trigger in the sensor's form
+// (board/single_frame_trigger.h), the start as one sequence of the
+// sensor's and the frame memory of the window kept. A sensor adds its
+// exposure, gain, speed, window, trigger form and start.
 #pragma once
 
 #include <cstdint>
 
 #include "host/types.h"
 #include "models/board/bridged_1291_board.h"
+#include "models/board/single_frame_trigger.h"
 #include "models/core/sensor_rules.h"
 #include "models/sensor/own_list_sensor.h"
 
@@ -32,14 +35,18 @@ class Bridged1291Sensor : public OwnListSensor {
   bool Start(Board& board, uint32_t, const SensorState& s, HRESULT* hr) override;
 
  protected:
-  Bridged1291Sensor(const RoiRule& roi, uint32_t line, uint32_t width, uint32_t height)
-      : roi_(roi), line_(line), winW_(width), winH_(height) {}
+  Bridged1291Sensor(const RoiRule& roi, uint32_t line, uint32_t width, uint32_t height,
+                    const SingleFrameTrigger& trigger)
+      : roi_(roi), trigger_(trigger), line_(line), winW_(width), winH_(height) {}
 
   static Bridged1291Board& Bridged(Board& board) { return static_cast<Bridged1291Board&>(board); }
 
-  // n frames (0xFFFF video, 0 none), the window of w x h at x, y (the speed
-  // again inside it, whose result is returned) and the start-up.
-  virtual HRESULT Trigger(Bridged1291Board& board, uint16_t n, const SensorState& s) = 0;
+  // n frames (0xFFFF video, 0 none).
+  HRESULT Trigger(Bridged1291Board& board, uint16_t n) {
+    return RunSingleFrameTrigger(board, board.Cam(), board.Camera().ExposureTime(), trigger_, n);
+  }
+  // The window of w x h at x, y (the speed again inside it, whose result is
+  // returned) and the start-up.
   virtual HRESULT SetWindow(Bridged1291Board& board, uint16_t w, uint16_t h, uint16_t x, uint16_t y,
                             const SensorState& s) = 0;
   virtual HRESULT Init(Bridged1291Board& board, const SensorState& s) = 0;
@@ -61,6 +68,7 @@ class Bridged1291Sensor : public OwnListSensor {
   }
 
   const RoiRule roi_;
+  const SingleFrameTrigger& trigger_;
   uint32_t line_;         // clocks a line
   uint32_t winW_, winH_;  // the window, the whole frame before the first start
 };

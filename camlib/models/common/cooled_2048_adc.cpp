@@ -4,18 +4,18 @@
 // (cooled_2048_adc_desc.h). Lines are the format group's base and a speed's
 // extra of 50 MHz clocks; the board crops the window, keeps frames in its
 // memory, merges HDR, sharpens and denoises, runs an exposure sequencer and
-// holds frames back for triggers (0x1F04: 0xFFFF free-running, 0 armed, or
-// the burst count). Its converters' two modes, each re-trained with the
-// words of its group, the global reset and low-noise words they choose and
-// trigger holding at the board's 0x1F00 registers are its own; a model's
+// holds frames back for triggers at its release gate (0x1F04: 0xFFFF
+// free-running, 0 armed, or the burst count), whose counts the board runs,
+// a re-arm's first failure ending it. Its converters' two modes, each
+// re-trained with the words of its group and the global reset and low-noise
+// words they choose are its own; a model's
 // description names the cooling, the capabilities and which flag asks for
 // low noise. A converter training that fails at a format switch is traced,
 // since the format's slot returns nothing. The generic camera on the Sony
 // I/O-line board with a sensor of its own: its format groups with their
-// training and trigger holding are no rule a sensor description holds, so
-// the sensor runs the board's open, trigger switch and counts, capability
-// word, cooling, filters, real time and sequencer switch in the board's
-// place.
+// training are no rule a sensor description holds, so the sensor runs the
+// board's open, trigger switch, capability word, cooling, filters, real
+// time and sequencer switch in the board's place.
 #include <cstdint>
 #include <memory>
 
@@ -192,37 +192,18 @@ class Cooled2048AdcSensor final : public HdrHlSensor {
       io.SetTriggerSource(kSoftwareSource);
       Prime();
       b_.Camera().ResendExposure();
-      BurstCounter(io.reg03);
+      b_.ReleaseGateBurst(io.reg03);
     } else {
       ArmTrigger(true);
       cam_.bWriteReg(ioboard::kMixedTrigger, Mixed() ? 1 : 0);
       io.WriteTriggerSource(kSoftwareSource);
       Prime();
       b_.Camera().ResendExposure();
-      BurstCounter(io.reg03);
+      b_.ReleaseGateBurst(io.reg03);
       io.SetTriggerSource(io.triggerSource);
     }
     cam_.DdrFlush();
     cam_.Pause(false);
-  }
-
-  // 0xFFFF leaves trigger mode on the board, 0 re-arms it, any other count
-  // is a burst, released at once when software triggers are taken.
-  HRESULT Trigger(uint16_t count) override {
-    HRESULT hr;
-    if (count == 0xFFFF) return ArmTrigger(false);
-    if (count == 0) {
-      // A failure ends the re-arm, not the stream: it goes on either way.
-      cam_.Pause(true);
-      if ((hr = ArmTrigger(false)) >= 0) {
-        host::SleepMs(10);
-        if ((hr = hdrhl::Arm(cam_)) >= 0) hr = cam_.DdrFlush();
-      }
-      cam_.Pause(false);
-      host::SleepMs(10);
-      return hr < 0 ? hr : S_OK;
-    }
-    return TriggerBurst(count);
   }
 
   // HDR keeps the merge; high full well without global reset takes its own
@@ -339,7 +320,7 @@ class Cooled2048AdcSensor final : public HdrHlSensor {
       HRESULT hr;
       if ((hr = ArmTrigger(false)) < 0) return hr;
       host::SleepMs(1);
-      if ((hr = hdrhl::Arm(cam_)) < 0) return hr;
+      if ((hr = ArmTrigger(true)) < 0) return hr;
       io.WriteTriggerSource(kSoftwareSource);
       Prime();
       host::SleepMs(50);
@@ -449,13 +430,6 @@ class Cooled2048AdcSensor final : public HdrHlSensor {
     return cam_.bWriteReg(reg::kReadoutSpare, 0);
   }
 
-  // Armed, or released with exposure and gain again; each failure ends it.
-  HRESULT ArmTrigger(bool on) {
-    if (on) return hdrhl::Arm(cam_);
-    const HRESULT hr = hdrhl::Release(cam_);
-    return hr < 0 ? hr : b_.Camera().ResendExposure();
-  }
-
   // One frame released and applied, a short exposure, one software pulse.
   HRESULT Prime() {
     cam_.bWriteReg(reg::kRelease, 1);
@@ -474,7 +448,7 @@ class Cooled2048AdcSensor final : public HdrHlSensor {
 ICam* NewCooled2048AdcCamera(const Cooled2048AdcDesc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                              const CamModel* model) {
   return NewSonyIoCamera(
-      HdrHlBoardDesc(),
+      HdrHlBoardDesc(IoGateFailures::kEndsRearm, IoGateAgain::kResendCounted),
       [&desc](SonyIoLineBoard& b) { return std::unique_ptr<Sensor>(std::make_unique<Cooled2048AdcSensor>(b, desc)); },
       path, std::move(cfg), model);
 }

@@ -8,15 +8,15 @@
 // triggers through the gate register, and on a model that comes in two
 // board generations the version word read at open picks the older one's
 // programme below 0x400. The sensor runs the board's open (the exposure
-// clock set after the chip check), trigger switch and counts, capability
-// word, processor stages, filters and real time of the older generation in
-// the board's place (IoSensorSteps); the board's description names its
-// cooler (the TEC, fan and heater switched through the power register, the
-// thermometer) on the generation's registers.
+// clock set after the chip check), trigger switch, capability word,
+// processor stages, filters and real time of the older generation in the
+// board's place (IoSensorSteps); the board's description names its trigger
+// counts at the generation's release gate and its cooler (the TEC, fan and
+// heater switched through the power register, the thermometer) on the
+// generation's registers.
 #include <cstdint>
 
 #include "base/hresult.h"
-#include "base/trace.h"
 #include "host/clock.h"
 #include "models/boards/cooled2048_map.h"
 #include "models/boards/io_line_cooler.h"
@@ -85,6 +85,9 @@ SonyIoBoardDesc Cooled2048Board(const Cooled2048Desc& c) {
   k.olderHeaterEnable = r.heaterEnableBefore400;
   k.generations = c.generations;
   k.powerDownGoesOn = true;
+  d.trigger = IoTriggerForm::kReleaseGate;
+  d.releaseGate = {r.gate, r.apply, !c.primesTrigger, !c.generations && !c.earlyBoard,
+                   c.generations ? kEarlyPowerVersion : uint16_t{0}};
   return d;
 }
 
@@ -180,7 +183,7 @@ class Cooled2048Sensor final : public IoLineSensor, public IoSensorSteps {
   }
 
   bool WriteBurstCount(Board&, uint16_t frames, const SensorState&, HRESULT* hr) override {
-    *hr = BurstCounter(frames);
+    *hr = b_.ReleaseGateBurst(frames);
     return true;
   }
 
@@ -224,11 +227,11 @@ class Cooled2048Sensor final : public IoLineSensor, public IoSensorSteps {
       cam_.bReadReg(cooled2048board::kBurstState, &burst);
     }
     if (mode == 0) {
-      SetSensorTrigger(0);
+      b_.ReleaseGateFreeRun();
       cam_.bWriteReg(ioboard::kMixedTrigger, 0);
       if (cam_.bWriteReg(ioboard::kSequencer, 0) >= 0) b_.Camera().ResendExposure();
     } else if (mode == 1 || mode == 2) {
-      Arm();
+      b_.ReleaseGateArm(1);
       if (mode == 1)
         b_.Io().SetTriggerSource(kSoftwareSource);
       else
@@ -251,15 +254,6 @@ class Cooled2048Sensor final : public IoLineSensor, public IoSensorSteps {
     if (d_.primesTrigger) cam_.bWriteReg(ioboard::kTriggerCount, burst);
     cam_.bLegacyInit(3);
     host::SleepMs(10);
-  }
-
-  // 0xFFFF: free running; 0: the stream stopped and the board re-armed
-  // with the memory flushed; another count a burst, released at once when
-  // software triggers are taken.
-  HRESULT Trigger(uint16_t count) override {
-    return b_.TriggerAtGate(
-        count, [this] { return SetSensorTrigger(0); }, [this] { return Arm(); },
-        [this](uint16_t n) { return BurstCounter(n); });
   }
 
   uint32_t Caps() override { return BoardCapsOf(cam_, {d_.caps, d_.capsFromVersionBits, d_.capsFromVersion, true}); }
@@ -338,7 +332,7 @@ class Cooled2048Sensor final : public IoLineSensor, public IoSensorSteps {
       if (Older()) return S_OK;
       return (hr = cam_.DdrFlush()) < 0 ? hr : S_OK;
     }
-    if ((hr = Arm()) < 0) return hr;
+    if ((hr = b_.ReleaseGateArm(1)) < 0) return hr;
     b_.Io().WriteTriggerSource(kSoftwareSource);
     if (d_.primesTrigger) {
       Exposure(kShortFrameUs);
@@ -448,56 +442,6 @@ class Cooled2048Sensor final : public IoLineSensor, public IoSensorSteps {
     if (d_.gain == GainRule::kLcgStages) return cam_.bWriteReg(q.gain, static_cast<uint16_t>(tb::GainStage(gain) + 1));
     const tb::SequencerGain g = tb::SequencerGainOf(gain);
     return b_.Singles(RowList<3>(Row(q.gain, g.code + 1u), Row(kPause, 1), Row(q.gainExtra, g.extra)));
-  }
-
-  // The I/O part's frames per trigger, in trigger mode the gate's too; the
-  // later boards apply the exposure again. Where the version word picks the
-  // generation the newer board gates alone (its result returned) and the
-  // older applies the exposure again instead of gating.
-  HRESULT BurstCounter(uint16_t frames) {
-    if (!frames) return E_INVALIDARG;
-    HRESULT hr = cam_.bWriteReg(ioboard::kTriggerCount, frames);
-    if (hr < 0) return hr;
-    b_.Io().reg03 = frames;
-    if (d_.generations) {
-      if (Older()) return ExposureAgainTraced();
-      return cam_.triggerMode ? cam_.bWriteReg(r_.gate, frames) : S_OK;
-    }
-    if (cam_.triggerMode && (hr = cam_.bWriteReg(r_.gate, frames)) < 0) return hr;
-    if (d_.earlyBoard) return S_OK;
-    return ExposureAgainTraced();
-  }
-  HRESULT ExposureAgainTraced() {
-    LOG_DEBUG("%s", "CallExpoProcTime");
-    return b_.Camera().ExposureAgain();
-  }
-
-  // On: the gate closed, the memory flushed, the I/O unit in trigger mode
-  // (each failure returned). Off: the I/O unit first, the memory flushed,
-  // the gate free-running and applied, exposure and gain again.
-  HRESULT SetSensorTrigger(uint8_t on) {
-    HRESULT hr;
-    if (on) return Arm(on);
-    if ((hr = cam_.bWriteReg(ioboard::kSensorTrigger, 0)) < 0 || (hr = cam_.DdrFlush()) < 0) return hr;
-    if (d_.primesTrigger) {
-      const RowList<3> rows(Row(r_.gate, 0), Row(r_.gate, 0xFFFF), Row(r_.apply, 1));
-      if ((hr = SendPairRows(cam_, rows)) < 0) return hr;
-    } else if ((hr = cam_.bWriteReg(r_.gate, 0)) < 0 || (hr = cam_.bWriteReg(r_.gate, 0xFFFF)) < 0 ||
-               (hr = cam_.bWriteReg(r_.apply, 1)) < 0) {
-      return hr;
-    }
-    b_.Camera().ResendExposure();
-    return S_OK;
-  }
-
-  // The gate closed, 1 ms, the memory flushed, the I/O unit in trigger mode
-  // `mode`; the first failure ends it.
-  HRESULT Arm(uint8_t mode = 1) {
-    HRESULT hr = cam_.bWriteReg(r_.gate, 0);
-    if (hr < 0) return hr;
-    host::SleepMs(1);
-    if ((hr = cam_.DdrFlush()) < 0) return hr;
-    return cam_.bWriteReg(ioboard::kSensorTrigger, mode);
   }
 
   // One frame a trigger, applied, with the short exposure (results dropped).

@@ -43,10 +43,81 @@ constexpr uint16_t HorizontalOf(uint8_t res, uint32_t x) {
 using sensor6224::kDrive, sensor6224::kStandby, sensor6224::kSync;
 constexpr uint8_t kSyncNormal = 0x01, kSyncLong = 0x05, kDriveNormal = 0x10, kDriveLong = 0x11;
 
+// The trigger on the board of map M: n frames (0xFFFF video, 0 none) by
+// the board's plain table, then the flush, 10 ms and the count; a single
+// frame past 200 ms armed by its table first, one past 5 s read out in the
+// sensor's long-exposure mode: on the first board armed in pair lists
+// around the flush and released by a table, on the second in two record
+// lists with the board's own waits around the flush.
+namespace trigger6224 {
+
+template <const c::BoardMap& M>
+inline constexpr RegRow kFirstPlain[] = {Sen(kSync, kSyncNormal), {M.gate, 0},  Sen(kDrive, kDriveNormal),
+                                         Sen(kSync, kSyncNormal), {M.count, 0}, Pause(1)};
+template <const c::BoardMap& M>
+inline constexpr RegRow kSecondPlain[] = {Sen(kSync, kSyncNormal),   Sen(kStandby, 0), {M.gate, 0},
+                                          Sen(kDrive, kDriveNormal), {M.count, 0},     Pause(1)};
+template <const c::BoardMap& M>
+inline constexpr RegRow kArmed[] = {Sen(kSync, kSyncNormal),   Sen(kStandby, 0), {M.gate, 0},
+                                    Sen(kDrive, kDriveNormal), {M.count, 0},     {M.count, 1},
+                                    Sen(kDrive, kDriveNormal), {M.count, 0},     Pause(1)};
+template <const c::BoardMap& M>
+inline constexpr RegRow kFirstArm[] = {
+    {M.gate, 0}, Sen(kSync, kSyncNormal), Sen(kStandby, 0), Sen(kDrive, kDriveNormal), {M.count, 0}, {M.count, 1}};
+template <const c::BoardMap& M>
+inline constexpr RegRow kFirstHold[] = {{M.count, 0}, Sen(kDrive, kDriveLong)};
+template <const c::BoardMap& M>
+inline constexpr RegRow kFirstRelease[] = {{M.gate, 1}, {M.count, 1}};
+template <const c::BoardMap& M>
+inline constexpr RegRow kFirstOpen[] = {Pause(5), Sen(kSync, kSyncLong), Pause(100), {M.gate, 1}};
+template <const c::BoardMap& M>
+inline constexpr RegRow kSecondArm[] = {{M.gate, 0},
+                                        Sen(kSync, kSyncNormal),
+                                        Sen(kStandby, 0),
+                                        Sen(kDrive, kDriveNormal),
+                                        {M.count, 0},
+                                        {M.count, 1},
+                                        Pause(10),
+                                        {M.count, 0},
+                                        Sen(kDrive, kDriveLong)};
+template <const c::BoardMap& M>
+inline constexpr RegRow kSecondRelease[] = {{M.gate, 1},           Pause(10),  {M.count, 1}, Pause(5),
+                                            Sen(kSync, kSyncLong), Pause(100), {M.gate, 1}};
+namespace step = triggerstep;
+constexpr TriggerStep kFirstOrdinary[] = {step::Writes(kFirstPlain<c::kFirstBoard>), step::Flush(), step::Wait(10),
+                                          step::GateFrames()};
+constexpr TriggerStep kSecondOrdinary[] = {step::Writes(kSecondPlain<c::kSecondBoard>), step::Flush(), step::Wait(10),
+                                           step::GateFrames()};
+template <const c::BoardMap& M>
+inline constexpr TriggerStep kArmedSteps[] = {step::Writes(kArmed<M>), step::Flush(), step::Wait(10),
+                                              step::GateFrames()};
+constexpr TriggerStep kFirstLong[] = {step::PairList(kFirstArm<c::kFirstBoard>),
+                                      step::Wait(10),
+                                      step::PairList(kFirstHold<c::kFirstBoard>),
+                                      step::Flush(),
+                                      step::Wait(10),
+                                      step::PairList(kFirstRelease<c::kFirstBoard>, false),
+                                      step::Writes(kFirstOpen<c::kFirstBoard>)};
+constexpr TriggerStep kSecondLong[] = {step::Records(kSecondArm<c::kSecondBoard>), step::Flush(),
+                                       step::Records(kSecondRelease<c::kSecondBoard>)};
+// Board M's trigger: its plain table's path and its long path.
+template <const c::BoardMap& M>
+constexpr SingleFrameTrigger TriggerOn(TriggerSteps ordinary, TriggerSteps longer) {
+  return {M.count, {}, ordinary, c::kArmedUs, StepsOf(kArmedSteps<M>), c::kLongExposureUs, longer};
+}
+constexpr SingleFrameTrigger kFirstTrigger = TriggerOn<c::kFirstBoard>(StepsOf(kFirstOrdinary), StepsOf(kFirstLong));
+constexpr SingleFrameTrigger kSecondTrigger =
+    TriggerOn<c::kSecondBoard>(StepsOf(kSecondOrdinary), StepsOf(kSecondLong));
+
+}  // namespace trigger6224
+
 class Sensor6224 final : public Bridged1291Sensor {
  public:
   explicit Sensor6224(const Cooled6224Desc& desc)
-      : Bridged1291Sensor(kRoi, 1200, 6224, 4168), d_(desc), map_(desc.second ? c::kSecondBoard : c::kFirstBoard) {}
+      : Bridged1291Sensor(kRoi, 1200, 6224, 4168,
+                          desc.second ? trigger6224::kSecondTrigger : trigger6224::kFirstTrigger),
+        d_(desc),
+        map_(desc.second ? c::kSecondBoard : c::kFirstBoard) {}
 
   bool WriteExposure(Board& board, uint32_t micros, const SensorState& s, HRESULT* hr) override {
     Bridged1291Board& b = Bridged(board);
@@ -140,12 +211,6 @@ class Sensor6224 final : public Bridged1291Sensor {
   }
 
  private:
-  // n frames (0xFFFF video, 0 none); a single frame longer than 5 s is read
-  // out in the sensor's long-exposure mode, one longer than 200 ms armed.
-  HRESULT Trigger(Bridged1291Board& b, uint16_t n, const SensorState&) override {
-    return d_.second ? TriggerSecond(b, n) : TriggerFirst(b, n);
-  }
-
   HRESULT Init(Bridged1291Board& b, const SensorState& s) override {
     return d_.second ? InitSecond(b, s) : InitFirst(b, s);
   }
@@ -253,66 +318,6 @@ class Sensor6224 final : public Bridged1291Sensor {
     if ((hr = b.Write(c::kHighBitDepth, s.highBitDepth ? 1 : 0)) < 0) return hr;
     host::SleepMs(10);
     return S_OK;
-  }
-
-  // The first board: a single frame past 5 s armed in pair lists around
-  // the flush and released by a table.
-  HRESULT TriggerFirst(Bridged1291Board& b, uint16_t n) {
-    const uint16_t count = map_.count, gate = map_.gate;
-    if (n != 1 || b.Camera().ExposureTime() <= c::kLongExposureUs) return ShortTrigger(b, n);
-    const RegRow arm[] = {{gate, 0}, Sen(kSync, kSyncNormal), Sen(kStandby, 0), Sen(kDrive, kDriveNormal), {count, 0},
-                          {count, 1}};
-    const RegRow hold[] = {{count, 0}, Sen(kDrive, kDriveLong)};
-    const RegRow release[] = {{gate, 1}, {count, 1}};
-    const RegRow open[] = {vantrel::Pause(5), Sen(kSync, kSyncLong), vantrel::Pause(100), {gate, 1}};
-    HRESULT hr;
-    if ((hr = SendPairRows(b.Cam(), arm)) < 0) return hr;
-    host::SleepMs(10);
-    if ((hr = SendPairRows(b.Cam(), hold)) < 0 || (hr = b.Cam().DdrFlush()) < 0) return hr;
-    host::SleepMs(10);
-    SendPairRows(b.Cam(), release);
-    return (hr = b.WriteEach(open)) < 0 ? hr : S_OK;
-  }
-
-  // The second board: a single frame past 5 s in two record lists with the
-  // board's own waits, around the flush.
-  HRESULT TriggerSecond(Bridged1291Board& b, uint16_t n) {
-    const uint16_t count = map_.count, gate = map_.gate;
-    if (n != 1 || b.Camera().ExposureTime() <= c::kLongExposureUs) return ShortTrigger(b, n);
-    const RegRow arm[] = {{gate, 0},  Sen(kSync, kSyncNormal), Sen(kStandby, 0), Sen(kDrive, kDriveNormal), {count, 0},
-                          {count, 1}, vantrel::Pause(10),      {count, 0},       Sen(kDrive, kDriveLong)};
-    const RegRow release[] = {{gate, 1},         vantrel::Pause(10),    {count, 1},
-                              vantrel::Pause(5), Sen(kSync, kSyncLong), vantrel::Pause(100),
-                              {gate, 1}};
-    HRESULT hr;
-    if ((hr = SendBulkRows(b.Cam(), arm)) < 0 || (hr = b.Cam().DdrFlush()) < 0 ||
-        (hr = SendBulkRows(b.Cam(), release)) < 0)
-      return hr;
-    return S_OK;
-  }
-
-  // A single frame past 200 ms armed by its table, other counts by the
-  // board's plain one; then the flush, 10 ms and the count.
-  HRESULT ShortTrigger(Bridged1291Board& b, uint16_t n) {
-    const uint16_t count = map_.count, gate = map_.gate;
-    HRESULT hr;
-    if (n == 1 && b.Camera().ExposureTime() > c::kArmedUs) {
-      const RegRow armed[] = {Sen(kSync, kSyncNormal),   Sen(kStandby, 0), {gate, 0},
-                              Sen(kDrive, kDriveNormal), {count, 0},       {count, 1},
-                              Sen(kDrive, kDriveNormal), {count, 0},       vantrel::Pause(1)};
-      if ((hr = b.WriteEach(armed)) < 0) return hr;
-    } else if (d_.second) {
-      const RegRow plain[] = {Sen(kSync, kSyncNormal),   Sen(kStandby, 0), {gate, 0},
-                              Sen(kDrive, kDriveNormal), {count, 0},       vantrel::Pause(1)};
-      if ((hr = b.WriteEach(plain)) < 0) return hr;
-    } else {
-      const RegRow plain[] = {Sen(kSync, kSyncNormal), {gate, 0},  Sen(kDrive, kDriveNormal),
-                              Sen(kSync, kSyncNormal), {count, 0}, vantrel::Pause(1)};
-      if ((hr = b.WriteEach(plain)) < 0) return hr;
-    }
-    if ((hr = b.Cam().DdrFlush()) < 0) return hr;
-    host::SleepMs(10);
-    return b.Write(map_.count, n);
   }
 
   const Cooled6224Desc& d_;

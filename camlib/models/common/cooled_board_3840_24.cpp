@@ -25,13 +25,12 @@ namespace reg = board3840at24::reg;
 // The records' Board() hides the class's name here.
 using AnyBoard = class Board;
 
-constexpr uint8_t kSoftwareSource = 5;
-
 // The sensor: the board's fixed frame period, the sample-width switch, the
 // start-up in standby with the board quiet, the still switch and the frame
-// memory told the packets a row takes; the later cameras' software source,
-// their slowest rate and no sequencer. A class of its own: the family's
-// rules hold neither the fixed frame period nor the start-up.
+// memory told the packets a row takes; the later cameras' slowest rate and
+// no sequencer (their board starts a triggered stream on the software
+// source). A class of its own: the family's rules hold neither the fixed
+// frame period nor the start-up.
 class Cooled3840At24Sensor final : public Sensor3840At24 {
  public:
   explicit Cooled3840At24Sensor(const Cooled3840At24& d) : Sensor3840At24(d.camera), d_(d) {}
@@ -123,10 +122,6 @@ class Cooled3840At24Sensor final : public Sensor3840At24 {
   // A fixed frame period whatever the exposure.
   uint64_t FramePeriod(const boardio::Timing&, const SensorState&) const override {
     return uint64_t{line_} * atr3cmos08290kmb::kFramePeriodLines;
-  }
-  // The later cameras start a triggered stream on the software source.
-  uint8_t TriggerSource(BoardTimedBulkBoard& board) const override {
-    return d_.softwareTrigger ? kSoftwareSource : board.Io().triggerSource;
   }
 
   // The frame memory told the packets a row takes.

@@ -56,31 +56,6 @@ uint16_t SendFrameMemory(CSonyCmos& cam, bool wide, bool realtime, uint32_t w, u
   return slots;
 }
 
-HRESULT Arm(CUsb& cam) {
-  HRESULT hr = cam.bWriteReg(kRelease, 0);
-  if (hr < 0) return hr;
-  host::SleepMs(1);
-  if ((hr = cam.DdrFlush()) < 0) return hr;
-  return cam.bWriteReg(ioboard::kSensorTrigger, 1);
-}
-
-HRESULT Release(CUsb& cam) {
-  HRESULT hr;
-  if ((hr = cam.bWriteReg(ioboard::kSensorTrigger, 0)) < 0 || (hr = cam.DdrFlush()) < 0 ||
-      (hr = cam.bWriteReg(kRelease, 0)) < 0 || (hr = cam.bWriteReg(kRelease, 0xFFFF)) < 0)
-    return hr;
-  return cam.bWriteReg(kApply, 1);
-}
-
-HRESULT SetBurstCounter(CUsb& cam, CIoUsb& io, uint16_t frames, const std::function<HRESULT()>& exposeAgain) {
-  if (!frames) return E_INVALIDARG;
-  HRESULT hr = cam.bWriteReg(ioboard::kTriggerCount, frames);
-  if (hr < 0) return hr;
-  io.reg03 = frames;
-  if (cam.triggerMode && (hr = cam.bWriteReg(kRelease, frames)) < 0) return hr;
-  return exposeAgain();
-}
-
 HRESULT SetSequencerGain(CUsb& cam, uint32_t index, uint16_t gain) {
   const GainSteps s = GainStepsOf(gain);
   HRESULT hr = cam.bWriteReg(ioboard::kSequencerIndex, static_cast<uint16_t>(index));
@@ -98,10 +73,21 @@ constexpr uint64_t kFastLink = modelflag::kUsb3 | modelflag::kUsb32 | modelflag:
 
 }  // namespace
 
-SonyIoBoardDesc HdrHlBoardDesc() {
+SonyIoBoardDesc HdrHlBoardDesc(IoGateFailures failures, IoGateAgain again) {
   SonyIoBoardDesc d;
   d.storedVersion = true;
   d.cooler = iolinecooler::kHdrBoard;
+  d.trigger = IoTriggerForm::kReleaseGate;
+  IoReleaseGate& g = d.releaseGate;
+  g.gate = hdrhl::kRelease;
+  g.apply = hdrhl::kApply;
+  g.freeRunWrites = true;
+  g.freeRunAgain = again;
+  g.pausedRearm = true;
+  g.rearmHoldMs = 0;
+  g.rearmFreesFirst = true;
+  g.failures = failures;
+  g.pulseRecords = true;
   return d;
 }
 
@@ -140,7 +126,7 @@ bool HdrHlSensor::WriteTriggerReset(Board&, const SensorState& s, HRESULT* out) 
 }
 
 bool HdrHlSensor::WriteBurstCount(Board&, uint16_t frames, const SensorState&, HRESULT* hr) {
-  *hr = BurstCounter(frames);
+  *hr = b_.ReleaseGateBurst(frames);
   return true;
 }
 
@@ -182,18 +168,6 @@ HRESULT HdrHlSensor::SendWindow(uint32_t w, uint32_t h, uint32_t x, uint32_t y, 
 
 void HdrHlSensor::SetDdrFrame(uint32_t w, uint32_t h, const SensorState& s) {
   slots_ = hdrhl::SendFrameMemory(cam_, s.highBitDepth, s.realtime, w, h);
-}
-
-HRESULT HdrHlSensor::BurstCounter(uint16_t frames) {
-  return hdrhl::SetBurstCounter(cam_, b_.Io(), frames, [this] { return b_.Camera().ExposureAgain(); });
-}
-
-HRESULT HdrHlSensor::TriggerBurst(uint16_t count) {
-  HRESULT hr = BurstCounter(count);
-  if (hr < 0) return hr;
-  if (b_.Io().triggerSource == kSoftwareSource || Mixed())
-    return (hr = SendBulkRows(cam_, ioboard::kPulseRows)) < 0 ? hr : S_OK;
-  return S_OK;
 }
 
 }  // namespace vantrel

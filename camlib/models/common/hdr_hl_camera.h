@@ -1,14 +1,13 @@
 // The operations the cooled 2048 x 2048 cameras with on-board HDR merging
 // (hdr_hl_board.h) run alike: the EEPROM's calibration block copied to the
-// board, the frame memory of a window, the board armed for triggers or
-// released to run free, the frames per trigger and a sequencer entry's
-// gain; and HdrHlSensor, the steps their sensors (the 11/12-bit camera's,
+// board, the frame memory of a window and a sequencer entry's gain (the
+// board's release gate and its trigger counts are the board's,
+// board/sony_io_board.h); and HdrHlSensor, the steps their sensors (the 11/12-bit camera's,
 // group04/atr3cmos04190kmb.cpp, and the cooled 2048 ADC cameras',
 // cooled_2048_adc.cpp) share on the generic camera's Sony I/O-line board.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 #include "host/types.h"
 #include "models/board/sony_io_board.h"
@@ -35,16 +34,6 @@ HRESULT CopyCalibration(CUsb& cam);
 // time), then the frame's packets; the slots of such frames.
 uint16_t SendFrameMemory(CSonyCmos& cam, bool wide, bool realtime, uint32_t w, uint32_t h);
 
-// Armed: no frame released, 1 ms, the memory flushed, the I/O unit on.
-// Released: the I/O unit off, the flush, the board free-running with its
-// timing applied. Each failure ends it.
-HRESULT Arm(CUsb& cam);
-HRESULT Release(CUsb& cam);
-
-// None is refused; the count on the I/O unit and stored, in trigger mode on
-// the board too; the exposure sent again (`exposeAgain`, its result).
-HRESULT SetBurstCounter(CUsb& cam, CIoUsb& io, uint16_t frames, const std::function<HRESULT()>& exposeAgain);
-
 // The entry chosen (a failure ends it), its coarse step + 1, 1 ms, its
 // fine step.
 HRESULT SetSequencerGain(CUsb& cam, uint32_t index, uint16_t gain);
@@ -53,8 +42,10 @@ HRESULT SetSequencerGain(CUsb& cam, uint32_t index, uint16_t gain);
 
 // The Sony I/O-line board as these cameras have it: the logic version the
 // open read, the 68-byte trailer, the HDR board's cooler (the TEC, the fan
-// at a speed, the heater and the thermometer).
-SonyIoBoardDesc HdrHlBoardDesc();
+// at a speed, the heater and the thermometer), the trigger counts at its
+// release gate with the stream paused around a re-arm, which reports its
+// failures as `failures` says, its free running followed by `again`.
+SonyIoBoardDesc HdrHlBoardDesc(IoGateFailures failures, IoGateAgain again);
 
 // What the sensors of those cameras run alike on the Sony I/O-line board
 // in the board's place (their steps): the region rule and the window's
@@ -113,11 +104,8 @@ class HdrHlSensor : public Sensor, public IoSensorSteps {
   HRESULT SendWindow(uint32_t w, uint32_t h, uint32_t x, uint32_t y, uint32_t resolution);
   // The frame memory of w x h frames, the slots kept for real time.
   void SetDdrFrame(uint32_t w, uint32_t h, const SensorState& s);
-  // The frames per trigger, the exposure sent again.
-  HRESULT BurstCounter(uint16_t frames);
-  // A burst of `count` frames, released at once when software triggers
-  // are taken.
-  HRESULT TriggerBurst(uint16_t count);
+  // The board's release gate armed, or free running (board/sony_io_board.h).
+  HRESULT ArmTrigger(bool on) { return on ? b_.ReleaseGateArm(1) : b_.ReleaseGateFreeRun(); }
 
   SonyIoLineBoard& b_;
   CSonyCmos& cam_;

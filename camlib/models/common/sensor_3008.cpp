@@ -31,10 +31,62 @@ namespace sen = sensor3008::sensor;
 // least 96 x 24, in every resolution.
 constexpr RoiRule kRoi = {16, 12, kAllResolutions, 0, 0, sensor3008::kMinWidth, sensor3008::kMinHeight, false};
 
+// The trigger on the board of map M: n frames (0xFFFF video) with the gate
+// shut, the sensor's drive `kDrive` and normal readout, the count 0, 1 ms,
+// the flush, 10 ms, the count n; a single frame longer than 5 s is read out
+// in the sensor's long-exposure mode, armed around a flush (with 100 ms
+// before the gate where `kLongPause`). Where a single frame is counted
+// (`kSingleCounted`) it is triggered with the drive one above the normal.
+namespace trigger3008 {
+
+template <const sensor3008::BoardMap& M, uint8_t kDrive>
+inline constexpr RegRow kOrdinaryRows[] = {
+    {M.gate, 0}, Sen(sen::kDrive, kDrive), Sen(sen::kReadout, sen::kReadoutNormal), {M.count, 0}, Pause(1)};
+template <const sensor3008::BoardMap& M>
+inline constexpr RegRow kLongArm[] = {
+    Sen(sen::kDrive, sen::kDriveNormal), {M.count, 0}, {M.count, 1}, Pause(10), {M.count, 0},
+    Sen(sen::kDrive, sen::kDriveLong),   {M.gate, 1},  Pause(1)};
+template <const sensor3008::BoardMap& M>
+inline constexpr RegRow kLongReleasePaused[] = {
+    Pause(10), {M.count, 1}, Pause(5), Sen(sen::kReadout, sen::kReadoutLong), Pause(100), {M.gate, 1}};
+template <const sensor3008::BoardMap& M>
+inline constexpr RegRow kLongRelease[] = {
+    Pause(10), {M.count, 1}, Pause(5), Sen(sen::kReadout, sen::kReadoutLong), {M.gate, 1}};
+namespace step = triggerstep;
+template <const sensor3008::BoardMap& M, uint8_t kDrive>
+inline constexpr TriggerStep kOrdinary[] = {step::Writes(kOrdinaryRows<M, kDrive>), step::Flush(), step::Wait(10),
+                                            step::GateFrames()};
+template <const sensor3008::BoardMap& M, bool kLongPause>
+inline constexpr TriggerStep kLong[] = {
+    step::Writes(kLongArm<M>), step::Flush(),
+    kLongPause ? step::Writes(kLongReleasePaused<M>) : step::Writes(kLongRelease<M>)};
+constexpr uint32_t kNoMiddle = UINT32_MAX;  // no single frame takes a middle path
+template <const sensor3008::BoardMap& M, bool kSingleCounted, bool kLongPause>
+inline constexpr SingleFrameTrigger kTrigger = {
+    M.count,
+    {},
+    StepsOf(kOrdinary<M, sen::kDriveNormal>),
+    kNoMiddle,
+    {},
+    sensor3008::kLongExposureUs,
+    StepsOf(kLong<M, kLongPause>),
+    kSingleCounted ? StepsOf(kOrdinary<M, sen::kDriveNormal + 1>) : TriggerSteps{}};
+template <const sensor3008::BoardMap& M>
+const SingleFrameTrigger& TriggerOn(bool singleCounted, bool longPause) {
+  if (singleCounted) return longPause ? kTrigger<M, true, true> : kTrigger<M, true, false>;
+  return longPause ? kTrigger<M, false, true> : kTrigger<M, false, false>;
+}
+const SingleFrameTrigger& TriggerOf(const Sensor3008Desc& d) {
+  return d.later ? TriggerOn<sensor3008::kLaterBoard>(d.singleCounted, d.longPause)
+                 : TriggerOn<sensor3008::kFirstBoard>(d.singleCounted, d.longPause);
+}
+
+}  // namespace trigger3008
+
 class Sensor3008 final : public Bridged1291Sensor {
  public:
   explicit Sensor3008(const Sensor3008Desc& desc)
-      : Bridged1291Sensor(kRoi, 1000, 3008, 3008),
+      : Bridged1291Sensor(kRoi, 1000, 3008, 3008, trigger3008::TriggerOf(desc)),
         d_(desc),
         map_(desc.later ? sensor3008::kLaterBoard : sensor3008::kFirstBoard) {}
 
@@ -104,37 +156,6 @@ class Sensor3008 final : public Bridged1291Sensor {
   }
 
  private:
-  // n frames (0xFFFF video); a single frame longer than 5 s is read out in
-  // the sensor's long-exposure mode, armed around a flush.
-  HRESULT Trigger(Bridged1291Board& b, uint16_t n, const SensorState&) override {
-    HRESULT hr;
-    if (n == 1 && b.Camera().ExposureTime() > sensor3008::kLongExposureUs) {
-      const RegRow arm[] = {
-          Sen(sen::kDrive, sen::kDriveNormal), {map_.count, 0}, {map_.count, 1},  vantrel::Pause(10), {map_.count, 0},
-          Sen(sen::kDrive, sen::kDriveLong),   {map_.gate, 1},  vantrel::Pause(1)};
-      if ((hr = b.WriteEach(arm)) < 0 || (hr = b.Cam().DdrFlush()) < 0) return hr;
-      const RegRow release[] = {vantrel::Pause(10),  {map_.count, 1},
-                                vantrel::Pause(5),   Sen(sen::kReadout, sen::kReadoutLong),
-                                vantrel::Pause(100), {map_.gate, 1}};
-      const RegRow releaseNoPause[] = {vantrel::Pause(10),
-                                       {map_.count, 1},
-                                       vantrel::Pause(5),
-                                       Sen(sen::kReadout, sen::kReadoutLong),
-                                       {map_.gate, 1}};
-      hr = d_.longPause ? b.WriteEach(release) : b.WriteEach(releaseNoPause);
-      return hr < 0 ? hr : S_OK;
-    }
-    const uint8_t drive = sen::kDriveNormal + (d_.singleCounted && n == 1 ? 1 : 0);
-    const RegRow normal[] = {{map_.gate, 0},
-                             Sen(sen::kDrive, drive),
-                             Sen(sen::kReadout, sen::kReadoutNormal),
-                             {map_.count, 0},
-                             vantrel::Pause(1)};
-    if ((hr = b.WriteEach(normal)) < 0 || (hr = b.Cam().DdrFlush()) < 0) return hr;
-    host::SleepMs(10);
-    return b.Write(map_.count, n);
-  }
-
   // The base list, the sample width (either failure ends it), the full
   // well, the mode program and its window, then the stream opened outside
   // trigger mode and the start.

@@ -4,50 +4,14 @@
 
 #include "base/hresult.h"
 #include "device/pl_base.h"
-#include "host/clock.h"
 #include "models/core/sensor_rules.h"
 #include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_cmos.h"
-#include "usb/io_usb.h"
 
 namespace vantrel::swir2560 {
 
 static_assert(sizeof(kCommonTable) / sizeof(kCommonTable[0]) + kCommonUnknownRows - 1 == kCommonRows,
               "the common table's known rows and its unknown run make 87 rows");
-
-namespace {
-
-HRESULT RestartTriggerPath(CSonyCmos& cam, const TriggerRestart& restart) {
-  HRESULT hr;
-  if ((hr = cam.Pause(true)) < 0) return hr;
-  if (restart.flushFirst) {
-    if ((hr = cam.DdrFlush()) < 0) return hr;
-    host::SleepMs(10);
-  }
-  const RowList<4> rows(Pause(10), RegRow{reg::kSensorTrigger, 0}, Pause(restart.gapMs),
-                        RegRow{reg::kSensorTrigger, 1});
-  if (restart.letsGo) {
-    FirstFailure first(SendBulkRows(cam, rows));
-    first.Keep(cam.DdrFlush());
-    first.Keep(cam.Pause(false));
-    host::SleepMs(10);
-    return first.Result();
-  }
-  if ((hr = SendBulkRows(cam, rows)) < 0 || (hr = cam.DdrFlush()) < 0 || (hr = cam.Pause(false)) < 0) return hr;
-  host::SleepMs(10);
-  return S_OK;
-}
-
-}  // namespace
-
-HRESULT Trigger(CSonyCmos& cam, CIoUsb& io, bool mixed, uint16_t count, const TriggerRestart& restart) {
-  if (count == 0) return RestartTriggerPath(cam, restart);
-  HRESULT hr = count == 0xFFFF ? cam.bWriteReg(reg::kTriggerCount, 0xFFFF) : io.SetIoReg03(count);
-  if (hr < 0) return hr;
-  if (io.triggerSource != kSoftwareSource && !mixed) return S_OK;
-  hr = SendBulkRows(cam, ioboard::kPulseRows);
-  return hr < 0 ? hr : S_OK;
-}
 
 HRESULT SetSequencerMode(CSonyCmos& cam, PlBase& pl, int32_t mode) {
   const HRESULT hr = cam.bWriteReg(reg::kSequencer, static_cast<uint16_t>(mode & 0xFF));

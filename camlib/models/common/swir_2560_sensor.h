@@ -1,10 +1,10 @@
 // The 2560 x 2048 short-wave-infrared Sony sensor (1280 x 1024 binned by 2)
 // that the record-list boards carry alone or nine at a time: its common
 // register table, sent at every start-up behind the board's bridge, and the
-// bodies that every camera of this sensor runs the same way: the trigger
-// count with its restart of the board's trigger path, and the exposure and
-// gain sequencer on the board's clock of 50 ticks a microsecond. Board
-// lists go out as bulk records.
+// bodies that every camera of this sensor runs the same way: the exposure
+// and gain sequencer on the board's clock of 50 ticks a microsecond. Board
+// lists go out as bulk records; the trigger counts are the boards'
+// (board/trigger_path_restart.h).
 #pragma once
 
 #include <cstdint>
@@ -14,7 +14,6 @@
 
 namespace vantrel {
 
-class CIoUsb;
 class CSonyCmos;
 class PlBase;
 
@@ -22,8 +21,6 @@ namespace swir2560 {
 
 // The board's registers these bodies write.
 namespace reg {
-constexpr uint16_t kSensorTrigger = ioboard::kSensorTrigger;  // the board's side of the sensor's trigger mode
-constexpr uint16_t kTriggerCount = ioboard::kTriggerCount;
 constexpr uint16_t kSequencer = ioboard::kSequencer, kSequencerStep = ioboard::kSequencerIndex;
 constexpr uint16_t kSequencerGain = 0xEC43, kSequencerTimeHigh = 0xEC44, kSequencerTimeLow = 0xEC46;
 }  // namespace reg
@@ -48,28 +45,6 @@ inline constexpr RegRow kCommonTable[] = {Sen(0x02F7, 0x80), Sen(0x0444, 0x26), 
                                           Sen(0x0581, 0x0F), Sen(0x0680, 0x20), Unknown(kCommonUnknownRows),
                                           Sen(0x1C8E, 0xDE), Sen(0x1C8F, 0x00), Sen(0x1C92, 0xDE),
                                           Sen(0x1C93, 0x00), Sen(0x1CD1, 0xCC)};
-
-// How a trigger count of 0 restarts the board's trigger path: the stream
-// paused, the board's trigger enable off and on again `gapMs` apart in one
-// list, the frame memory flushed; `flushFirst` flushes it once more (and
-// waits 10 ms) before the switch. It ends at the first failure, unless
-// `letsGo`: then once the stream is paused every step runs, so the stream
-// is always let go, and the first failure is returned.
-struct TriggerRestart {
-  bool flushFirst;
-  uint16_t gapMs;
-  bool letsGo = false;
-};
-inline constexpr TriggerRestart kRestartPlain = {false, 10};
-inline constexpr TriggerRestart kRestartFlushed = {true, 20};
-inline constexpr TriggerRestart kRestartLettingGo = {false, 10, true};
-
-// Trigger (slot 23): 0 restarts the trigger path as `restart` says; 0xFFFF
-// asks the board for frames without end (the kept burst count unchanged);
-// any other count is the burst (kept once written). A count other than 0
-// is released at once by the software pulse when the software source is
-// selected or the trigger is mixed. The first failure is returned.
-HRESULT Trigger(CSonyCmos& cam, CIoUsb& io, bool mixed, uint16_t count, const TriggerRestart& restart);
 
 // Sequencer on or off (slot 68): the mode's low byte; off sends exposure and
 // gain again.

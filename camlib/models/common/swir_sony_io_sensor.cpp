@@ -24,6 +24,7 @@
 #include "base/trace.h"
 #include "device/roi_list.h"
 #include "host/clock.h"
+#include "models/board/trigger_path_restart.h"
 #include "models/common/board_denoise.h"
 #include "models/common/swir_2560_sensor.h"
 #include "models/common/swir_board.h"
@@ -312,10 +313,10 @@ class SwirSonySensor final : public Sensor, public IoSensorSteps {
   HRESULT Trigger(uint16_t count) override {
     if (count == 0 && d_.primedTrigger && !d_.enableRestart) return RestartSensorTrigger();
     if (d_.records)
-      return swir2560::Trigger(cam(), board_.Io(), Mixed(), count,
-                               d_.enableRestart  ? swir2560::kRestartLettingGo
-                               : d_.shortRestart ? swir2560::kRestartPlain
-                                                 : swir2560::kRestartFlushed);
+      return TriggerRestartingPath(cam(), board_.Io(), Mixed(), count,
+                                   d_.enableRestart  ? triggerpath::kLettingGo
+                                   : d_.shortRestart ? triggerpath::kPlain
+                                                     : triggerpath::kFlushed);
     HRESULT hr;
     if (count == 0) return RestartPairs();
     hr = count == 0xFFFF ? cam().bWriteReg(ioboard::kTriggerCount, 0xFFFF) : board_.Io().SetIoReg03(count);

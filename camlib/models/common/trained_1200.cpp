@@ -5,13 +5,14 @@
 // when it never trains; the frame rate follows the bandwidth and a precise
 // value, the conversion gain chooses the black level's scale, many regions
 // are read as row bands, and the board keeps frames in its memory (flushed
-// through 0xE800), holds them back for triggers and runs an exposure
-// sequencer. All writes are board registers, single or as register pairs.
-// No named rule holds it: the training, the exposure's tail after the
-// bandwidth's frame, the window and its frame memory, the bands. The sensor
-// runs the board's open (the later board's EEPROM HDR defaults), trigger
-// switch and counts, capability word, filters, HDR threshold and frame
-// holding pause in the board's place (IoSensorSteps).
+// through 0xE800), holds them back for triggers at its release gate (whose
+// counts the board runs, a re-arm's first failure ending it with the stream
+// held) and runs an exposure sequencer. All writes are board registers,
+// single or as register pairs. No named rule holds it: the training, the
+// exposure's tail after the bandwidth's frame, the window and its frame
+// memory, the bands. The sensor runs the board's open (the later board's
+// EEPROM HDR defaults), trigger switch, capability word, filters, HDR
+// threshold and frame holding pause in the board's place (IoSensorSteps).
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -72,6 +73,14 @@ SonyIoBoardDesc Trained1200Board(const Trained1200Desc& t) {
   d.flushHeld = true;
   d.memoryHold = tb::kMemoryHold;
   d.memory[0] = t12::kMemorySlots;
+  d.trigger = IoTriggerForm::kReleaseGate;
+  IoReleaseGate& g = d.releaseGate;
+  g.gate = t.release;
+  g.apply = t.apply;
+  g.freeRunWrites = true;
+  g.burstExposureAgain = false;
+  g.rearmFreesFirst = true;
+  g.failures = IoGateFailures::kStops;
   return d;
 }
 
@@ -348,28 +357,6 @@ class Trained1200Sensor final : public IoLineSensor, public IoSensorSteps {
     host::SleepMs(10);
   }
 
-  // 0xFFFF leaves trigger mode on the board, 0 re-arms it, any other count
-  // is a burst, released at once when software triggers are accepted.
-  HRESULT Trigger(uint16_t count) override {
-    HRESULT hr;
-    if (count == 0xFFFF) return (hr = SetSensorTrigger(0)) < 0 ? hr : S_OK;
-    if (count == 0) {
-      if ((hr = cam_.bLegacyInit(0)) < 0) return hr;
-      host::SleepMs(10);
-      if ((hr = SetSensorTrigger(0)) < 0) return hr;
-      host::SleepMs(10);
-      if ((hr = SetSensorTrigger(1)) < 0 || (hr = cam_.DdrFlush()) < 0 || (hr = cam_.bLegacyInit(3)) < 0) return hr;
-      host::SleepMs(10);
-      return S_OK;
-    }
-    if ((hr = cam_.bWriteReg(ioboard::kTriggerCount, count)) < 0) return hr;
-    b_.Io().reg03 = count;
-    if (cam_.triggerMode && (hr = cam_.bWriteReg(d_.release, count)) < 0) return hr;
-    if (b_.Io().triggerSource == kSoftwareSource || Mixed())
-      return (hr = SendPairRows(cam_, ioboard::kPulseRows)) < 0 ? hr : S_OK;
-    return S_OK;
-  }
-
   uint32_t Caps() override { return BoardCapsOf(cam_, {d_.caps}); }
   double TickMHz() override { return kTrailerTickMHz; }
   void FrameRead(FrontBuffer*, uint32_t, uint32_t, int) override {}
@@ -462,22 +449,12 @@ class Trained1200Sensor final : public IoLineSensor, public IoSensorSteps {
     return S_OK;
   }
 
-  // On: the board armed and the frame memory flushed before the I/O unit
-  // takes triggers; off: the I/O unit first, then the board free-running.
+  // On: the board's release gate armed and the frame memory flushed before
+  // the I/O unit takes triggers; off: the I/O unit first, then the gate
+  // free-running.
   HRESULT SetSensorTrigger(uint8_t on) {
-    HRESULT hr;
-    if (on) {
-      if ((hr = cam_.bWriteReg(d_.release, 0)) < 0) return hr;
-      host::SleepMs(1);
-      if ((hr = cam_.DdrFlush()) < 0 || (hr = cam_.bWriteReg(ioboard::kSensorTrigger, on)) < 0) return hr;
-      return S_OK;
-    }
-    if ((hr = cam_.bWriteReg(ioboard::kSensorTrigger, 0)) < 0 || (hr = cam_.DdrFlush()) < 0 ||
-        (hr = cam_.bWriteReg(d_.release, 0)) < 0 || (hr = cam_.bWriteReg(d_.release, 0xFFFF)) < 0 ||
-        (hr = cam_.bWriteReg(d_.apply, 1)) < 0)
-      return hr;
-    b_.Camera().ResendExposure();
-    return S_OK;
+    const HRESULT hr = on ? b_.ReleaseGateArm(on) : b_.ReleaseGateFreeRun();
+    return hr < 0 ? hr : S_OK;
   }
 
   // One frame a trigger, applied, with the short exposure (results dropped).

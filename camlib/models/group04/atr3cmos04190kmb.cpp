@@ -8,11 +8,12 @@
 // memory, merges HDR, sharpens and denoises, runs an exposure sequencer
 // and holds frames back for triggers (0x1F04: 0xFFFF free-running, 0
 // armed, or the burst count). The generic camera on the Sony I/O-line
-// board with a sensor of its own: its format groups with their training,
-// halved lines in the 11-bit formats and trigger holding at the board's
-// 0x1F00 registers are no rule a sensor description holds, so the sensor
-// runs the board's open, trigger switch and counts, capability word,
-// cooling, filters, real time and sequencer switch in the board's place.
+// board with a sensor of its own: its format groups with their training
+// and halved lines in the 11-bit formats are no rule a sensor description
+// holds, so the sensor runs the board's open, trigger switch, capability
+// word, cooling, filters, real time and sequencer switch in the board's
+// place. The trigger counts are the board's at its release gate, their
+// failures not reported.
 #include <cstdint>
 #include <iterator>
 
@@ -111,26 +112,6 @@ class Atr3cmos04190kmbSensor final : public HdrHlSensor {
     host::SleepMs(50);
     cam_.Pause(false);
     host::SleepMs(10);
-  }
-
-  // 0xFFFF leaves trigger mode on the board, 0 re-arms it, any other count
-  // is a burst, released at once when software triggers are taken.
-  HRESULT Trigger(uint16_t count) override {
-    if (count == 0xFFFF) {
-      ArmTrigger(0);
-      return S_OK;
-    }
-    if (count == 0) {
-      cam_.Pause(true);
-      ArmTrigger(0);
-      host::SleepMs(10);
-      ArmTrigger(1);
-      cam_.DdrFlush();
-      cam_.Pause(false);
-      host::SleepMs(10);
-      return S_OK;
-    }
-    return TriggerBurst(count);
   }
 
   // HDR keeps the merge; with low noise and no global reset the mode is
@@ -386,16 +367,6 @@ class Atr3cmos04190kmbSensor final : public HdrHlSensor {
     return cam_.bWriteReg(reg::kReadoutSpare, 0);
   }
 
-  // Off: the I/O unit first, the flush, then the board free-running with
-  // its timing applied. On: the board armed (no frame released), the
-  // flush, then the I/O unit.
-  HRESULT ArmTrigger(uint8_t on) {
-    if (on) return hdrhl::Arm(cam_);
-    const HRESULT hr = hdrhl::Release(cam_);
-    if (hr < 0) return hr;
-    b_.Camera().ExposeAgain();
-    return S_OK;
-  }
   // One frame a trigger with its timing applied.
   HRESULT ReleaseOne() {
     const HRESULT hr = cam_.bWriteReg(reg::kRelease, 1);
@@ -418,7 +389,7 @@ class Atr3cmos04190kmbSensor final : public HdrHlSensor {
 
 ICam* NewAtr3cmos04190kmbCamera(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
   return NewSonyIoCamera(
-      HdrHlBoardDesc(),
+      HdrHlBoardDesc(IoGateFailures::kDropped, IoGateAgain::kExposeAgain),
       [](SonyIoLineBoard& b) { return std::unique_ptr<Sensor>(std::make_unique<Atr3cmos04190kmbSensor>(b)); }, path,
       std::move(cfg), model);
 }

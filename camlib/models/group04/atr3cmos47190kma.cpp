@@ -72,10 +72,9 @@ struct PairBufferFree {
 };
 
 // The board with the frame's form: the nine tiles placed as the grab's
-// blocks come, the HDR format's pairs merged; and the trigger counts with
-// the restart of the sensors' trigger path.
-// It stays beside its model: its tile placing (mosaic_tiles.h) and trigger
-// restart (swir_2560_sensor.h) are bodies above the board's floor.
+// blocks come, the HDR format's pairs merged.
+// It stays beside its model: its tile placing (mosaic_tiles.h) is a body
+// above the board's floor.
 class Atr3cmos47190kmaBoard : public MosaicBoard {
  public:
   explicit Atr3cmos47190kmaBoard(CUsb& usb) : MosaicBoard(usb, kOpen, SonyBulkConsts(kChipId, kTickMHz)) {}
@@ -113,10 +112,6 @@ class Atr3cmos47190kmaBoard : public MosaicBoard {
     plan.done.fetch_add(1);
     *kept = true;
     return true;
-  }
-
-  HRESULT Trigger(uint16_t count) override {
-    return swir2560::Trigger(Cam(), Io(), Mixed(Cam().triggerMode, Cam().triggerParam), count, swir2560::kRestartPlain);
   }
 
   // The tile of the resolution's frame, for the blocks' placing.

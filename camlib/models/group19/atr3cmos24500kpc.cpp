@@ -3,10 +3,12 @@
 // (its open, heater, cooling and frame memory held while flushed,
 // first_board_extras.h) and this 6064 x 4040 sensor. No sensor description
 // takes its frame length, shutter and frame time that follow one line count
-// of a clock that low noise halves, its line that divides a table's base by
-// the speed, or its single long frames that take the sensor's long-exposure
-// rows past 1 s. The sensor's programmes, shutter rule, conversion gain and
-// low-noise restart are models/common/sensor_6064*.h; the board's stop is
+// of a clock that low noise halves, or its line that divides a table's base
+// by the speed. Its trigger is the board's single-frame trigger
+// (board/single_frame_trigger.h) in the form below, whose single long frames
+// take the sensor's long-exposure rows past 1 s. The sensor's programmes,
+// shutter rule, conversion gain and low-noise restart are
+// models/common/sensor_6064*.h; the board's stop is
 // models/common/cooled_9568_first_board.h.
 #include "models/group19/atr3cmos24500kpc.h"
 
@@ -44,6 +46,44 @@ constexpr uint32_t kInitialLine = 1000;
 // A single frame's trigger paths by its effective exposure: the ordinary
 // one to 0.2 s, the middle one to 1 s, past it the long-exposure one.
 constexpr uint32_t kShortTriggerUs = 200000, kLongTriggerUs = 1000000;
+
+// The trigger, the sensor operating first. The ordinary path: the
+// long-exposure control off, the readout hold, the gate shut, 1 ms, the
+// flush, 10 ms, the frames. One frame of 0.2 s to 1 s: the gate opened
+// between closings, the readout hold again, the flush, the frame. One
+// frame past 1 s: the readout held through an opened gate, the flush, the
+// frame released with the control on (a pair list whose result is not
+// looked at), the sensor's long-exposure rows.
+constexpr RegRow kOrdinaryRows[] = {
+    {reg::kLongExposure, 0}, Sen(sensor::kReadoutHold, 0x00), {reg::kGate, 0}, Pause(1)};
+constexpr RegRow kMiddleRows[] = {{reg::kLongExposure, 0},
+                                  Sen(sensor::kReadoutHold, 0x00),
+                                  {reg::kGate, 0},
+                                  {reg::kGate, 1},
+                                  Pause(10),
+                                  Sen(sensor::kReadoutHold, 0x00),
+                                  {reg::kGate, 0},
+                                  Pause(1)};
+constexpr RegRow kLongHold[] = {
+    {reg::kLongExposure, 0}, Sen(sensor::kReadoutHold, 0x00), {reg::kGate, 0}, {reg::kGate, 1}, Pause(10),
+    {reg::kGate, 0},         Sen(sensor::kReadoutHold, 0x01)};
+constexpr RegRow kLongRelease[] = {{reg::kLongExposure, 1}, {reg::kGate, 1}};
+constexpr RegRow kLongFire[] = {Pause(5),
+                                Sen(sensor::kTriggerC, 0x00),
+                                Pause(1),
+                                Sen(sensor::kTriggerA, 0x03),
+                                Sen(sensor::kTriggerB, 0x01),
+                                Sen(sensor::kMode, sensor::kLongRunning),
+                                Pause(100),
+                                {reg::kLongExposure, 1}};
+namespace step = triggerstep;
+constexpr TriggerStep kFirstSteps[] = {step::Writes(sensor6064::kOperate)};
+constexpr TriggerStep kOrdinary[] = {step::Writes(kOrdinaryRows), step::Flush(), step::Wait(10), step::GateFrames()};
+constexpr TriggerStep kMiddle[] = {step::Writes(kMiddleRows), step::Flush(), step::Wait(10), step::GateOne()};
+constexpr TriggerStep kLong[] = {step::Writes(kLongHold), step::Flush(), step::Wait(10),
+                                 step::PairList(kLongRelease, false), step::Writes(kLongFire)};
+constexpr SingleFrameTrigger kTrigger = {reg::kGate,       StepsOf(kFirstSteps), StepsOf(kOrdinary), kShortTriggerUs,
+                                         StepsOf(kMiddle), kLongTriggerUs,       StepsOf(kLong)};
 
 constexpr SonyBoardSensor kBoard = first9568board::BoardSensor(kInitialLine);
 // 0x20000 from the capability byte 56 on that the open reads.
@@ -87,7 +127,7 @@ constexpr RegRow Word(uint16_t r, uint64_t value) { return {r, static_cast<uint1
 
 class Sensor24500kpc : public First9568Sensor {
  public:
-  explicit Sensor24500kpc(SonyFirstBoard& board) : First9568Sensor(board, Consts()) {}
+  explicit Sensor24500kpc(SonyFirstBoard& board) : First9568Sensor(board, Consts(), kTrigger) {}
 
   // The shutter and frame length of the window, the frame time (the frame
   // less 0.3 s of line clocks); one pair list.
@@ -178,20 +218,6 @@ class Sensor24500kpc : public First9568Sensor {
  private:
   uint32_t LineClock() { return board_.Camera().LowNoise() ? sensor6064::kLowNoiseLineMHz : sensor6064::kLineMHz; }
 
-  // The sensor operating first; then one of three paths by the exposure.
-  HRESULT Trigger(uint16_t n) override {
-    HRESULT hr = WriteSingly(sensor6064::kOperate);
-    if (hr < 0) return hr;
-    const uint32_t e = board_.Camera().ExposureTime();
-    if (n == 1 && e > kLongTriggerUs) return LongTrigger();
-    if (n == 1 && e > kShortTriggerUs) return MiddleTrigger();
-    static constexpr RegRow kRows[] = {
-        {reg::kLongExposure, 0}, Sen(sensor::kReadoutHold, 0x00), {reg::kGate, 0}, vantrel::Pause(1)};
-    if ((hr = WriteSingly(kRows)) < 0 || (hr = cam_.DdrFlush()) < 0) return hr;
-    host::SleepMs(10);
-    return board_.Write(reg::kGate, n);
-  }
-
   // The low-noise flag, the sensor's wake rows, the sample width, the
   // readout with its window, speed and exposure, 10 ms, the gate free in
   // video mode, the start flag.
@@ -233,41 +259,6 @@ class Sensor24500kpc : public First9568Sensor {
     if (mode == 0) board_.Write(reg::kFullReadout, 2);
     WriteSingly(sensor6064::kProgrammes[mode]);
     SetWindow(s, static_cast<uint16_t>(s.rowWidth), static_cast<uint16_t>(s.rowHeight), 0, 0);
-  }
-
-  // One frame of 0.2 s to 1 s: the gate opened between closings, the
-  // readout hold again, the flush, the frame.
-  HRESULT MiddleTrigger() {
-    static constexpr RegRow kRows[] = {
-        {reg::kLongExposure, 0}, Sen(sensor::kReadoutHold, 0x00), {reg::kGate, 0}, {reg::kGate, 1},
-        vantrel::Pause(10),      Sen(sensor::kReadoutHold, 0x00), {reg::kGate, 0}, vantrel::Pause(1)};
-    HRESULT hr = WriteSingly(kRows);
-    if (hr < 0 || (hr = cam_.DdrFlush()) < 0) return hr;
-    host::SleepMs(10);
-    return board_.Write(reg::kGate, 1);
-  }
-
-  // One frame past 1 s: the readout held through an opened gate, the
-  // flush, the frame released with the control on (a pair list whose
-  // result is not looked at), the sensor's long-exposure rows.
-  HRESULT LongTrigger() {
-    static constexpr RegRow kHold[] = {
-        {reg::kLongExposure, 0}, Sen(sensor::kReadoutHold, 0x00), {reg::kGate, 0}, {reg::kGate, 1}, vantrel::Pause(10),
-        {reg::kGate, 0},         Sen(sensor::kReadoutHold, 0x01)};
-    static constexpr RegRow kRelease[] = {{reg::kLongExposure, 1}, {reg::kGate, 1}};
-    static constexpr RegRow kFire[] = {vantrel::Pause(5),
-                                       Sen(sensor::kTriggerC, 0x00),
-                                       vantrel::Pause(1),
-                                       Sen(sensor::kTriggerA, 0x03),
-                                       Sen(sensor::kTriggerB, 0x01),
-                                       Sen(sensor::kMode, sensor::kLongRunning),
-                                       vantrel::Pause(100),
-                                       {reg::kLongExposure, 1}};
-    HRESULT hr = WriteSingly(kHold);
-    if (hr < 0 || (hr = cam_.DdrFlush()) < 0) return hr;
-    host::SleepMs(10);
-    board_.BoardList(kRelease, 2);
-    return WriteSingly(kFire);
   }
 
   uint32_t line_ = kInitialLine;

@@ -8,9 +8,10 @@
 // frame VMAX of the window's height and 60 lines with the shutter in single
 // lines (binned 2, and the full readout with low noise) or pairs, a frame
 // time 21,600,000 ticks short of the frame, a full-resolution line scaled
-// by the window's width above floors by low noise and sample width, or a
-// single trigger that takes one of three paths by the exposure. The two
-// revisions differ in their registers (boards/first9568_map.h,
+// by the window's width above floors by low noise and sample width. Its
+// single trigger, which takes one of three paths by the exposure, is the
+// board's (board/single_frame_trigger.h) in each revision's form below. The
+// two revisions differ in their registers (boards/first9568_map.h,
 // later9568_map.h), in how lists travel (pair lists, record lists), in the
 // speed's line, the packet layout or frame memory, the open and the start;
 // these are the branches on `later`.
@@ -80,6 +81,68 @@ constexpr double kTickMHz = 180.0;  // the trailer's tick counter
 // Above this a single frame of the first revision leaves the ordinary
 // trigger path (the later revision's threshold).
 constexpr uint32_t kShortTriggerUs = 150000, kShortTriggerLaterUs = 200000;
+
+// A single frame by one of three paths by the exposure, on revision R.
+// The ordinary path: the long-exposure control off, the sensor's normal
+// drive and trigger, the gate shut, 1 ms, the flush (not looked at), 10 ms,
+// the frames. The middle path: the sensor's trigger state, the gate opened
+// for one frame between closings, the flush, the frame. Past 5 s: the
+// sensor into its long-exposure state, the flush, the frame released with
+// the control on, the sensor's long trigger; the first revision writes the
+// entry row by row and does not look at the flush, the later sends both
+// parts as record lists.
+template <const Registers& R>
+inline constexpr RegRow kOrdinaryRows[] = {{R.longExposure, 0},
+                                           Sen(kDrive, sensor9568::kDriveNormal),
+                                           Sen(kTriggerMode, sensor9568::kTriggerNormal),
+                                           {R.gate, 0},
+                                           Pause(1)};
+template <const Registers& R>
+inline constexpr RegRow kMiddleRows[] = {Sen(kTriggerMode, sensor9568::kTriggerNormal),
+                                         Sen(sensor::kStandby, 0x00),
+                                         {R.longExposure, 0},
+                                         Sen(kDrive, sensor9568::kDriveNormal),
+                                         {R.gate, 0},
+                                         {R.gate, 1},
+                                         Sen(kDrive, sensor9568::kDriveNormal),
+                                         {R.gate, 0},
+                                         Pause(1)};
+template <const Registers& R>
+inline constexpr RegRow kLongEntry[] = {{R.longExposure, 0},
+                                        Sen(kTriggerMode, sensor9568::kTriggerNormal),
+                                        Sen(sensor::kStandby, 0x00),
+                                        Sen(kDrive, sensor9568::kDriveNormal),
+                                        {R.gate, 0},
+                                        {R.gate, 1},
+                                        Pause(10),
+                                        {R.gate, 0},
+                                        Sen(kDrive, sensor9568::kDriveLong)};
+constexpr RegRow kFirstRelease[] = {{kFirst.longExposure, 1}, {kFirst.gate, 1}};
+constexpr RegRow kFirstFire[] = {
+    Pause(5), Sen(kTriggerMode, sensor9568::kTriggerLong), Pause(100), {kFirst.longExposure, 1}};
+constexpr RegRow kLaterRun[] = {{kLater.longExposure, 1},
+                                Pause(10),
+                                {kLater.gate, 1},
+                                Pause(5),
+                                Sen(kTriggerMode, sensor9568::kTriggerLong),
+                                Pause(100),
+                                {kLater.longExposure, 1}};
+namespace step = triggerstep;
+template <const Registers& R>
+inline constexpr TriggerStep kOrdinary[] = {step::Writes(kOrdinaryRows<R>), step::Flush(false), step::Wait(10),
+                                            step::GateFrames()};
+template <const Registers& R>
+inline constexpr TriggerStep kMiddle[] = {step::Writes(kMiddleRows<R>), step::Flush(), step::Wait(10), step::GateOne()};
+constexpr TriggerStep kFirstLong[] = {step::Writes(kLongEntry<kFirst>), step::Flush(false), step::Wait(10),
+                                      step::PairList(kFirstRelease), step::Writes(kFirstFire)};
+constexpr TriggerStep kLaterLong[] = {step::Records(kLongEntry<kLater>), step::Flush(), step::Records(kLaterRun)};
+// Revision R's trigger: a middle path past `middleUs`, its long path.
+template <const Registers& R>
+constexpr SingleFrameTrigger TriggerOf(uint32_t middleUs, TriggerSteps longer) {
+  return {R.gate, {}, StepsOf(kOrdinary<R>), middleUs, StepsOf(kMiddle<R>), sensor9568::kLongExposureUs, longer};
+}
+constexpr SingleFrameTrigger kFirstTrigger = TriggerOf<kFirst>(kShortTriggerUs, StepsOf(kFirstLong));
+constexpr SingleFrameTrigger kLaterTrigger = TriggerOf<kLater>(kShortTriggerLaterUs, StepsOf(kLaterLong));
 constexpr uint16_t kWidth = sensor9568::kWidth;
 constexpr uint32_t kFullLead = 32;  // ticks the full readout's line adds to its scaled base
 
@@ -151,7 +214,10 @@ constexpr RegRow Word(uint16_t reg, uint64_t value) { return {reg, static_cast<u
 class Sensor9568Revisions : public First9568Sensor {
  public:
   Sensor9568Revisions(const Cooled9568RevisionDesc& desc, SonyFirstBoard& board, std::shared_ptr<uint16_t> slots)
-      : First9568Sensor(board, Consts()), d_(desc), r_(desc.later ? kLater : kFirst), slots_(std::move(slots)) {}
+      : First9568Sensor(board, Consts(), desc.later ? kLaterTrigger : kFirstTrigger),
+        d_(desc),
+        r_(desc.later ? kLater : kFirst),
+        slots_(std::move(slots)) {}
 
   // The shutter and frame length of the window, the frame time; one list.
   bool WriteExposure(Board&, uint32_t time, const SensorState& s, HRESULT* hr) override {
@@ -281,24 +347,6 @@ class Sensor9568Revisions : public First9568Sensor {
     return board_.Write(kStart, 1);
   }
 
-  // A single frame by one of three paths by the exposure.
-  HRESULT Trigger(uint16_t n) override {
-    const uint32_t e = board_.Camera().ExposureTime();
-    const uint32_t shortest = d_.later ? kShortTriggerLaterUs : kShortTriggerUs;
-    if (n == 1 && e > sensor9568::kLongExposureUs) return LongTrigger();
-    if (n == 1 && e > shortest) return MiddleTrigger();
-    const RegRow rows[] = {{r_.longExposure, 0},
-                           Sen(kDrive, sensor9568::kDriveNormal),
-                           Sen(kTriggerMode, sensor9568::kTriggerNormal),
-                           {r_.gate, 0},
-                           vantrel::Pause(1)};
-    HRESULT hr = WriteSingly(rows);
-    if (hr < 0) return hr;
-    cam_.DdrFlush();
-    host::SleepMs(10);
-    return board_.Write(r_.gate, n);
-  }
-
   // The window's rows by resolution (the first revision's as single
   // writes, the later's as one list), then the speed again.
   HRESULT SetWindow(const SensorState& s, uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
@@ -392,62 +440,6 @@ class Sensor9568Revisions : public First9568Sensor {
   void SendProgram(const SensorState& s) {
     const RowTable p = ProgramOf(Res(s), s.highBitDepth, LowNoise());
     SendList(p.rows, p.count);
-  }
-
-  // The middle path of a single frame: the sensor's trigger state, the gate
-  // opened for one frame between closings, the flush, the frame.
-  HRESULT MiddleTrigger() {
-    const RegRow rows[] = {Sen(kTriggerMode, sensor9568::kTriggerNormal),
-                           Sen(sensor::kStandby, 0x00),
-                           {r_.longExposure, 0},
-                           Sen(kDrive, sensor9568::kDriveNormal),
-                           {r_.gate, 0},
-                           {r_.gate, 1},
-                           Sen(kDrive, sensor9568::kDriveNormal),
-                           {r_.gate, 0},
-                           vantrel::Pause(1)};
-    HRESULT hr = WriteSingly(rows);
-    if (hr < 0 || (hr = cam_.DdrFlush()) < 0) return hr;
-    host::SleepMs(10);
-    return board_.Write(r_.gate, 1);
-  }
-
-  // A single frame past 5 s: the sensor into its long-exposure state, the
-  // flush, the frame released with the control on, the sensor's long
-  // trigger. The first revision writes the entry row by row and does not
-  // look at the flush; the later sends both parts as record lists.
-  HRESULT LongTrigger() {
-    const RegRow in[] = {{r_.longExposure, 0},
-                         Sen(kTriggerMode, sensor9568::kTriggerNormal),
-                         Sen(sensor::kStandby, 0x00),
-                         Sen(kDrive, sensor9568::kDriveNormal),
-                         {r_.gate, 0},
-                         {r_.gate, 1},
-                         vantrel::Pause(10),
-                         {r_.gate, 0},
-                         Sen(kDrive, sensor9568::kDriveLong)};
-    if (d_.later) {
-      static constexpr RegRow kRun[] = {{kLater.longExposure, 1},
-                                        vantrel::Pause(10),
-                                        {kLater.gate, 1},
-                                        vantrel::Pause(5),
-                                        Sen(kTriggerMode, sensor9568::kTriggerLong),
-                                        vantrel::Pause(100),
-                                        {kLater.longExposure, 1}};
-      HRESULT hr = SendBulkRows(cam_, in);
-      if (hr < 0 || (hr = cam_.DdrFlush()) < 0) return hr;
-      return SendBulkRows(cam_, kRun);
-    }
-    HRESULT hr = WriteSingly(in);
-    if (hr < 0) return hr;
-    cam_.DdrFlush();
-    host::SleepMs(10);
-    static constexpr RegRow kRelease[] = {{kFirst.longExposure, 1}, {kFirst.gate, 1}};
-    if ((hr = board_.BoardList(kRelease, 2)) < 0) return hr;
-    static constexpr RegRow kFire[] = {
-        vantrel::Pause(5), Sen(kTriggerMode, sensor9568::kTriggerLong), vantrel::Pause(100), {kFirst.longExposure, 1}};
-    if ((hr = WriteSingly(kFire)) < 0) return hr;
-    return S_OK;
   }
 
   // A list of writes as the revision sends it: a pair list, a record list.

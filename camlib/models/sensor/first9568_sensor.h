@@ -1,8 +1,9 @@
 // What the sensors on the first board of the cooled 9568 x 6380 cameras
 // share, on either revision of the board: they write every setting on the
 // board themselves, take the board's frame steps (their frames' trailer and
-// its tick as they give it), trigger through a sequence of their own that
-// the trigger-mode switch runs too, take windows of 16 columns and 4 rows
+// its tick as they give it), trigger through the board's single-frame
+// trigger in their form (board/single_frame_trigger.h), which the
+// trigger-mode switch runs too, take windows of 16 columns and 4 rows
 // (at least 96 x 32) whose own result is not the operation's, and run their
 // whole start in one step. The first revision keeps its packets by row.
 #pragma once
@@ -10,6 +11,7 @@
 #include <cstdint>
 
 #include "host/clock.h"
+#include "models/board/single_frame_trigger.h"
 #include "models/board/sony_first_board.h"
 #include "models/core/packet_layout.h"
 #include "models/core/sensor_rules.h"
@@ -25,8 +27,8 @@ namespace vantrel {
 // rule; each revision's sensor adds its writes.
 class First9568Sensor : public Sensor, public FirstFrameSteps {
  public:
-  First9568Sensor(SonyFirstBoard& board, const UsbModelConsts& frames)
-      : board_(board), cam_(board.Cam()), frames_(frames) {
+  First9568Sensor(SonyFirstBoard& board, const UsbModelConsts& frames, const SingleFrameTrigger& trigger)
+      : board_(board), cam_(board.Cam()), frames_(frames), trigger_(trigger) {
     board.TakeFrameSteps(*this);
   }
 
@@ -76,7 +78,9 @@ class First9568Sensor : public Sensor, public FirstFrameSteps {
 
  protected:
   // A trigger of `n` frames (0 shuts the gate, 0xFFFF frees it).
-  virtual HRESULT Trigger(uint16_t n) = 0;
+  HRESULT Trigger(uint16_t n) {
+    return RunSingleFrameTrigger(board_, cam_, board_.Camera().ExposureTime(), trigger_, n);
+  }
   virtual HRESULT Init(const SensorState& s) = 0;
   virtual HRESULT SetWindow(const SensorState& s, uint16_t w, uint16_t h, uint16_t x, uint16_t y) = 0;
 
@@ -109,6 +113,7 @@ class First9568Sensor : public Sensor, public FirstFrameSteps {
   static constexpr RoiRule kRoi = {16, 4, kAllResolutions, 0, 0, 96, 32, false};
 
   const UsbModelConsts frames_;
+  const SingleFrameTrigger& trigger_;
 };
 
 }  // namespace vantrel

@@ -1,0 +1,24 @@
+// The trigger counts of the boards whose sensor serves a single long
+// exposure in a mode of its own (boards/single_frame_trigger.h): the
+// first-generation Sony board of the cooled 6064 x 4040 and 9568 x 6380
+// cameras and the cooled chip-0x1291 boards of the 3008 x 3008 and
+// 6224 x 4168 sensors.
+#pragma once
+
+#include <cstdint>
+
+#include "base/hresult.h"
+#include "models/boards/single_frame_trigger.h"
+
+namespace vantrel {
+
+class Board;
+class CSonyCmos;
+
+// `n` frames (0 shuts the gate, 0xFFFF frees it) by the path the camera's
+// exposure (`exposureUs`) picks, on `board` over its transport `cam`; the
+// first failure of a step that counts, else the last such step's result.
+HRESULT RunSingleFrameTrigger(Board& board, CSonyCmos& cam, uint32_t exposureUs, const SingleFrameTrigger& form,
+                              uint16_t n);
+
+}  // namespace vantrel

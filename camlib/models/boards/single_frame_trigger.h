@@ -1,0 +1,67 @@
+// The trigger counts of the boards whose sensor serves a single long
+// exposure in a mode of its own: one program for every count first, then
+// the program of the path the exposure picks (a single frame past
+// `longUs`, one past `middleUs`, one frame on the ordinary path where
+// `single` has steps, or any other count of frames), each a
+// table of steps: rows written one at a time, one pair list or one record
+// list, the frame memory flushed, a wait, the gate set to the count (or to
+// one frame). A step that counts ends the program at its failure and gives
+// the program its result; the others' results are dropped. Description
+// data only: board/single_frame_trigger.cpp runs it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "models/core/register_program.h"
+
+namespace vantrel {
+
+struct TriggerStep {
+  enum class Kind : uint8_t { kWrites, kPairList, kRecords, kFlush, kWait, kGateFrames, kGateOne };
+  Kind kind;
+  RowTable rows = {nullptr, 0};
+  uint32_t waitMs = 0;
+  bool counts = true;
+};
+
+struct TriggerSteps {
+  const TriggerStep* steps = nullptr;
+  uint16_t count = 0;
+};
+template <size_t N>
+constexpr TriggerSteps StepsOf(const TriggerStep (&steps)[N]) {
+  return {steps, static_cast<uint16_t>(N)};
+}
+
+namespace triggerstep {
+template <size_t N>
+constexpr TriggerStep Writes(const RegRow (&rows)[N], bool counts = true) {
+  return {TriggerStep::Kind::kWrites, Rows(rows), 0, counts};
+}
+template <size_t N>
+constexpr TriggerStep PairList(const RegRow (&rows)[N], bool counts = true) {
+  return {TriggerStep::Kind::kPairList, Rows(rows), 0, counts};
+}
+template <size_t N>
+constexpr TriggerStep Records(const RegRow (&rows)[N], bool counts = true) {
+  return {TriggerStep::Kind::kRecords, Rows(rows), 0, counts};
+}
+constexpr TriggerStep Flush(bool counts = true) { return {TriggerStep::Kind::kFlush, {nullptr, 0}, 0, counts}; }
+constexpr TriggerStep Wait(uint32_t ms) { return {TriggerStep::Kind::kWait, {nullptr, 0}, ms, false}; }
+constexpr TriggerStep GateFrames() { return {TriggerStep::Kind::kGateFrames}; }
+constexpr TriggerStep GateOne() { return {TriggerStep::Kind::kGateOne}; }
+}  // namespace triggerstep
+
+struct SingleFrameTrigger {
+  uint16_t gate;  // 0 shut, n frames, 0xFFFF free running
+  TriggerSteps first;
+  TriggerSteps frames;
+  uint32_t middleUs;
+  TriggerSteps middle;
+  uint32_t longUs;
+  TriggerSteps longer;
+  TriggerSteps single = {};
+};
+
+}  // namespace vantrel
