@@ -91,12 +91,14 @@ VT_AVX512 inline __mmask16 VignetSingle(__m512i& sr, __m512i& sg, __m512i& sb, _
   __m512 frac = _mm512_setzero_ps();
   for (int c = 0; c < 3; ++c) {
     // floor(h) as an integer in one step: INT32_MIN out of range, as the
-    // truncation of the floor. Both in their zero-masked forms with every
-    // lane kept: GCC's unmasked ones start from an undefined vector, which
-    // its analysis at -Os reports as used uninitialised.
+    // truncation of the floor. The fraction h - floor(h) in one step as
+    // well, exact wherever h is finite; an infinite h (its fraction 0
+    // instead of NaN) comes only with an infinite or huge tolerance, which
+    // leaves the lane unsure either way. Both in their zero-masked forms
+    // with every lane kept: GCC's unmasked ones start from an undefined
+    // vector, which its analysis at -Os reports as used uninitialised.
     const __m512 h = _mm512_add_ps(base, e[c]);
-    const __m512 part =
-        _mm512_sub_ps(h, _mm512_maskz_roundscale_ps(0xFFFF, h, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC));
+    const __m512 part = _mm512_maskz_reduce_ps(0xFFFF, h, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC);
     frac = c == 0 ? part : MinPs(frac, part);
     *s[c] =
         _mm512_add_epi32(*s[c], _mm512_maskz_cvt_roundps_epi32(0xFFFF, h, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC));
