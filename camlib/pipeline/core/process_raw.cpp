@@ -552,6 +552,19 @@ void ColourBand(Pipeline<T>* p, const RawFrame<T>& f, const ColourPlan<T>& plan,
   }
 }
 
+// Every band's own rows (bandRows) at least `need` entries long; false when
+// they cannot be had.
+template <typename T>
+bool GrowBandRows(Pipeline<T>* p, size_t need) {
+  try {
+    for (unsigned k = 0; k <= p->workers.count(); ++k)
+      if (p->bandRows[k].size() < need) p->bandRows[k].resize(need);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  return true;
+}
+
 // True when a 16-bit frame's blocks may be demosaiced into the bands' own
 // buffers (see RowDemosaic), which are then ready for every band.
 template <typename T>
@@ -565,14 +578,8 @@ bool DemosaicIntoBands(Pipeline<T>* p, const RawFrame<T>& f, const void* out, co
     // image's.
     if (!outputInBands || out2 || !out || !EightBitOut(p) || p->channels != 3) return false;
     if (p->work16.empty() || static_cast<void*>(f.work) != p->work16.data()) return false;
-    const size_t need = size_t(BlockRows(p, f.w)) * PaddedPitch16(size_t(f.w) * p->channels);
-    try {
-      for (unsigned k = 0; k <= p->workers.count(); ++k)
-        if (p->bandRows[k].size() < need) p->bandRows[k].resize(need);
-    } catch (const std::bad_alloc&) {
-      return false;  // the frame takes the work image instead
-    }
-    return true;
+    // Without them the frame takes the work image instead.
+    return GrowBandRows(p, size_t(BlockRows(p, f.w)) * PaddedPitch16(size_t(f.w) * p->channels));
   }
 }
 
@@ -586,14 +593,8 @@ bool DemosaicInColourPass(Pipeline<T>* p, const ColourPlan<T>& plan, const RowDe
     return false;
   } else {
     if (!FusesDemosaicRows(demosaic.level, demosaic.frame, *plan.fused)) return false;
-    const size_t need = (size_t(demosaic.frame.width) * 3 + 1) / 2;
-    try {
-      for (unsigned k = 0; k <= p->workers.count(); ++k)
-        if (p->bandRows[k].size() < need) p->bandRows[k].resize(need);
-    } catch (const std::bad_alloc&) {
-      return false;  // the demosaic writes the frame first instead
-    }
-    return true;
+    // Without them the demosaic writes the frame first instead.
+    return GrowBandRows(p, (size_t(demosaic.frame.width) * 3 + 1) / 2);
   }
 }
 

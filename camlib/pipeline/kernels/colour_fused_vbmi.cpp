@@ -356,15 +356,6 @@ VT_AVX512 inline Step64Consts MakeStep64Consts(const FusedColour& f) {
           MakeWeave64()};
 }
 
-// A 64-byte store; with Stream past the caches, to an aligned address.
-template <bool Stream>
-VT_AVX512 inline void Put(uint8_t* p, __m512i v) {
-  if constexpr (Stream)
-    _mm512_stream_si512(reinterpret_cast<__m512i*>(p), v);
-  else
-    _mm512_storeu_si512(p, v);
-}
-
 // Pixels [x, x + 64) into `row`, their samples from `read` (the four groups'
 // colours, one 32-bit lane a pixel: read(x, q, c)). All four groups are
 // read before any byte is stored.

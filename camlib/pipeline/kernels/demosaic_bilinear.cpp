@@ -613,15 +613,6 @@ VT_AVX512 inline __m512i Mean4x32(__m512i a, __m512i b, __m512i c, __m512i d) {
   return _mm512_add_epi16(q, _mm512_srli_epi16(r, 2));
 }
 
-// A 64-byte store; with Stream past the caches, to an aligned address.
-template <bool Stream>
-VT_AVX512 inline void Put(void* p, __m512i v) {
-  if constexpr (Stream)
-    _mm512_stream_si512(static_cast<__m512i*>(p), v);
-  else
-    _mm512_storeu_si512(p, v);
-}
-
 // The AVX2 body's truncated means of bytes in their own lanes (see
 // PairMean), 64 at a time.
 struct PairMean64 {
@@ -712,11 +703,12 @@ VT_AVX512 size_t RowBodyVbmi(const BilinearRow<T>& r, int x0, int x1) {
     for (int v = 0; v < 3; ++v) {
       if constexpr (kByte) {
         const __m512i two = _mm512_permutex2var_epi8(packed[0], pair[v], packed[1]);
-        Put<Stream>(o + kStep * v, _mm512_mask_permutexvar_epi8(two, interleave.thirdMask[v], third[v], packed[2]));
+        vec::Put<Stream>(o + kStep * v,
+                         _mm512_mask_permutexvar_epi8(two, interleave.thirdMask[v], third[v], packed[2]));
       } else {
         const __m512i two = _mm512_permutex2var_epi16(packed[0], pair[v], packed[1]);
-        Put<Stream>(o + kStep * v,
-                    _mm512_mask_permutexvar_epi16(two, __mmask32(interleave.thirdMask[v]), third[v], packed[2]));
+        vec::Put<Stream>(o + kStep * v,
+                         _mm512_mask_permutexvar_epi16(two, __mmask32(interleave.thirdMask[v]), third[v], packed[2]));
       }
     }
   }
