@@ -184,6 +184,48 @@ class ColourFusedTest : public ::testing::Test {
       EXPECT_EQ(fast, plain) << what << ", width " << c.width << ", spp " << int(c.spp) << ", bgr " << c.bgr
                              << ", permute " << permute << ", 16-bit distances " << narrow << ", fma " << fma;
     }
+    if (c.spp == 3 && vec::HasBytePermute())
+      ExpectSameFromPlanes(f, c, image, plain, vignet ? &distance : nullptr, what);
+  }
+  // Rows of three-sample pixels handed over as separate channel rows (as
+  // the demosaic hands them): the same pixels as the stages in turn, through
+  // the caches and past them, at output addresses of several alignments (the
+  // streamed steps start at the first 64-byte aligned pixel, the last step
+  // overlaps the one before), with distances in 32 and in 16 bits.
+  void ExpectSameFromPlanes(const FusedColour& f, const ColorOutput<uint8_t>& c, const std::vector<uint8_t>& image,
+                            const std::vector<uint8_t>& plain, const std::vector<int32_t>* distance, const char* what) {
+    const size_t width = size_t(c.width), pitch = PaddedPitch8(width * 3);
+    std::vector<uint8_t> planes(3 * width), out(3 * width + 128);
+    const uint8_t* const read[3] = {planes.data(), planes.data() + width, planes.data() + 2 * width};
+    uint8_t* const aligned = out.data() + ((64 - (reinterpret_cast<uintptr_t>(out.data()) & 63)) & 63);
+    for (int y = 0; y < c.rows; ++y) {
+      const uint8_t* row = image.data() + size_t(y) * pitch;
+      for (size_t x = 0; x < width; ++x)
+        for (size_t k = 0; k < 3; ++k) planes[k * width + x] = row[3 * x + k];
+      const int32_t* d = distance ? distance->data() + size_t(y) * width : nullptr;
+      const std::vector<uint16_t> d16(d ? d : nullptr, d ? d + width : nullptr);
+      for (const bool stream : {false, true})
+        for (const size_t offset : {0, 1, 21, 40})
+          for (const bool narrow : {false, true}) {
+            if (narrow && !d) continue;
+            uint8_t* at = aligned + offset;
+            std::fill(out.begin(), out.end(), uint8_t(0x5A));
+            const size_t done = narrow ? vec::FusedPlanesVbmi(read, at, width, d16.data(), f, stream)
+                                       : vec::FusedPlanesVbmi(read, at, width, d, f, stream);
+            if (width < 64) {
+              EXPECT_EQ(done, 0u);
+              continue;
+            }
+            EXPECT_EQ(done, width);
+            EXPECT_TRUE(std::equal(at, at + 3 * width, plain.begin() + ptrdiff_t(size_t(y) * pitch)))
+                << what << " from channel rows, width " << c.width << ", row " << y << ", bgr " << c.bgr << ", stream "
+                << stream << ", offset " << offset << ", 16-bit distances " << narrow;
+            EXPECT_TRUE(
+                std::all_of(out.begin(), out.begin() + (at - out.data()), [](uint8_t v) { return v == 0x5A; }) &&
+                std::all_of(at + 3 * width, out.data() + out.size(), [](uint8_t v) { return v == 0x5A; }))
+                << what << ": bytes outside the row written, width " << c.width << ", offset " << offset;
+          }
+    }
   }
 
   bool dark_ = false;

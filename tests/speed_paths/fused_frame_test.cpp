@@ -89,6 +89,9 @@ struct Layout {
   // table and curve; `neutral`: no hue, saturation or colour matrix.
   bool isp = false;
   bool neutral = false;
+  uint8_t pattern = 1;  // R G / G B
+  bool vignet = true;
+  double vignetAmount = 30;
 };
 
 template <typename T = uint8_t>
@@ -99,7 +102,7 @@ std::vector<uint8_t> Process(const Form& form, uint8_t channels, bool bgr, int l
   fx.model.toneCurve = 1;
   fx.params.width = layout.width;
   fx.params.height = layout.height;
-  fx.params.bayerPattern = 1;
+  fx.params.bayerPattern = layout.pattern;
   fx.params.upsideDown = layout.topDown;
   fx.params.colorBgr = bgr;
   fx.params.rgbMode = channels == 4 ? 2 : 0;
@@ -116,10 +119,10 @@ std::vector<uint8_t> Process(const Form& form, uint8_t channels, bool bgr, int l
   s.levelLow[levelIndex] = 2;
   // Black levels bring in the tables of the mosaic.
   s.blackOffsets[0] = 3, s.blackOffsets[1] = 4, s.blackOffsets[2] = 5;
-  s.vignetEnable = 1;
+  s.vignetEnable = layout.vignet;
   PL_SetHSB(p.get(), layout.neutral ? 0 : 10, layout.neutral ? 128 : 140, 5);
   PL_SetContrastGamma(p.get(), 10, 110);
-  PL_SetVignet(p.get(), 30, 0.1);
+  PL_SetVignet(p.get(), layout.vignetAmount, 0.1);
   if (layout.balance) {
     p->wbGains[0] = 300, p->wbGains[2] = 420;
     PL_UpdateWBGain(p.get());
@@ -231,6 +234,43 @@ TEST_F(FusedFrameTest, DemosaicByBlocksMatchesTheWholeFrame) {
                     Process<uint16_t>(form, channels, false, 0, whole))
               << what << ", 16-bit";
         }
+}
+
+// An 8-bit frame's bilinear rows go to the colour pass as channel rows
+// where the processor permutes bytes, most of each row's pixels stored once
+// in their final colours: the same image as the whole-frame demosaic before
+// the colour stages, for every Bayer order, with and without vignetting
+// (strong gains saturate whole groups, negative ones darken), top-down and
+// bottom-up, in both byte orders. The widths leave 0, 1 and several 64-pixel
+// steps in a row, with and without a remainder after them; an odd width's
+// last step covers the right border's first column, an odd height's last
+// pair of rows the bottom border's first row.
+TEST_F(FusedFrameTest, DemosaicInsideTheColourPassMatchesTheStages) {
+  struct Size {
+    int width, height;
+  };
+  struct Vignet {
+    bool on;
+    double amount;
+  };
+  for (const Size z : {Size{66, 9}, Size{67, 17}, Size{131, 6}, Size{203, 61}, Size{6001, 7}})
+    for (const uint8_t pattern : {uint8_t(0), uint8_t(1), uint8_t(2), uint8_t(3)})
+      for (const Vignet vignet : {Vignet{false, 30}, Vignet{true, 30}, Vignet{true, 100}, Vignet{true, -60}})
+        for (const bool topDown : {true, false})
+          for (const bool bgr : {false, true}) {
+            Layout rows{z.width, topDown, false, false, z.height};
+            rows.pattern = pattern;
+            rows.vignet = vignet.on;
+            rows.vignetAmount = vignet.amount;
+            Layout whole = rows;
+            whole.wholeFrame = true;
+            const std::vector<uint8_t> expected = Process({true, 1}, 3, bgr, 0, whole);
+            for (const Form form : {Form{true, 1}, Form{true, 8}})
+              EXPECT_EQ(Process(form, 3, bgr, 0, rows), expected)
+                  << "size " << z.width << " x " << z.height << ", pattern " << int(pattern) << ", vignetting "
+                  << vignet.on << " at " << vignet.amount << ", top-down " << topDown << ", bgr " << bgr
+                  << ", processors " << form.processors;
+          }
 }
 
 // A 16-bit frame with only an 8-bit output of three samples a pixel takes

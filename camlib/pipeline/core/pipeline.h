@@ -248,7 +248,8 @@ struct Pipeline {
   host::ZeroPages work16;
   std::vector<uint8_t> rotateWork;  // turns by 90 or 270 degrees; sized on first use
   // A few demosaiced rows per band (index as BandCounts), where a 16-bit
-  // frame's colour stages go straight to its 8-bit output: sized by the
+  // frame's colour stages go straight to its 8-bit output, or an 8-bit
+  // frame's one row as separate channels for its colour pass: sized by the
   // first such frame.
   std::vector<uint16_t> bandRows[4];
   // The raw stage order's tables of one frame (the mosaic's per colour, the

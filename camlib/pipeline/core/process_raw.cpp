@@ -302,11 +302,22 @@ struct NarrowOut {
   bool negate;
 };
 
+// An 8-bit frame whose bilinear demosaic hands its rows to the fused colour
+// pass (see DemosaicFusedColourRows), with each band's channel rows.
+// `stream`: the rows go past the caches.
+struct DemosaicInColour {
+  SimdLevel level;
+  const BayerFrame<uint8_t>* frame;
+  uint8_t* planes;
+  bool stream;
+};
+
 // Rows [first, first + rows) of the frame, held at `band`; with `narrow`,
-// into the 8-bit output as well.
+// into the 8-bit output as well; with `demosaic`, demosaiced on the way.
 template <typename T>
 void ColourRows(Pipeline<T>* p, const RawFrame<T>& f, const ColourPlan<T>& plan, uint32_t first, uint32_t rows,
-                HistogramCounts* counts, T* band, const NarrowOut* narrow = nullptr) {
+                HistogramCounts* counts, T* band, const NarrowOut* narrow = nullptr,
+                const DemosaicInColour* demosaic = nullptr) {
   const PipelineSettings& s = p->settings;
   const VignetTables* v = p->vignet.get();
   const bool vignet = !f.roi && s.vignetEnable && v && !v->distance.empty() && !v->gain.empty();
@@ -317,10 +328,16 @@ void ColourRows(Pipeline<T>* p, const RawFrame<T>& f, const ColourPlan<T>& plan,
       const int32_t* distance = vignet ? v->distance.data() + size_t(first) * f.w : nullptr;
       const uint16_t* distance16 =
           vignet && v->distance16.size() == v->distance.size() ? v->distance16.data() + size_t(first) * f.w : nullptr;
-      ApplyFusedColour(*plan.fused, ColourArgs(p, plan.mono, f.w, int(rows), band), post, distance, distance16);
+      const ColorOutput<T> c = ColourArgs(p, plan.mono, f.w, int(rows), band);
+      if (demosaic)
+        DemosaicFusedColourRows(demosaic->level, *demosaic->frame, int(first), *plan.fused, c, post, distance,
+                                distance16, demosaic->planes, demosaic->stream);
+      else
+        ApplyFusedColour(*plan.fused, c, post, distance, distance16);
       return AfterColourOutput(p, plan, band, f.w, rows, counts);
     }
   }
+  (void)demosaic;
   if constexpr (sizeof(T) == 2) {
     // Vignetting inside the one vector pass of the colour stages.
     if (plan.post && plan.fused->usable && plan.fused->vignetInside) {
@@ -365,12 +382,15 @@ void ColourRows(Pipeline<T>* p, const RawFrame<T>& f, const ColourPlan<T>& plan,
 // frame-sized 16-bit image is neither written nor read back.
 // `mosaic`, when set, holds the mosaic tables that each block's raw rows go
 // through just before (see MosaicBandEnds).
+// `inColour` (8-bit frames): each band's blocks demosaic inside the colour
+// pass, from the band's channel rows (bandRows).
 template <typename T>
 struct RowDemosaic {
   SimdLevel level;
   BayerFrame<T> frame;
   bool intoBand = false;
   const T* mosaic = nullptr;
+  bool inColour = false;
 };
 
 template <typename T>
@@ -478,6 +498,11 @@ void ColourBand(Pipeline<T>* p, const RawFrame<T>& f, const ColourPlan<T>& plan,
   const uint32_t step = BlockRows(p, f.w);
   const bool intoBand = demosaic && demosaic->intoBand;
   const bool topDown = demosaic && demosaic->frame.topDown;
+  // A frame larger than the caches whose blocks nothing reads after their
+  // colour pass (no histogram, no level range or curve after the tables, no
+  // output stage left) writes its rows past the caches.
+  const bool finished = output && (output->negated || !(p->settings.flags & kFlagNegative));
+  const bool streamOut = finished && !counts && plan.folded && pitch * sizeof(T) * size_t(f.h) >= (size_t(16) << 20);
   MosaicInBand todo{0, 0};
   if (demosaic && demosaic->mosaic) {
     const ImageRows own = ImageRowsOf(f, topDown, first, rows);
@@ -504,17 +529,40 @@ void ColourBand(Pipeline<T>* p, const RawFrame<T>& f, const ColourPlan<T>& plan,
       if constexpr (sizeof(T) == 2) block.dst = band = p->bandRows[index].data();
       block.dstFirst = int(first + r);
       DemosaicBilinearOutputRows(demosaic->level, block, int(first + r), int(n));
-    } else if (demosaic) {
+    } else if (demosaic && !demosaic->inColour) {
       DemosaicBilinearOutputRows(demosaic->level, demosaic->frame, int(first + r), int(n));
     }
     if (output && output->narrow && intoBand) {
       ColourRows(p, f, plan, first + r, n, counts, band, output->narrow);
       continue;
     }
-    ColourRows(p, f, plan, first + r, n, counts, band);
+    if constexpr (sizeof(T) == 1) {
+      if (demosaic && demosaic->inColour) {
+        const DemosaicInColour in{demosaic->level, &demosaic->frame,
+                                  reinterpret_cast<uint8_t*>(p->bandRows[index].data()), streamOut};
+        ColourRows(p, f, plan, first + r, n, counts, band, nullptr, &in);
+      } else {
+        ColourRows(p, f, plan, first + r, n, counts, band);
+      }
+    } else {
+      ColourRows(p, f, plan, first + r, n, counts, band);
+    }
     if (output && !output->negated)
       OutputRows(p, f, output->out, output->out2, first + r, n, intoBand ? band : nullptr);
   }
+}
+
+// Every band's own rows (bandRows) at least `need` entries long; false when
+// they cannot be had.
+template <typename T>
+bool GrowBandRows(Pipeline<T>* p, size_t need) {
+  try {
+    for (unsigned k = 0; k <= p->workers.count(); ++k)
+      if (p->bandRows[k].size() < need) p->bandRows[k].resize(need);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  return true;
 }
 
 // True when a 16-bit frame's blocks may be demosaiced into the bands' own
@@ -530,14 +578,23 @@ bool DemosaicIntoBands(Pipeline<T>* p, const RawFrame<T>& f, const void* out, co
     // image's.
     if (!outputInBands || out2 || !out || !EightBitOut(p) || p->channels != 3) return false;
     if (p->work16.empty() || static_cast<void*>(f.work) != p->work16.data()) return false;
-    const size_t need = size_t(BlockRows(p, f.w)) * PaddedPitch16(size_t(f.w) * p->channels);
-    try {
-      for (unsigned k = 0; k <= p->workers.count(); ++k)
-        if (p->bandRows[k].size() < need) p->bandRows[k].resize(need);
-    } catch (const std::bad_alloc&) {
-      return false;  // the frame takes the work image instead
-    }
-    return true;
+    // Without them the frame takes the work image instead.
+    return GrowBandRows(p, size_t(BlockRows(p, f.w)) * PaddedPitch16(size_t(f.w) * p->channels));
+  }
+}
+
+// True when an 8-bit frame's bilinear rows may go to the fused colour pass
+// as channel rows (see DemosaicFusedColourRows), whose buffers are then
+// ready for every band.
+template <typename T>
+bool DemosaicInColourPass(Pipeline<T>* p, const ColourPlan<T>& plan, const RowDemosaic<T>& demosaic) {
+  if constexpr (sizeof(T) == 2) {
+    (void)p, (void)plan, (void)demosaic;
+    return false;
+  } else {
+    if (!FusesDemosaicRows(demosaic.level, demosaic.frame, *plan.fused)) return false;
+    // Without them the demosaic writes the frame first instead.
+    return GrowBandRows(p, (size_t(demosaic.frame.width) * 3 + 1) / 2);
   }
 }
 
@@ -683,6 +740,7 @@ HRESULT PL_ProcessRaw(Pipeline<T>* p, T* in, void* out, uint16_t* out2, const in
   NarrowOut narrow{};
   BandOutput<T> output{out, out2, plan.negated};
   if (byRows && rowDemosaic.intoBand && NarrowsInColourPass(p, plan, out, narrow)) output.narrow = &narrow;
+  if (byRows && !rowDemosaic.intoBand) rowDemosaic.inColour = DemosaicInColourPass(p, plan, rowDemosaic);
   p->workers.Run(uint32_t(f.h), [&](unsigned band, uint32_t first, uint32_t rows) {
     ColourBand(p, f, plan, band, first, rows, byRows ? &rowDemosaic : nullptr, outputInBands ? &output : nullptr);
   });

@@ -43,4 +43,13 @@ VT_AVX512 inline __m512i Join(__m256i lo, __m256i hi) {
   return _mm512_maskz_inserti64x4(0xFF, _mm512_castsi256_si512(lo), hi, 1);
 }
 
+// A 64-byte store; with Stream past the caches, to an aligned address.
+template <bool Stream>
+VT_AVX512 inline void Put(void* p, __m512i v) {
+  if constexpr (Stream)
+    _mm512_stream_si512(static_cast<__m512i*>(p), v);
+  else
+    _mm512_storeu_si512(p, v);
+}
+
 }  // namespace vantrel::pl::vec

@@ -1,5 +1,7 @@
 #include "pipeline/kernels/colour_fused.h"
 
+#include <immintrin.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
@@ -92,6 +94,44 @@ void ApplyFusedColour(const FusedColour& f, const ColorOutput<uint8_t>& c, const
     if (d) ApplyVignet(tail.first, tail.width, 1, d + done, f.gain, 8, c.spp, c.bgr);
     ApplyColorOutputThrough(tail, post);
   }
+}
+
+bool FusesDemosaicRows(SimdLevel level, const BayerFrame<uint8_t>& frame, const FusedColour& f) {
+  return f.usable && f.bytePermute && f.spp == 3 && frame.channels == 3 && level == SimdLevel::kAvx2;
+}
+
+void DemosaicFusedColourRows(SimdLevel level, const BayerFrame<uint8_t>& frame, int first, const FusedColour& f,
+                             const ColorOutput<uint8_t>& c, const uint8_t* const post[3], const int32_t* distance,
+                             const uint16_t* distance16, uint8_t* planes, bool stream) {
+  const size_t pitch = PaddedPitch8(size_t(c.width) * c.spp), width = size_t(c.width);
+  const bool fuse = FusesDemosaicRows(level, frame, f) && planes && width >= 64;
+  uint8_t* const plane[3] = {planes, planes + width, planes + 2 * width};
+  uint8_t* const from2[3] = {plane[0] + 2, plane[1] + 2, plane[2] + 2};
+  const uint8_t* const read[3] = {plane[0], plane[1], plane[2]};
+  if (!distance) distance16 = nullptr;
+  bool streamed = false;
+  for (int r = 0; r < c.rows; ++r) {
+    const int out = first + r, y = frame.topDown ? out : frame.height - 1 - out;
+    uint8_t* row = c.first + size_t(r) * pitch;
+    const int32_t* d = distance ? distance + size_t(r) * width : nullptr;
+    const uint16_t* d16 = distance16 ? distance16 + size_t(r) * width : nullptr;
+    const size_t n = fuse ? DemosaicBilinearRowPlanes(level, frame, y, from2) : 0;
+    DemosaicBilinearRowAfter(level, frame, y, 2 + int(n));
+    if (fuse) {
+      // The pixels the demosaic wrote into the frame join the channel rows.
+      for (size_t x = 0; x < width; x = x == 1 ? 2 + n : x + 1)
+        for (int k = 0; k < 3; ++k) plane[k][x] = row[x * 3 + size_t(k)];
+      const size_t done = d16 ? vec::FusedPlanesVbmi(read, row, width, d16, f, stream)
+                              : vec::FusedPlanesVbmi(read, row, width, d, f, stream);
+      streamed = streamed || (stream && done);
+      if (done == width) continue;
+    }
+    ColorOutput<uint8_t> one = c;
+    one.first = row;
+    one.rows = 1;
+    ApplyFusedColour(f, one, post, d, d16);
+  }
+  if (streamed) _mm_sfence();  // the streamed rows are seen before the band counts as done
 }
 
 FusedColour PlanFusedColour16(SimdLevel level, const ColorOutput<uint16_t>& c, const double* gain, size_t count) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "pipeline/kernels/color_output.h"
+#include "pipeline/kernels/demosaic.h"
 #include "pipeline/kernels/simd.h"
 
 namespace vantrel::pl {
@@ -57,6 +58,22 @@ void PlanFusedColourInto(FusedColour& f, SimdLevel level, const ColorOutput<uint
 void ApplyFusedColour(const FusedColour& f, const ColorOutput<uint8_t>& c, const uint8_t* const post[3],
                       const int32_t* distance, const uint16_t* distance16 = nullptr);
 
+// Output rows [first, first + c.rows) of the 8-bit bilinear demosaic of
+// `frame` (which c.first holds from output row `first`) through
+// ApplyFusedColour, a row at a time: where the processor's vector forms
+// allow, the demosaic hands a row's pixels to the colour pass as separate
+// channel rows in `planes` (3 * frame.width bytes), and the pixels are
+// stored once, in their final colours; with `stream` past the caches (for
+// rows nothing reads soon after). The same samples as
+// DemosaicBilinearOutputRows followed by ApplyFusedColour. `distance` and
+// `distance16` (may be null) start at output row `first`.
+void DemosaicFusedColourRows(SimdLevel level, const BayerFrame<uint8_t>& frame, int first, const FusedColour& f,
+                             const ColorOutput<uint8_t>& c, const uint8_t* const post[3], const int32_t* distance,
+                             const uint16_t* distance16, uint8_t* planes, bool stream);
+// True when DemosaicFusedColourRows hands pixels over as channel rows for
+// this frame and pass (else it only runs the two in turn, row by row).
+bool FusesDemosaicRows(SimdLevel level, const BayerFrame<uint8_t>& frame, const FusedColour& f);
+
 // 16-bit samples: vignetting, the matrix and the tables after it in one
 // vector pass. Usable with AVX2 when the rendering runs the matrix and its
 // product tables are exact multiples up to the sample maximum whose sums
@@ -101,6 +118,14 @@ size_t FusedColourAvx2(uint8_t* row, size_t pixels, const int32_t* distance, con
 // The AVX-512 VBMI body, sixteen pixels a step; only when HasBytePermute().
 size_t FusedColourVbmi(uint8_t* row, size_t pixels, const int32_t* distance, const FusedColour& f);
 size_t FusedColourVbmi(uint8_t* row, size_t pixels, const uint16_t* distance, const FusedColour& f);
+// The same pass over a whole row from separate channel rows (channel c of
+// pixel i at planes[c][i]) into three-sample pixels in `row`; with `stream`
+// most of the row goes past the caches. Returns the pixels done: all, or
+// none for a row under 64 pixels.
+size_t FusedPlanesVbmi(const uint8_t* const planes[3], uint8_t* row, size_t pixels, const int32_t* distance,
+                       const FusedColour& f, bool stream);
+size_t FusedPlanesVbmi(const uint8_t* const planes[3], uint8_t* row, size_t pixels, const uint16_t* distance,
+                       const FusedColour& f, bool stream);
 size_t FusedColour16Avx2(uint16_t* row, size_t pixels, const FusedColour& f, const uint16_t* const post[3],
                          uint32_t max, const int32_t* distance, const double* gain, const uint16_t* distance16);
 // The same into 8-bit rows through `post8` (three samples a pixel only).

@@ -91,12 +91,14 @@ VT_AVX512 inline __mmask16 VignetSingle(__m512i& sr, __m512i& sg, __m512i& sb, _
   __m512 frac = _mm512_setzero_ps();
   for (int c = 0; c < 3; ++c) {
     // floor(h) as an integer in one step: INT32_MIN out of range, as the
-    // truncation of the floor. Both in their zero-masked forms with every
-    // lane kept: GCC's unmasked ones start from an undefined vector, which
-    // its analysis at -Os reports as used uninitialised.
+    // truncation of the floor. The fraction h - floor(h) in one step as
+    // well, exact wherever h is finite; an infinite h (its fraction 0
+    // instead of NaN) comes only with an infinite or huge tolerance, which
+    // leaves the lane unsure either way. Both in their zero-masked forms
+    // with every lane kept: GCC's unmasked ones start from an undefined
+    // vector, which its analysis at -Os reports as used uninitialised.
     const __m512 h = _mm512_add_ps(base, e[c]);
-    const __m512 part =
-        _mm512_sub_ps(h, _mm512_maskz_roundscale_ps(0xFFFF, h, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC));
+    const __m512 part = _mm512_maskz_reduce_ps(0xFFFF, h, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC);
     frac = c == 0 ? part : MinPs(frac, part);
     *s[c] =
         _mm512_add_epi32(*s[c], _mm512_maskz_cvt_roundps_epi32(0xFFFF, h, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC));
@@ -166,7 +168,12 @@ VT_AVX512 inline __m256i Mix(__m512d wr, __m512d r, __m512d wg, __m512d g, __m51
   return CvttPdEpi32(MinPd(nonNegative, D(255.0)));
 }
 
-VT_AVX512 inline __m512d Half(__m512i v, int h) { return CvtEpi32Pd(h ? UpperHalf(v) : _mm512_castsi512_si256(v)); }
+// The low half by the zero-masked extract: GCC 12's cast extracts from an
+// undefined vector, which its analysis at -O3 reports as used uninitialised
+// where this is not inlined into its caller.
+VT_AVX512 inline __m512d Half(__m512i v, int h) {
+  return CvtEpi32Pd(h ? UpperHalf(v) : _mm512_maskz_extracti64x4_epi64(0x0F, v, 0));
+}
 
 // The double rule on sixteen lanes, eight at a time, every product and sum
 // in the scalar rule's order: the samples it stores.
@@ -238,10 +245,9 @@ VT_AVX512 inline __m512i PairRow(__m512i rg, __m512i b, __m512i crg, __m512i cb)
 // `d` when vignetting runs) through vignetting and the matrix, one 32-bit
 // lane a pixel: the table indices, clamped to 0..255 with `Clamp`.
 template <bool Clamp, typename Dist>
-VT_AVX512 inline __attribute__((always_inline)) void Colours(__m512i in, const Dist* d, __m512 km1,
-                                                             const FusedColour& f, const Shuffles& s, const Pairs& m,
-                                                             __m512i out[3]) {
-  __m512i s0 = Sample(s, in, 0), s1 = Sample(s, in, 1), s2 = Sample(s, in, 2);
+VT_AVX512 inline __attribute__((always_inline)) void ColoursOf(__m512i s0, __m512i s1, __m512i s2, const Dist* d,
+                                                               __m512 km1, const FusedColour& f, const Pairs& m,
+                                                               __m512i out[3]) {
   if (d) {
     const __mmask16 saturated = SaturatedLanes(km1);
     if (saturated == 0xFFFF) {
@@ -280,6 +286,14 @@ VT_AVX512 inline __attribute__((always_inline)) void Colours(__m512i in, const D
     r = r2, g = g2, b = b2;
   }
   out[0] = f.bgr ? b : r, out[1] = g, out[2] = f.bgr ? r : b;
+}
+
+// The same from the sixteen pixels `in` as they lie in a row.
+template <bool Clamp, typename Dist>
+VT_AVX512 inline __attribute__((always_inline)) void Colours(__m512i in, const Dist* d, __m512 km1,
+                                                             const FusedColour& f, const Shuffles& s, const Pairs& m,
+                                                             __m512i out[3]) {
+  ColoursOf<Clamp>(Sample(s, in, 0), Sample(s, in, 1), Sample(s, in, 2), d, km1, f, m, out);
 }
 
 // Every byte of `v` through table t.
@@ -326,48 +340,113 @@ VT_AVX512 inline Weave64 MakeWeave64() {
   return w;
 }
 
-// Three-sample pixels from the row's start, 64 at a time; returns where it
-// stopped. All four groups are read before any byte is stored.
-template <typename Dist>
-VT_AVX512 size_t Steps64(uint8_t* row, size_t pixels, const Dist* distance, const FusedColour& f) {
+// What every step of 64 three-sample pixels reads: the tables, the
+// matrix's pairs and the weave.
+struct Step64Consts {
+  PermuteTable t[3];
+  Pairs m;
+  Weave64 w;
+};
+
+VT_AVX512 inline Step64Consts MakeStep64Consts(const FusedColour& f) {
   const uint8_t* post = f.post.data();
-  const PermuteTable t[3] = {LoadPermuteTable(f.bgr ? post + 512 : post), LoadPermuteTable(post + 256),
-                             LoadPermuteTable(f.bgr ? post : post + 512)};
-  const Shuffles s = MakeShuffles<3>();
-  const Pairs m = MakePairs(f);
-  const Weave64 w = MakeWeave64();
-  size_t x = 0;
-  for (; x + 64 <= pixels; x += 64) {
-    uint8_t* p = row + x * 3;
-    __m512 km1[4] = {};
-    if (distance) {
-      __mmask16 all = 0xFFFF;
-      for (int q = 0; q < 4; ++q) {
-        km1[q] = GainsOf16(f.gainM1.data(), distance + x + 16 * q);
-        all &= SaturatedLanes(km1[q]);
-      }
-      // The same 64 pixels whatever they held: nothing to compute.
-      if (all == 0xFFFF) {
-        for (int j = 0; j < 3; ++j) _mm512_storeu_si512(p + 64 * j, _mm512_loadu_si512(f.saturated.data() + 64 * j));
-        continue;
-      }
+  return {{LoadPermuteTable(f.bgr ? post + 512 : post), LoadPermuteTable(post + 256),
+           LoadPermuteTable(f.bgr ? post : post + 512)},
+          MakePairs(f),
+          MakeWeave64()};
+}
+
+// Pixels [x, x + 64) into `row`, their samples from `read` (the four groups'
+// colours, one 32-bit lane a pixel: read(x, q, c)). All four groups are
+// read before any byte is stored.
+template <bool Stream, typename Dist, typename Read>
+VT_AVX512 inline __attribute__((always_inline)) void Step64(const Step64Consts& k, uint8_t* row, size_t x,
+                                                            const Dist* distance, const FusedColour& f,
+                                                            const Read& read) {
+  uint8_t* p = row + x * 3;
+  __m512 km1[4] = {};
+  if (distance) {
+    __mmask16 all = 0xFFFF;
+    for (int q = 0; q < 4; ++q) {
+      km1[q] = GainsOf16(f.gainM1.data(), distance + x + 16 * q);
+      all &= SaturatedLanes(km1[q]);
     }
-    __m512i in[4], c[4][3];
-    for (int q = 0; q < 4; ++q) in[q] = Load<3>(p + 48 * q);
-    for (int q = 0; q < 4; ++q)
-      Colours<false>(in[q], distance ? distance + x + 16 * q : nullptr, km1[q], f, s, m, c[q]);
-    // Signed packs to 16 bits, then unsigned to 8, clamp every sum to
-    // 0..255 as the group body's minimum and maximum do.
-    __m512i v[3];
-    for (int k = 0; k < 3; ++k)
-      v[k] =
-          Look(_mm512_packus_epi16(_mm512_packs_epi32(c[0][k], c[1][k]), _mm512_packs_epi32(c[2][k], c[3][k])), t[k]);
-    for (int j = 0; j < 3; ++j) {
-      const __m512i two = _mm512_permutex2var_epi8(v[0], w.pair[j], v[1]);
-      _mm512_storeu_si512(p + 64 * j, _mm512_mask_permutexvar_epi8(two, w.third[j], w.last[j], v[2]));
+    // The same 64 pixels whatever they held: nothing to compute.
+    if (all == 0xFFFF) {
+      for (int j = 0; j < 3; ++j) Put<Stream>(p + 64 * j, _mm512_loadu_si512(f.saturated.data() + 64 * j));
+      return;
     }
   }
+  __m512i in[4][3], c[4][3];
+  for (int q = 0; q < 4; ++q) read(x, q, in[q]);
+  for (int q = 0; q < 4; ++q)
+    ColoursOf<false>(in[q][0], in[q][1], in[q][2], distance ? distance + x + 16 * q : nullptr, km1[q], f, k.m, c[q]);
+  // Signed packs to 16 bits, then unsigned to 8, clamp every sum to
+  // 0..255 as the group body's minimum and maximum do.
+  __m512i v[3];
+  for (int j = 0; j < 3; ++j)
+    v[j] =
+        Look(_mm512_packus_epi16(_mm512_packs_epi32(c[0][j], c[1][j]), _mm512_packs_epi32(c[2][j], c[3][j])), k.t[j]);
+  for (int j = 0; j < 3; ++j) {
+    const __m512i two = _mm512_permutex2var_epi8(v[0], k.w.pair[j], v[1]);
+    Put<Stream>(p + 64 * j, _mm512_mask_permutexvar_epi8(two, k.w.third[j], k.w.last[j], v[2]));
+  }
+}
+
+// The samples of a row's pixels of three samples, in place.
+struct RowSamples {
+  const uint8_t* row;
+  Shuffles s;
+  VT_AVX512 inline __attribute__((always_inline)) void operator()(size_t x, int q, __m512i out[3]) const {
+    const __m512i in = Load<3>(row + x * 3 + 48 * q);
+    for (unsigned c = 0; c < 3; ++c) out[c] = Sample(s, in, c);
+  }
+};
+
+// The samples of pixels held as separate channel rows.
+struct PlaneSamples {
+  const uint8_t* const* planes;
+  VT_AVX512 inline __attribute__((always_inline)) void operator()(size_t x, int q, __m512i out[3]) const {
+    for (unsigned c = 0; c < 3; ++c)
+      out[c] = _mm512_cvtepu8_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(planes[c] + x + 16 * q)));
+  }
+};
+
+// Three-sample pixels from the row's start, in place, 64 at a time;
+// returns where it stopped.
+template <typename Dist>
+VT_AVX512 size_t Steps64(uint8_t* row, size_t pixels, const Dist* distance, const FusedColour& f) {
+  const Step64Consts k = MakeStep64Consts(f);
+  const RowSamples read{row, MakeShuffles<3>()};
+  size_t x = 0;
+  for (; x + 64 <= pixels; x += 64) Step64<false>(k, row, x, distance, f, read);
   return x;
+}
+
+// A whole row of pixels whose samples come as separate channel rows, into
+// `row`: the samples do not move under the stores, so the last step may
+// overlap the one before. With `stream` the steps between the first and
+// the last start at pixels whose output is 64-byte aligned and go past the
+// caches. Rows under 64 pixels are left to the caller (returns 0).
+template <typename Dist>
+VT_AVX512 size_t Planes64(const uint8_t* const planes[3], uint8_t* row, size_t pixels, const Dist* distance,
+                          const FusedColour& f, bool stream) {
+  if (pixels < 64) return 0;
+  const Step64Consts k = MakeStep64Consts(f);
+  const PlaneSamples read{planes};
+  Step64<false>(k, row, 0, distance, f, read);
+  size_t x = 64;
+  if (stream) {
+    // 3 x + row = 0 modulo 64 for one x in 0..63.
+    x = 0;
+    while ((reinterpret_cast<uintptr_t>(row + x * 3) & 63) != 0) ++x;
+    if (x == 0) x = 64;
+    for (; x + 64 <= pixels; x += 64) Step64<true>(k, row, x, distance, f, read);
+  } else {
+    for (; x + 64 <= pixels; x += 64) Step64<false>(k, row, x, distance, f, read);
+  }
+  if (x < pixels) Step64<false>(k, row, pixels - 64, distance, f, read);
+  return pixels;
 }
 
 template <unsigned Spp, typename Dist>
@@ -409,6 +488,14 @@ VT_AVX512 size_t FusedColourVbmi(uint8_t* row, size_t pixels, const int32_t* dis
 }
 VT_AVX512 size_t FusedColourVbmi(uint8_t* row, size_t pixels, const uint16_t* distance, const FusedColour& f) {
   return AnyBody(row, pixels, distance, f);
+}
+VT_AVX512 size_t FusedPlanesVbmi(const uint8_t* const planes[3], uint8_t* row, size_t pixels, const int32_t* distance,
+                                 const FusedColour& f, bool stream) {
+  return Planes64(planes, row, pixels, distance, f, stream);
+}
+VT_AVX512 size_t FusedPlanesVbmi(const uint8_t* const planes[3], uint8_t* row, size_t pixels, const uint16_t* distance,
+                                 const FusedColour& f, bool stream) {
+  return Planes64(planes, row, pixels, distance, f, stream);
 }
 
 }  // namespace vantrel::pl::vec

@@ -67,6 +67,17 @@ void DemosaicBilinearAt(SimdLevel level, const BayerFrame<T>& f, const RowBands&
 // caller may fill a few rows and use them while cached.
 template <typename T>
 void DemosaicBilinearOutputRows(SimdLevel level, const BayerFrame<T>& f, int first, int count);
+// One interior image row y of the 8-bit bilinear kernel in two parts, for a
+// caller that takes most of the row's pixels while cached without their
+// interleaved form: DemosaicBilinearRowPlanes writes the channels of the
+// pixels from column 2 on as separate rows (channel c of pixel 2 + i at
+// planes[c][i], each plane of width bytes) where the processor's vector
+// form can, and returns how many it did (a multiple of 64, 0 for a border
+// row or without that form). DemosaicBilinearRowAfter then writes the rest
+// of row y into the frame: its border and the pixels from column x on.
+// Together they store what DemosaicBilinearOutputRows does for that row.
+size_t DemosaicBilinearRowPlanes(SimdLevel level, const BayerFrame<uint8_t>& f, int y, uint8_t* const planes[3]);
+void DemosaicBilinearRowAfter(SimdLevel level, const BayerFrame<uint8_t>& f, int y, int x);
 template <typename T>
 void DemosaicVng(const BayerFrame<T>& f, const RowBands& bands = {});
 template <typename T>

@@ -613,23 +613,76 @@ VT_AVX512 inline __m512i Mean4x32(__m512i a, __m512i b, __m512i c, __m512i d) {
   return _mm512_add_epi16(q, _mm512_srli_epi16(r, 2));
 }
 
-// A 64-byte store; with Stream past the caches, to an aligned address.
-template <bool Stream>
-VT_AVX512 inline void Put(void* p, __m512i v) {
-  if constexpr (Stream)
-    _mm512_stream_si512(static_cast<__m512i*>(p), v);
-  else
-    _mm512_storeu_si512(p, v);
+// The AVX2 body's truncated means of bytes in their own lanes (see
+// PairMean), 64 at a time.
+struct PairMean64 {
+  __m512i mean, odd;
+};
+VT_AVX512 inline PairMean64 MeanOf64(__m512i a, __m512i b) {
+  const __m512i odd = _mm512_and_si512(_mm512_xor_si512(a, b), _mm512_set1_epi8(1));
+  return {_mm512_sub_epi8(_mm512_avg_epu8(a, b), odd), odd};
+}
+VT_AVX512 inline __m512i MeanOf64(const PairMean64& p, const PairMean64& q) {
+  // The zero-masked and-not: GCC 12's plain one starts from an undefined
+  // vector, which its analysis at -Os reports as used uninitialised.
+  const __m512i odd = _mm512_maskz_andnot_epi32(
+      0xFFFF, _mm512_and_si512(p.odd, q.odd), _mm512_and_si512(_mm512_xor_si512(p.mean, q.mean), _mm512_set1_epi8(1)));
+  return _mm512_sub_epi8(_mm512_avg_epu8(p.mean, q.mean), odd);
 }
 
-// 64 pixels of 8-bit samples (two halves of 16-bit lanes) or 32 of 16-bit
-// samples per step into 3-sample pixels, the channels interleaved by
-// permutes. Stream: the output of x0 is 64-byte aligned and goes past the
-// caches.
+// The three channels of 64 pixels of 8-bit samples (in byte lanes) or 32 of
+// 16-bit samples from column x, each channel's vector in pixel order, by
+// output channel.
+VT_AVX512 inline __attribute__((always_inline)) void ChannelsVbmi(const BilinearRow<uint8_t>& r, int x, __mmask32 rb32,
+                                                                  __m512i packed[3]) {
+  const __mmask64 rb = rb32 & 1 ? 0x5555555555555555ull : 0xAAAAAAAAAAAAAAAAull;
+  const uint8_t k = r.k;
+  const uint8_t *u = r.up + x, *c = r.mid + x, *d = r.dn + x;
+  const __m512i c0 = _mm512_loadu_si512(c), ul = _mm512_loadu_si512(u - 1);
+  const PairMean64 hpair = MeanOf64(_mm512_loadu_si512(c - 1), _mm512_loadu_si512(c + 1)),
+                   vpair = MeanOf64(_mm512_loadu_si512(u), _mm512_loadu_si512(d));
+  const PairMean64 upper = MeanOf64(ul, _mm512_loadu_si512(u + 1)),
+                   lower = MeanOf64(_mm512_loadu_si512(d - 1), _mm512_loadu_si512(d + 1));
+  // Red-or-blue sites take the second value, green sites the first.
+  packed[k] = _mm512_mask_blend_epi8(rb, hpair.mean, c0);
+  packed[1] = _mm512_mask_blend_epi8(rb, MeanOf64(c0, ul).mean, MeanOf64(vpair, hpair));
+  packed[2 - k] = _mm512_mask_blend_epi8(rb, vpair.mean, MeanOf64(upper, lower));
+}
+
+template <typename T>
+VT_AVX512 inline __attribute__((always_inline)) void ChannelsVbmi(const BilinearRow<T>& r, int x, __mmask32 rb,
+                                                                  __m512i packed[3]) {
+  constexpr bool kByte = sizeof(T) == 1;
+  constexpr int kHalves = kByte ? 2 : 1;
+  const uint8_t k = r.k;
+  const __m512i zero = _mm512_setzero_si512();
+  const T *u = r.up + x, *c = r.mid + x, *d = r.dn + x;
+  const __m512i in[9] = {_mm512_loadu_si512(u - 1), _mm512_loadu_si512(u), _mm512_loadu_si512(u + 1),
+                         _mm512_loadu_si512(c - 1), _mm512_loadu_si512(c), _mm512_loadu_si512(c + 1),
+                         _mm512_loadu_si512(d - 1), _mm512_loadu_si512(d), _mm512_loadu_si512(d + 1)};
+  __m512i ch[kHalves][3];
+  for (int h = 0; h < kHalves; ++h) {
+    __m512i w[9];
+    for (int i = 0; i < 9; ++i)
+      w[i] = !kByte ? in[i] : h ? _mm512_unpackhi_epi8(in[i], zero) : _mm512_unpacklo_epi8(in[i], zero);
+    const __m512i &ul = w[0], &u0 = w[1], &ur = w[2], &cl = w[3], &c0 = w[4], &cr = w[5], &dl = w[6], &d0 = w[7],
+                  &dr = w[8];
+    // Red-or-blue sites take the second value, green sites the first.
+    ch[h][k] = _mm512_mask_blend_epi16(rb, Mean2x32<!kByte>(cl, cr), c0);
+    ch[h][1] = _mm512_mask_blend_epi16(rb, Mean2x32<!kByte>(c0, ul), Mean4x32<!kByte>(u0, d0, cl, cr));
+    ch[h][2 - k] = _mm512_mask_blend_epi16(rb, Mean2x32<!kByte>(u0, d0), Mean4x32<!kByte>(ul, ur, dl, dr));
+  }
+  // The packs undo the unpacks lane for lane: pixel order again.
+  for (int i = 0; i < 3; ++i) packed[i] = kByte ? _mm512_packus_epi16(ch[0][i], ch[kHalves - 1][i]) : ch[0][i];
+}
+
+// 64 pixels of 8-bit samples or 32 of 16-bit samples per step into 3-sample
+// pixels, the channels interleaved by permutes. Stream: the output of x0 is
+// 64-byte aligned and goes past the caches.
 template <typename T, bool Stream = false>
 VT_AVX512 size_t RowBodyVbmi(const BilinearRow<T>& r, int x0, int x1) {
   constexpr bool kByte = sizeof(T) == 1;
-  constexpr int kStep = 64 / sizeof(T), kHalves = kByte ? 2 : 1;
+  constexpr int kStep = 64 / sizeof(T);
   const auto& interleave = [] {
     if constexpr (kByte)
       return kInterleaveBytes;
@@ -637,44 +690,40 @@ VT_AVX512 size_t RowBodyVbmi(const BilinearRow<T>& r, int x0, int x1) {
       return kInterleaveWords;
   }();
   const __mmask32 rb = r.q ? 0xAAAAAAAAu : 0x55555555u;
-  const uint8_t k = r.k;
   __m512i pair[3], third[3];
   for (int v = 0; v < 3; ++v) {
     pair[v] = _mm512_load_si512(interleave.pair[v]);
     third[v] = _mm512_load_si512(interleave.third[v]);
   }
-  const __m512i zero = _mm512_setzero_si512();
   int x = x0;
   for (; x + kStep <= x1; x += kStep) {
-    const T *u = r.up + x, *c = r.mid + x, *d = r.dn + x;
-    const __m512i in[9] = {_mm512_loadu_si512(u - 1), _mm512_loadu_si512(u), _mm512_loadu_si512(u + 1),
-                           _mm512_loadu_si512(c - 1), _mm512_loadu_si512(c), _mm512_loadu_si512(c + 1),
-                           _mm512_loadu_si512(d - 1), _mm512_loadu_si512(d), _mm512_loadu_si512(d + 1)};
-    __m512i ch[kHalves][3];
-    for (int h = 0; h < kHalves; ++h) {
-      __m512i w[9];
-      for (int i = 0; i < 9; ++i)
-        w[i] = !kByte ? in[i] : h ? _mm512_unpackhi_epi8(in[i], zero) : _mm512_unpacklo_epi8(in[i], zero);
-      const __m512i &ul = w[0], &u0 = w[1], &ur = w[2], &cl = w[3], &c0 = w[4], &cr = w[5], &dl = w[6], &d0 = w[7],
-                    &dr = w[8];
-      // Red-or-blue sites take the second value, green sites the first.
-      ch[h][k] = _mm512_mask_blend_epi16(rb, Mean2x32<!kByte>(cl, cr), c0);
-      ch[h][1] = _mm512_mask_blend_epi16(rb, Mean2x32<!kByte>(c0, ul), Mean4x32<!kByte>(u0, d0, cl, cr));
-      ch[h][2 - k] = _mm512_mask_blend_epi16(rb, Mean2x32<!kByte>(u0, d0), Mean4x32<!kByte>(ul, ur, dl, dr));
-    }
     __m512i packed[3];
-    for (int i = 0; i < 3; ++i) packed[i] = kByte ? _mm512_packus_epi16(ch[0][i], ch[kHalves - 1][i]) : ch[0][i];
+    ChannelsVbmi(r, x, rb, packed);
     T* o = r.out + size_t(x) * 3;
     for (int v = 0; v < 3; ++v) {
       if constexpr (kByte) {
         const __m512i two = _mm512_permutex2var_epi8(packed[0], pair[v], packed[1]);
-        Put<Stream>(o + kStep * v, _mm512_mask_permutexvar_epi8(two, interleave.thirdMask[v], third[v], packed[2]));
+        vec::Put<Stream>(o + kStep * v,
+                         _mm512_mask_permutexvar_epi8(two, interleave.thirdMask[v], third[v], packed[2]));
       } else {
         const __m512i two = _mm512_permutex2var_epi16(packed[0], pair[v], packed[1]);
-        Put<Stream>(o + kStep * v,
-                    _mm512_mask_permutexvar_epi16(two, __mmask32(interleave.thirdMask[v]), third[v], packed[2]));
+        vec::Put<Stream>(o + kStep * v,
+                         _mm512_mask_permutexvar_epi16(two, __mmask32(interleave.thirdMask[v]), third[v], packed[2]));
       }
     }
+  }
+  return size_t(x - x0);
+}
+
+// The same pixels of 8-bit samples as separate channel rows: channel c of
+// pixel x0 + i at planes[c][i].
+VT_AVX512 size_t RowPlanesVbmi(const BilinearRow<uint8_t>& r, int x0, int x1, uint8_t* const planes[3]) {
+  const __mmask32 rb = r.q ? 0xAAAAAAAAu : 0x55555555u;
+  int x = x0;
+  for (; x + 64 <= x1; x += 64) {
+    __m512i packed[3];
+    ChannelsVbmi(r, x, rb, packed);
+    for (int c = 0; c < 3; ++c) _mm512_storeu_si512(planes[c] + (x - x0), packed[c]);
   }
   return size_t(x - x0);
 }
@@ -803,6 +852,22 @@ void DemosaicBilinearOutputRows(SimdLevel level, const BayerFrame<T>& f, int fir
   y0 = std::max(y0, 2);
   y1 = std::min(y1, 2 + InteriorRows(f.height));
   if (y0 < y1) InteriorRowsAt(level, f, y0, y1 - y0, false);
+}
+
+size_t DemosaicBilinearRowPlanes(SimdLevel level, const BayerFrame<uint8_t>& f, int y, uint8_t* const planes[3]) {
+  if (level != SimdLevel::kAvx2 || f.channels != 3 || !vec::HasBytePermute()) return 0;
+  if (f.width < 5 || y < 2 || y >= 2 + InteriorRows(f.height)) return 0;
+  return RowPlanesVbmi(RowOf(f, y), 2, 2 + 2 * (((f.width - 5) >> 1) + 1), planes);
+}
+
+void DemosaicBilinearRowAfter(SimdLevel level, const BayerFrame<uint8_t>& f, int y, int x) {
+  DemosaicBorderRows(f, y, 1);
+  if (f.width < 5 || f.height < 5 || y < 2 || y >= 2 + InteriorRows(f.height)) return;
+  const int x1 = 2 + 2 * (((f.width - 5) >> 1) + 1);
+  const BilinearRow<uint8_t> r = RowOf(f, y);
+  const Body<uint8_t> body = BodyFor<uint8_t>(level, f.channels);
+  if (body) x += int(RunBodies(body, r, x, x1, false));
+  for (; x < x1; ++x) BilinearPixel(r, x);
 }
 
 template <typename T>
