@@ -33,6 +33,18 @@ struct FrameCountBoardDesc {
   RoiRule roi;
 };
 
+// What such a board's sensor keeps of the stream it set: the line length in
+// force and the window.
+struct LineAndWindow {
+  uint32_t line;
+  uint16_t width, height;
+};
+
+// At the open: the board's first line and its whole frame.
+constexpr LineAndWindow OpenWindow(const FrameCountBoardDesc& b) {
+  return {b.initialLine, static_cast<uint16_t>(b.roi.fixedWidth), static_cast<uint16_t>(b.roi.fixedHeight)};
+}
+
 // The open's poll of the chip identifier: every 50 ms, 30 reads or 2 s at
 // most.
 constexpr IdPoll FrameCountChipPoll(uint16_t chipId) { return {chipId, 30, 2000, 50, 0}; }

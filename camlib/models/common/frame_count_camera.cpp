@@ -38,12 +38,7 @@ void AddBridged(RowList<N>& rows, const WideRows& wide) {
 class FrameCountRules : public CmosBoardWrites {
  public:
   FrameCountRules(CmosLogicBoard& board, const FrameCountSensor& sensor)
-      : CmosBoardWrites(board),
-        cmos_(static_cast<CCmos&>(board.Usb())),
-        s_(sensor),
-        line_(sensor.board.initialLine),
-        width_(static_cast<uint16_t>(sensor.board.roi.fixedWidth)),
-        height_(static_cast<uint16_t>(sensor.board.roi.fixedHeight)) {
+      : CmosBoardWrites(board), cmos_(static_cast<CCmos&>(board.Usb())), s_(sensor), now_(OpenWindow(sensor.board)) {
     CCmos& cmos = cmos_;
     board.FrameMemoryFlush([&cmos] { return cmos.FlushFrameMemory(); });
     // Samples wider than 8 bits come high bits first.
@@ -87,8 +82,8 @@ class FrameCountRules : public CmosBoardWrites {
     WriteFrameSize(s.realtime);
     const LineTable& t = s_.board.lines;
     const uint32_t line = level < t.count ? t.bySpeed[level] : t.other;
-    line_ = s.highBitDepth ? 2 * line : line;
-    *hr = board_.WriteLineLength(static_cast<uint16_t>(line_));
+    now_.line = s.highBitDepth ? 2 * line : line;
+    *hr = board_.WriteLineLength(static_cast<uint16_t>(now_.line));
     return true;
   }
 
@@ -161,8 +156,8 @@ class FrameCountRules : public CmosBoardWrites {
 
  private:
   HRESULT Expose(uint32_t time) {
-    const uint32_t lines = LinesOf(s_.rounding, time, s_.clockMHz, static_cast<int32_t>(line_));
-    const FrameShutter fs = ApplyShutterRule(lines, height_ + s_.frameMargin, s_.shutter);
+    const uint32_t lines = LinesOf(s_.rounding, time, s_.clockMHz, static_cast<int32_t>(now_.line));
+    const FrameShutter fs = ApplyShutterRule(lines, now_.height + s_.frameMargin, s_.shutter);
     RowList<7> rows(Bridge(s_.hold, 1));
     AddBridged(rows, Wide(s_.shutterRegister, fs.shutter, s_.shutterBytes, s_.shutterTopMask));
     rows.Add(RegRow{cmosreg::kFrameLengthHigh, static_cast<uint16_t>(fs.frameLength >> 16)});
@@ -190,7 +185,7 @@ class FrameCountRules : public CmosBoardWrites {
   // The frame-memory switch and the frame size in 4-pixel words of the
   // current window; failures ignored.
   void WriteFrameSize(bool realtime) {
-    board_.Run(Program(T::kBoard, E::kQuiet, FrameSizeRows(width_, height_, realtime)));
+    board_.Run(Program(T::kBoard, E::kQuiet, FrameSizeRows(now_.width, now_.height, realtime)));
   }
 
   void DepthRequest(uint16_t value, bool on) {
@@ -254,8 +249,8 @@ class FrameCountRules : public CmosBoardWrites {
     }
     RowList<13> rows;
     for (const RegRow& r : sensor) rows.Add(Bridge(r.reg, r.value));
-    width_ = w;
-    height_ = h;
+    now_.width = w;
+    now_.height = h;
     rows.Add(RegRow{reg::kCropWidth, static_cast<uint16_t>(w / 4)});
     rows.Add(RegRow{reg::kCropHeight, h});
     rows.Add(RegRow{reg::kCropOn, 1});
@@ -269,8 +264,7 @@ class FrameCountRules : public CmosBoardWrites {
 
   CCmos& cmos_;
   const FrameCountSensor& s_;
-  uint32_t line_;
-  uint16_t width_, height_;  // the window
+  LineAndWindow now_;
 };
 
 }  // namespace

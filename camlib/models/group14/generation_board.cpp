@@ -55,12 +55,7 @@ constexpr CmosBoardDesc kGenerationBoard = [] {
 class GenerationRules : public CmosBoardWrites {
  public:
   GenerationRules(CmosLogicBoard& board, const GenerationSensor& sensor)
-      : CmosBoardWrites(board),
-        cmos_(static_cast<CCmos&>(board.Usb())),
-        s_(sensor),
-        line_(sensor.board.initialLine),
-        width_(static_cast<uint16_t>(sensor.board.roi.fixedWidth)),
-        height_(static_cast<uint16_t>(sensor.board.roi.fixedHeight)) {
+      : CmosBoardWrites(board), cmos_(static_cast<CCmos&>(board.Usb())), s_(sensor), now_(OpenWindow(sensor.board)) {
     board.ChipCheckAtOpen([this] { return CheckChip(); });
     board.VersionQueryRefused([this] { return !Later() && s_.earlierNoVersion; });
     // Only the later boards have a frame memory and its real-time switch.
@@ -98,14 +93,14 @@ class GenerationRules : public CmosBoardWrites {
   // first; then the line of the generation's table for the readout and
   // sample width (a table of no wide rows: its 8-bit line doubled).
   bool WriteSpeed(Board&, uint16_t level, const SensorState& s, HRESULT* hr) override {
-    if (Later()) board_.Run(Program(T::kBoard, E::kQuiet, FrameSizeRows(width_, height_, s.realtime)));
+    if (Later()) board_.Run(Program(T::kBoard, E::kQuiet, FrameSizeRows(now_.width, now_.height, s.realtime)));
     const SpeedLines& l = Gen().lines;
     const uint8_t mode = s.resolution == 0 ? 0 : s.skip ? 2 : 1;
     const bool wide = s.highBitDepth;
     const LineTable& t = wide && l.wide[mode].count ? l.wide[mode] : l.eight[mode];
     const uint32_t line = level < t.count ? t.bySpeed[level] : t.other;
-    line_ = wide && !l.wide[mode].count ? 2 * line : line;
-    *hr = board_.Write(cmosreg::kLineLength, static_cast<uint16_t>(line_));
+    now_.line = wide && !l.wide[mode].count ? 2 * line : line;
+    *hr = board_.Write(cmosreg::kLineLength, static_cast<uint16_t>(now_.line));
     return true;
   }
 
@@ -292,8 +287,8 @@ class GenerationRules : public CmosBoardWrites {
   // binned frame where the model has one) under the register hold.
   HRESULT Expose(uint32_t time, uint32_t res) {
     const Generation& g = Gen();
-    const uint32_t lines = ExposureLines(time, g.clockMHz, static_cast<int32_t>(line_));
-    const uint32_t base = res == 1 && s_.binnedFrame ? s_.binnedFrame : uint32_t{height_} + s_.frameExtra;
+    const uint32_t lines = ExposureLines(time, g.clockMHz, static_cast<int32_t>(now_.line));
+    const uint32_t base = res == 1 && s_.binnedFrame ? s_.binnedFrame : uint32_t{now_.height} + s_.frameExtra;
     const FrameShutter fs = ApplyShutterRule(lines, base, s_.shutter);
     RowList<7> rows(RegRow{sreg::kHold, 1});
     rows.Add(Wide(sreg::kShutter, fs.shutter, 3, g.shutterTopMask));
@@ -325,8 +320,8 @@ class GenerationRules : public CmosBoardWrites {
   // line follow the window) and, where the board has one or the model says
   // so, the frame memory flushed, whose result is the window's.
   HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y, uint32_t res) {
-    width_ = w;
-    height_ = h;
+    now_.width = w;
+    now_.height = h;
     const GenerationWindow& win = Gen().windows[res == 0 ? 0 : 1];
     RowList<13> sensor;
     if (win.sensor) {
@@ -401,8 +396,7 @@ class GenerationRules : public CmosBoardWrites {
 
   CCmos& cmos_;
   const GenerationSensor& s_;
-  uint32_t line_;
-  uint16_t width_, height_;  // the window
+  LineAndWindow now_;
 };
 
 }  // namespace
