@@ -158,6 +158,14 @@ constexpr SonyProduct Shutter9701(SonyProduct p) {
   return p;
 }
 
+// A row of the sensors of the 0x294A rule: their shutter in two bytes
+// (0x302C, low first), counted back from the board's frame length.
+constexpr SonyProduct Shutter294a(SonyProduct p) {
+  p.shutterRegister = vantrel::reg294a::kShutter;
+  p.shutterBytes = 2;
+  return p;
+}
+
 // A row whose frames the board's line and frame lengths pace, in lines of
 // `kHz`.
 constexpr SonyProduct Lined(SonyProduct p, uint32_t kHz) {
@@ -353,10 +361,10 @@ constexpr SonyProduct kProducts[] = {
     CooledIoBoard({0x143B, 0x294A, 4128, 2808, 0, 14, 68, k294AKHz}, 61),
     CooledIoBoard({0x143C, 0x294A, 4128, 2808, 0, 14, 68, k294AKHz}, 61),
     // ATR3CMOS45920KMA and ATR3CMOS10290KPA, later board revision: lines of 48 MHz clocks.
-    CooledBoard({0x143F, 0x294A, 4128, 2808, 1, 14, 68, k294AKHz}),
-    CooledBoard({0x1440, 0x294A, 4128, 2808, 1, 14, 68, k294AKHz}),
-    CooledBoard({0x1433, 0x294A, 4128, 2808, 0, 14, 68, k294AKHz}),
-    CooledBoard({0x1434, 0x294A, 4128, 2808, 0, 14, 68, k294AKHz}),
+    Shutter294a(CooledBoard({0x143F, 0x294A, 4128, 2808, 1, 14, 68, k294AKHz})),
+    Shutter294a(CooledBoard({0x1440, 0x294A, 4128, 2808, 1, 14, 68, k294AKHz})),
+    Shutter294a(CooledBoard({0x1433, 0x294A, 4128, 2808, 0, 14, 68, k294AKHz})),
+    Shutter294a(CooledBoard({0x1434, 0x294A, 4128, 2808, 0, 14, 68, k294AKHz})),
     // ATR3CMOS08290KMC: ATR3CMOS08290KMB's board.
     Described<0x585A, a08290kmc::kEntry>(false),
     Described<0x585A, a08290kmc::kEntry>(true),
