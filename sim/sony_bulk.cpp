@@ -259,8 +259,8 @@ constexpr SonyProduct kProducts[] = {
     DescribedCg<scmos12500kpa::kSensor, scmos12500kpa::kEntry>(false),
     DescribedCg<scmos12500kpa::kSensor, scmos12500kpa::kEntry>(true),
     // ATR3CMOS46370KMA.
-    CooledBoard({0x12A9, 0x294A, 8256, 5616, 1, 12, 68, k294AKHz}),
-    CooledBoard({0x12AA, 0x294A, 8256, 5616, 1, 12, 68, k294AKHz}),
+    Shutter294a(CooledBoard({0x12A9, 0x294A, 8256, 5616, 1, 12, 68, k294AKHz})),
+    Shutter294a(CooledBoard({0x12AA, 0x294A, 8256, 5616, 1, 12, 68, k294AKHz})),
     // The later ATR3CMOS01760KMA and ATR3CMOS01760KPA: lines of 70 MHz clocks.
     CooledBoard({0x14DF, 0x432A, 1600, 1100, 1, 12, 68, 70000}),
     CooledBoard({0x14E0, 0x432A, 1600, 1100, 1, 12, 68, 70000}),
