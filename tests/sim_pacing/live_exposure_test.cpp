@@ -34,11 +34,14 @@ const Exception kExceptions[] = {
      "and which no profile names", {
       0x1106, 0x117D, 0x117C, 0x1220, 0x1495, 0x1496, 0x14C2, 0x14C3, 0x14FF, 0x1500, 0x15D9, 0x15DA, 0x15D0, 0x1541,
       0x158C, 0x158D, 0x15DF, 0x15E0, 0x15A8, 0x15A9, 0x11E0, 0x11E1, 0x13C1, 0x13C2, 0x12C7, 0x12C8, 0x13AD, 0x13AE,
-      0x13EA, 0x13EB, 0x14EF, 0x14F0, 0x14ED, 0x14EE, 0x1386, 0x1387, 0x13F6, 0x13F7, 0x1467, 0x1468, 0x1507, 0x1508,
-      0x1594, 0x1595, 0x1515, 0x1516, 0x14F1, 0x14F2, 0x14A1, 0x14A2, 0x10F6, 0x10F7, 0x1302, 0x1303, 0x12CD, 0x12CE,
-      0x1162, 0x1163, 0x129E, 0x1334, 0x1591, 0x10FF, 0x1368, 0x10FE, 0x1367, 0x1219, 0x1369, 0x1310, 0x1311, 0x12DA,
-      0x12DB, 0x12D8, 0x12D9, 0x1373, 0x1374, 0x12EC, 0x12ED, 0x12F6, 0x12F7, 0x1449, 0x144A, 0x12BD, 0x12BE, 0x138C,
-      0x138D, 0x1596, 0x1597, 0x11C4, 0x11C5, 0x14F3, 0x14F4, 0x12E4, 0x12E5, 0x100B, 0x1010}},
+      0x13EA, 0x13EB, 0x1386, 0x1387, 0x13F6, 0x13F7, 0x1467, 0x1468, 0x14A1, 0x14A2, 0x10F6, 0x10F7, 0x1302, 0x1303,
+      0x12CD, 0x12CE, 0x1162, 0x1163, 0x129E, 0x1334, 0x1591, 0x10FF, 0x1368, 0x10FE, 0x1367, 0x1219, 0x1369, 0x1310,
+      0x1311, 0x12DA, 0x12DB, 0x12D8, 0x12D9, 0x1373, 0x1374, 0x12EC, 0x12ED, 0x12F6, 0x12F7, 0x1449, 0x144A, 0x12BD,
+      0x12BE, 0x138C, 0x138D, 0x1596, 0x1597, 0x11C4, 0x11C5, 0x12E4, 0x12E5, 0x100B, 0x1010}},
+    {"the USB 2.0 rows of ATR3CMOS01760KMC, KPC, KPD and KMDR4: their exposure is a whole number of the "
+     "USB 2.0 link's long lines (66.4 us), so a quarter of the default exposure (500 us) is too few of them "
+     "for twice the time to be twice the lines", {
+      0x14F0, 0x14EE, 0x14F2, 0x14F4}},
     {"the sensors paced by the frame and line lengths in their own registers behind the board's bridge "
      "or I2C master (the line pacing of 8-bit sensor registers): their shutter, written by each "
      "sensor's own rule, is named by no profile", {
@@ -164,11 +167,11 @@ TEST_P(LiveExposure, PictureFollowsTheExposure) {
 INSTANTIATE_TEST_SUITE_P(Catalogue, LiveExposure, ::testing::ValuesIn(NamedCatalogueCases()),
                          [](const ::testing::TestParamInfo<ModelCase>& i) { return i.param.name; });
 
-// The 9568 x 6380, 6224 x 4168, 3008 x 3008 and 2992 x 3000 sensors count
-// their shutter in pairs of lines, but line by line binned by 2 (the
-// 9568 x 6380 one on its cooled boards only) and, where the board offers
-// it, in the low-noise full readout: there too the picture follows the
-// exposure, in a window small enough to stream.
+// The 9568 x 6380, 6224 x 4168, 3008 x 3008, 2992 x 3000 and 11648 x 8742
+// sensors count their shutter in pairs of lines, but line by line binned by
+// 2 (the 9568 x 6380 one on its cooled boards only) and, where the board
+// offers it, in the low-noise full readout: there too the picture follows
+// the exposure, in a window small enough to stream.
 struct ReadoutCase {
   const char* name;
   uint16_t product;
@@ -209,6 +212,8 @@ const ReadoutCase kLineByLine[] = {
     {"ATR3CMOS08980KMB_Binned2", 0x141E, 1, 0},
     {"MTR3CMOS25940KMB_LowNoiseFull", 0x154A, 0, 1},
     {"MTR3CMOS25940KMB_Binned2", 0x154A, 1, 0},
+    {"ATR3CMOS101830KMA_LowNoiseFull", 0x1507, 0, 1},
+    {"ATR3CMOS101830KMA_Binned2", 0x1507, 1, 0},
 };
 // clang-format on
 
