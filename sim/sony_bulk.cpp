@@ -368,9 +368,9 @@ constexpr SonyProduct kProducts[] = {
     // ATR3CMOS08290KMC: ATR3CMOS08290KMB's board.
     Described<0x585A, a08290kmc::kEntry>(false),
     Described<0x585A, a08290kmc::kEntry>(true),
-    // ATR3CMOS08290KPG: its colour sibling, lines of 24 MHz clocks.
-    Lined(Described<0x585A, a08290kpg::kEntry>(false), k3840At24KHz),
-    Lined(Described<0x585A, a08290kpg::kEntry>(true), k3840At24KHz),
+    // ATR3CMOS08290KPG: its colour sibling, lines of 24 MHz clocks; its sensor takes only the held shutter.
+    HeldShutter(Lined(Described<0x585A, a08290kpg::kEntry>(false), k3840At24KHz)),
+    HeldShutter(Lined(Described<0x585A, a08290kpg::kEntry>(true), k3840At24KHz)),
     // ATR3CMOS00560KMA: its whole width, down to a single binned line.
     Described<a00560kma::kOpen.id, a00560kma::kEntry>(false),
     Described<a00560kma::kOpen.id, a00560kma::kEntry>(true),
