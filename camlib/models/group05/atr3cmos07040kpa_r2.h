@@ -8,8 +8,8 @@
 #pragma once
 
 #include "device/sim_profile.h"
-#include "models/core/sim_boards.h"
 #include "models/common/sensor_428a_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group05/model_names.h"
 
 namespace vantrel::group05::atr3cmos07040kpa_r2 {
