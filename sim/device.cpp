@@ -252,7 +252,7 @@ uint64_t ShutterLinesEach(const Device& d) {
   const VsimConfig& c = d.config;
   if (c.sensorShutterLinesEach <= 1) return 1;
   const uint16_t readout = c.sensorShutterSingleRegister ? d.registers[c.sensorShutterSingleRegister] & 0xFF : 0;
-  for (uint8_t i = 0; c.sensorShutterSingleRegister && i < c.sensorShutterSingleCount && i < 3; ++i)
+  for (uint8_t i = 0; c.sensorShutterSingleRegister && i < c.sensorShutterSingleCount && i < 4; ++i)
     if (readout == c.sensorShutterSingleValues[i]) return 1;
   return c.sensorShutterLinesEach;
 }

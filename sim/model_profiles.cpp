@@ -273,7 +273,7 @@ void ApplyProfile(const vantrel::SimProfile& p, VsimConfig* out) {
   out->sensorShutterWords = c.sensorShutterWords;
   out->sensorShutterLinesEach = c.sensorShutterLinesEach;
   out->sensorShutterSingleRegister = c.sensorShutterSingleRegister;
-  for (int i = 0; i < 3; ++i) out->sensorShutterSingleValues[i] = c.sensorShutterSingleValues[i];
+  for (int i = 0; i < 4; ++i) out->sensorShutterSingleValues[i] = c.sensorShutterSingleValues[i];
   out->sensorShutterSingleCount = c.sensorShutterSingleCount;
   out->product = product;
   out->vendor = vendor;

@@ -158,6 +158,14 @@ constexpr SonyProduct Shutter9701(SonyProduct p) {
   return p;
 }
 
+// A row of the sensors of the 0x294A rule: their shutter in two bytes
+// (0x302C, low first), counted back from the board's frame length.
+constexpr SonyProduct Shutter294a(SonyProduct p) {
+  p.shutterRegister = vantrel::reg294a::kShutter;
+  p.shutterBytes = 2;
+  return p;
+}
+
 // A row whose frames the board's line and frame lengths pace, in lines of
 // `kHz`.
 constexpr SonyProduct Lined(SonyProduct p, uint32_t kHz) {
@@ -251,8 +259,8 @@ constexpr SonyProduct kProducts[] = {
     DescribedCg<scmos12500kpa::kSensor, scmos12500kpa::kEntry>(false),
     DescribedCg<scmos12500kpa::kSensor, scmos12500kpa::kEntry>(true),
     // ATR3CMOS46370KMA.
-    CooledBoard({0x12A9, 0x294A, 8256, 5616, 1, 12, 68, k294AKHz}),
-    CooledBoard({0x12AA, 0x294A, 8256, 5616, 1, 12, 68, k294AKHz}),
+    Shutter294a(CooledBoard({0x12A9, 0x294A, 8256, 5616, 1, 12, 68, k294AKHz})),
+    Shutter294a(CooledBoard({0x12AA, 0x294A, 8256, 5616, 1, 12, 68, k294AKHz})),
     // The later ATR3CMOS01760KMA and ATR3CMOS01760KPA: lines of 70 MHz clocks.
     CooledBoard({0x14DF, 0x432A, 1600, 1100, 1, 12, 68, 70000}),
     CooledBoard({0x14E0, 0x432A, 1600, 1100, 1, 12, 68, 70000}),
@@ -353,16 +361,16 @@ constexpr SonyProduct kProducts[] = {
     CooledIoBoard({0x143B, 0x294A, 4128, 2808, 0, 14, 68, k294AKHz}, 61),
     CooledIoBoard({0x143C, 0x294A, 4128, 2808, 0, 14, 68, k294AKHz}, 61),
     // ATR3CMOS45920KMA and ATR3CMOS10290KPA, later board revision: lines of 48 MHz clocks.
-    CooledBoard({0x143F, 0x294A, 4128, 2808, 1, 14, 68, k294AKHz}),
-    CooledBoard({0x1440, 0x294A, 4128, 2808, 1, 14, 68, k294AKHz}),
-    CooledBoard({0x1433, 0x294A, 4128, 2808, 0, 14, 68, k294AKHz}),
-    CooledBoard({0x1434, 0x294A, 4128, 2808, 0, 14, 68, k294AKHz}),
+    Shutter294a(CooledBoard({0x143F, 0x294A, 4128, 2808, 1, 14, 68, k294AKHz})),
+    Shutter294a(CooledBoard({0x1440, 0x294A, 4128, 2808, 1, 14, 68, k294AKHz})),
+    Shutter294a(CooledBoard({0x1433, 0x294A, 4128, 2808, 0, 14, 68, k294AKHz})),
+    Shutter294a(CooledBoard({0x1434, 0x294A, 4128, 2808, 0, 14, 68, k294AKHz})),
     // ATR3CMOS08290KMC: ATR3CMOS08290KMB's board.
     Described<0x585A, a08290kmc::kEntry>(false),
     Described<0x585A, a08290kmc::kEntry>(true),
-    // ATR3CMOS08290KPG: its colour sibling, lines of 24 MHz clocks.
-    Lined(Described<0x585A, a08290kpg::kEntry>(false), k3840At24KHz),
-    Lined(Described<0x585A, a08290kpg::kEntry>(true), k3840At24KHz),
+    // ATR3CMOS08290KPG: its colour sibling, lines of 24 MHz clocks; its sensor takes only the held shutter.
+    HeldShutter(Lined(Described<0x585A, a08290kpg::kEntry>(false), k3840At24KHz)),
+    HeldShutter(Lined(Described<0x585A, a08290kpg::kEntry>(true), k3840At24KHz)),
     // ATR3CMOS00560KMA: its whole width, down to a single binned line.
     Described<a00560kma::kOpen.id, a00560kma::kEntry>(false),
     Described<a00560kma::kOpen.id, a00560kma::kEntry>(true),

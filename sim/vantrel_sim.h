@@ -715,7 +715,7 @@ typedef struct VsimConfig {
   uint8_t sensorShutterWords;
   uint8_t sensorShutterLinesEach;
   uint16_t sensorShutterSingleRegister;
-  uint8_t sensorShutterSingleValues[3];
+  uint8_t sensorShutterSingleValues[4];
   uint8_t sensorShutterSingleCount;
 } VsimConfig;
 

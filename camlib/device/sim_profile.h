@@ -217,7 +217,7 @@ struct SimFields {
   uint8_t sensorShutterWords;
   uint8_t sensorShutterLinesEach;
   uint16_t sensorShutterSingleRegister;
-  uint8_t sensorShutterSingleValues[3];
+  uint8_t sensorShutterSingleValues[4];
   uint8_t sensorShutterSingleCount;
 };
 
@@ -664,7 +664,7 @@ class SimProfile {
   // `values`: the readouts that count their shutter line by line.
   template <size_t N>
   constexpr SimProfile SingleLinesWhile(uint16_t reg, const uint8_t (&values)[N]) const {
-    static_assert(N <= 3, "at most three readouts");
+    static_assert(N <= 4, "at most four readouts");
     return With([&](SimFields& c) {
       c.sensorShutterSingleRegister = static_cast<uint16_t>(c.bridgeBase + reg);
       for (size_t i = 0; i < N; ++i) c.sensorShutterSingleValues[i] = values[i];

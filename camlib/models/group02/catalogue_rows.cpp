@@ -27,12 +27,6 @@ namespace {
 using namespace entrynames;
 
 // Resolution tables: width, height, nominal frame rate, binning ratio.
-constexpr ResolutionRow kRes8256x5616at9[] = {{8256, 5616, 9, 1, 1},
-                                              {4128, 2808, 32, 2, 1},
-                                              {4096, 2160, 40, 2, 1},
-                                              {2048, 1080, 60, 4, 1},
-                                              {1360, 720, 95, 6, 1}};
-constexpr ResolutionRow kRes3200x2200at51[] = {{3200, 2200, 51, 1, 1}, {1600, 1100, 133, 1, 1}};
 constexpr ResolutionRow kRes3840x2160at45[] = {{3840, 2160, 45, 1, 1}, {1920, 1080, 60, 2, 1}};
 constexpr ResolutionRow kRes5440x3648at15[] = {{5440, 3648, 15, 1, 1}, {2736, 1824, 50, 2, 1}, {1824, 1216, 60, 3, 1}};
 constexpr ResolutionRow kRes3008x3008at40[] = {{3008, 3008, 40, 1, 1}, {1488, 1500, 60, 2, 1}, {992, 998, 180, 3, 1}};
@@ -45,20 +39,6 @@ constexpr ResolutionRow kRes1920x1464at121[] = {{1920, 1464, 121, 1, 1}, {960, 7
 
 // clang-format off
 constexpr Placed kOwnEntries[] = {
-    {20, Model(u"ATR3CMOS46370KMA", "ATR3CMOS46370KMA").Usb3(0x12A9, 0x12AA, u"ATR3CMOS46370KMA(USB2.0)")
-        .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kUsb3 | f::kTec | f::kTemperature | f::kRaw12 |
-               f::kFan | f::kTecOnOff | f::kTriggerSoftware | f::kTriggerSingle | f::kBlackLevel | f::kDdrAny |
-               f::kDdr | f::kCg | f::kRaw8 | f::kHeat)
-        .Speed(2, 2).Resolutions(kRes8256x5616at9).Fan(1).PixelSize(2.315f).Mosaic(kMono).Tec(true, 61).Heat(4, 4)
-        .BlackLevel(1).MaxGain(16000).Exposure(100, 1000000000, 10000)
-        .Factory(CreateAtr3cmos46370kma).SimulatorOnly()},
-    {30, Model(u"ATR3CMOS07040KMA", "ATR3CMOS07040KMA").Usb3(0x15CE, 0x15CF, u"ATR3CMOS07040KMA(USB2.0)")
-        .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kUsb3 | f::kTec | f::kTemperature | f::kRaw12 |
-               f::kFan | f::kTecOnOff | f::kTriggerSoftware | f::kTriggerSingle | f::kBlackLevel | f::kDdrAny |
-               f::kDdr | f::kCg | f::kRaw8 | f::kVariantAny | f::kHeat)
-        .Speed(2, 2).Resolutions(kRes3200x2200at51).Fan(1).PixelSize(4.5f).Mosaic(kMono).Tec(true, 61).Heat(4, 4)
-        .ConversionGain(1).BlackLevel(1).MaxGain(25000).Exposure(100, 1000000000, 10000)
-        .Factory(CreateAtr3cmos07040kma).SimulatorOnly()},
     {50, Model(u"E3ISPM08290KPA", "E3ISPM08290KPA").Usb3(0x15ED, 0x15EE, u"E3ISPM08290KPA(USB3.0)")
         .Flags(f::kVariant0 | f::kRoiHardware | f::kTemperature | f::kRaw12 | f::kIsp | f::kBlackLevel | f::kDdrAny |
                f::kCg | f::kRaw8 | f::kUsb32)

@@ -110,7 +110,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     // MTR3CMOS20210KPB: chip 0x1291 in board register 0xFF00, a colour 4496 x 4496 sensor behind the
     // bridge, bulk records to the board, crop at 0x0800 (units of 4)/0x0900, line length 0x0700 and
     // frame length 0x0500/0x0600; lines and I/O ticks at 74.25 MHz.
-    Board1291Profile<kCamera, kEntry>(),
+    Board1291Profile<kCamera, kEntry>().SensorShutter(0x0440, 3, {true, 0}),
 };
 // clang-format on
 

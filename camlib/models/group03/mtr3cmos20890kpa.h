@@ -4,8 +4,15 @@
 
 #include <cstdint>
 #include <iterator>
+#include <memory>
 
+#include "base/implcfg.h"
 #include "models/common/sensor_5280_desc.h"
+#include "models/group03/model_names.h"
+
+namespace vantrel {
+ICam* CreateMtr3cmos20890kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
+}  // namespace vantrel
 
 namespace vantrel::mtr3cmos20890kpa {
 
@@ -23,3 +30,24 @@ static_assert(std::size(kReadout<0>) - 1 + 183 == 205, "the readout program's le
 inline constexpr auto kReadoutCount = static_cast<uint16_t>(std::size(kReadout<0>));
 
 }  // namespace vantrel::mtr3cmos20890kpa
+
+// Its entry: the camera runs against the simulator only.
+namespace vantrel::group03::mtr3cmos20890kpa {
+
+inline constexpr ResolutionRow kResolutions[] = {
+    {5280, 3956, 14, 1, 1}, {2640, 1978, 37, 2, 1}, {1760, 1318, 110, 3, 1}};
+
+// clang-format off
+inline constexpr Model kEntry = Model(u"MTR3CMOS20890KPA", "MTR3CMOS20890KPA")
+    .Usb3(0x15A2, 0x15A3, u"MTR3CMOS20890KPA(USB2.0)")
+    .Flags(kIoLineBoard | f::kUsb3 | f::kRaw12 | f::kIsp | f::kBlackLevel | f::kPreciseFrameRate)
+    .Speed(9, 9).Resolutions(kResolutions).Stills(3).IoLines(4).PixelSize(3.3f).Mosaic(kRGGB).Curve()
+    .Colour({{500, 256, 453}, {1.133467, -0.173158, 0.039691, -0.281638, 1.557558, -0.275919, 0.043433,
+           -0.411026, 1.367593}})
+    .MaxGain(2200).Exposure(150, 15000000, 10000).Factory(CreateMtr3cmos20890kpa).SimulatorOnly();
+// clang-format on
+
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{270, kEntry}};
+
+}  // namespace vantrel::group03::mtr3cmos20890kpa

@@ -26,13 +26,14 @@ constexpr SimProfile kCatalogueSimProfiles[] = {
     // 4)/0x0900, line length 0x0700 and frame length 0x0500/0x0600; lines and I/O ticks at 72 MHz.
     SonyBoardProfile(0x15A2, 0x15A3).Chip(simchip::kBoard, 0xFF00, 0x1291).Versions(56, 0x0100).Sensor(5280, 3956, false, 12)
         .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(72000, 0x0700, 0x0500, 0x0600)
-        .IoUnit(0xEC00, kStrobeOutput, 72000, 0xEE00).Gate(0),
+        .IoUnit(0xEC00, kStrobeOutput, 72000, 0xEE00).Gate(0).SensorShutter(0x000E, 2, {true, 0}),
     // MTR3CMOS25940KMB: chip 0x1291 in board register 0xFF00, the version byte and the firmware
     // word 1065 (0x0429) in 0xFE00, a monochrome 6224 x 4168 sensor behind the bridge, otherwise
     // as MTR3CMOS20890KPA.
     SonyBoardProfile(0x154A, 0x154B).Chip(simchip::kBoard, 0xFF00, 0x1291).Versions(56, 0x0429).Sensor(6224, 4168, true, 12)
         .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(72000, 0x0700, 0x0500, 0x0600)
-        .IoUnit(0xEC00, kStrobeOutput, 72000, 0xEE00).Gate(0),
+        .IoUnit(0xEC00, kStrobeOutput, 72000, 0xEE00).Gate(0)
+        .SensorShutter(0x0018, 2, {true, 0, 2}).SingleLinesWhile(0x0001, {0x01, 0x05}),
     // ATR3CMOS08290KMB: MTR3CMOS08290KPB's board, monochrome and cooled, its I/O ticks at 24 MHz.
     SimProfile(0x15BC, 0x15BD).IoUnit(0xEC00, kStrobeOutput, 24000, 0xEE00),
     // MTR3CMOS04160KPA: chip 0x1200 in board register 0xFF00, a colour 2032 x 2046 sensor behind
@@ -45,13 +46,13 @@ constexpr SimProfile kCatalogueSimProfiles[] = {
         .ExposureAndTail(k04160Exposure, vantrel::ioboard::kFramePeriodHighLater, vantrel::ioboard::kFramePeriodLow,
                          static_cast<uint32_t>(vantrel::mtr3cmos04160kpa::kIoMHz * 1000 + 0.5)),
     // MTR3CMOS11590KPA: the later bulk-list board with an I/O unit ticking at 48 MHz.
-    SimProfile(0x156C, 0x156D).IoUnit(0xEC00, kStrobeOutput, 48000, 0xEE00),
+    SimProfile(0x156C, 0x156D).IoUnit(0xEC00, kStrobeOutput, 48000, 0xEE00).SensorShutter(0x302C, 2, {true, 0}),
     // MTR3CMOS45920KPA: chip 0x492A in board register 0xFF00, a colour 8176 x 5616 sensor over the
     // I2C master, crop at 0x0800 (units of 4)/0x0900, 68-byte trailer; lines (0x0700, frame length
     // 0x0500/0x0600) and I/O ticks at 50 MHz.
     SonyBoardProfile(0x15A4, 0x15A5).Chip(simchip::kBoard, 0xFF00, 0x492A).Sensor(8176, 5616, false, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(50000, 0x0700, 0x0500, 0x0600)
-        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).SensorShutter({0x302C, 2, {true, 0}, true}),
 };
 // clang-format on
 

@@ -8,6 +8,8 @@
 // atr3cmos01760_kma_kpa_r2.cpp.
 #pragma once
 
+#include "device/sim_profile.h"
+#include "models/core/sim_boards.h"
 #include "models/group05/factories.h"
 #include "models/group05/model_names.h"
 
@@ -34,5 +36,14 @@ inline constexpr Model kEntryKpa =
 
 // Where its rows stand in the group's catalogue.
 inline constexpr Placed kCatalogue[] = {{40, kEntryKma}, {60, kEntryKpa}};
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // The bulk-list board of sony_bulk.cpp; the sensor's shutter behind its bridge, in 0x0440 to 0x0442.
+    SimProfile(0x14DF, 0x14E0).Bridge(kBridgePages).SensorShutter(0x0440, 3, {true, 0}),
+    SimProfile(0x1465, 0x1466).Bridge(kBridgePages).SensorShutter(0x0440, 3, {true, 0}),
+};
+// clang-format on
 
 }  // namespace vantrel::group05::atr3cmos01760r2

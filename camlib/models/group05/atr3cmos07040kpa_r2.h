@@ -7,7 +7,9 @@
 // catalogue entry.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/sensor_428a_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group05/model_names.h"
 
 namespace vantrel::group05::atr3cmos07040kpa_r2 {
@@ -25,5 +27,13 @@ inline constexpr Model kEntry =
 
 // Where its rows stand in the group's catalogue.
 inline constexpr Placed kCatalogue[] = {{110, kEntry}};
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // The bulk-list board of sony_bulk.cpp; the sensor's shutter behind its bridge, in 0x0440 to 0x0442.
+    SimProfile(0x1441, 0x1442).Bridge(kBridgePages).SensorShutter(0x0440, 3, {true, 0}),
+};
+// clang-format on
 
 }  // namespace vantrel::group05::atr3cmos07040kpa_r2

@@ -30,7 +30,8 @@ inline constexpr SimProfile kSimProfiles[] = {
     // behind the bridge, the crop at 0xA200 (units of 8)/0xA400 whose rows include 12 leading ones, 12
     // bytes after each frame, lines of 54 MHz clocks (0x8000, frame length 0x4000/0x5000); the long
     // readout while 0xB600 is 1, its footer register 0xE400 counting rows from the sensor's end.
-    Sensor3008Profile<kSensor, kEntry>(),
+    Sensor3008Profile<kSensor, kEntry>()
+        .SensorShutter(0x0016, 2, {true, 0, 2}).SingleLinesWhile(0x0001, {0x41, 0x81, 0x84}),
 };
 // clang-format on
 

@@ -42,7 +42,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     // ATR3CMOS45920KMB: chip 0x492A in board register 0xFF00 and the version byte 56, the bulk-list
     // board of sony_bulk.cpp with an I/O unit ticking at 50 MHz; no frames before 0xEE00 = 1.
     SimProfile(0x13FC, 0x13FD).Chip(simchip::kBoard, 0xFF00, 0x492A).Versions(56, 0x0100)
-        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Cooled(Cooling::kBoard),
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Cooled(Cooling::kBoard).SensorShutter(0x302C, 2, {true, 0}),
 };
 // clang-format on
 

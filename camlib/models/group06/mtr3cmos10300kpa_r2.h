@@ -45,7 +45,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     // MTR3CMOS01310KMB: chip 0x1200 in board register 0xFF00, version word 256 in 0xFE00, the
     // 1280 x 1024 16-bit sensor behind the board, the window in 0xA200 (4 pixels a unit) and
     // 0xA400, frames through the gate 0x0A00, the frame memory's slots in 0x5000 to 0x5800.
-    Sensor294aListProfile<kEntry, kSensor>(),
+    Sensor294aListProfile<kEntry, kSensor>().SensorShutter(0x302C, 2, {true, 0}),
 };
 // clang-format on
 

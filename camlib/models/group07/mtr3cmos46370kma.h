@@ -82,7 +82,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     // over the board's I2C master, the crop at 0xA200 (units of 4)/0xA400, 68-byte trailer, lines of
     // 19.872 MHz in 0x8000 and the frame in 0x4000/0x5000 behind the gate 0x0A00.
     SonyBoardProfile(0x12E6, 0x12E7).Chip(simchip::kBoard, 0xFFFF, vantrel::sensor8256::kChipId).Sensor(8256, 5616, true, 12)
-        .Trailer(68).Crop(0xA200, 0xA400, 4).Timing(19872, 0x8000, 0x4000, 0x5000),
+        .Trailer(68).Crop(0xA200, 0xA400, 4).Timing(19872, 0x8000, 0x4000, 0x5000).SensorShutter({0x302C, 2, {true, 0}, true}),
 };
 // clang-format on
 

@@ -47,7 +47,8 @@ inline constexpr SimProfile kSimProfiles[] = {
     // board's TEC, fan and heater.
     SonyBoardProfile(0x14ED, 0x14EE).Chip(simchip::kBoard, 0xFF00, 0x432A).Versions(56, 0x0100).Sensor(1600, 1100, false, 12)
         .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(50000, 0x0700, 0x0500, 0x0600)
-        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0x0100).PauseHoldsFrames().Cooled(Cooling::kIoBoard),
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0x0100).PauseHoldsFrames().Cooled(Cooling::kIoBoard)
+        .SensorShutter(0x0440, 3, {true, 0}),
 };
 // clang-format on
 

@@ -37,7 +37,7 @@ inline constexpr Placed kCatalogue[] = {{180, kEntry}};
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {
     // ATR3CMOS11590KMA and ATR3CMOS11590KPA: MTR3CMOS11590KPA's board, cooled.
-    SimProfile(0x140E, 0x140F).IoUnit(0xEC00, kStrobeOutput, 48000, 0xEE00),
+    SimProfile(0x140E, 0x140F).IoUnit(0xEC00, kStrobeOutput, 48000, 0xEE00).SensorShutter(0x302C, 2, {true, 0}),
 };
 // clang-format on
 

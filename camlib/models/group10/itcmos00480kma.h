@@ -72,7 +72,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     SimProfile(0x1467, 0x1468).Endpoint(1).Chip(simchip::kBoard, 0xFF00, 0x1605).Versions(0, 0x0100)
         .Sensor(800, 600, true, 16).WideSamplesAt(0x0200).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
         .SensorWindow16(0x1000, 0x200).Timing(48000, 0x0700, 0x0500, 0x0600)
-        .IoUnit(0xEC00, kStrobeOutput, 48000, 0xEE00).Gate(0x0100).PauseHoldsFrames(),
+        .IoUnit(0xEC00, kStrobeOutput, 48000, 0xEE00).Gate(0x0100).PauseHoldsFrames().SensorShutter(0x100B, 4, {true, 0}),
 };
 // clang-format on
 

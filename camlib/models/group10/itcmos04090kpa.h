@@ -56,7 +56,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     // and frames in 0x0500/0x0600, I/O ticks at 50 MHz.
     SonyBoardProfile(0x13F6, 0x13F7).Chip(simchip::kBoard, 0xFF00, 0x464A).Versions(56, 0x0100)
         .Sensor(2688, 1520, false, 12).Trailer(68).Crop(0x0800, 0x0900, 4).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00)
-        .Gate(0x0100).Timing(50000, 0x0700, 0x0500, 0x0600),
+        .Gate(0x0100).Timing(50000, 0x0700, 0x0500, 0x0600).SensorShutter({0x3058, 3, {true, 0}, true}),
 };
 // clang-format on
 

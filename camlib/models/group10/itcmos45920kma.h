@@ -66,7 +66,8 @@ inline constexpr SimProfile kSimProfiles[] = {
     // (0x8000, frame length 0x4000/0x5000) and I/O ticks at 48 MHz.
     SonyBoardProfile(0x13CE, 0x13CF).Chip(simchip::kBoard, 0xFFFF, 0x294A).VersionWord(0xFEFF, 0x0100)
         .Sensor(8176, 5616, true, 12).Trailer(68).Crop(0xA200, 0xA400, 4).BulkTarget(0x02BA)
-        .Timing(48000, 0x8000, 0x4000, 0x5000).IoUnit(0xEC00, kStrobeOutput, 48000, 0xEE00).Gate(0),
+        .Timing(48000, 0x8000, 0x4000, 0x5000).IoUnit(0xEC00, kStrobeOutput, 48000, 0xEE00).Gate(0)
+        .SensorShutter({0x302C, 2, {true, 0}, true}),
 };
 // clang-format on
 

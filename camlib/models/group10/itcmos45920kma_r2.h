@@ -42,7 +42,8 @@ inline constexpr SimProfile kSimProfiles[] = {
     // ITCMOS45920KMA's later board: MTR3CMOS45920KPA's with the monochrome sensor.
     SonyBoardProfile(0x1406, 0x1407).Chip(simchip::kBoard, 0xFF00, 0x492A).VersionWord(0xFE00, 0x0100)
         .Sensor(8176, 5616, true, 12).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
-        .Timing(50000, 0x0700, 0x0500, 0x0600).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+        .Timing(50000, 0x0700, 0x0500, 0x0600).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .SensorShutter({0x302C, 2, {true, 0}, true}),
 };
 // clang-format on
 

@@ -45,7 +45,8 @@ inline constexpr SimProfile kSimProfiles[] = {
     SimProfile(0x141E, 0x141F).Endpoint(1).Chip(simchip::kBoard, 0xFF00, 0x1291).VersionWord(0xFE00, 1057)
         .Sensor(2992, 3000, true, 14).WideSamplesAt(0x0200).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
         .Timing(72000, 0x0700, 0x0500, 0x0600).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0x0100)
-        .PauseHoldsFrames().Ticks(150000, 1057, 180000).Cooled(Cooling::kIoBoard).TecVoltageMax(61),
+        .PauseHoldsFrames().Ticks(150000, 1057, 180000).Cooled(Cooling::kIoBoard).TecVoltageMax(61)
+        .Bridge(kBridgePages).SensorShutter(0x0016, 2, {true, 0, 2}).SingleLinesWhile(0x0001, {0x41, 0x81, 0x88}),
 };
 // clang-format on
 

@@ -50,7 +50,8 @@ inline constexpr SimProfile kSimProfiles[] = {
     SonyBoardProfile(0x1594, 0x1595).Chip(simchip::kBoard, 0xFF00, 0x1291).Versions(56, 0x0100).Sensor(11648, 8742, false, 12)
         .Trailer(68).Ticks(144000).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(72000, 0x0700, 0x0500, 0x0600)
         .IoUnit(0xEC00, kStrobeOutput, 72000, 0xEE00).Gate(0x0100).PauseHoldsFrames().Cooled(Cooling::kIoBoard)
-        .FanLevelAt(0x4C00).TecVoltageMax(160),
+        .FanLevelAt(0x4C00).TecVoltageMax(160)
+        .SensorShutter(0x0016, 2, {true, 0, 2}).SingleLinesWhile(0x0001, {0x81, 0x01, 0x84, 0x04}),
 };
 // clang-format on
 

@@ -38,7 +38,7 @@ inline constexpr Placed kCatalogue[] = {{130, kEntry}};
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {
     // ATR3CMOS11590KMB: the same board without global reset.
-    SimProfile(0x1439, 0x143A).IoUnit(0xEC00, kStrobeOutput, 48000, 0xEE00),
+    SimProfile(0x1439, 0x143A).IoUnit(0xEC00, kStrobeOutput, 48000, 0xEE00).SensorShutter(0x302C, 2, {true, 0}),
 };
 // clang-format on
 

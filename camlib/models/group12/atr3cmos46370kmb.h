@@ -35,7 +35,7 @@ inline constexpr Placed kCatalogue[] = {{160, kEntry}};
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {
     // ATR3CMOS46370KMB: that board with chip 0x492A, its I/O unit at 50 MHz.
-    SimProfile(0x143D, 0x143E).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00),
+    SimProfile(0x143D, 0x143E).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).SensorShutter(0x302C, 2, {true, 0}),
 };
 // clang-format on
 

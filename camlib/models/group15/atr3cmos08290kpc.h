@@ -93,7 +93,7 @@ namespace vantrel::group15::atr3cmos08290kpc {
 inline constexpr SimProfile kSimProfiles[] = {
     // ITCMOS03100KPA: the CMOS board of the 2048 x 1536 sensor, whose register 0x123B answers 0x09, 0x00
     // once the sensor is ready; the sensor bins, the board takes the window whole.
-    Atr3cmos08290kpcBoardProfile(),
+    Atr3cmos08290kpcBoardProfile().SensorShutter({0x3050, 3, {true, 0}, true}),
 };
 // clang-format on
 

@@ -110,7 +110,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     // the monochrome 4640 x 3506 sensor behind the bridge, the crop at 0xA200 (units of 4)/0xA400,
     // lines of 54 MHz clocks (0x4200, frame length 0x4000/0x4100); the TEC powered by 0x2700, its
     // target in 0x2600, the temperature at 0x6000.
-    Atr3cmos46370kmdBoardProfile(),
+    Atr3cmos46370kmdBoardProfile().SensorShutter({0x302C, 2, {true, 0}, true}),
 };
 // clang-format on
 

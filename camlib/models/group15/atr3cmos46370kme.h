@@ -44,7 +44,7 @@ inline constexpr Placed kCatalogue[] = {{110, kEntry}};
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {
     // ATR3CMOS46370KME: the same board with the global-reset shutter and the sequencer.
-    SimProfile(0x140C, 0x140D).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00),
+    SimProfile(0x140C, 0x140D).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).SensorShutter(0x302C, 2, {true, 0}),
 };
 // clang-format on
 

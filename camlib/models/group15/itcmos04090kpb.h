@@ -62,7 +62,8 @@ inline constexpr SimProfile kSimProfiles[] = {
     SonyBoardProfile(0x12D8, 0x12D9).Chip(simchip::kBoard, 0xFFFF, 0x464A).Versions(56, 0x0100).VersionWord(0xFEFF, 0x0100)
         .Sensor(2688, 1520, false, 12).Trailer(68).Ticks(103846).Crop(0xA200, 0xA400, 4)
         .Timing(50000, 0x8000, 0x4000, 0x5000)
-        .IoUnit(vantrel::ioboard::kSensorTrigger, kStrobeOutput, 50000, vantrel::ioboard::kStream),
+        .IoUnit(vantrel::ioboard::kSensorTrigger, kStrobeOutput, 50000, vantrel::ioboard::kStream)
+        .SensorShutter({0x3058, 3, {true, 0}, true}),
 };
 // clang-format on
 

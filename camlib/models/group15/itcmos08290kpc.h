@@ -89,7 +89,7 @@ namespace vantrel::group15::itcmos08290kpc {
 inline constexpr SimProfile kSimProfiles[] = {
     // ITCMOS04190KMD: ATR3CMOS04190KMF's board without its cooling; its EEPROM holds the calibration
     // block at 72 and the temperature record at 92 (slope 3600, offset 300.0 degrees).
-    Itcmos08290kpcBoardProfile(),
+    Itcmos08290kpcBoardProfile().SensorShutter({0x3050, 3, {true, 0}, true}),
 };
 // clang-format on
 

@@ -72,7 +72,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     // sensor's lines of 60 MHz (0x3084, the frame from 0x30A9, in thousands with the long pair)
     // and a stream that a stop holds until the sensor starts again; the TEC powered by 0x4700,
     // its target in 0x4800, the temperature latched at 0x6100, the drive at 0x7300.
-    Atr3cmos08290kpfBoardProfile(),
+    Atr3cmos08290kpfBoardProfile().SensorShutter({0x3050, 3, {true, 0}, true}),
 };
 // clang-format on
 

@@ -110,7 +110,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     // 0xFEFF, the colour 2688 x 1520 sensor written one register at a time by I2C, the crop at 0xA200
     // (units of 4)/0xA400, lines and frames of 50 MHz clocks, the I/O unit on 50 ticks a microsecond,
     // frames through the gate 0x0A00 and from 0xEE00 = 1 on, the trailer's ticks at 103.846 MHz.
-    GatedBoardProfile(kEntry, kBoard, 14),
+    GatedBoardProfile(kEntry, kBoard, 14).SensorShutter(0x0016, 2, {true, 0, 2}).SingleLinesWhile(0x0001, {0x41, 0x81, 0x84}),
 };
 // clang-format on
 

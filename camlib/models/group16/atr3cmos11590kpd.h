@@ -40,7 +40,7 @@ inline constexpr Placed kCatalogue[] = {{110, kEntry}};
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {
     // ATR3CMOS11590KPD: ATR3CMOS11590KMB's board with the colour sensor, its I/O ticks at 48 MHz.
-    SimProfile(0x143B, 0x143C).IoUnit(0xEC00, kStrobeOutput, 48000, 0xEE00),
+    SimProfile(0x143B, 0x143C).IoUnit(0xEC00, kStrobeOutput, 48000, 0xEE00).SensorShutter(0x302C, 2, {true, 0}),
 };
 // clang-format on
 

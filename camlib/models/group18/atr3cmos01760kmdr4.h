@@ -46,7 +46,8 @@ inline constexpr SimProfile kSimProfiles[] = {
     // 50 MHz clock and ATR3CMOS07040KPD's 74.25 MHz board with the monochrome sensor.
     SonyBoardProfile(0x14F3, 0x14F4).Chip(simchip::kBoard, 0xFF00, 0x432A).Versions(56, 0x0100).Sensor(1600, 1100, true, 12)
         .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(50000, 0x0700, 0x0500, 0x0600)
-        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0x0100).PauseHoldsFrames().Cooled(Cooling::kIoBoard),
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0x0100).PauseHoldsFrames().Cooled(Cooling::kIoBoard)
+        .SensorShutter(0x0440, 3, {true, 0}),
 };
 // clang-format on
 

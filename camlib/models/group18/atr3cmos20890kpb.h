@@ -37,7 +37,8 @@ inline constexpr SimProfile kSimProfiles[] = {
     // ATR3CMOS20890KPB: ATR3CMOS20890KPA's first board generation with its cooler (TEC behind 0x2700,
     // target 0x2600, temperature 0x6000).
     SonyBoardProfile(0x125A, 0x125B).Chip(simchip::kBoard, 0xFFFF, 0x1258).Sensor(5280, 3956, false, 12).Trailer(68)
-        .Crop(0xA200, 0xA400, 4).Timing(36000, 0x8000, 0x4000, 0x5000).Cooled(Cooling::kFirstBoard),
+        .Crop(0xA200, 0xA400, 4).Timing(36000, 0x8000, 0x4000, 0x5000).Cooled(Cooling::kFirstBoard)
+        .SensorShutter(0x0207, 2, {true, 0}),
 };
 // clang-format on
 

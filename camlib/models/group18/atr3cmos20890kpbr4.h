@@ -49,7 +49,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     SonyBoardProfile(0x146D, 0x146E).Chip(simchip::kBoard, 0xFF00, 0x269A).Versions(56, 0x0110)
         .Sensor(5280, 3954, false, 12).Trailer(68).BulkTarget(0x02BA).Gate(0x0100).Crop(0x0800, 0x0900, 4)
         .Timing(50000, 0x0700, 0x0500, 0x0600).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).PauseHoldsFrames()
-        .Cooled(Cooling::kIoBoard),
+        .Cooled(Cooling::kIoBoard).SensorShutter(0x0207, 2, {true, 0}),
 };
 // clang-format on
 

@@ -44,7 +44,8 @@ inline constexpr SimProfile kSimProfiles[] = {
     // board's cooler and heater.
     SonyBoardProfile(0x12AB, 0x12AC).Chip(simchip::kBoard, 0xFFFF, vantrel::sensor8256::kChipId)
         .VersionWord(0xFEFF, 0x0400).Sensor(8256, 5616, true, 12).WideSamplesAt(0x0200).Trailer(68)
-        .Crop(0xA200, 0xA400, 4).Timing(48000, 0x8000, 0x4000, 0x5000).Cooled(Cooling::kFirstBoard),
+        .Crop(0xA200, 0xA400, 4).Timing(48000, 0x8000, 0x4000, 0x5000).Cooled(Cooling::kFirstBoard)
+        .SensorShutter({0x302C, 2, {true, 0}, true}),
 };
 // clang-format on
 

@@ -41,7 +41,8 @@ inline constexpr SimProfile kSimProfiles[] = {
     SonyBoardProfile(0x12E4, 0x12E5).Chip(simchip::kBoard, 0xFFFF, 0x1291).Sensor(6064, 4040, false, 14)
         .ModesOfRow(0x2000, kEntry.Row(false)).Trailer(68).Ticks(180000)
         .Crop(0xA200, 0xA400, 4).Timing(72000, 0x8000, 0x4000, 0x5000).SlowerClockWhile(0xDF00, 1, 2)
-        .Thermal(0x8800, 0x4700, 0x4800, true).FanAndHeater(0xB100, 0xE000, 0, 0x2500, 0x2700),
+        .Thermal(0x8800, 0x4700, 0x4800, true).FanAndHeater(0xB100, 0xE000, 0, 0x2500, 0x2700)
+        .SensorShutter(0x0005, 2, {true, 0, 2}),
 };
 // clang-format on
 
