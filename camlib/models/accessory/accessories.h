@@ -16,6 +16,8 @@
 
 namespace vantrel {
 
+// The LED light source: a class only for its open, which polls chip 0x326A
+// in FPGA register 0xFFFF and reads the version word from 0xFEFF.
 class CLEDLIGHTSOURCE : public AccessoryModel<CLEDLIGHTSOURCE> {
  public:
   static constexpr UsbModelConsts kUsb = AccessoryConsts(0x326A, true);
@@ -23,6 +25,9 @@ class CLEDLIGHTSOURCE : public AccessoryModel<CLEDLIGHTSOURCE> {
   HRESULT OpenUSB() override;
 };
 
+// The firmware updater: a class only for its open, which polls chip 0x331B
+// and reads the version word from 0xFE00 through the plain register request
+// instead of the FPGA one.
 class CFwUpdator : public AccessoryModel<CFwUpdator> {
  public:
   static constexpr UsbModelConsts kUsb = AccessoryConsts(0x331B, true);
@@ -30,6 +35,8 @@ class CFwUpdator : public AccessoryModel<CFwUpdator> {
   HRESULT OpenUSB() override;
 };
 
+// The auto-focus adapter: its open loads the adapter's settings from the
+// EEPROM's block, its close stores them back, and it answers IAAF.
 class CAFADAPTER : public AccessoryModel<CAFADAPTER>, public IAAF {
  public:
   static constexpr UsbModelConsts kUsb = AccessoryConsts(0, false);
@@ -47,6 +54,8 @@ class CAFADAPTER : public AccessoryModel<CAFADAPTER>, public IAAF {
   FocusAdapter adapter_;
 };
 
+// The filter wheel: its open loads the wheel's settings from the EEPROM's
+// block, and it answers IFILTERWHEEL, storing a new slot count there.
 class CFILTERWHEEL : public AccessoryModel<CFILTERWHEEL>, public IFILTERWHEEL {
  public:
   static constexpr UsbModelConsts kUsb = AccessoryConsts(0, false);

@@ -16,6 +16,8 @@
 
 namespace vantrel {
 
+// The base of all four accessories: the CMOS transport as the command
+// logic's FPGA port, the EEPROM's configuration block at open, no window.
 class AccessoryBoard : public CCmos, public AccessoryPort {
  public:
   HRESULT WriteFpga(uint16_t reg, uint32_t value) override { return bWriteFPGA(reg, static_cast<uint16_t>(value)); }
@@ -43,6 +45,8 @@ class AccessoryBoard : public CCmos, public AccessoryPort {
   ~AccessoryBoard() = default;
 };
 
+// The base each accessory's class derives from: a pipeline side that starts,
+// stops and reads nothing, since accessories never stream.
 template <class CModel>
 class AccessoryModel : public AccessoryBoard, public PlUsb<CModel> {
  public:

@@ -39,6 +39,10 @@ constexpr uint16_t kOlderTrailerBytes = 60;
 constexpr double kOlderTickMHz = 96.002;
 constexpr RegRow kPulse[] = {{ioboard::kSoftwarePulse, 0}, {ioboard::kSoftwarePulse, 1}, {ioboard::kSoftwarePulse, 0}};
 
+// The one body of the Sony I/O-line boards of every generation: each board
+// is a SonyIoBoardDesc that this reads (its clocks, trailer, register
+// channel, trigger form, frame memory and cooler); what a sensor does in the
+// board's place comes through IoSensorSteps.
 class SonyIoBoard final : public SonyIoLineBoard {
  public:
   SonyIoBoard(CUsb& usb, const SonyIoBoardDesc& d)

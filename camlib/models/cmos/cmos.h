@@ -14,6 +14,10 @@
 
 namespace vantrel {
 
+// The transport of every camera on the CMOS boards (the generic CMOS USB
+// camera builds it) and of the accessories: it answers the boards'
+// CmosRequests with the family's vendor requests, so the board and its
+// sensors reach the device through it alone.
 class CCmos : public CUsb, public CmosRequests {
  public:
   HRESULT bWriteFPGA(uint16_t reg, uint16_t value) { return SendWrite(0x0D, value, reg, true); }

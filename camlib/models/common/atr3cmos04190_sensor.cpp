@@ -60,6 +60,10 @@ using m::kWidth;
 
 constexpr uint8_t kSoftwareSource = 5;
 
+// ATR3CMOS04190KMA's sensor, of its own as its header says: the link trained
+// at every start, line extensions by level, link and depth, gain stages with
+// HDR's one fixed setting, and the trigger start's single software frame
+// are no named rule.
 class Atr3cmos04190Sensor final : public IoLineSensor, public IoSensorSteps {
  public:
   explicit Atr3cmos04190Sensor(SonyIoLineBoard& b) : IoLineSensor(b), cam_(b.Cam()) { b.TakeSteps(*this); }

@@ -436,6 +436,10 @@ class Cooled5280Sensor : public LongReadoutSensor {
   const bool later_;
 };
 
+// The first board's sensor: every write one request, the fan board's start
+// through a short gated frame, the slow board's own line table and trigger
+// lists, and the others' trigger that leaves the long readout between the
+// board's writes; no named rule holds these.
 class Cooled5280FirstSensor : public Cooled5280Sensor, public LongReadoutLists {
  public:
   Cooled5280FirstSensor(LongReadoutBoard& board, const Cooled5280Desc& desc)

@@ -47,6 +47,10 @@ void SwitchTriggerMode(CSonyCmos& cam);
 
 }  // namespace cooled5440
 
+// The base of the first generation's sensors, the cooled ATR3CMOS19850
+// cameras' (cooled_5440.cpp) and the fan-cooled third board's (E3CMOS19850KMB
+// and KPC): the mode table, window, depth switch, black level and the long
+// readout's trigger lists they share.
 class Cooled5440Sensor : public LongTriggerSensor {
  public:
   explicit Cooled5440Sensor(LongReadoutBoard& board);

@@ -111,6 +111,10 @@ constexpr SingleFrameTrigger kSecondTrigger =
 
 }  // namespace trigger6224
 
+// A sensor of its own: the line divides a base by link, depth and low noise
+// by the speed, the low-noise setting picks single lines or pairs for the
+// shutter and the full readout's tables, and the board's frame time is the
+// frame less 300 ms in 48 bits; no named rule holds these.
 class Sensor6224 final : public Bridged1291Sensor {
  public:
   explicit Sensor6224(const Cooled6224Desc& desc)

@@ -91,6 +91,10 @@ HRESULT BoardList(CUsb& cam, const uint16_t (&pairs)[N]) {
   return cam.bWriteRegTable(pairs, static_cast<uint16_t>(N));
 }
 
+// A sensor of its own: the exposure counts lines of each generation's clock
+// against a frame base by readout and depth, the gain code is offset 3 dB up
+// or 9 dB down, and only the full 8-bit readout takes a window; no named
+// rule holds these.
 class Sensor1200Sensor : public LongReadoutSensor {
  public:
   Sensor1200Sensor(LongReadoutBoard& board, const Sensor1200Desc& desc)

@@ -83,6 +83,10 @@ const SingleFrameTrigger& TriggerOf(const Sensor3008Desc& d) {
 
 }  // namespace trigger3008
 
+// A sensor of its own: its exposure and line follow the low-noise setting
+// beside resolution and link (sensor_3008_rules.h), and only the full
+// readout has a low-noise program and a depth change that reprograms its
+// mode; no named rule holds these.
 class Sensor3008 final : public Bridged1291Sensor {
  public:
   explicit Sensor3008(const Sensor3008Desc& desc)

@@ -183,6 +183,9 @@ class Atr3cmos47190kmaBoard : public MosaicBoard {
   std::unique_ptr<uint8_t, PairBufferFree> pair_;  // the HDR pair's second frame
 };
 
+// The nine sensors as one: their links trained at every start and trigger
+// switch, and the line derived from the bandwidth by format, resolution and
+// trigger mode, are no described rule.
 class Atr3cmos47190kmaSensor : public BandwidthLineSensor {
  public:
   explicit Atr3cmos47190kmaSensor(Atr3cmos47190kmaBoard& board) : b_(board) {}

@@ -119,6 +119,10 @@ class Atr3cmos557060kmaBoard : public HalfRowBoard {
   uint32_t rows_ = kHeight;       // the rows of the frame being read
 };
 
+// A sensor of its own, its controller's 32-bit registers reached through the
+// board's window: its start-up is a controller program with read-back steps,
+// and its exposure goes to six channels as well as to the board; no sensor
+// description holds these.
 class Atr3cmos557060kmaSensor : public OwnListSensor {
  public:
   explicit Atr3cmos557060kmaSensor(HalfRowBoard& board) : b_(board) {}

@@ -42,6 +42,8 @@ constexpr Cooled1291Rows Cooled1291RowsOf(uint16_t triggerReset, uint16_t mixedT
   return {triggerReset, mixedTrigger, sharpen, sharpenB, standby, run, static_cast<uint16_t>(N)};
 }
 
+// The base of ATR3CMOS24500KPB's and ATR3CMOS60520KMA's sensors, which
+// share the steps above and add their own tables and arithmetic.
 class Cooled1291Sensor : public IoLineSensor, public IoSensorSteps {
  public:
   Cooled1291Sensor(SonyIoLineBoard& b, const Cooled1291Rows& rows) : IoLineSensor(b), cam_(b.Cam()), rows_(rows) {

@@ -82,6 +82,9 @@ constexpr UsbModelConsts Consts() {
   return c;
 }
 
+// A board of its own: the sensor's registers go under requests of its own
+// (0x0D to write, 0x0C to read), and its open steps the board's engine
+// before the chip check and the two version reads.
 class Board1820 : public CmosLogicBoard {
  public:
   explicit Board1820(CCmos& cmos) : CmosLogicBoard(cmos, cmos, kBoard), cmos_(cmos) {}
@@ -124,6 +127,9 @@ using sensor4912::kReadModes, sensor4912::kBinnedReadBit;
 
 constexpr RegRow kPllRows[] = {{0x0306, 100}, {0x0302, 1}, {0x030A, 1}, {0x0308, 12}, {kHold, 0}, Pause(30)};
 
+// A sensor of its own: its line follows the link, the FPGA's version, the
+// sample width and the variant it reads at each start, and a still
+// reprograms it from its reset; no CMOS sensor description holds these.
 class Rules : public CmosStillWrites {
  public:
   explicit Rules(CmosLogicBoard& board) : CmosStillWrites(board) {

@@ -17,6 +17,9 @@
 
 namespace vantrel {
 
+// The base of every sensor on those boards: the 4640 x 3506 line's, the
+// 5280 x 3956 and 5440 x 3648 lines' and the 4944 x 3260 sensor's; each
+// adds its window and start-up.
 class LongReadoutSensor : public OwnListSensor, public LongReadoutSteps {
  public:
   // The start as one sequence of the sensor's own (StartUp).
