@@ -71,8 +71,6 @@ const Exception kExceptions[] = {
     {"UCMOS02000KPB: its open bridge's shutter start follows a rule of two regimes, a short exposure's "
      "from the frame's start offset and a long one's fixed, so that the shutter and the frame alone do not "
      "tell them apart", {0x1251}},
-    {"the ATR3CMOS02300KMB/KPB/KMC/KPC I/O boards: their I/O block's frame period alone is decoded", {
-      0x14F7, 0x14F8, 0x14F5, 0x14F6, 0x1505, 0x1506, 0x1503, 0x1504}},
     {"E3CMOS03540KPA and the 1280 x 1024 12-bit sensors' UCMOS01200KPB/KPC/KPD: their frame and line "
      "lengths alone are decoded", {
       0x1239, 0x123A, 0x1207, 0x1238, 0x11FC}},
