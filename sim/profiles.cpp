@@ -298,9 +298,10 @@ extern "C" void vsim_live_config(uint16_t product, VsimConfig* out) {
     out->gainTopMask = l.gainTopMask;
   }
   // Elsewhere the exposure and gain the board holds light the chart, the
-  // model's defaults showing it as drawn.
+  // model's defaults showing it as drawn (the exposure the profile names
+  // where the row's ranges are by resolution).
   if (!lit && row) {
-    out->liveExposureUs = row->expoDefUs;
+    out->liveExposureUs = row->expoDefUs ? row->expoDefUs : vsim::ModelChartExposureUs(product);
     out->liveGainPercent = row->gainDefPercent;
   }
   if (out->mono || !row) return;
