@@ -71,11 +71,6 @@ const Exception kExceptions[] = {
     {"UCMOS02000KPB: its open bridge's shutter start follows a rule of two regimes, a short exposure's "
      "from the frame's start offset and a long one's fixed, so that the shutter and the frame alone do not "
      "tell them apart", {0x1251}},
-    {"E3CMOS03540KPA and the 1280 x 1024 12-bit sensors' UCMOS01200KPB/KPC/KPD: their frame and line "
-     "lengths alone are decoded", {
-      0x1239, 0x123A, 0x1207, 0x1238, 0x11FC}},
-    {"ATR3CMOS01760KMB and KPB: their sensor's frame and line lengths alone are decoded", {
-      0x147B, 0x147C, 0x147D, 0x147E}},
     {"ATR3CMOS00390KMB: its board's frame lines alone are decoded (the short-wave-infrared board's "
      "exposure and gain are its successors')", {
       0x1365, 0x1366}},
