@@ -673,7 +673,9 @@ class SimProfile {
     });
   }
   // The exposure that shows the live chart as drawn, for a model whose
-  // catalogue row gives no default exposure (its ranges are by resolution).
+  // catalogue row gives no default exposure (its ranges are by resolution)
+  // or whose row the simulator does not read (one its group's catalogue
+  // holds itself, beside the camera's own object): the row's default.
   constexpr SimProfile ChartExposure(uint32_t us) const {
     return With([&](SimFields& c) { c.chartExposureUs = us; });
   }
