@@ -40,10 +40,12 @@ constexpr SimProfile kCatalogueSimProfiles[] = {
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
     // SCMOS08290KMA: chip 0x585C in board register 0xFFFF, FPGA version word in 0xFEFF, the sensor over
     // I2C, crop at 0xA200 (units of 4)/0xA400, 16-bit samples while 0x0200 = 1, the short trailer;
-    // the sensor's lines of 74.25 MHz in its own registers.
+    // the sensor's lines of 74.25 MHz and its shutter, counted back from the frame's end, in its own
+    // registers; the live chart drawn at its row's default exposure of 10 ms.
     SimProfile(0x15BA, 0x15BB).Endpoint(1).Chip(simchip::kBoard, 0xFFFF, 0x585C).VersionWord(0xFEFF, 0x0103)
         .Sensor(3840, 2160, true, 12).WideSamplesAt(0x0200).Trailer(60).Crop(0xA200, 0xA400, 4)
-        .SensorLines(vantrel::sensor3840::kClockMHz, vantrel::sensor3840::kLineLength, vantrel::sensor3840::kFrameLength),
+        .SensorLines(vantrel::sensor3840::kClockMHz, vantrel::sensor3840::kLineLength, vantrel::sensor3840::kFrameLength)
+        .SensorShutter(vantrel::sensor3840::kShutter, 3, {true, 0}).ChartExposure(10000),
     // MTR3CMOS02000KPA: MTR3CMOS02000KMA's board with a colour sensor whose ISP sends RGB888
     // while board register 0x1F01 = 1.
     SonyBoardProfile(0x1552, 0x1553).Chip(simchip::kBoard, 0xFF00, 0x432A).Sensor(1616, 1240, false, 12).Trailer(68)
