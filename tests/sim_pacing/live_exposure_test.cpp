@@ -48,7 +48,7 @@ const Exception kExceptions[] = {
     {"the sensors paced by the frame and line lengths in their own registers behind the board's bridge "
      "or I2C master (the line pacing of 8-bit sensor registers): their shutter, written by each "
      "sensor's own rule, is named by no profile", {
-      0x15ED, 0x15EE, 0x1556, 0x1557, 0x15BE, 0x15BF, 0xF312}},
+      0x15BE, 0x15BF, 0xF312}},
     {"the CCD boards timed by their FPGA's frame and line registers: the exposure is the front end's "
      "program, which the pacing does not decode", {
       0x8306, 0x8307, 0x8309, 0x830A, 0x804D, 0x804C, 0x804B, 0x804A, 0x805A, 0x814D, 0x8031, 0x8045, 0x8047, 0x8044,

@@ -20,6 +20,10 @@ constexpr SimProfile kCatalogueSimProfiles[] = {
     // MTR3CMOS08290KMA: the later bulk-list board (sony_bulk.cpp) with an I/O unit: trigger mode in
     // 0xEC00, ticks at 74.25 MHz, frames from 0xEE00 = 1 on.
     SimProfile(0x15B4, 0x15B5).IoUnit(0xEC00, kStrobeOutput, 74250, 0xEE00),
+    // E3ISPM08290KPA and E3ISPM19850KPA: the bulk-list boards (sony_bulk.cpp), the live chart drawn at
+    // their rows' default exposure of 10 ms.
+    SimProfile(0x15ED, 0x15EE).ChartExposure(10000),
+    SimProfile(0x1556, 0x1557).ChartExposure(10000),
     // MTR3CMOS02000KMA: the ITCMOS boards' 74.0371 MHz I/O board with chip 0x432A, a 1616 x 1240
     // sensor whose shutter counts back from the frame's end; I/O ticks at 50 MHz; the live chart
     // drawn at its row's default exposure of 2 ms.
