@@ -74,9 +74,8 @@ const Exception kExceptions[] = {
      "exposure and gain are its successors')", {
       0x1365, 0x1366}},
     {"the boards and sensors whose frame and line lengths alone are decoded (UCMOS02070KPA/KPB's "
-     "sensor 0xCB17, MTR3CMOS01310KMB, UCMOS16160KPA, UCMOS03100KPF, "
-     "ATR3CMOS81170KMA, GPCMOS01200KPA, ATR3CMOS24500KPA)", {
-      0x1564, 0x151B, 0x132D, 0x132E, 0x1189, 0x1345, 0x15CA, 0x15CB, 0x1007, 0x100C, 0x15D1, 0x15D2}},
+     "sensor 0xCB17, MTR3CMOS01310KMB, ATR3CMOS81170KMA, ATR3CMOS24500KPA)", {
+      0x1564, 0x151B, 0x132D, 0x132E, 0x15CA, 0x15CB, 0x15D1, 0x15D2}},
     {"the USB 2.0 rows of ITCMOS26210KMA and KPA, ITCMOS02300KPD, the large sensors of the 74.25 MHz "
      "I/O-line design (MTR3CMOS12290KMB, MTR3CMOS20210KMB/KPC, ITCMOS12290KMA, ITCMOS24390KMA/KPA) and the "
      "4496 x 4496 sensor's other models (MTR3CMOS20210KMA/KPA, ITCMOS20210KMA/KMB/KPA/KPB): their "
