@@ -7,7 +7,8 @@
 // shutter's fewest; the speed writes the line length in clocks (0x8000).
 // The clock they count is the sensor's, which no register holds:
 // UCMOS16160KPA's runs at 54 MHz, UCMOS03100KPF's 2048 x 1536 one at 27
-// MHz (its shutter counted back from the frame's end).
+// MHz (its shutter counted back from the frame's end). The exposure is the
+// shutter the profile names, in lines of that frame.
 #include "cmos_board_timing.h"
 
 #include "described_cameras.h"
@@ -43,7 +44,8 @@ SensorTimes CmosBoardTimingTimes(const Device& d) {
   const Camera* cam = CameraOf(d.config);
   if (!cam) return {};
   const uint64_t frame = uint64_t{d.registers[cr::kFrameLengthHigh]} << 16 | d.registers[cr::kFrameLengthLow];
-  return {frame * d.registers[cr::kLineLength] * 1000u / cam->clocksPerMs};
+  const uint64_t line = d.registers[cr::kLineLength];
+  return {frame * line * 1000u / cam->clocksPerMs, ShutterUs(d, frame, line, static_cast<double>(cam->clocksPerMs))};
 }
 
 }  // namespace vsim

@@ -65,21 +65,13 @@ void BoardPause(Device& d, uint16_t ms) {
   d.changed.notify_all();
 }
 
-// A record of the sensor behind the board's I2C master: recorded as the
-// single sensor write (request 0x26) would be, the board's registers kept.
-void SensorRecord(Device& d, uint16_t reg, uint16_t value) {
-  VsimRecord r{};
-  r.kind = VSIM_RECORD_REGISTER;
-  r.request = 0x26;
-  r.index = reg;
-  r.value = value;
-  d.Record(r);
-}
-
 // Bulk records {target, register, value}, little-endian, in their order, on
 // the boards that take bulk lists: a pause record holds the board; the
-// board's records are register writes, and a bulk-list product's records
-// reach its board and sensor; other targets are taken and not modelled.
+// board's records are register writes; the board forwards the records of
+// its sensor target to the sensor behind its I2C master as the single
+// sensor write (request 0x26) does, stored and recorded alike; a bulk-list
+// product's records reach its board and sensor; other targets are taken
+// and not modelled.
 void WriteRecords(Device& d, const Request& q) {
   const bool sony = SonyBulkProduct(d.config.product);
   if (!d.config.bulkBoardTarget && !sony) return;
@@ -89,7 +81,7 @@ void WriteRecords(Device& d, const Request& q) {
       return;
     }
     if (d.config.bulkBoardTarget && target == d.config.bulkBoardTarget) WriteRegister(d, q.code, reg, value);
-    if (d.config.bulkSensorTarget && target == d.config.bulkSensorTarget) SensorRecord(d, reg, value);
+    if (d.config.bulkSensorTarget && target == d.config.bulkSensorTarget) WriteRegister(d, 0x26, reg, value);
     if (sony) SonyBulkRecord(d, target, reg, value);
   });
 }

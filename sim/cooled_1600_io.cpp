@@ -3,8 +3,10 @@
 //
 // Every exposure writes the sensor, through the board's bridge, its frame
 // length in lines (0x02D4, 3 bytes low first): the precise rate's frame, or
-// one grown to hold a long exposure's lines and the shutter's fewest. The
-// bandwidth writes its line length in clocks (0x02D8, 2 bytes low first).
+// one grown to hold a long exposure's lines and the shutter's fewest, and
+// its shutter in lines counted back from the frame's end (0x0440, 3 bytes
+// low first). The bandwidth writes its line length in clocks (0x02D8, 2
+// bytes low first).
 // The clock they count is the sensor's line clock of 74.0371 MHz, which no
 // register holds.
 //
@@ -31,7 +33,7 @@ namespace {
 
 namespace g6 = vantrel::group06::atr3cmos01760kmb;
 
-constexpr uint16_t kFrame = 0x02D4, kLine = 0x02D8;
+constexpr uint16_t kFrame = 0x02D4, kLine = 0x02D8, kShutter = 0x0440;
 constexpr double kLineMHz = 74.0371;
 
 constexpr ModelProducts kModels[] = {ProductsOf(g6::kEntry), ProductsOf(g6::kEntryKpb)};
@@ -72,7 +74,9 @@ SensorTimes Times(const Device& d) {
 
 SensorTimes Cooled1600IoTimes(const Device& d) {
   if (d.config.unpaced || !d.config.bridgeBase || !AmongModels(kModels, d.config.product)) return s1840::Times(d);
-  return {static_cast<uint64_t>(static_cast<double>(LowFirst(d, kFrame, 3) * LowFirst(d, kLine, 2)) / kLineMHz)};
+  const uint64_t lines = LowFirst(d, kFrame, 3), line = LowFirst(d, kLine, 2), shutter = LowFirst(d, kShutter, 3);
+  return {static_cast<uint64_t>(static_cast<double>(lines * line) / kLineMHz),
+          LinesUs(lines > shutter ? lines - shutter : 0, line, kLineMHz * 1000)};
 }
 
 }  // namespace vsim

@@ -18,7 +18,8 @@ struct Device;
 // its frame length in lines of its line length at its line clock; 0 for
 // other cameras, or before the model set the exposure and line (the
 // 1200 x 1536 sensor's no sooner than its board's frame period).
-// The 1200 x 1536 sensor's exposure lines are decoded with it.
+// The exposure the sensor's shutter (the 1200 x 1536 sensor's exposure
+// lines) holds is decoded with it.
 SensorTimes Cooled1600IoTimes(const Device& d);
 
 }  // namespace vsim

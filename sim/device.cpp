@@ -301,18 +301,21 @@ SensorTimes LinePacing(const Device& d) {
   const uint64_t clockKHz = fast ? c.fastClockKHz : c.pixelClockKHz;
   const uint64_t lines = FrameLines(d), line = LineClocks(d) * divisor;
   const uint64_t us = line * lines * 1000u / clockKHz;
-  SensorTimes times{us < c.shortestFrameUs ? c.shortestFrameUs : us};
-  if (!c.sensorShutterRegister) return times;
+  return {us < c.shortestFrameUs ? c.shortestFrameUs : us, ShutterUs(d, lines, line, static_cast<double>(clockKHz))};
+}
+
+}  // namespace
+
+double ShutterUs(const Device& d, uint64_t lines, uint64_t line, double clockKHz) {
+  const VsimConfig& c = d.config;
+  if (!c.sensorShutterRegister) return 0;
   // Counted from the frame's end, a long exposure's shutter sits past the
   // lines the frame grew to hold it: the frame less the shutter either way.
   const uint64_t shutter = ShutterValue(d) * ShutterLinesEach(d);
   const uint64_t before = shutter + c.sensorShutterOffset;
   const uint64_t exposed = !c.sensorShutterFromEnd ? shutter : lines > before ? lines - before : 0;
-  times.exposureUs = LinesUs(exposed, line, static_cast<double>(clockKHz));
-  return times;
+  return LinesUs(exposed, line, clockKHz);
 }
-
-}  // namespace
 
 uint64_t BoardExposureUs(const Device& d) {
   const uint16_t* r = d.config.exposureUsRegisters;

@@ -268,6 +268,11 @@ int PacketsCarryWindow(const Device& d, const VsimConfig& frame);
 // profile names (lock held).
 uint64_t FrameLines(const Device& d);
 uint64_t LineClocks(const Device& d);
+// The exposure in microseconds the shutter the profile names holds, by its
+// rule, in a frame of `lines` lines of `line` clocks at `clockKHz` (0 where
+// the profile names none; lock held): for the decodes that time a frame
+// themselves.
+double ShutterUs(const Device& d, uint64_t lines, uint64_t line, double clockKHz);
 // How long the sensor takes for one frame as the model programmed it, in
 // microseconds; 0 when the frames are not paced (lock held).
 uint64_t FrameTimeUs(const Device& d);

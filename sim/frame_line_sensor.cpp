@@ -12,7 +12,9 @@
 // count holds (UCMOS01200KPB). The C2630 board's sensor that exposes in
 // half lines (E3CMOS03540KPA) is written the same two with every exposure,
 // its line in ticks of the exposure clock its family counts at 240 a
-// microsecond, a line two half lines of that length.
+// microsecond, a line two half lines of that length. Each exposes for the
+// lines (half lines) of that line its exposure register holds, four bits
+// up in 0x3E01/0x3E02, high byte first.
 //
 // The 4912 x 3684 sensor of 16-bit registers (U3CMOS18100KPA, KPB) is told
 // its frame length in lines (0x0340) with every exposure, or with its
@@ -45,19 +47,22 @@
 namespace vsim {
 namespace {
 
-constexpr uint16_t kLineLength = 0x320C, kFrameLength = 0x320E;
+constexpr uint16_t kLineLength = 0x320C, kFrameLength = 0x320E, kExposure = 0x3E01;
 static_assert(vantrel::sensorhalfline::kLineLength == kLineLength &&
-                  vantrel::sensorhalfline::kFrameLength == kFrameLength,
-              "the half-line sensor's line and frame registers");
+                  vantrel::sensorhalfline::kFrameLength == kFrameLength &&
+                  vantrel::sensorhalfline::kExposure == kExposure && vantrel::sensor1280x12::kExposureHigh == kExposure,
+              "the sensors' line, frame and exposure registers");
 
 // A camera's products (its row's and its USB 2.0 row's, 0 where it has
-// none) and the clocks of its line a millisecond.
+// none), the clocks of its line a millisecond and its exposure's counts a
+// line.
 struct Camera {
   uint16_t products[2];
   uint64_t clocksPerMs;
+  uint64_t exposureCountsALine;
 };
-constexpr Camera Of(const vantrel::modelrows::Model& entry, uint64_t clocksPerMs) {
-  return {{entry.Row(false).pid[0], entry.Row(true).pid[0]}, clocksPerMs};
+constexpr Camera Of(const vantrel::modelrows::Model& entry, uint64_t clocksPerMs, uint64_t countsALine = 1) {
+  return {{entry.Row(false).pid[0], entry.Row(true).pid[0]}, clocksPerMs, countsALine};
 }
 constexpr uint64_t kSensor1280PerMs = vantrel::sensor1280x12::kClocksPerUs * 1000u;
 constexpr uint64_t kHalfLineTicksPerMs = 240000, kHalfLinesALine = 2;
@@ -65,7 +70,7 @@ constexpr Camera kCameras[] = {
     Of(vantrel::group19::ucmos01200kpc::kEntry, kSensor1280PerMs),
     Of(vantrel::group19::ucmos01200kpd::kEntry, kSensor1280PerMs),
     Of(vantrel::group18::ucmos01200kpb::kEntry, kSensor1280PerMs),
-    Of(vantrel::group06::e3cmos03540kpa::kEntry, kHalfLineTicksPerMs / kHalfLinesALine),
+    Of(vantrel::group06::e3cmos03540kpa::kEntry, kHalfLineTicksPerMs / kHalfLinesALine, kHalfLinesALine),
 };
 
 const Camera* CameraOf(const VsimConfig& c) {
@@ -123,7 +128,10 @@ SensorTimes Times(const Device& d) {
 SensorTimes FrameLineSensorTimes(const Device& d) {
   const Camera* cam = CameraOf(d.config);
   if (!cam) return s4912::Times(d);
-  return {HighFirst(d, kFrameLength) * HighFirst(d, kLineLength) * 1000u / cam->clocksPerMs};
+  const uint64_t line = HighFirst(d, kLineLength);
+  const double clocksPerMs = static_cast<double>(cam->clocksPerMs * cam->exposureCountsALine);
+  return {HighFirst(d, kFrameLength) * line * 1000u / cam->clocksPerMs,
+          LinesUs(HighFirst(d, kExposure) >> 4, line, clocksPerMs)};
 }
 
 }  // namespace vsim

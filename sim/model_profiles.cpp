@@ -324,4 +324,14 @@ void ApplyModelProfile(VsimConfig* out) {
     for (size_t i = 0; i < g->count; ++i) ApplyRows(g->lists[i].rows, g->lists[i].count, out);
 }
 
+uint32_t ModelChartExposureUs(uint16_t product) {
+  uint32_t us = 0;
+  for (const vantrel::SimProfileGroup* g : kGroups)
+    for (size_t i = 0; i < g->count; ++i)
+      for (size_t j = 0; j < g->lists[i].count; ++j)
+        if (const vantrel::SimProfile& p = g->lists[i].rows[j]; p.Names(product) && p.fields().chartExposureUs)
+          us = p.fields().chartExposureUs;
+  return us;
+}
+
 }  // namespace vsim

@@ -9,4 +9,8 @@ namespace vsim {
 // defaults already in *out.
 void ApplyModelProfile(VsimConfig* out);
 
+// The exposure that shows the live chart of `product` as drawn where its
+// profile names one (0: none).
+uint32_t ModelChartExposureUs(uint16_t product);
+
 }  // namespace vsim

@@ -298,10 +298,14 @@ extern "C" void vsim_live_config(uint16_t product, VsimConfig* out) {
     out->gainTopMask = l.gainTopMask;
   }
   // Elsewhere the exposure and gain the board holds light the chart, the
-  // model's defaults showing it as drawn.
+  // model's defaults showing it as drawn (the exposure the profile names
+  // where the row's ranges are by resolution, or where the simulator reads
+  // no row).
   if (!lit && row) {
-    out->liveExposureUs = row->expoDefUs;
+    out->liveExposureUs = row->expoDefUs ? row->expoDefUs : vsim::ModelChartExposureUs(product);
     out->liveGainPercent = row->gainDefPercent;
+  } else if (!lit) {
+    out->liveExposureUs = vsim::ModelChartExposureUs(product);
   }
   if (out->mono || !row) return;
   if (row->mosaic < sizeof kMosaics) out->chartMosaic = kMosaics[row->mosaic];

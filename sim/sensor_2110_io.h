@@ -12,8 +12,9 @@ namespace vsim {
 struct Device;
 
 // The frame time the board runs at as the model programmed it (lock held):
-// its frame period in ticks of the I/O unit's clock; 0 for other cameras,
-// or before the model set the exposure.
+// its frame period in ticks of the I/O unit's clock, with the exposure the
+// sensor's registers hold; 0 for other cameras, or before the model set
+// the exposure.
 SensorTimes Sensor2110IoTimes(const Device& d);
 
 }  // namespace vsim

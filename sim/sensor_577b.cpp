@@ -3,7 +3,8 @@
 // Every exposure writes the sensor's frame length in lines (0x0340, high
 // byte first), grown to hold a long exposure's lines, and the halvings that
 // bring a frame past 65000 lines within the register (0x3100): each
-// doubles the lines the sensor counts, the frame's as the exposure's. The
+// doubles the lines the sensor counts, the frame's as the exposure's, whose
+// integration lines it writes beside them (0x0202, high byte first). The
 // speed and the window write the line length in clocks (0x0342, high byte
 // first). The clock they count is the sensor's 480 MHz, which no register
 // holds.
@@ -36,7 +37,9 @@ SensorTimes Sensor577bTimes(const Device& d) {
   if (d.config.unpaced || !AmongModels(kModels, d.config.product)) return {};
   const uint16_t halvings = d.registers[s577::kShiftA] & 0xFF;
   if (halvings > kMostHalvings) return {};
-  return {(HighFirst(d, s577::kFrameLength) << halvings) * HighFirst(d, s577::kLineLength) / kClocksPerUs};
+  const uint64_t line = HighFirst(d, s577::kLineLength);
+  return {(HighFirst(d, s577::kFrameLength) << halvings) * line / kClocksPerUs,
+          LinesUs(HighFirst(d, s577::kLines) << halvings, line, kClocksPerUs * 1000.0)};
 }
 
 }  // namespace vsim

@@ -13,8 +13,8 @@ struct Device;
 
 // The frame time the sensor runs at as the model programmed it (lock held):
 // its frame length, doubled by each halving a long exposure keeps, in lines
-// of its line length at its clock; 0 for other cameras, or before the model
-// set the exposure and line.
+// of its line length at its clock, with the exposure its integration lines
+// hold; 0 for other cameras, or before the model set the exposure and line.
 SensorTimes Sensor577bTimes(const Device& d);
 
 }  // namespace vsim

@@ -6,6 +6,7 @@
 // wrote the sensor: its row mode (0x3006: 0 the whole readout, 0x33 rows
 // skipped, 0x22 binned) and, whole or skipped, its samples (0x3005: 1
 // wide), at the clock the model's description converts the exposure by.
+// The exposure is the shutter the profile names, in lines of that frame.
 #include "sony_1280_guide.h"
 
 #include "described_cameras.h"
@@ -38,7 +39,8 @@ SensorTimes Sony1280GuideTimes(const Device& d) {
   const double mhz = ClockMHz(d);
   if (!mhz) return {};
   const uint64_t lines = uint64_t{d.registers[sr::kFrameLengthHigh]} << 16 | d.registers[sr::kFrameLengthLow];
-  return {static_cast<uint64_t>(static_cast<double>(lines * d.registers[sr::kLineLength]) / mhz)};
+  const uint64_t line = d.registers[sr::kLineLength];
+  return {static_cast<uint64_t>(static_cast<double>(lines * line) / mhz), ShutterUs(d, lines, line, mhz * 1000)};
 }
 
 }  // namespace vsim

@@ -71,8 +71,9 @@ struct SonyProduct {
   // for 0xB600); a register with a low byte stands as it is.
   bool highByteNumbers = false;
   // The sensor's shutter (`shutterBytes` of its 8-bit registers, low
-  // first) that holds the exposure counted back from the frame's end (0:
-  // the exposure is not read back).
+  // first, among the board's or the sensor's own beside its line and frame)
+  // that holds the exposure counted back from the frame's end (0: the
+  // exposure is not read back).
   uint16_t shutterRegister = 0;
   uint8_t shutterBytes = 3;
 };
@@ -145,6 +146,14 @@ constexpr SonyProduct DescribedIoCg(bool usb2) {
 // long exposure's frame grown past the long shutter.
 constexpr SonyProduct HeldShutter(SonyProduct p) {
   p.shutterRegister = vantrel::sonyreg::kShutter;
+  return p;
+}
+
+// A row whose sensor keeps its shutter in `bytes` of its own registers from
+// `reg` on.
+constexpr SonyProduct OwnShutter(SonyProduct p, uint16_t reg, uint8_t bytes) {
+  p.shutterRegister = reg;
+  p.shutterBytes = bytes;
   return p;
 }
 
@@ -301,12 +310,18 @@ constexpr SonyProduct kProducts[] = {
     DescribedIoCg<m04090kpa::kCamera, m04090kpa::kEntry>(false),
     DescribedIoCg<m04090kpa::kCamera, m04090kpa::kEntry>(true),
     // Boards without frame memory: the short trailer. E3ISPM08290KPA: lines of the 3840 x 2160
-    // sensor's 74.25 MHz in its own registers.
-    {0x15ED, 0, 3840, 2160, 0, 12, 60, k3840OwnKHz, false, s3840::kLineLength, s3840::kFrameLength},
-    {0x15EE, 0, 3840, 2160, 0, 12, 60, k3840OwnKHz, false, s3840::kLineLength, s3840::kFrameLength},
-    // E3ISPM19850KPA: the 5440 x 3648 sensor's lines of 72 MHz in its own registers.
-    {0x1556, 0x283D, 5440, 3648, 0, 12, 60, s5440::kClockMHz * 1000, false, s5440::kLineLength, s5440::kFrameLength},
-    {0x1557, 0x283D, 5440, 3648, 0, 12, 60, s5440::kClockMHz * 1000, false, s5440::kLineLength, s5440::kFrameLength},
+    // sensor's 74.25 MHz and its shutter in its own registers.
+    OwnShutter({0x15ED, 0, 3840, 2160, 0, 12, 60, k3840OwnKHz, false, s3840::kLineLength, s3840::kFrameLength},
+               s3840::kShutter, 3),
+    OwnShutter({0x15EE, 0, 3840, 2160, 0, 12, 60, k3840OwnKHz, false, s3840::kLineLength, s3840::kFrameLength},
+               s3840::kShutter, 3),
+    // E3ISPM19850KPA: the 5440 x 3648 sensor's lines of 72 MHz and its shutter in its own registers.
+    OwnShutter({0x1556, 0x283D, 5440, 3648, 0, 12, 60, s5440::kClockMHz * 1000, false, s5440::kLineLength,
+                s5440::kFrameLength},
+               s5440::kShutter, 2),
+    OwnShutter({0x1557, 0x283D, 5440, 3648, 0, 12, 60, s5440::kClockMHz * 1000, false, s5440::kLineLength,
+                s5440::kFrameLength},
+               s5440::kShutter, 2),
     // MTR3CMOS08290KPA.
     DescribedIoCg<m08290kpa::kCamera, m08290kpa::kEntry>(false),
     DescribedIoCg<m08290kpa::kCamera, m08290kpa::kEntry>(true),
@@ -445,11 +460,11 @@ void SonyBulkProfile(uint16_t product, VsimConfig* out) {
     out->lineLengthBytes = 2;
     out->frameLengthRegisters[0] = p->frameRegister;
     out->frameLengthBytes = 3;
-    return;
+  } else {
+    out->lineLengthRegister = vantrel::bulkreg::kLineLength;
+    out->frameLengthRegisters[0] = vantrel::bulkreg::kFrameLengthHigh;
+    out->frameLengthRegisters[1] = vantrel::bulkreg::kFrameLengthLow;
   }
-  out->lineLengthRegister = vantrel::bulkreg::kLineLength;
-  out->frameLengthRegisters[0] = vantrel::bulkreg::kFrameLengthHigh;
-  out->frameLengthRegisters[1] = vantrel::bulkreg::kFrameLengthLow;
   if (p->shutterRegister) {
     out->sensorShutterRegister = p->shutterRegister;
     out->sensorShutterBytes = p->shutterBytes;

@@ -539,8 +539,9 @@ typedef struct VsimConfig {
   uint16_t heaterRegisters[2];
   uint16_t tecVoltageRegister;
   /* Bulk-list records of this target (0 = none) reach the sensor behind the
-     board's I2C master: recorded as sensor writes of request 0x26, the
-     board's registers untouched. */
+     board's I2C master as its single writes (request 0x26) do: stored in its
+     registers, which the I2C read (request 0x27) reads back, and recorded
+     as sensor writes of request 0x26. */
   uint16_t bulkSensorTarget;
   /* Units the crop width register counts beyond the frame's width. */
   uint8_t cropWidthExtraUnits;

@@ -219,6 +219,7 @@ struct SimFields {
   uint16_t sensorShutterSingleRegister;
   uint8_t sensorShutterSingleValues[4];
   uint8_t sensorShutterSingleCount;
+  uint32_t chartExposureUs;
 };
 
 // The cooled boards' register sets, as the profiles name them: the later
@@ -670,6 +671,13 @@ class SimProfile {
       for (size_t i = 0; i < N; ++i) c.sensorShutterSingleValues[i] = values[i];
       c.sensorShutterSingleCount = static_cast<uint8_t>(N);
     });
+  }
+  // The exposure that shows the live chart as drawn, for a model whose
+  // catalogue row gives no default exposure (its ranges are by resolution)
+  // or whose row the simulator does not read (one its group's catalogue
+  // holds itself, beside the camera's own object): the row's default.
+  constexpr SimProfile ChartExposure(uint32_t us) const {
+    return With([&](SimFields& c) { c.chartExposureUs = us; });
   }
   // The same from a sensor's description of its shutter, where it has one.
   constexpr SimProfile SensorShutter(const SimShutter& s) const {

@@ -43,11 +43,7 @@ const Exception kExceptions[] = {
     {"the sensors paced by the frame and line lengths in their own registers behind the board's bridge "
      "or I2C master (the line pacing of 8-bit sensor registers): their shutter, written by each "
      "sensor's own rule, is named by no profile", {
-      0x14D5, 0x14D6, 0x1522, 0x1523, 0x15ED, 0x15EE, 0x15BA, 0x15BB, 0x1556, 0x1557, 0x10C6, 0x10D3, 0x1552, 0x1553,
-      0x1554, 0x1555, 0x150B, 0x150C, 0x153D, 0x153E, 0x1453, 0x15DD, 0x1454, 0x15DE, 0x15BE, 0x15BF, 0x10F8, 0x10F9,
-      0x4000, 0x4001, 0x1324, 0x1325, 0x12D1, 0x12D2, 0x1264, 0x1265, 0x1266, 0x1267, 0x128A, 0x128B, 0x1288, 0x1289,
-      0x1286, 0x1287, 0x148B, 0x148C, 0x1284, 0x1285, 0x1489, 0x148A, 0x122F, 0x1230, 0x1231, 0x1232, 0x3731, 0x4731,
-      0xC312, 0xD312, 0xF312, 0x3314, 0x4314}},
+      0x15BE, 0x15BF, 0xF312}},
     {"the CCD boards timed by their FPGA's frame and line registers: the exposure is the front end's "
      "program, which the pacing does not decode", {
       0x8306, 0x8307, 0x8309, 0x830A, 0x804D, 0x804C, 0x804B, 0x804A, 0x805A, 0x814D, 0x8031, 0x8045, 0x8047, 0x8044,
@@ -69,20 +65,12 @@ const Exception kExceptions[] = {
     {"UCMOS02000KPB: its open bridge's shutter start follows a rule of two regimes, a short exposure's "
      "from the frame's start offset and a long one's fixed, so that the shutter and the frame alone do not "
      "tell them apart", {0x1251}},
-    {"the ATR3CMOS02300KMB/KPB/KMC/KPC I/O boards: their I/O block's frame period alone is decoded", {
-      0x14F7, 0x14F8, 0x14F5, 0x14F6, 0x1505, 0x1506, 0x1503, 0x1504}},
-    {"E3CMOS03540KPA and the 1280 x 1024 12-bit sensors' UCMOS01200KPB/KPC/KPD: their frame and line "
-     "lengths alone are decoded", {
-      0x1239, 0x123A, 0x1207, 0x1238, 0x11FC}},
-    {"ATR3CMOS01760KMB and KPB: their sensor's frame and line lengths alone are decoded", {
-      0x147B, 0x147C, 0x147D, 0x147E}},
     {"ATR3CMOS00390KMB: its board's frame lines alone are decoded (the short-wave-infrared board's "
      "exposure and gain are its successors')", {
       0x1365, 0x1366}},
     {"the boards and sensors whose frame and line lengths alone are decoded (UCMOS02070KPA/KPB's "
-     "sensor 0xCB17, MTR3CMOS01310KMB, MTR3CMOS12310KPA, UCMOS16160KPA, UCMOS03100KPF, "
-     "ATR3CMOS81170KMA, GPCMOS01200KPA, ATR3CMOS24500KPA)", {
-      0x1564, 0x151B, 0x132D, 0x132E, 0x132B, 0x132C, 0x1189, 0x1345, 0x15CA, 0x15CB, 0x1007, 0x100C, 0x15D1, 0x15D2}},
+     "sensor 0xCB17, MTR3CMOS01310KMB, ATR3CMOS81170KMA, ATR3CMOS24500KPA)", {
+      0x1564, 0x151B, 0x132D, 0x132E, 0x15CA, 0x15CB, 0x15D1, 0x15D2}},
     {"the USB 2.0 rows of ITCMOS26210KMA and KPA, ITCMOS02300KPD, the large sensors of the 74.25 MHz "
      "I/O-line design (MTR3CMOS12290KMB, MTR3CMOS20210KMB/KPC, ITCMOS12290KMA, ITCMOS24390KMA/KPA) and the "
      "4496 x 4496 sensor's other models (MTR3CMOS20210KMA/KPA, ITCMOS20210KMA/KMB/KPA/KPB): their "

@@ -23,12 +23,15 @@ constexpr SimProfile kCatalogueSimProfiles[] = {
         .Timing(49000, 0x0700, 0x0500, 0x0600).Gate(0x0100),
     // ITCMOS05000KMA: chip 0x250A in board register 0xFFFF, FPGA version word 0x500 (extended I/O),
     // 68-byte trailer, crop at 0xA200 (units of 4)/0xA400; its I/O ticks at 50 MHz, the sensor's
-    // lines of 74.25 MHz in its own registers.
+    // lines of 74.25 MHz and its shutter, counted back from the frame's end, in its own registers;
+    // the live chart drawn at its row's default exposure of 2 ms.
     SonyBoardProfile(0x14D5, 0x14D6).Chip(simchip::kBoard, 0xFFFF, 0x250A).VersionWord(0xFEFF, 0x500)
         .Sensor(2448, 2048, true, 12).Trailer(68).Crop(0xA200, 0xA400, 4).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .SensorLines(vantrel::bridgedio::kLineClockMHz, vantrel::bridgedio::reg::kLineLength, vantrel::bridgedio::reg::kFrameLength),
-    // ITCMOS12300KMA: the 0x304B sensor's first board.
-    Board304bProfile(0x1522, 0x1523, true),
+        .SensorLines(vantrel::bridgedio::kLineClockMHz, vantrel::bridgedio::reg::kLineLength, vantrel::bridgedio::reg::kFrameLength)
+        .SensorShutter(vantrel::bridgedio::reg::kShutter, 3, {true, 0}).ChartExposure(2000),
+    // ITCMOS12300KMA: the 0x304B sensor's first board, its shutter counted back from the frame's end;
+    // the live chart drawn at its row's default exposure of 10 ms.
+    Board304bProfile(0x1522, 0x1523, true).SensorShutter(sensor304b::reg::kShutter, 3, {true, 0}).ChartExposure(10000),
 };
 // clang-format on
 

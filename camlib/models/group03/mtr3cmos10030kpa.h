@@ -45,11 +45,11 @@ inline constexpr SimProfile kSimProfiles[] = {
     SonyBoardProfile(0x1453, 0x1454).Chip(simchip::kBoard, 0xFF00, 0x304A).Versions(56, 0x0164).Sensor(2448, 2048, false, 16)
         .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).BoardOutput(0x1F01, 0x0400, 2)
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .SensorTiming(Board2448Lines()),
+        .SensorTiming(Board2448Lines()).SensorShutter(vantrel::board2448::sensor::kShutter, 3, {true, 0}),
     SonyBoardProfile(0x15DD, 0x15DE).Chip(simchip::kBoard, 0xFF00, 0x304A).Versions(56, 0x0164).Sensor(2448, 2048, false, 16)
         .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).BoardOutput(0x1F01, 0x0400, 2)
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .SensorTiming(Board2448Lines()),
+        .SensorTiming(Board2448Lines()).SensorShutter(vantrel::board2448::sensor::kShutter, 3, {true, 0}),
 };
 // clang-format on
 

@@ -184,9 +184,9 @@ inline constexpr Placed kCatalogue[] = {{390, kEntry}};
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {
-    // E3CMOS06300KMB: 7 in 0x3037 over I2C, HMAX 0x302F, VMAX 0x302C at 54.6 MHz.
-    SonyI2cProfile<kSensor, kEntry>(54.6, 0x302F,
-                                                                                                       0x302C),
+    // E3CMOS06300KMB: 7 in 0x3037 over I2C, HMAX 0x302F, VMAX 0x302C at 54.6 MHz; the shutter in
+    // 0x3034-0x3036, counted back from the frame's end in the lines of the readout's frame.
+    SonyI2cProfile<kSensor, kEntry>(54.6, 0x302F, 0x302C).SensorShutter(0x3034, 3, {true, 0}),
 };
 // clang-format on
 

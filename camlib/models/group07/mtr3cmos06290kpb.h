@@ -164,9 +164,10 @@ inline constexpr SimProfile kSimProfiles[] = {
     // MTR3CMOS06290KPB: no chip at open; every start resets the board (request 0x25) and reads
     // the identifier 7 in sensor register 0x3037 over the I2C master; the colour 14-bit sensor
     // times lines (0x302F) and frames (from 0x302C) of 54.6 MHz itself, its size by the bin mode
-    // at 0x2000, 4 bytes after each frame.
+    // at 0x2000, 4 bytes after each frame; the shutter in 0x3034-0x3036, counted back from the
+    // frame's end in the lines of the readout's frame.
     SonyProfile<kSensor, kEntry>()
-        .Bridge(0).Modes(0x2000, k3072Modes).SensorLines(54.6, 0x302F, 0x302C),
+        .Bridge(0).Modes(0x2000, k3072Modes).SensorLines(54.6, 0x302F, 0x302C).SensorShutter(0x3034, 3, {true, 0}),
 };
 // clang-format on
 

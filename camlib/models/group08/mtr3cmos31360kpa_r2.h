@@ -57,7 +57,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     SimProfile(0x1324, 0x1325).Endpoint(1).Chip(simchip::kBoard, 0xFFFF, vantrel::group08::mtr3cmos31360kpa::kChipId)
         .Versions(56, 0).VersionWord(0xFEFF, 0x0607).Sensor(5568, 5568, false, 12).WideSamplesAt(0x0200)
         .Crop(0xA200, 0xA400, 4).Trailer(68).SensorLines(54.0, 0x3084, 0x30A9).ThousandsPair(0x300E)
-        .RowPackets(0x5A00, 1024),
+        .RowPackets(0x5A00, 1024).SensorShutter(0x302C, 2, {true, 0}),
 };
 // clang-format on
 

@@ -92,8 +92,8 @@ namespace vantrel::group16::atr3cmos45960kma {
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {
-    // ATR3CMOS08290KPG: ATR3CMOS08290KMC's board, software trigger only.
-    Atr3cmos45960kmaBoardProfile(),
+    // ATR3CMOS45960KMA: its board, the shutter in 0x302C and 0x302D counted back from the frame's end.
+    Atr3cmos45960kmaBoardProfile().SensorShutter(0x302C, 2, {true, 0}),
 };
 // clang-format on
 

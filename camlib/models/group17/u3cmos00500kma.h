@@ -48,7 +48,7 @@ inline constexpr SimProfile kSimProfiles[] = {
         .Chip(simchip::kBoard, 0xFFFF, kChipId).VersionWord(0xFEFF, 0x200)
         .Sensor(800, 620, true, 12).CountedShortTrailer(12).Crop(0xA200, 0xA400, 2)
         .IoUnit(0xEC00, kStrobeOutput, 48001, 0xEE00).Gate(0)
-        .SensorTiming(74250, reg::kLineLength, 2, reg::kFrameLength, 3),
+        .SensorTiming(74250, reg::kLineLength, 2, reg::kFrameLength, 3).SensorShutter(reg::kShutter, 3, {true, 0}),
 };
 // clang-format on
 

@@ -37,7 +37,8 @@ inline constexpr SimProfile kSimProfiles[] = {
         .Chip(simchip::kBoard, 0xFFFF, vantrel::group17::u3cmos00500kma::kChipId).VersionWord(0xFEFF, 0x200)
         .Sensor(800, 620, false, 12).Trailer(60).Crop(0xA200, 0xA400, 4)
         .IoUnit(0xEC00, kStrobeOutput, 48001, 0xEE00).Gate(0)
-        .SensorTiming(74250, vantrel::group17::u3cmos00500kma::reg::kLineLength, 2, vantrel::group17::u3cmos00500kma::reg::kFrameLength, 3),
+        .SensorTiming(74250, vantrel::group17::u3cmos00500kma::reg::kLineLength, 2, vantrel::group17::u3cmos00500kma::reg::kFrameLength, 3)
+        .SensorShutter(vantrel::group17::u3cmos00500kma::reg::kShutter, 3, {true, 0}),
 };
 // clang-format on
 

@@ -37,7 +37,8 @@ inline constexpr SimProfile kSimProfiles[] = {
         .Sensor(1600, 1100, false, 12).Trailer(68).Ticks(103846).Crop(0xA200, 0xA400, 4)
         .CropWidthExtra(1).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
         .SensorTiming(74250, vantrel::group17::u3cmos01760kma::reg::kLineLength, 2,
-                      vantrel::group17::u3cmos01760kma::reg::kFrameLength, 3),
+                      vantrel::group17::u3cmos01760kma::reg::kFrameLength, 3)
+        .SensorShutter(vantrel::group17::u3cmos01760kma::reg::kShutter, 3, {true, 0}),
 };
 // clang-format on
 

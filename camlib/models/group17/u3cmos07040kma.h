@@ -61,13 +61,13 @@ inline constexpr SimProfile kSimProfiles[] = {
         .Sensor(3200, 2200, true, 12).Trailer(68).Ticks(100000, 0x700, 103846).Crop(0xA200, 0xA400, 4)
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
         .SensorTiming(74250, reg::kLineLength, 2,
-                      reg::kFrameLength, 3),
+                      reg::kFrameLength, 3).SensorShutter(reg::kShutter, 3, {true, 0}),
     SonyBoardProfile(0x1287, 0)
         .Chip(simchip::kBoard, 0xFFFF, kChipId).VersionWord(0xFEFF, 0x6FF)
         .Sensor(3200, 2200, true, 12).Trailer(68).Ticks(100000, 0x700, 103846).Crop(0xA200, 0xA400, 4)
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
         .SensorTiming(74250, reg::kLineLength, 2,
-                      reg::kFrameLength, 3),
+                      reg::kFrameLength, 3).SensorShutter(reg::kShutter, 3, {true, 0}),
 };
 // clang-format on
 

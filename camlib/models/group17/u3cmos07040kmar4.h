@@ -99,10 +99,12 @@ inline constexpr SimProfile kSimProfiles[] = {
     // 50 MHz, the sensor's lines of 74.0371 MHz.
     SonyBoardProfile(0x148B, 0).Chip(simchip::kBoard, 0xFF00, 0x428A).VersionWord(0xFE00, 0x100)
         .Sensor(3200, 2200, true, 12).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
-        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).SensorTiming(Board74Lines(vantrel::board74::kSensorClockMHz)),
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).SensorTiming(Board74Lines(vantrel::board74::kSensorClockMHz))
+        .SensorShutter(vantrel::board74::sensor::kSimShutter),
     SonyBoardProfile(0x148C, 0).Chip(simchip::kBoard, 0xFF00, 0x428A).VersionWord(0xFE00, 0x700)
         .Sensor(3200, 2200, true, 12).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
-        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).SensorTiming(Board74Lines(vantrel::board74::kSensorClockMHz)),
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).SensorTiming(Board74Lines(vantrel::board74::kSensorClockMHz))
+        .SensorShutter(vantrel::board74::sensor::kSimShutter),
 };
 // clang-format on
 

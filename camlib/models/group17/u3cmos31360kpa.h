@@ -35,13 +35,15 @@ inline constexpr SimProfile kSimProfiles[] = {
         .Sensor(6464, 4852, false, 12).Trailer(68).Ticks(103846).Crop(0xA200, 0xA400, 4)
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
         .SensorTiming(74250, vantrel::group17::u3cmos31360kma::reg::kLineLength, 2,
-                      vantrel::group17::u3cmos31360kma::reg::kFrameLength, 3),
+                      vantrel::group17::u3cmos31360kma::reg::kFrameLength, 3)
+        .SensorShutter(vantrel::group17::u3cmos31360kma::reg::kShutter, 3, {true, 0}),
     SonyBoardProfile(0x1232, 0)
         .Chip(simchip::kBoard, 0xFFFF, vantrel::group17::u3cmos31360kma::kChipId).VersionWord(0xFEFF, 0x200)
         .Sensor(6464, 4852, false, 12).Trailer(68).Ticks(103846).Crop(0xA200, 0xA400, 4)
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
         .SensorTiming(74250, vantrel::group17::u3cmos31360kma::reg::kLineLength, 2,
-                      vantrel::group17::u3cmos31360kma::reg::kFrameLength, 3),
+                      vantrel::group17::u3cmos31360kma::reg::kFrameLength, 3)
+        .SensorShutter(vantrel::group17::u3cmos31360kma::reg::kShutter, 3, {true, 0}),
 };
 // clang-format on
 

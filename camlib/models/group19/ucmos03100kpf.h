@@ -35,9 +35,10 @@ inline constexpr Placed kCatalogue[] = {{260, kEntry}};
 inline constexpr SimProfile kSimProfiles[] = {
     // UCMOS03100KPF: a CMOS board that carries the colour 2048 x 1536 8-bit sensor's frames, the
     // sensor identified by 9, 0 in its register 0x3016 (request 0x0A), version word 0x0103 in
-    // 0xFEFF, the crop at 0xA200 (units of 4)/0xA400.
+    // 0xFEFF, the crop at 0xA200 (units of 4)/0xA400; the shutter in the sensor's 0x301E-0x3020,
+    // counted back from the frame's end.
     CmosBoardProfile(0x1345).Chip(simchip::kSensor, 0x3016, 0x0009).VersionWord(0xFEFF, 0x0103)
-        .Sensor(2048, 1536, false, 8).Crop(0xA200, 0xA400, 4),
+        .Sensor(2048, 1536, false, 8).Crop(0xA200, 0xA400, 4).SensorShutter(0x301E, 3, {true, 0}),
 };
 // clang-format on
 

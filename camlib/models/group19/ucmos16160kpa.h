@@ -36,9 +36,10 @@ constexpr uint8_t kUnits844[4] = {8, 4, 4, 0};
 inline constexpr SimProfile kSimProfiles[] = {
     // UCMOS16160KPA: a CMOS board that carries the colour 4632 x 3488 8-bit sensor's frames, chip
     // 0x1600 in FPGA register 0xFFFF, the crop at 0xA200 (units of 8 in full resolution, else 4 by
-    // the mode in 0x2000)/0xA400.
+    // the mode in 0x2000)/0xA400; the shutter in the sensor's 16-bit 0x0064, counted back from the
+    // frame's end.
     CmosBoardProfile(0x1189).Chip(simchip::kFpga, 0xFFFF, 0x1600).Sensor(4632, 3488, false, 8)
-        .Crop(0xA200, 0xA400, 8).CropUnitsByMode(0x2000, kUnits844),
+        .Crop(0xA200, 0xA400, 8).CropUnitsByMode(0x2000, kUnits844).SensorWordShutter(0x0064, {true, 0}),
 };
 // clang-format on
 

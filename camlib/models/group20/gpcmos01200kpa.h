@@ -149,8 +149,9 @@ namespace vantrel::group20::gpcmos01200kpa {
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {
-    // Group 20's Sony CMOS guide cameras.
-    Gpcmos01200kpaBoardProfile(),
+    // Group 20's Sony CMOS guide cameras: the sensor's shutter, written over the I2C master into
+    // 0x3020-0x3022, counted back from the frame's end.
+    Gpcmos01200kpaBoardProfile().SensorShutter({0x3020, 3, {true, 0}, true}),
 };
 // clang-format on
 

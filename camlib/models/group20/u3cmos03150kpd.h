@@ -38,10 +38,12 @@ inline constexpr SimProfile kSimProfiles[] = {
     // Group 20. U3CMOS03150KPD: no chip read at the open; the sensor's 8-bit registers one to one
     // in board registers 0x1000 + r, its line in 0x07/0x08 and its frame in 0x09-0x0B (lines of
     // 112.944 MHz); the binned frame by the board's mode 1 at 0x2000 (16 there is the full frame
-    // at 12 bits), 16-bit samples while 0x0200 = 1; nothing behind the frame.
+    // at 12 bits), 16-bit samples while 0x0200 = 1; nothing behind the frame; the shutter in
+    // 0x0C/0x0D counted back from the frame's end.
     SimProfile(0x3731, 0x4731).Endpoint(1).Sensor(2048, 1536, false, 12).WideSamplesAt(0x0200)
         .ModesOfRow(0x2000, kEntry.Row(false)).Trailer(0)
-        .SensorTiming(112944, 0x1007, 2, 0x1009, 3),
+        .SensorTiming(112944, 0x1007, 2, 0x1009, 3).SensorShutter(0x100C, 2, {true, 0})
+        .ChartExposure(kExposureByResolution[0].def),
 };
 // clang-format on
 

@@ -34,10 +34,12 @@ inline constexpr Placed kCatalogue[] = {{340, kEntry}};
 inline constexpr SimProfile kSimProfiles[] = {
     // U3CMOS03150KPF and UCMOS03100KPJ: the same sensor programmed in place, 8-bit samples only;
     // KPF's lines of 107.9 MHz, KPJ's of 48 MHz with its frames on endpoint 2; the binned frames
-    // by the board's modes 1 and 2 at 0x2000.
+    // by the board's modes 1 and 2 at 0x2000; the shutter in 0x0C/0x0D counted back from the
+    // frame's end.
     SimProfile(0xC312, 0xD312).Endpoint(1).Sensor(2048, 1536, false, 8)
         .ModesOfRow(0x2000, kEntry.Row(false)).Trailer(0)
-        .SensorTiming(107900, 0x1007, 2, 0x1009, 3),
+        .SensorTiming(107900, 0x1007, 2, 0x1009, 3).SensorShutter(0x100C, 2, {true, 0})
+        .ChartExposure(kExposureByResolution[0].def),
 };
 // clang-format on
 

@@ -35,7 +35,8 @@ inline constexpr SimProfile kSimProfiles[] = {
     // U3CMOS03150KPH: U3CMOS03150KPF's sensor programmed in place under its own ids.
     SimProfile(0x3314, 0x4314).Endpoint(1).Sensor(2048, 1536, false, 8)
         .ModesOfRow(0x2000, kEntry.Row(false)).Trailer(0)
-        .SensorTiming(107900, 0x1007, 2, 0x1009, 3),
+        .SensorTiming(107900, 0x1007, 2, 0x1009, 3).SensorShutter(0x100C, 2, {true, 0})
+        .ChartExposure(kExposureByResolution[0].def),
 };
 // clang-format on
 
