@@ -131,7 +131,7 @@ constexpr SimProfile First1760BoardProfile(uint16_t product, uint16_t second, bo
 // The cooled board of the 1920 x 1200 sensor of chip 0x2110 (ATR3CMOS02300KMB,
 // ATR3CMOS02300KPB and their later builds): the chip in board register
 // 0xFF00, the version word in 0xFE00, the sensor written through the
-// board's I2C master (records of target 0x0160, recorded as sensor writes)
+// board's I2C master (records of target 0x0160, stored and recorded as sensor writes)
 // beside board records, the crop at 0x0800 (units of 4)/0x0900 out of the
 // mode's whole frame, 16-bit samples while 0x0200 = 1, no gate (the
 // sensor's stream switch 0x0100 would land on the board's run switch), I/O
