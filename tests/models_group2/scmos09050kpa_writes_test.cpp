@@ -212,7 +212,7 @@ const bool kAdded = AddCases({
     {kSuite, "TriggerModeChange", {TriggerModeChanges(kFastRow, TriggerModeChange)}},
     // A refused write ends the trigger there (the refused write is not
     // recorded): the flush's strobe stops it before the arming, the long
-    // exposure's count before its timer.
+    // exposure's first count write before its flush and timer.
     {kSuite,
      "TriggerEndsAtItsFirstFailure",
      {{kFastRow,
