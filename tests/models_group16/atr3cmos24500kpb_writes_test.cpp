@@ -218,6 +218,17 @@ std::vector<Camera> LongCameras() {
                 {Trigger(c.frames)},
                 Join<Row>({kOperate, c.longExposure ? kLongExposure : Ordinary(static_cast<uint16_t>(c.frames))})}}));
   }
+  // A refused count (not recorded) ends either path there: the long
+  // exposure before its release, a burst before its pulse.
+  cameras.push_back(Lists(kUsb3, Join<Step>({Started(), {TriggerMode(1), ExportExpoTime(5000001)}}),
+                          {{"long, count refused",
+                            {FailWrites(0xEC03, 1), Returns(kFailed, Trigger(1))},
+                            Join<Row>({kOperate,
+                                       {Sen(0x0002, 0x00), B(0xEC62, 1), B(0x0A00, 0), B(0x0A00, 1), P(10),
+                                        B(0x0A00, 0), Sen(0x0002, 0x01), B(0xB600, 1), P(1)},
+                                       kFlush,
+                                       {P(10), B(0x0A00, 1)}})},
+                           {"two, count refused", {FailWrites(0xEC03, 1), Returns(kFailed, Trigger(2))}, kOperate}}));
   return cameras;
 }
 

@@ -486,7 +486,16 @@ const bool kAdded = AddCases({
                          kFlush,
                          {P(10), B(0xEC03, 1)},
                          kPulse,
-                         {P(20), Sen(0x019E, 0x05), B(0xB600, 1)}})}}),
+                         {P(20), Sen(0x019E, 0x05), B(0xB600, 1)}})},
+             // A refused count (not recorded) ends it before the pulse and
+             // the release.
+             {"long single, count refused",
+              {FailWrites(0xEC03, 1), Returns(kFailed, Trigger(1))},
+              Join<Row>({{Sen(0x0002, 0x10), P(10), Sen(0x0002, 0x11), B(0xB600, 1), P(1)}, kFlush, {P(10)}})}}),
+      // A refused write (not recorded): its failure, nothing after it.
+      Lists(kFast, Join<Step>({Started(), {TriggerMode(1)}}),
+            {{"continuous, count refused", {FailWrites(0xEC03, 1), Returns(kFailed, Trigger(0xFFFF))}, {}},
+             {"three, slots refused", {FailWrites(0xB600, 1), Returns(kFailed, Trigger(3))}, {B(0xEC03, 3)}}}),
       // A source other than software: no pulse after a count.
       Lists(kFast, Join<Step>({Started(), {TriggerMode(2), TriggerSource(1)}}),
             {{"three external", {Trigger(3)}, {B(0xEC03, 3), B(0xB600, 0), Sen(0x0002, 0x10), Sen(0x019E, 1)}}})}},

@@ -11,6 +11,7 @@ namespace scmos09050kpa_writes_test {
 
 constexpr uint16_t kFastRow = 0x15D9;
 const char kSuite[] = "Scmos09050kpaWrites";
+constexpr HRESULT kNotFunctioning = static_cast<HRESULT>(0x8007001Fu);
 
 Row Sen(uint16_t reg, uint8_t value) {
   return {'B', static_cast<uint16_t>(0x1000 | (reg >> 8)), static_cast<uint16_t>(((reg & 0xFF) << 8) | value)};
@@ -79,6 +80,12 @@ Rows TriggerPath(uint16_t frames) {
   return {{'B', 0x1F03, 0}, {'B', 0x1000, 0x0001}, {'B', 0x1000, 0x0210}, {'B', 0x0100, 0}, {'P', 0, 1},
           {'B', 0xB200, 1}, {'P', 0, 1},           {'R', 0, 0},           {'P', 0, 30},     {'B', 0xB200, 0},
           {'P', 0, 1},      {'P', 0, 10},          {'B', 0x1001, 0x9E01}, {'B', 0x1000, 4}, {'B', 0x0100, frames}};
+}
+
+// A trigger-mode switch: the trigger of `output` frames, 20 ms for the
+// count to settle, the FIFO reset, 30 ms.
+Rows TriggerModeChange(uint16_t output) {
+  return Join<Row>({TriggerPath(output), {{'P', 0, 20}, {'R', 0, 0}, {'P', 0, 30}}});
 }
 
 // Without low noise the full mode halves the shutter; the binned 2 x 2
@@ -202,6 +209,22 @@ const bool kAdded = AddCases({
                                                                   {'B', 0x1F03, 1},
                                                                   {'P', 0, 150},
                                                                   {'B', 0x1001, 0x9E05}})}},
+    {kSuite, "TriggerModeChange", {TriggerModeChanges(kFastRow, TriggerModeChange)}},
+    // A refused write ends the trigger there (the refused write is not
+    // recorded): the flush's strobe stops it before the arming, the long
+    // exposure's first count write before its flush and timer.
+    {kSuite,
+     "TriggerEndsAtItsFirstFailure",
+     {{kFastRow,
+       Started(),
+       {{"three, flush refused",
+         {FailWrites(0xB200, 1), Returns(kNotFunctioning, Trigger(3))},
+         {{'B', 0x1F03, 0}, {'B', 0x1000, 0x0001}, {'B', 0x1000, 0x0210}, {'B', 0x0100, 0}, {'P', 0, 1}}}}},
+      {kFastRow,
+       Join<Step>({Started(), {ExportExpoTime(5000001)}}),
+       {{"long, count refused",
+         {FailWrites(0x0100, 1), Returns(kNotFunctioning, Trigger(1))},
+         {{'B', 0x1000, 0x0210}}}}}}},
     // The logic version is the one the open read: a later change of the
     // board's register is neither read nor answered.
     {kSuite,

@@ -1,7 +1,6 @@
 #include "models/board/cg_bulk_board.h"
 
 #include "device/caps.h"
-#include "host/clock.h"
 #include "models/board/powered_cooling.h"
 #include "models/core/sensor_rules.h"
 #include "models/sonycmos/board_temperature.h"
@@ -17,6 +16,14 @@ UsbModelConsts ConstsOf(const CgBulkSensor& d) {
   return d.cooled ? CooledBulkConsts(*d.cooled) : SonyBulkConsts(d.chipId, 180.0);
 }
 
+// The bulk-list board's description with the switch's end the model names:
+// the count let settle 20 ms before the flush, or the flush first.
+BulkListBoardDesc BoardDescOf(const CgBulkSensor& d) {
+  BulkListBoardDesc b = BulkBoardDescOf(d.sensor);
+  b.triggerSwitch = d.settleBeforeFlush ? BulkTriggerSwitch::kSettleFlush : BulkTriggerSwitch::kFlushSettle;
+  return b;
+}
+
 UsbModelConsts GpsConstsOf(const CgBulkSensor& d) {
   UsbModelConsts c = ConstsOf(d);
   if (d.cooled) c.trailerBytes = d.cooled->gpsTrailerBytes;
@@ -26,7 +33,7 @@ UsbModelConsts GpsConstsOf(const CgBulkSensor& d) {
 }  // namespace
 
 CgBulkBoard::CgBulkBoard(CSonyCmos& usb, const CgBulkSensor& desc)
-    : BulkListBoard(usb, BulkBoardDescOf(desc.sensor), ConstsOf(desc)),
+    : BulkListBoard(usb, BoardDescOf(desc), ConstsOf(desc)),
       usb_(usb),
       d_(desc),
       gpsConsts_(GpsConstsOf(desc)),
@@ -53,16 +60,7 @@ HRESULT CgBulkBoard::Trigger(uint16_t count) {
 }
 
 void CgBulkBoard::SwitchTrigger(uint8_t mode) {
-  if (d_.settleBeforeFlush) {
-    Trigger(mode ? 0 : 0xFFFF);
-    host::SleepMs(20);
-    Flush();
-    usb_.bFifoReset();
-    host::SleepMs(30);
-  } else {
-    Trigger(mode ? 0 : 0xFFFF);
-    FlushAfterSwitch();
-  }
+  BulkListBoard::SwitchTrigger(mode);
   if (d_.exposeAfterGate) camera_->ExposeAgain();
 }
 

@@ -29,8 +29,8 @@ class CgBulkBoard final : public BulkListBoard {
   uint32_t Caps(uint32_t transportCaps) override;
 
   HRESULT Trigger(uint16_t count) override;
-  // The frame count, then the frame memory flushed (after 20 ms on the
-  // boards that let it settle); the exposure again where the model asks.
+  // The bulk-list board's switch as the description names its end, then
+  // the exposure again where the model asks.
   void SwitchTrigger(uint8_t mode) override;
   // The cooled boards' is the version their open kept.
   HRESULT GetFpgaVersion(uint16_t* version) override;

@@ -2,13 +2,37 @@
 
 #include "host/clock.h"
 #include "models/board/board.h"
+#include "models/board/sony_io_board.h"
 #include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_cmos.h"
+#include "usb/io_usb.h"
 
 namespace vantrel {
 namespace {
 
-HRESULT RunStep(Board& board, CSonyCmos& cam, uint16_t gate, const TriggerStep& step, uint16_t n) {
+constexpr uint8_t kSoftwareSource = 5;
+
+// What the steps of one trigger reach: the board, its transport, and on the
+// I/O-line board its I/O part and the sensor's side.
+struct TriggerTarget {
+  Board& board;
+  CSonyCmos& cam;
+  uint16_t gate;
+  CIoUsb* io = nullptr;
+  TriggerSensorSide* sensor = nullptr;
+};
+
+// Software triggers are taken at the software source, or on the line mixed
+// with them.
+bool TakesSoftware(const TriggerTarget& t) {
+  const bool mixed = t.cam.triggerMode == 2 && t.cam.triggerParam != 0;
+  return t.io && (t.io->triggerSource == kSoftwareSource || mixed);
+}
+
+HRESULT RunStep(const TriggerTarget& target, const TriggerStep& step, uint16_t n) {
+  Board& board = target.board;
+  CSonyCmos& cam = target.cam;
+  const uint16_t gate = target.gate;
   const RowTable& t = step.rows;
   switch (step.kind) {
     case TriggerStep::Kind::kWrites:
@@ -27,15 +51,26 @@ HRESULT RunStep(Board& board, CSonyCmos& cam, uint16_t gate, const TriggerStep& 
       return board.Write(gate, n);
     case TriggerStep::Kind::kGateOne:
       return board.Write(gate, 1);
+    case TriggerStep::Kind::kIoFrames:
+      return target.io ? target.io->SetIoReg03(n) : E_NOTIMPL;
+    case TriggerStep::Kind::kIoOne:
+      return target.io ? target.io->SetIoReg03(1) : E_NOTIMPL;
+    case TriggerStep::Kind::kSensorOff:
+      return target.sensor ? target.sensor->SensorTrigger(0) : E_NOTIMPL;
+    case TriggerStep::Kind::kRearm:
+      return target.sensor ? target.sensor->Rearm() : E_NOTIMPL;
+    case TriggerStep::Kind::kDone:
+      return S_OK;
   }
   return E_UNEXPECTED;
 }
 
-HRESULT RunSteps(Board& board, CSonyCmos& cam, uint16_t gate, const TriggerSteps& steps, uint16_t n) {
+HRESULT RunSteps(const TriggerTarget& target, const TriggerSteps& steps, uint16_t n) {
   HRESULT result = S_OK;
   for (uint16_t i = 0; i < steps.count; ++i) {
     const TriggerStep& step = steps.steps[i];
-    const HRESULT hr = RunStep(board, cam, gate, step, n);
+    if (step.softwareOnly && !TakesSoftware(target)) continue;
+    const HRESULT hr = RunStep(target, step, n);
     if (!step.counts) continue;
     if (hr < 0) return hr;
     result = hr;
@@ -43,16 +78,27 @@ HRESULT RunSteps(Board& board, CSonyCmos& cam, uint16_t gate, const TriggerSteps
   return result;
 }
 
+HRESULT RunForm(const TriggerTarget& target, uint32_t exposureUs, const SingleFrameTrigger& form, uint16_t n) {
+  const HRESULT hr = RunSteps(target, form.first, n);
+  if (hr < 0) return hr;
+  if (n == 0xFFFF && form.video.count) return RunSteps(target, form.video, n);
+  if (n == 0 && form.rearm.count) return RunSteps(target, form.rearm, n);
+  if (n == 1 && exposureUs > form.longUs) return RunSteps(target, form.longer, n);
+  if (n == 1 && exposureUs > form.middleUs) return RunSteps(target, form.middle, n);
+  if (n == 1 && form.single.count) return RunSteps(target, form.single, n);
+  return RunSteps(target, form.frames, n);
+}
+
 }  // namespace
 
 HRESULT RunSingleFrameTrigger(Board& board, CSonyCmos& cam, uint32_t exposureUs, const SingleFrameTrigger& form,
                               uint16_t n) {
-  const HRESULT hr = RunSteps(board, cam, form.gate, form.first, n);
-  if (hr < 0) return hr;
-  if (n == 1 && exposureUs > form.longUs) return RunSteps(board, cam, form.gate, form.longer, n);
-  if (n == 1 && exposureUs > form.middleUs) return RunSteps(board, cam, form.gate, form.middle, n);
-  if (n == 1 && form.single.count) return RunSteps(board, cam, form.gate, form.single, n);
-  return RunSteps(board, cam, form.gate, form.frames, n);
+  return RunForm({board, cam, form.gate}, exposureUs, form, n);
+}
+
+HRESULT RunSingleFrameTrigger(SonyIoLineBoard& board, TriggerSensorSide& sensor, const SingleFrameTrigger& form,
+                              uint16_t n) {
+  return RunForm({board, board.Cam(), form.gate, &board.Io(), &sensor}, board.Camera().ExposureTime(), form, n);
 }
 
 }  // namespace vantrel

@@ -2,7 +2,8 @@
 // exposure in a mode of its own (boards/single_frame_trigger.h): the
 // first-generation Sony board of the cooled 6064 x 4040 and 9568 x 6380
 // cameras and the cooled chip-0x1291 boards of the 3008 x 3008 and
-// 6224 x 4168 sensors.
+// 6224 x 4168 sensors; and the cooled chip-0x1291 I/O-line boards whose
+// sensors switch and re-arm the trigger themselves.
 #pragma once
 
 #include <cstdint>
@@ -14,11 +15,27 @@ namespace vantrel {
 
 class Board;
 class CSonyCmos;
+class SonyIoLineBoard;
+
+// The sensor's side of a trigger its form names: its own trigger switch
+// (1 into a trigger mode, 0 free running) and its re-arm of a trigger mode.
+class TriggerSensorSide {
+ public:
+  virtual HRESULT SensorTrigger(uint8_t on) = 0;
+  virtual HRESULT Rearm() = 0;
+
+ protected:
+  ~TriggerSensorSide() = default;
+};
 
 // `n` frames (0 shuts the gate, 0xFFFF frees it) by the path the camera's
 // exposure (`exposureUs`) picks, on `board` over its transport `cam`; the
 // first failure of a step that counts, else the last such step's result.
 HRESULT RunSingleFrameTrigger(Board& board, CSonyCmos& cam, uint32_t exposureUs, const SingleFrameTrigger& form,
+                              uint16_t n);
+// The same on the I/O-line board: the exposure the camera's, the counts of
+// the I/O part the board's, the switch and re-arm the sensor's (`sensor`).
+HRESULT RunSingleFrameTrigger(SonyIoLineBoard& board, TriggerSensorSide& sensor, const SingleFrameTrigger& form,
                               uint16_t n);
 
 }  // namespace vantrel

@@ -1,13 +1,18 @@
 // The trigger counts of the boards whose sensor serves a single long
 // exposure in a mode of its own: one program for every count first, then
-// the program of the path the exposure picks (a single frame past
+// the program of the path the count and exposure pick (free running at
+// 0xFFFF and the re-arm at 0 where those have steps, a single frame past
 // `longUs`, one past `middleUs`, one frame on the ordinary path where
-// `single` has steps, or any other count of frames), each a
-// table of steps: rows written one at a time, one pair list or one record
-// list, the frame memory flushed, a wait, the gate set to the count (or to
-// one frame). A step that counts ends the program at its failure and gives
-// the program its result; the others' results are dropped. Description
-// data only: board/single_frame_trigger.cpp runs it.
+// `single` has steps, or any other count of frames), each a table of
+// steps: rows written one at a time, one pair list or one record list, the
+// frame memory flushed, a wait, the gate set to the count (or to one
+// frame), the I/O part's count set to the count (or to one frame), the
+// sensor's own trigger switch or re-arm, the success of the steps before.
+// A step that counts ends the program at its failure and gives the program
+// its result; the others' results are dropped. A step marked for software
+// triggers runs only while the I/O part takes them (its software source,
+// or the line's mixed with software triggers). Description data only:
+// board/single_frame_trigger.cpp runs it.
 #pragma once
 
 #include <cstddef>
@@ -18,11 +23,25 @@
 namespace vantrel {
 
 struct TriggerStep {
-  enum class Kind : uint8_t { kWrites, kPairList, kRecords, kFlush, kWait, kGateFrames, kGateOne };
+  enum class Kind : uint8_t {
+    kWrites,
+    kPairList,
+    kRecords,
+    kFlush,
+    kWait,
+    kGateFrames,
+    kGateOne,
+    kIoFrames,
+    kIoOne,
+    kSensorOff,
+    kRearm,
+    kDone
+  };
   Kind kind;
   RowTable rows = {nullptr, 0};
   uint32_t waitMs = 0;
   bool counts = true;
+  bool softwareOnly = false;
 };
 
 struct TriggerSteps {
@@ -51,6 +70,16 @@ constexpr TriggerStep Flush(bool counts = true) { return {TriggerStep::Kind::kFl
 constexpr TriggerStep Wait(uint32_t ms) { return {TriggerStep::Kind::kWait, {nullptr, 0}, ms, false}; }
 constexpr TriggerStep GateFrames() { return {TriggerStep::Kind::kGateFrames}; }
 constexpr TriggerStep GateOne() { return {TriggerStep::Kind::kGateOne}; }
+constexpr TriggerStep IoFrames() { return {TriggerStep::Kind::kIoFrames}; }
+constexpr TriggerStep IoOne() { return {TriggerStep::Kind::kIoOne}; }
+constexpr TriggerStep SensorOff() { return {TriggerStep::Kind::kSensorOff}; }
+constexpr TriggerStep Rearm() { return {TriggerStep::Kind::kRearm}; }
+constexpr TriggerStep Done() { return {TriggerStep::Kind::kDone}; }
+// `step` only while software triggers are taken.
+constexpr TriggerStep ForSoftware(TriggerStep step) {
+  step.softwareOnly = true;
+  return step;
+}
 }  // namespace triggerstep
 
 struct SingleFrameTrigger {
@@ -62,6 +91,8 @@ struct SingleFrameTrigger {
   uint32_t longUs;
   TriggerSteps longer;
   TriggerSteps single = {};
+  TriggerSteps video = {};
+  TriggerSteps rearm = {};
 };
 
 }  // namespace vantrel

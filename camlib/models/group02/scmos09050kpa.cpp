@@ -11,7 +11,7 @@
 // long-exposure timer trigger are none of the cooled family's.
 // The camera's parts first: the board records' Board() below hides the
 // class's name.
-#include "models/board/stepped_bulk_list_board.h"
+#include "models/board/board_1001_board.h"
 #include "models/common/usb_camera.h"
 #include "models/sensor/own_list_sensor.h"
 
@@ -19,7 +19,7 @@
 #include <memory>
 
 #include "host/clock.h"
-#include "models/boards/scmos09050kpa_map.h"
+#include "models/boards/board1001_map.h"
 #include "models/common/bridge_switches.h"
 #include "models/common/sensor_3008_rules.h"
 #include "models/core/register_program.h"
@@ -34,8 +34,6 @@ namespace {
 
 constexpr uint32_t kFullSize = 3008;
 constexpr SonyBulkSensor kSensor = {0, 96, 24, false, false, true, 1000, kFullSize, 1};
-using group02::scmos09050kpa::kTailLightVersion;  // FPGA versions from this one have a tail light
-constexpr uint32_t kLongSingleExposureUs = 5000000;
 
 namespace m = group02::scmos09050kpa;
 namespace sr = m::sensor;
@@ -44,24 +42,19 @@ using m::ModeProgram;
 constexpr RoiRule kRoi = {16, 12, kAllResolutions, 0, 0, 96, 24, false};
 
 // The bulk-list board of the sensor, whose logic version is the one the
-// open read.
+// open read and whose trigger-mode switch lets the count settle 20 ms
+// before the FIFO reset.
 constexpr BulkListBoardDesc kBoard = [] {
   BulkListBoardDesc d = BulkBoardDescOf(kSensor);
   d.storedVersion = true;
+  d.triggerSwitch = BulkTriggerSwitch::kSettle;
   return d;
 }();
 
 constexpr RegProgram kWake = Program(ProgramTarget::kBoard, ProgramEnd::kEach, m::kWakeRows);
-constexpr UsbModelConsts kConsts = SonyBulkConsts(m::kOpen.id, 180.0);
+constexpr UsbModelConsts kConsts = SonyBulkConsts(board1001::kOpen.id, 180.0);
 // The records' Board() hides the class's name here.
 using AnyBoard = class Board;
-
-// Board rows one write at a time, stopping at the first failed one.
-template <size_t N>
-HRESULT RunRows(CUsb& usb, const RegRow (&rows)[N]) {
-  return RunProgramWith(Program(ProgramTarget::kBoard, ProgramEnd::kStops, rows),
-                        [&usb](ProgramTarget, uint16_t reg, uint16_t value) { return usb.bWriteReg(reg, value); });
-}
 
 // A sensor register through the board's bridge as one single write.
 HRESULT WriteBridged(CUsb& usb, uint16_t reg, uint8_t value) {
@@ -69,40 +62,7 @@ HRESULT WriteBridged(CUsb& usb, uint16_t reg, uint8_t value) {
   return usb.bWriteReg(r.reg, r.value);
 }
 
-// The board: the chip check, the tail light from its later versions and
-// the trigger that runs a long single exposure on the board's
-// long-exposure timer. A class of its own: that timer is no trigger form
-// of the bulk-list board.
-class Scmos09050kpaBoard final : public SteppedBulkListBoard {
- public:
-  explicit Scmos09050kpaBoard(CSonyCmos& usb) : SteppedBulkListBoard(usb, kBoard, kConsts) {}
-
-  HRESULT Open() override { return OpenWithChipCheck(Usb(), m::kOpen); }
-  uint32_t Caps(uint32_t) override { return BoardCapsOf(Usb(), {0, devcap::kTailLight, kTailLightVersion}); }
-
-  void SwitchTrigger(uint8_t mode) override {
-    Trigger(mode ? 0 : 0xFFFF);
-    host::SleepMs(20);
-    Usb().bFifoReset();
-    host::SleepMs(30);
-  }
-
-  // A single exposure longer than 5 s runs on the board's long-exposure
-  // timer; any other count re-arms the frame counter. Each path stops at
-  // its first failed write.
-  HRESULT Trigger(uint16_t count) override {
-    CSonyCmos& usb = Usb();
-    const bool longSingle = count == 1 && Camera().ExposureTime() > kLongSingleExposureUs;
-    const RegRow arm[] = {m::kRearmPause, m::kArmRows[0], m::kArmRows[1], {bulkreg::kFrameCounter, count}};
-    HRESULT hr;
-    if ((hr = longSingle ? RunRows(usb, m::kLongTriggerOpen) : RunRows(usb, m::kTriggerOpen)) < 0 ||
-        (hr = Flush()) < 0 || (hr = longSingle ? RunRows(usb, m::kLongTriggerRun) : RunRows(usb, arm)) < 0)
-      return hr;
-    return S_OK;
-  }
-};
-
-Scmos09050kpaBoard& Own(AnyBoard& board) { return static_cast<Scmos09050kpaBoard&>(board); }
+Board1001Board& Own(AnyBoard& board) { return static_cast<Board1001Board&>(board); }
 
 // The sensor: the 3008 x 3008 sensor's exposure, gain, black level, line,
 // window and frame memory rules on this board, its mode programs with the
@@ -116,7 +76,7 @@ class Scmos09050kpaSensor final : public OwnListSensor {
   // the frame period less 0.3 s, wrapping for shorter frames as the board
   // expects.
   bool WriteExposure(AnyBoard& board, uint32_t micros, const SensorState& s, HRESULT* hr) override {
-    Scmos09050kpaBoard& b = Own(board);
+    Board1001Board& b = Own(board);
     const sensor3008::Exposure e = sensor3008::ExposureOf(micros, line_, winH_, Res(s), b.Camera().LowNoise());
     *hr = SendBulkRows(b.Usb(), sensor3008::ExposureRows(e, sensor3008::kLaterBoard));
     return true;
@@ -128,7 +88,7 @@ class Scmos09050kpaSensor final : public OwnListSensor {
   }
 
   bool WriteSpeed(AnyBoard& board, uint16_t level, const SensorState& s, HRESULT* hr) override {
-    Scmos09050kpaBoard& b = Own(board);
+    Board1001Board& b = Own(board);
     WriteDdrFrame(b, winW_, winH_, s);
     line_ = sensor3008::LineOf(level, Res(s), s.usb3, s.highBitDepth, b.Camera().LowNoise());
     *hr = b.Usb().bWriteReg(bulkreg::kLineLength, static_cast<uint16_t>(line_));
@@ -138,7 +98,7 @@ class Scmos09050kpaSensor final : public OwnListSensor {
   // The full readout's program of the width the pipeline holds, the
   // board's flag, the frame memory, then the speed again.
   bool SwitchDepth(AnyBoard& board, const SensorState& s) override {
-    Scmos09050kpaBoard& b = Own(board);
+    Board1001Board& b = Own(board);
     if (s.resolution == 0) WriteModeTable(b, s);
     b.Usb().bWriteReg(bulkreg::kHighBitDepth, s.highBitDepth ? 1 : 0);
     WriteDdrFrame(b, winW_, winH_, s);
@@ -160,7 +120,7 @@ class Scmos09050kpaSensor final : public OwnListSensor {
   bool WriteLowNoise(AnyBoard& board, int32_t, const SensorState& s, HRESULT* hr) override {
     *hr = S_OK;
     if (s.resolution != 0) return true;
-    Scmos09050kpaBoard& b = Own(board);
+    Board1001Board& b = Own(board);
     SendFullProgram(b, s);
     b.Usb().bWriteReg(bulkreg::kCropTop, b.Camera().LowNoise() ? 17 : 19);
     b.Camera().ReapplySpeed();
@@ -175,7 +135,7 @@ class Scmos09050kpaSensor final : public OwnListSensor {
   }
 
   bool Start(AnyBoard& board, uint32_t, const SensorState& s, HRESULT* out) override {
-    Scmos09050kpaBoard& b = Own(board);
+    Board1001Board& b = Own(board);
     CSonyCmos& usb = b.Usb();
     RunProgramWith(kWake, [&usb](ProgramTarget, uint16_t reg, uint16_t value) { return usb.bWriteReg(reg, value); });
     HRESULT hr = SendBulk(usb, m::kStartProgram, sizeof m::kStartProgram / sizeof m::kStartProgram[0]);
@@ -206,12 +166,12 @@ class Scmos09050kpaSensor final : public OwnListSensor {
   static uint8_t Res(const SensorState& s) { return static_cast<uint8_t>(s.resolution); }
 
   static void Send(CSonyCmos& usb, const ModeProgram& p) { SendBulk(usb, p.rows, sizeof p.rows / sizeof p.rows[0]); }
-  static void SendFullProgram(Scmos09050kpaBoard& b, const SensorState& s) {
+  static void SendFullProgram(Board1001Board& b, const SensorState& s) {
     Send(b.Usb(), m::kFull[s.highBitDepth ? 1 : 0][b.Camera().LowNoise() ? 1 : 0]);
   }
 
   // The mode's readout program, then its whole window.
-  void WriteModeTable(Scmos09050kpaBoard& b, const SensorState& s) {
+  void WriteModeTable(Board1001Board& b, const SensorState& s) {
     CSonyCmos& usb = b.Usb();
     const uint8_t mode = Res(s);
     usb.bWriteReg(bulkreg::kReadout, mode);
@@ -226,7 +186,7 @@ class Scmos09050kpaSensor final : public OwnListSensor {
 
   // The frame memory, the sensor's window with the board's crop from column
   // 0 at full resolution, then the speed again.
-  HRESULT SetWindow(Scmos09050kpaBoard& b, uint16_t w, uint16_t h, uint16_t x, uint16_t y, const SensorState& s) {
+  HRESULT SetWindow(Board1001Board& b, uint16_t w, uint16_t h, uint16_t x, uint16_t y, const SensorState& s) {
     WriteDdrFrame(b, w, h, s);
     winW_ = w;
     winH_ = h;
@@ -236,7 +196,7 @@ class Scmos09050kpaSensor final : public OwnListSensor {
   }
 
   // The frame memory for a w x h window.
-  static void WriteDdrFrame(Scmos09050kpaBoard& b, uint32_t w, uint32_t h, const SensorState& s) {
+  static void WriteDdrFrame(Board1001Board& b, uint32_t w, uint32_t h, const SensorState& s) {
     sensor3008::SendFrameMemory(b.Usb(), w, h, s.highBitDepth, s.realtime, &b.slots);
   }
 
@@ -249,7 +209,7 @@ class Scmos09050kpaSensor final : public OwnListSensor {
 ICam* CreateScmos09050kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
   UsbCameraParts parts;
   parts.board = [](CUsb& usb) -> std::unique_ptr<AnyBoard> {
-    return std::make_unique<Scmos09050kpaBoard>(static_cast<CSonyCmos&>(usb));
+    return std::make_unique<Board1001Board>(static_cast<CSonyCmos&>(usb), kBoard, kConsts);
   };
   parts.sensor = []() -> std::unique_ptr<Sensor> { return std::make_unique<Scmos09050kpaSensor>(); };
   return NewUsbCamera(path, std::move(cfg), model, parts);

@@ -1,8 +1,10 @@
 // SCMOS09050KPA's sensor description: the sensor's registers it writes
 // itself by name (the board's bridge registers 0x1000 | P reach page P, so a
 // name here is (page << 8) | register; the others are the 3008 x 3008
-// sensor's, sensor_3008_desc.h), its chip check and its fixed programs. The readout programs are known only by their
-// first and last rows. Description data only.
+// sensor's, sensor_3008_desc.h) and its fixed programs; its board's chip
+// check and trigger rows are the board's (boards/board1001_map.h). The
+// readout programs are known only by their first and last rows. Description
+// data only.
 #pragma once
 
 #include <cstdint>
@@ -20,9 +22,6 @@ using sensor3008::sensor::kStandby;  // 0x01 stands the sensor by
 constexpr uint16_t kReadoutSelector =
     sensor3008::sensor::kFullMode;  // a readout program's first row; 0x00 ahead of a full one
 }  // namespace sensor
-
-// The open: chip 0x1001, a 30 ms pause after each miss, then the FPGA version.
-inline constexpr BoardChipCheck kOpen = {0xFF00, 0x1001, 100, 30, false, 0xFEFF, false};
 
 inline constexpr BulkRecord kStartProgram[] = {
     BridgeRecord(0x0040, 0x00), BridgeRecord(0x0041, 0x00), BridgeRecord(0x0042, 0x00), BridgeRecord(0x0043, 0x00),
@@ -47,17 +46,6 @@ inline constexpr ModeProgram kFull[2][2] = {{Readout(0x80, 81), Readout(0x81, 81
                                             {Readout(0x40, 80), Readout(0x41, 80)}};
 inline constexpr ModeProgram kBinned2 = Readout(0x84, 81), kBinned3 = Readout(0x88, 81);
 
-// The trigger's board writes around the frame memory's flush: a long single
-// exposure, and any other count (whose arming ends with the count). The
-// rows of 0x1000 and 0x1001 are sensor rows of pages 0 and 1 through the
-// bridge.
-inline constexpr RegRow kLongTriggerOpen[] = {{0x1000, 0x0210}, {0x0100, 0}, {0x0100, 1},
-                                              Pause(10),        {0x0100, 0}, Pause(1)};
-inline constexpr RegRow kLongTriggerRun[] = {Pause(10), {0x0100, 1}, {0x1F03, 1}, Pause(150), {0x1001, 0x9E05}};
-inline constexpr RegRow kTriggerOpen[] = {{0x1F03, 0}, {0x1000, 0x0001}, {0x1000, 0x0210}, {0x0100, 0}, Pause(1)};
-inline constexpr RegRow kRearmPause = Pause(10);
-// The arming's rows ahead of the count.
-inline constexpr RegRow kArmRows[] = {{0x1001, 0x9E01}, {0x1000, 0x0004}};
 // The start-up's board row before the sensor's program, between its waits.
 inline constexpr RegRow kWakeRows[] = {Pause(50), {0x1F08, 2}, Pause(306)};
 

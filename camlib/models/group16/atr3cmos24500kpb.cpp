@@ -34,7 +34,6 @@
 namespace vantrel::group16::atr3cmos24500kpb {
 namespace {
 
-constexpr uint8_t kSoftwareSource = 5;
 constexpr uint16_t kIspBayer = 4, kIspDemosaic = 1;
 
 // The sensor operating after a still switch, 50 ms, the gate open.
@@ -59,6 +58,28 @@ SonyIoBoardDesc Atr3cmos24500kpbBoard() {
   return b;
 }
 
+// The trigger counts: the sensor operating first; 0xFFFF runs on in video,
+// 0 re-arms the stream halted (10 ms, out, 1 ms, in, 1 ms, the flush, every
+// step run so the stream is always started again, the first failure
+// returned), one frame longer than 5 s takes the long-exposure sequence
+// (held and flagged, the flush, 10 ms, the gate and the count one, released
+// by one software pulse), any other count is a burst released at once when
+// software triggers count. The first failure ends each.
+namespace step = triggerstep;
+constexpr RegRow kBurstRows[] = {{reg::kLongState, 0}, Sen(sensor::kReadoutHold, 0x00)};
+constexpr TriggerStep kFirst[] = {step::PairList(kOperate)};
+constexpr TriggerStep kVideo[] = {step::SensorOff(), step::Done()};
+constexpr TriggerStep kRearm[] = {step::Rearm()};
+constexpr TriggerStep kBurst[] = {step::IoFrames(), step::Writes(kBurstRows),
+                                  step::ForSoftware(step::Writes(ioboard::kPulseRows)), step::Done()};
+constexpr TriggerStep kLong[] = {
+    step::Writes(kLongEnter),   step::Flush(), step::Wait(10), step::GateOne(), step::IoOne(),
+    step::Writes(kLongRelease), step::Done()};
+constexpr uint32_t kNoMiddle = UINT32_MAX;  // no single frame takes a middle path
+constexpr SingleFrameTrigger kTrigger = {
+    ioboard::kGate,  StepsOf(kFirst), StepsOf(kBurst), kNoMiddle, {}, kLongExposureUs, StepsOf(kLong), {},
+    StepsOf(kVideo), StepsOf(kRearm)};
+
 // The board's trigger state, mixed flag and sharpening; the sensor's
 // standby around a still switch.
 inline constexpr Cooled1291Rows kShared =
@@ -67,7 +88,7 @@ inline constexpr Cooled1291Rows kShared =
 
 class Atr3cmos24500kpbSensor final : public Cooled1291Sensor {
  public:
-  explicit Atr3cmos24500kpbSensor(SonyIoLineBoard& b) : Cooled1291Sensor(b, kShared) {}
+  explicit Atr3cmos24500kpbSensor(SonyIoLineBoard& b) : Cooled1291Sensor(b, kShared, &kTrigger) {}
 
   // The sensor's shutter, the board's frame length, the exposure's clocks,
   // the shutter's time, the frame period of 766 lines and the frame less
@@ -179,26 +200,6 @@ class Atr3cmos24500kpbSensor final : public Cooled1291Sensor {
   // Leaving a still, the camera stays at the resolution the switch names.
   StillResolution StillTakes() const override { return StillResolution::kHanded; }
 
-  // The sensor operating first; 0xFFFF runs on in video, 0 re-arms the
-  // stream halted (10 ms, out, 1 ms, in, 1 ms, the flush, every step run so
-  // the stream is always started again, the first failure returned), one
-  // frame longer than 5 s takes the long-exposure sequence, any other count
-  // is a burst released at once when software triggers count.
-  HRESULT Trigger(uint16_t count) override {
-    HRESULT hr = SendPairRows(cam_, kOperate);
-    if (hr < 0) return hr;
-    if (count == 0xFFFF) return (hr = SensorTrigger(0)) < 0 ? hr : S_OK;
-    if (count == 0) return RearmHalted();
-    if (count == 1 && b_.Camera().ExposureTime() > kLongExposureUs) return LongExposure();
-    if ((hr = b_.Io().SetIoReg03(count)) < 0 || (hr = cam_.bWriteReg(reg::kLongState, 0)) < 0 ||
-        (hr = WriteSen(sensor::kReadoutHold, 0x00)) < 0)
-      return hr;
-    if (b_.Io().triggerSource == kSoftwareSource || Mixed())
-      return (hr = b_.Singles(ioboard::kPulseRows, static_cast<uint16_t>(std::size(ioboard::kPulseRows)))) < 0 ? hr
-                                                                                                               : S_OK;
-    return S_OK;
-  }
-
   // The I/O board's set with sharpening and denoise on the board; 0x20000
   // only from a capability byte of 56 on, which this open never reads.
   uint32_t Caps() override { return BoardCapsOf(cam_, {kIoBoardCaps | devcap::kHwUsm | devcap::kDenoise, 0, 0, true}); }
@@ -251,21 +252,6 @@ class Atr3cmos24500kpbSensor final : public Cooled1291Sensor {
   Shutter ShutterOf(uint32_t time, bool entry, const SensorState& s) {
     return sensor6064::ShutterOf(time, LineClock(), line_, height_, static_cast<uint8_t>(s.resolution), entry);
   }
-
-  // One frame in the sensor's long-exposure state: held and flagged, the
-  // flush, 10 ms, released by one software pulse. The first failure ends it.
-  HRESULT LongExposure() {
-    HRESULT hr;
-    if ((hr = b_.Singles(kLongEnter, static_cast<uint16_t>(std::size(kLongEnter)))) < 0 || (hr = cam_.DdrFlush()) < 0)
-      return hr;
-    host::SleepMs(10);
-    if ((hr = cam_.bWriteReg(ioboard::kGate, 1)) < 0 || (hr = b_.Io().SetIoReg03(1)) < 0 ||
-        (hr = b_.Singles(kLongRelease, static_cast<uint16_t>(std::size(kLongRelease)))) < 0)
-      return hr;
-    return S_OK;
-  }
-
-  HRESULT WriteSen(uint16_t address, uint8_t value) { return WriteRow(Sen(address, value)); }
 
   // The readout mode on the board, its programme (a failing write ends it,
   // not the caller), the whole window and the speed.

@@ -37,8 +37,6 @@
 namespace vantrel::group16::atr3cmos60520kma {
 namespace {
 
-constexpr uint8_t kSoftwareSource = 5;
-
 inline constexpr BoardChipCheck kOpen = {kChipRegister, kChipId, 10, 0, true, ioboard::kFpgaVersion, false, true};
 inline constexpr SonyIoSensor kIo = {kOpen, {}, 0x0C, {}};
 
@@ -66,6 +64,39 @@ SonyIoBoardDesc Atr3cmos60520kmaBoard() {
 // A still switch's end: the sensor running, 50 ms, the stream let go.
 inline constexpr RegRow kStillRun[] = {
     Sen(sensor::kState, sensor::kRunning), vantrel::Pause(50), {ioboard::kGate, 0xFFFF}};
+// The trigger counts: 0xFFFF the count free running, then the pulse when
+// software triggers count (its result returned); 0 the sensor's re-arm; a
+// single exposure above 5 s the sensor held, one frame of memory, flushed,
+// one frame counted, the pulse whatever the source, 20 ms, the sensor's
+// long-exposure release; any other count the burst with the sensor's
+// normal hold and release, released at once when software triggers count.
+// The first failure ends each.
+namespace step = triggerstep;
+constexpr RegRow kVideoRows[] = {{ioboard::kTriggerCount, 0xFFFF}};
+constexpr RegRow kBurstRows[] = {
+    {ioboard::kSlots, 0}, Sen(sensor::kHold, sensor::kNormalHold), Sen(sensor::kRelease, sensor::kNormalRelease)};
+constexpr RegRow kLongHold[] = {Sen(sensor::kHold, sensor::kNormalHold),
+                                vantrel::Pause(10),
+                                Sen(sensor::kHold, sensor::kLongHold),
+                                {ioboard::kSlots, 1},
+                                vantrel::Pause(1)};
+constexpr RegRow kLongRelease[] = {ioboard::kPulseRows[0],
+                                   ioboard::kPulseRows[1],
+                                   ioboard::kPulseRows[2],
+                                   vantrel::Pause(20),
+                                   Sen(sensor::kRelease, sensor::kLongRelease),
+                                   {ioboard::kSlots, 1}};
+constexpr TriggerStep kVideo[] = {step::Writes(kVideoRows), step::Done(),
+                                  step::ForSoftware(step::PairList(ioboard::kPulseRows))};
+constexpr TriggerStep kRearm[] = {step::Rearm()};
+constexpr TriggerStep kBurst[] = {step::IoFrames(), step::Writes(kBurstRows),
+                                  step::ForSoftware(step::Writes(ioboard::kPulseRows)), step::Done()};
+constexpr TriggerStep kLong[] = {step::Writes(kLongHold), step::Flush(), step::Wait(10), step::IoOne(),
+                                 step::Writes(kLongRelease)};
+constexpr uint32_t kNoMiddle = UINT32_MAX;  // no single frame takes a middle path
+constexpr SingleFrameTrigger kTrigger = {ioboard::kGate, {}, StepsOf(kBurst), kNoMiddle,      {}, kLongExposureUs,
+                                         StepsOf(kLong), {}, StepsOf(kVideo), StepsOf(kRearm)};
+
 // The board's trigger state, mixed flag and sharpening; the sensor's
 // standby around a still switch.
 inline constexpr Cooled1291Rows kShared =
@@ -74,7 +105,7 @@ inline constexpr Cooled1291Rows kShared =
 
 class Atr3cmos60520kmaSensor final : public Cooled1291Sensor {
  public:
-  explicit Atr3cmos60520kmaSensor(SonyIoLineBoard& b) : Cooled1291Sensor(b, kShared) {}
+  explicit Atr3cmos60520kmaSensor(SonyIoLineBoard& b) : Cooled1291Sensor(b, kShared, &kTrigger) {}
 
   bool WriteExposure(Board&, uint32_t time, const SensorState& s, HRESULT* hr) override {
     PairList list;
@@ -324,24 +355,6 @@ class Atr3cmos60520kmaSensor final : public Cooled1291Sensor {
     return WriteRow(Sen(sensor::kState, sensor::kStandby));
   }
 
-  HRESULT Trigger(uint16_t count) override {
-    const uint32_t exposure = b_.Camera().ExposureTime();
-    if (count == 0xFFFF) {
-      const HRESULT hr = cam_.bWriteReg(ioboard::kTriggerCount, 0xFFFF);
-      if (hr < 0 || !SoftwareTriggers()) return hr < 0 ? hr : S_OK;
-      return SendPairRows(cam_, ioboard::kPulseRows);
-    }
-    if (count == 0) return Restart();
-    if (count == 1 && exposure > kLongExposureUs) return LongSingle();
-    HRESULT hr = b_.Io().SetIoReg03(count);
-    if (hr < 0 || (hr = cam_.bWriteReg(ioboard::kSlots, 0)) < 0) return hr;
-    if ((hr = WriteRow(Sen(sensor::kHold, sensor::kNormalHold))) < 0 ||
-        (hr = WriteRow(Sen(sensor::kRelease, sensor::kNormalRelease))) < 0)
-      return hr;
-    if (SoftwareTriggers() && (hr = Singles(ioboard::kPulseRows)) < 0) return hr;
-    return S_OK;
-  }
-
   // The board's bits (the sequencer, its lines, reload and mixed triggers,
   // the host's tone table, sharpening, denoise, exposure and gain together,
   // the delays, the global reset, the exposure's active mode), 0x20000 from
@@ -579,11 +592,12 @@ class Atr3cmos60520kmaSensor final : public Cooled1291Sensor {
     return cam_.bWriteReg(ioboard::kSensorTrigger, 0);
   }
 
-  // Trigger(0): the stream halted, the board out of and back into trigger
-  // mode, the restart strobe, flushed, the stream let go. A failing step
-  // ends the steps, but the stream is let go all the same (halted, the
-  // camera would deliver nothing more); the first failure is returned.
-  HRESULT Restart() {
+  // The re-arm of a trigger count of 0: the stream halted, the board out of
+  // and back into trigger mode, the restart strobe, flushed, the stream let
+  // go. A failing step ends the steps, but the stream is let go all the
+  // same (halted, the camera would deliver nothing more); the first failure
+  // is returned.
+  HRESULT Rearm() override {
     HRESULT hr = cam_.bLegacyInit(0);
     if (hr >= 0) {
       host::SleepMs(10);
@@ -609,30 +623,6 @@ class Atr3cmos60520kmaSensor final : public Cooled1291Sensor {
       return hr;
     return cam_.DdrFlush();
   }
-
-  // A single exposure above 5 s: the sensor held, one frame of memory,
-  // flushed, one frame counted, the pulse whatever the source, 20 ms, the
-  // sensor's long-exposure release.
-  HRESULT LongSingle() {
-    const RegRow hold[] = {Sen(sensor::kHold, sensor::kNormalHold),
-                           vantrel::Pause(10),
-                           Sen(sensor::kHold, sensor::kLongHold),
-                           {ioboard::kSlots, 1},
-                           vantrel::Pause(1)};
-    HRESULT hr = Singles(hold);
-    if (hr < 0 || (hr = cam_.DdrFlush()) < 0) return hr;
-    host::SleepMs(10);
-    if ((hr = b_.Io().SetIoReg03(1)) < 0) return hr;
-    const RegRow release[] = {ioboard::kPulseRows[0],
-                              ioboard::kPulseRows[1],
-                              ioboard::kPulseRows[2],
-                              vantrel::Pause(20),
-                              Sen(sensor::kRelease, sensor::kLongRelease),
-                              {ioboard::kSlots, 1}};
-    return Singles(release);
-  }
-
-  bool SoftwareTriggers() { return b_.Io().triggerSource == kSoftwareSource || Mixed(); }
 
   // d us in clocks, high word then low in one list; none past 32 bits.
   HRESULT Delay(uint16_t high, uint32_t us) {

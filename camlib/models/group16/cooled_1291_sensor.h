@@ -14,6 +14,7 @@
 
 #include "base/hresult.h"
 #include "host/clock.h"
+#include "models/board/single_frame_trigger.h"
 #include "models/boards/io_board.h"
 #include "models/common/cooled_1291_board.h"
 #include "models/common/gated_io_stream.h"
@@ -43,10 +44,14 @@ constexpr Cooled1291Rows Cooled1291RowsOf(uint16_t triggerReset, uint16_t mixedT
 }
 
 // The base of ATR3CMOS24500KPB's and ATR3CMOS60520KMA's sensors, which
-// share the steps above and add their own tables and arithmetic.
-class Cooled1291Sensor : public IoLineSensor, public IoSensorSteps {
+// share the steps above and add their own tables and arithmetic; their
+// trigger counts are the board's single-frame trigger in their form.
+class Cooled1291Sensor : public IoLineSensor, public IoSensorSteps, public TriggerSensorSide {
  public:
-  Cooled1291Sensor(SonyIoLineBoard& b, const Cooled1291Rows& rows) : IoLineSensor(b), cam_(b.Cam()), rows_(rows) {
+  // `trigger`: the sensor's trigger counts as the board's single-frame
+  // trigger in that form (none: the board's described counts).
+  Cooled1291Sensor(SonyIoLineBoard& b, const Cooled1291Rows& rows, const SingleFrameTrigger* trigger = nullptr)
+      : IoLineSensor(b), cam_(b.Cam()), rows_(rows), trigger_(trigger) {
     b.TakeSteps(*this);
   }
 
@@ -108,6 +113,10 @@ class Cooled1291Sensor : public IoLineSensor, public IoSensorSteps {
         rows_.mixedTrigger);
   }
 
+  HRESULT Trigger(uint16_t count) override {
+    return trigger_ ? RunSingleFrameTrigger(b_, *this, *trigger_, count) : IoSensorSteps::Trigger(count);
+  }
+
   double TickMHz() override { return b_.Desc().tickMHz; }
 
   // A third of the strength in both registers, one list.
@@ -119,7 +128,10 @@ class Cooled1291Sensor : public IoLineSensor, public IoSensorSteps {
 
  protected:
   // The sensor's side of a trigger mode: into it (1) or free running (0).
-  virtual HRESULT SensorTrigger(uint8_t on) = 0;
+  HRESULT SensorTrigger(uint8_t on) override = 0;
+  // A trigger mode armed again: by default the stream halted around it
+  // (RearmHalted).
+  HRESULT Rearm() override { return RearmHalted(); }
   // The board's readout, the mode's table and its whole window.
   virtual void WriteModeTable(const SensorState& s) = 0;
   // Whether the readout table depends on the sample width in this mode:
@@ -161,6 +173,7 @@ class Cooled1291Sensor : public IoLineSensor, public IoSensorSteps {
 
  private:
   const Cooled1291Rows rows_;
+  const SingleFrameTrigger* const trigger_;
 };
 
 }  // namespace vantrel::group16
