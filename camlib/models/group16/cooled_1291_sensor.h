@@ -5,9 +5,9 @@
 // program a new readout with the stream gated and the sensor in standby,
 // clear and re-arm the board's trigger state, and keep the board's
 // sharpening; the cooler, heater and thermometer are the board's (its
-// description names them). Each camera's file holds its
-// sensor's readout tables, window, line and exposure arithmetic and
-// trigger paths.
+// description names them). Each camera's file holds its sensor's readout
+// tables, window, line and exposure arithmetic and the form of its trigger
+// counts, which the board's single-frame trigger runs.
 #pragma once
 
 #include <cstdint>
