@@ -15,10 +15,6 @@
 #include "models/group02/e3ispm08290kpa.h"
 #include "models/group02/factories.h"
 #include "models/group02/model_entries.h"
-#include "models/group02/mtr3cmos02000kma.h"
-#include "models/group02/mtr3cmos02000kpa.h"
-#include "models/group02/mtr3cmos02810kpa.h"
-#include "models/group02/mtr3cmos02830kma.h"
 #include "models/group02/scmos08290kma.h"
 
 namespace vantrel {
@@ -30,12 +26,9 @@ using namespace entrynames;
 constexpr ResolutionRow kRes3840x2160at45[] = {{3840, 2160, 45, 1, 1}, {1920, 1080, 60, 2, 1}};
 constexpr ResolutionRow kRes5440x3648at15[] = {{5440, 3648, 15, 1, 1}, {2736, 1824, 50, 2, 1}, {1824, 1216, 60, 3, 1}};
 constexpr ResolutionRow kRes3008x3008at40[] = {{3008, 3008, 40, 1, 1}, {1488, 1500, 60, 2, 1}, {992, 998, 180, 3, 1}};
-constexpr ResolutionRow kRes1616x1240at89[] = {{1616, 1240, 89, 1, 1}};
 constexpr ResolutionRow kRes4096x3072at30[] = {{4096, 3072, 30, 1, 1}, {2048, 1536, 30, 2, 1}};
 constexpr ResolutionRow kRes1280x960at60[] = {{1280, 960, 60, 1, 1}, {640, 480, 120, 1, 1}};
-constexpr ResolutionRow kRes1936x1464at121[] = {{1936, 1464, 121, 1, 1}, {960, 732, 423, 2, 1}};
 constexpr ResolutionRow kRes1920x1080at121[] = {{1920, 1080, 121, 1, 1}};
-constexpr ResolutionRow kRes1920x1464at121[] = {{1920, 1464, 121, 1, 1}, {960, 732, 121, 2, 1}};
 
 // clang-format off
 constexpr Placed kOwnEntries[] = {
@@ -68,12 +61,6 @@ constexpr Placed kOwnEntries[] = {
         .Speed(2, 2).Resolutions(kRes3008x3008at40).PixelSize(3.76f).Mosaic(kRGGB).LowNoise().Colour(kNeutral)
         .MaxGain(15000).Exposure(100, 3600000000, 10000)
         .Factory(CreateScmos09050kpa).SimulatorOnly()},
-    {170, Model(u"MTR3CMOS02000KMA", "MTR3CMOS02000KMA").Usb3(0x10C6, 0x10D3, u"MTR3CMOS02000KMA(USB2.0)")
-        .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kCg | f::kVariantAny |
-               f::kPreciseFrameRate)
-        .Speed(9, 9).Resolutions(kRes1616x1240at89).IoLines(3).PixelSize(4.5f).Mosaic(kMono).ConversionGain(1)
-        .MaxGain(5000).Exposure(6, 15000000, 2000)
-        .Factory(IoBoard74Factory<group02::mtr3cmos02000kma::kBoard>).SimulatorOnly()},
     {190, Model(u"MTR3CMOS12580KMA", "MTR3CMOS12580KMA").Usb3(0x158A, 0x158B, u"MTR3CMOS12580KMA(USB2.0)")
         .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kVariantAny | f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kRes4096x3072at30).Stills(2).IoLines(2).PixelSize(3.4f).Mosaic(kMono).MaxGain(1219)
@@ -87,20 +74,6 @@ constexpr Placed kOwnEntries[] = {
                1.367502}})
         .MaxGain(30000).Exposure(8, 15000000, 10000)
         .Factory(CreateMtr3cmos01230kpa).SimulatorOnly()},
-    {220, Model(u"MTR3CMOS02000KPA", "MTR3CMOS02000KPA").Usb3(0x1552, 0x1553, u"MTR3CMOS02000KPA(USB2.0)")
-        .Flags(kIoLineBoard | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp | f::kCg | f::kRgb888 | f::kVariantAny |
-               f::kPreciseFrameRate)
-        .Speed(9, 0).Resolutions(kRes1616x1240at89).IoLines(3).PixelSize(4.5f).Mosaic(kRGGB).Curve().ConversionGain(1)
-        .Colour({{448, 256, 493}, {1.636978, -0.326912, -0.310066, -0.427237, 1.981837, -0.5546, 0.145297, -0.739285,
-               1.593988}})
-        .MaxGain(5000).Exposure(6, 15000000, 2000)
-        .Factory(IoBoard74Factory<group02::mtr3cmos02000kpa::kBoard>).SimulatorOnly()},
-    {230, Model(u"MTR3CMOS02830KMA", "MTR3CMOS02830KMA").Usb3(0x1554, 0x1555, u"MTR3CMOS02830KMA(USB2.0)")
-        .Flags(kIoLineBoard | f::kMono | f::kBinSkip | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kCg |
-               f::kVariantAny | f::kPreciseFrameRate)
-        .Speed(9, 0).Resolutions(kRes1936x1464at121).IoLines(3).PixelSize(4.5f).Skipping().Mosaic(kMono)
-        .ConversionGain(1).MaxGain(5000).Exposure(6, 15000000, 2000)
-        .Factory(IoBoard74Factory<group02::mtr3cmos02830kma::kBoard>).SimulatorOnly()},
     {240, Model(u"MTR3CMOS02070KPA", "MTR3CMOS02070KPA").Usb3(0x15DF, 0x15E0, u"MTR3CMOS02070KPA(USB2.0)")
         .Flags(kIoLineBoard | f::kUsb3 | f::kRaw10 | f::kIsp | f::kBlackLevel | f::kVariantAny | f::kPreciseFrameRate)
         .Speed(9, 0).Resolutions(kRes1920x1080at121).IoLines(3).PixelSize(3.75f).Mosaic(kRGGB).Curve()
@@ -108,15 +81,6 @@ constexpr Placed kOwnEntries[] = {
                1.542445}})
         .MaxGain(5000).Exposure(30, 15000000, 5000)
         .Factory(CreateMtr3cmos02070kpa)},
-    {250, Model(u"MTR3CMOS02810KPA", "MTR3CMOS02810KPA").Usb3(0x150B, 0x150C, u"MTR3CMOS02810KPA(USB2.0)")
-        .Flags(kIoLineBoard | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp | f::kCg | f::kRgb888 | f::kVariantAny |
-               f::kPreciseFrameRate)
-        .Speed(9, 0).Resolutions(kRes1920x1464at121).IoLines(3).PixelSize(4.5f).Mosaic(kRGGB).Curve()
-        .ConversionGain(1)
-        .Colour({{457, 256, 482}, {1.612665, -0.296923, -0.315742, -0.419163, 1.933209, -0.514046, 0.132316,
-               -0.67096, 1.538644}})
-        .MaxGain(5000).Exposure(6, 15000000, 2000)
-        .Factory(IoBoard74Factory<group02::mtr3cmos02810kpa::kBoard>).SimulatorOnly()},
 };
 // clang-format on
 

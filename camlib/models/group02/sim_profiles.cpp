@@ -20,11 +20,6 @@ constexpr SimProfile kCatalogueSimProfiles[] = {
     // MTR3CMOS08290KMA: the later bulk-list board (sony_bulk.cpp) with an I/O unit: trigger mode in
     // 0xEC00, ticks at 74.25 MHz, frames from 0xEE00 = 1 on.
     SimProfile(0x15B4, 0x15B5).IoUnit(0xEC00, kStrobeOutput, 74250, 0xEE00),
-    // MTR3CMOS02000KMA: the ITCMOS boards' 74.0371 MHz I/O board with chip 0x432A, a 1616 x 1240
-    // sensor; I/O ticks at 50 MHz.
-    SonyBoardProfile(0x10C6, 0x10D3).Chip(simchip::kBoard, 0xFF00, 0x432A).Sensor(1616, 1240, true, 12).Trailer(68)
-        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .SensorTiming(Board74Lines(vantrel::board74::kSensorClockMHz)),
     // MTR3CMOS01230KPA: chip 0x230B in board register 0xFF00, version byte and word, the sensor behind
     // the bridge, bulk records to the board, crop at 0xA200 (units of 4)/0xA400, lines and I/O ticks at 24.609 MHz.
     SonyBoardProfile(0x158C, 0x158D).Chip(simchip::kBoard, 0xFF00, 0x230B).Versions(56, 0x0102).Sensor(1280, 960, false, 12)
@@ -42,24 +37,6 @@ constexpr SimProfile kCatalogueSimProfiles[] = {
     SimProfile(0x15BA, 0x15BB).Endpoint(1).Chip(simchip::kBoard, 0xFFFF, 0x585C).VersionWord(0xFEFF, 0x0103)
         .Sensor(3840, 2160, true, 12).WideSamplesAt(0x0200).Trailer(60).Crop(0xA200, 0xA400, 4)
         .SensorLines(vantrel::sensor3840::kClockMHz, vantrel::sensor3840::kLineLength, vantrel::sensor3840::kFrameLength),
-    // MTR3CMOS02000KPA: MTR3CMOS02000KMA's board with a colour sensor whose ISP sends RGB888
-    // while board register 0x1F01 = 1.
-    SonyBoardProfile(0x1552, 0x1553).Chip(simchip::kBoard, 0xFF00, 0x432A).Sensor(1616, 1240, false, 12).Trailer(68)
-        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .SensorTiming(Board74Lines(vantrel::board74::kSensorClockMHz))
-        .RgbAt(0x1F01),
-    // MTR3CMOS02830KMA: chip 0x428A in board register 0xFF00, bulk records to the board, crop at
-    // 0x0800/0x0900 (the sensor's binned frame or the board's skipped one), 68-byte trailer; I/O
-    // ticks at 50 MHz.
-    SonyBoardProfile(0x1554, 0x1555).Chip(simchip::kBoard, 0xFF00, 0x428A).Sensor(1936, 1464, true, 12).Trailer(68)
-        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .SensorTiming(Board74Lines(kClock7425MHz)),
-    // MTR3CMOS02810KPA: MTR3CMOS02830KMA's board with a colour 1920 x 1464 sensor whose ISP sends
-    // RGB888 while board register 0x1F01 = 1.
-    SonyBoardProfile(0x150B, 0x150C).Chip(simchip::kBoard, 0xFF00, 0x428A).Sensor(1920, 1464, false, 12).Trailer(68)
-        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .SensorTiming(Board74Lines(kClock7425MHz))
-        .RgbAt(0x1F01),
     // MTR3CMOS02070KPA: chip 0x385B in board register 0xFF00, version byte and word, a colour
     // 1920 x 1080 sensor behind the bridge, bulk records to the board, crop at 0x0800 (units of
     // 4)/0x0900, line length 0x0700 and frame length 0x0500/0x0600; lines and I/O ticks at 50 MHz.
