@@ -1,10 +1,15 @@
 // ITCMOS05000KMA's description: the sensor's registers the camera writes by
 // name and the fixed lists of its start-up (the board's readout mode 1
-// binned). Data only: the camera is in itcmos05000kma.cpp.
+// binned), its entry and its simulator profile. Data only: the camera is in
+// itcmos05000kma.cpp.
 #pragma once
 
 #include <cstdint>
 
+#include "device/sim_profile.h"
+#include "models/core/sim_boards.h"
+#include "models/group01/factories.h"
+#include "models/group01/tables.h"
 #include "models/sensor/bridged_io_desc.h"
 
 namespace vantrel::group01::itcmos05000kma {
@@ -33,5 +38,30 @@ inline constexpr RegRow kModes[] = {
 inline constexpr RegRow kRun[] = {Reg(reg::kStandby, 0x00), Pause(5),
                                   Reg(reg::kSetting, 0x00), Page(7, 0x20, 0x1F),
                                   Page(7, 0x40, 0x00),      {ioboard::kStream, 1}};
+
+// clang-format off
+inline constexpr Model kEntry =
+    Model(u"ITCMOS05000KMA", "itcmos05000kma").Usb3(0x14D5, 0x14D6, u"ITCMOS05000KMA USB2")
+        .Flags(kCmos | f::kRoiHardware | f::kMono | f::kUsb3 | kTemperature | f::kRaw12 | f::kTriggerSoftware |
+               f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kRaw8 | f::kVariantAny | f::kPreciseFrameRate)
+        .Speed(9, 9).Resolutions(kRes2448).IoLines(4).PixelSize(3.45f).Mosaic(kMono).MaxGain(5000)
+        .Exposure(15, 15000000, 2000).Factory(CreateItcmos05000kma).SimulatorOnly();
+// clang-format on
+
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{440, kEntry}};
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // Chip 0x250A in board register 0xFFFF, FPGA version word 0x500 (extended I/O), 68-byte trailer,
+    // crop at 0xA200 (units of 4)/0xA400; its I/O ticks at 50 MHz, the sensor's lines of 74.25 MHz
+    // and its shutter (0x028D, 20 bits, counted back from the frame's end) in its own registers.
+    SonyBoardProfile(0x14D5, 0x14D6).Chip(simchip::kBoard, 0xFFFF, 0x250A).VersionWord(0xFEFF, 0x500)
+        .Sensor(2448, 2048, true, 12).Trailer(68).Crop(0xA200, 0xA400, 4).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .SensorLines(vantrel::bridgedio::kLineClockMHz, vantrel::bridgedio::reg::kLineLength, vantrel::bridgedio::reg::kFrameLength)
+        .SensorShutter(vantrel::bridgedio::reg::kShutter, 3, {true, 0}),
+};
+// clang-format on
 
 }  // namespace vantrel::group01::itcmos05000kma

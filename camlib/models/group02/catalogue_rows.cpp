@@ -12,14 +12,8 @@
 
 #include "models/core/catalogue_model.h"
 #include "models/core/entry_names.h"
-#include "models/group02/e3ispm08290kpa.h"
 #include "models/group02/factories.h"
 #include "models/group02/model_entries.h"
-#include "models/group02/mtr3cmos02000kma.h"
-#include "models/group02/mtr3cmos02000kpa.h"
-#include "models/group02/mtr3cmos02810kpa.h"
-#include "models/group02/mtr3cmos02830kma.h"
-#include "models/group02/scmos08290kma.h"
 
 namespace vantrel {
 namespace {
@@ -27,96 +21,15 @@ namespace {
 using namespace entrynames;
 
 // Resolution tables: width, height, nominal frame rate, binning ratio.
-constexpr ResolutionRow kRes3840x2160at45[] = {{3840, 2160, 45, 1, 1}, {1920, 1080, 60, 2, 1}};
-constexpr ResolutionRow kRes5440x3648at15[] = {{5440, 3648, 15, 1, 1}, {2736, 1824, 50, 2, 1}, {1824, 1216, 60, 3, 1}};
-constexpr ResolutionRow kRes3008x3008at40[] = {{3008, 3008, 40, 1, 1}, {1488, 1500, 60, 2, 1}, {992, 998, 180, 3, 1}};
-constexpr ResolutionRow kRes1616x1240at89[] = {{1616, 1240, 89, 1, 1}};
 constexpr ResolutionRow kRes4096x3072at30[] = {{4096, 3072, 30, 1, 1}, {2048, 1536, 30, 2, 1}};
-constexpr ResolutionRow kRes1280x960at60[] = {{1280, 960, 60, 1, 1}, {640, 480, 120, 1, 1}};
-constexpr ResolutionRow kRes1936x1464at121[] = {{1936, 1464, 121, 1, 1}, {960, 732, 423, 2, 1}};
-constexpr ResolutionRow kRes1920x1080at121[] = {{1920, 1080, 121, 1, 1}};
-constexpr ResolutionRow kRes1920x1464at121[] = {{1920, 1464, 121, 1, 1}, {960, 732, 121, 2, 1}};
 
 // clang-format off
 constexpr Placed kOwnEntries[] = {
-    {50, Model(u"E3ISPM08290KPA", "E3ISPM08290KPA").Usb3(0x15ED, 0x15EE, u"E3ISPM08290KPA(USB3.0)")
-        .Flags(f::kVariant0 | f::kRoiHardware | f::kTemperature | f::kRaw12 | f::kIsp | f::kBlackLevel | f::kDdrAny |
-               f::kCg | f::kRaw8 | f::kUsb32)
-        .TwinFlags(f::kVariant0 | f::kRoiHardware | f::kTemperature | f::kRaw12 | f::kIsp | f::kBlackLevel |
-               f::kDdrAny | f::kCg | f::kRaw8 | f::kUsb32OverUsb30)
-        .Speed(4, 2).Resolutions(kRes3840x2160at45).Stills(2).PixelSize(2.9f).Mosaic(kRGGB).Curve().ConversionGain(1)
-        .Colour({{458, 256, 474}, {1.527978, -0.363361, -0.164617, -0.216553, 1.319565, -0.103012, 0.105034, -0.652,
-               1.546966}})
-        .MaxGain(5000).Exposure(13, 15000000, 10000)
-        .Factory(Sony3840Factory<group02::e3ispm08290kpa::kSensor>).SimulatorOnly()},
-    {60, Model(u"SCMOS08290KMA", "SCMOS08290KMA").Usb3(0x15BA, 0x15BB, u"SCMOS08290KMA(USB2.0)")
-        .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kBlackLevel |
-               f::kDdrAny | f::kCg | f::kRaw8)
-        .Speed(4, 4).Resolutions(kRes3840x2160at45).Stills(2).PixelSize(2.9f).Mosaic(kMono).ConversionGain(1)
-        .BlackLevel(1).MaxGain(5000).Exposure(13, 15000000, 10000)
-        .Factory(Sony3840Factory<group02::scmos08290kma::kSensor>).SimulatorOnly()},
-    {70, Model(u"E3ISPM19850KPA", "E3ISPM19850KPA").Usb3(0x1556, 0x1557, u"E3ISPM19850KPA(USB2.0)")
-        .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kRaw12 | f::kIsp | f::kDdrAny | f::kRaw8).Speed(2, 2)
-        .Resolutions(kRes5440x3648at15).Stills(3).PixelSize(2.4f).Mosaic(kRGGB).Curve()
-        .Colour({{502, 256, 436}, {1.376664, -0.300068, -0.076595, -0.193335, 1.282028, -0.088693, 0.068079,
-               -0.578624, 1.510545}})
-        .MaxGain(5000).Exposure(264, 15000000, 10000)
-        .Factory(CreateE3ispm19850kpa)},
-    {80, Model(u"SCMOS09050KPA", "SCMOS09050KPA").Usb3(0x15D9, 0x15DA, u"SCMOS09050KPA(USB2.0)")
-        .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kHighFullwell | f::kRaw14 | f::kTriggerSoftware |
-               f::kTriggerSingle | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kRaw8 | f::kLowNoise | f::kLensPorts)
-        .Speed(2, 2).Resolutions(kRes3008x3008at40).PixelSize(3.76f).Mosaic(kRGGB).LowNoise().Colour(kNeutral)
-        .MaxGain(15000).Exposure(100, 3600000000, 10000)
-        .Factory(CreateScmos09050kpa).SimulatorOnly()},
-    {170, Model(u"MTR3CMOS02000KMA", "MTR3CMOS02000KMA").Usb3(0x10C6, 0x10D3, u"MTR3CMOS02000KMA(USB2.0)")
-        .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kCg | f::kVariantAny |
-               f::kPreciseFrameRate)
-        .Speed(9, 9).Resolutions(kRes1616x1240at89).IoLines(3).PixelSize(4.5f).Mosaic(kMono).ConversionGain(1)
-        .MaxGain(5000).Exposure(6, 15000000, 2000)
-        .Factory(IoBoard74Factory<group02::mtr3cmos02000kma::kBoard>).SimulatorOnly()},
     {190, Model(u"MTR3CMOS12580KMA", "MTR3CMOS12580KMA").Usb3(0x158A, 0x158B, u"MTR3CMOS12580KMA(USB2.0)")
         .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kVariantAny | f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kRes4096x3072at30).Stills(2).IoLines(2).PixelSize(3.4f).Mosaic(kMono).MaxGain(1219)
         .Exposure(80, 15000000, 2000)
         .Factory(CreateMtr3cmos12580kma).SimulatorOnly()},
-    {210, Model(u"MTR3CMOS01230KPA", "MTR3CMOS01230KPA").Usb3(0x158C, 0x158D, u"MTR3CMOS01230KPA(USB2.0)")
-        .Flags(kIoLineBoard | f::kUsb3 | f::kRaw12 | f::kIsp | f::kBlackLevel | f::kCg | f::kPreciseFrameRate)
-        .Speed(9, 0).Resolutions(kRes1280x960at60).Stills(2).IoLines(4).PixelSize(3.75f).Mosaic(kRGGB).Curve()
-        .ConversionGain(1)
-        .Colour({{456, 256, 456}, {0.943121, -0.21281, 0.269689, -0.23624, 1.17042, 0.065819, 0.077788, -0.445289,
-               1.367502}})
-        .MaxGain(30000).Exposure(8, 15000000, 10000)
-        .Factory(CreateMtr3cmos01230kpa).SimulatorOnly()},
-    {220, Model(u"MTR3CMOS02000KPA", "MTR3CMOS02000KPA").Usb3(0x1552, 0x1553, u"MTR3CMOS02000KPA(USB2.0)")
-        .Flags(kIoLineBoard | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp | f::kCg | f::kRgb888 | f::kVariantAny |
-               f::kPreciseFrameRate)
-        .Speed(9, 0).Resolutions(kRes1616x1240at89).IoLines(3).PixelSize(4.5f).Mosaic(kRGGB).Curve().ConversionGain(1)
-        .Colour({{448, 256, 493}, {1.636978, -0.326912, -0.310066, -0.427237, 1.981837, -0.5546, 0.145297, -0.739285,
-               1.593988}})
-        .MaxGain(5000).Exposure(6, 15000000, 2000)
-        .Factory(IoBoard74Factory<group02::mtr3cmos02000kpa::kBoard>).SimulatorOnly()},
-    {230, Model(u"MTR3CMOS02830KMA", "MTR3CMOS02830KMA").Usb3(0x1554, 0x1555, u"MTR3CMOS02830KMA(USB2.0)")
-        .Flags(kIoLineBoard | f::kMono | f::kBinSkip | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kCg |
-               f::kVariantAny | f::kPreciseFrameRate)
-        .Speed(9, 0).Resolutions(kRes1936x1464at121).IoLines(3).PixelSize(4.5f).Skipping().Mosaic(kMono)
-        .ConversionGain(1).MaxGain(5000).Exposure(6, 15000000, 2000)
-        .Factory(IoBoard74Factory<group02::mtr3cmos02830kma::kBoard>).SimulatorOnly()},
-    {240, Model(u"MTR3CMOS02070KPA", "MTR3CMOS02070KPA").Usb3(0x15DF, 0x15E0, u"MTR3CMOS02070KPA(USB2.0)")
-        .Flags(kIoLineBoard | f::kUsb3 | f::kRaw10 | f::kIsp | f::kBlackLevel | f::kVariantAny | f::kPreciseFrameRate)
-        .Speed(9, 0).Resolutions(kRes1920x1080at121).IoLines(3).PixelSize(3.75f).Mosaic(kRGGB).Curve()
-        .Colour({{459, 256, 471}, {1.520931, -0.335167, -0.185764, -0.36887, 1.80379, -0.43492, 0.132781, -0.675226,
-               1.542445}})
-        .MaxGain(5000).Exposure(30, 15000000, 5000)
-        .Factory(CreateMtr3cmos02070kpa)},
-    {250, Model(u"MTR3CMOS02810KPA", "MTR3CMOS02810KPA").Usb3(0x150B, 0x150C, u"MTR3CMOS02810KPA(USB2.0)")
-        .Flags(kIoLineBoard | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp | f::kCg | f::kRgb888 | f::kVariantAny |
-               f::kPreciseFrameRate)
-        .Speed(9, 0).Resolutions(kRes1920x1464at121).IoLines(3).PixelSize(4.5f).Mosaic(kRGGB).Curve()
-        .ConversionGain(1)
-        .Colour({{457, 256, 482}, {1.612665, -0.296923, -0.315742, -0.419163, 1.933209, -0.514046, 0.132316,
-               -0.67096, 1.538644}})
-        .MaxGain(5000).Exposure(6, 15000000, 2000)
-        .Factory(IoBoard74Factory<group02::mtr3cmos02810kpa::kBoard>).SimulatorOnly()},
 };
 // clang-format on
 

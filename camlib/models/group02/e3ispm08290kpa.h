@@ -5,6 +5,8 @@
 // part: the camera runs against the simulator only.
 #pragma once
 
+#include "device/sim_profile.h"
+#include "models/core/sim_boards.h"
 #include "models/group02/sensor_3840x2160.h"
 #include "models/sonycmos/sony_bulk_sensor.h"
 
@@ -41,5 +43,34 @@ inline constexpr Sony3840Desc kSensor = [] {
   return s;
 }();
 static_assert(Whole(kSensor));
+
+inline constexpr ResolutionRow kResolutions[] = {{3840, 2160, 45, 1, 1}, {1920, 1080, 60, 2, 1}};
+
+// Its entry: the camera runs against the simulator only.
+// clang-format off
+inline constexpr Model kEntry =
+    Model(u"E3ISPM08290KPA", "E3ISPM08290KPA").Usb3(0x15ED, 0x15EE, u"E3ISPM08290KPA(USB3.0)")
+        .Flags(f::kVariant0 | f::kRoiHardware | f::kTemperature | f::kRaw12 | f::kIsp | f::kBlackLevel | f::kDdrAny |
+               f::kCg | f::kRaw8 | f::kUsb32)
+        .TwinFlags(f::kVariant0 | f::kRoiHardware | f::kTemperature | f::kRaw12 | f::kIsp | f::kBlackLevel |
+               f::kDdrAny | f::kCg | f::kRaw8 | f::kUsb32OverUsb30)
+        .Speed(4, 2).Resolutions(kResolutions).Stills(2).PixelSize(2.9f).Mosaic(kRGGB).Curve().ConversionGain(1)
+        .Colour({{458, 256, 474}, {1.527978, -0.363361, -0.164617, -0.216553, 1.319565, -0.103012, 0.105034, -0.652,
+               1.546966}})
+        .MaxGain(5000).Exposure(13, 15000000, 10000)
+        .Factory(Sony3840Factory<kSensor>).SimulatorOnly();
+// clang-format on
+
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{50, kEntry}};
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // The bulk-list board's row (sim/sony_bulk.cpp) with the sensor's shutter in 0x3050 to 0x3052,
+    // counted back from the frame's end.
+    SimProfile(0x15ED, 0x15EE).SensorShutter(vantrel::sensor3840::kShutter, 3, {true, 0}),
+};
+// clang-format on
 
 }  // namespace vantrel::group02::e3ispm08290kpa

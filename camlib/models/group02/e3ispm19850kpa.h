@@ -5,9 +5,13 @@
 
 #include <cstdint>
 
+#include "device/sim_profile.h"
 #include "models/boards/io_board.h"
 #include "models/core/register_program.h"
+#include "models/core/sim_boards.h"
+#include "models/group02/factories.h"
 #include "models/group02/held_sensor_desc.h"
+#include "models/group02/model_names.h"
 #include "models/sensor/held_5440_map.h"
 
 namespace vantrel::group02::e3ispm19850kpa {
@@ -41,5 +45,31 @@ struct WindowForm {
 };
 inline constexpr WindowForm kWindows[] = {
     {1, 3694, 16, 32, 0x30, 0x10, 4, 16}, {2, 1824, 16, 20, 0x70, 0x04, 2, 8}, {3, 1234, 32, 36, 0x30, 0x04, 1, 4}};
+
+inline constexpr ResolutionRow kResolutions[] = {
+    {5440, 3648, 15, 1, 1}, {2736, 1824, 50, 2, 1}, {1824, 1216, 60, 3, 1}};
+
+// clang-format off
+inline constexpr Model kEntry =
+    Model(u"E3ISPM19850KPA", "E3ISPM19850KPA").Usb3(0x1556, 0x1557, u"E3ISPM19850KPA(USB2.0)")
+        .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kRaw12 | f::kIsp | f::kDdrAny | f::kRaw8).Speed(2, 2)
+        .Resolutions(kResolutions).Stills(3).PixelSize(2.4f).Mosaic(kRGGB).Curve()
+        .Colour({{502, 256, 436}, {1.376664, -0.300068, -0.076595, -0.193335, 1.282028, -0.088693, 0.068079,
+               -0.578624, 1.510545}})
+        .MaxGain(5000).Exposure(264, 15000000, 10000)
+        .Factory(CreateE3ispm19850kpa);
+// clang-format on
+
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{70, kEntry}};
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // The bulk-list board's row (sim/sony_bulk.cpp) with the sensor's shutter in 0x303B and 0x303C,
+    // counted back from the frame's end.
+    SimProfile(0x1556, 0x1557).SensorShutter(sensor::kShutter, 2, {true, 0}),
+};
+// clang-format on
 
 }  // namespace vantrel::group02::e3ispm19850kpa

@@ -6,6 +6,8 @@
 // simulator only.
 #pragma once
 
+#include "device/sim_profile.h"
+#include "models/core/sim_boards.h"
 #include "models/group02/sensor_3840x2160.h"
 #include "models/sonycmos/sony_bulk_sensor.h"
 
@@ -57,5 +59,35 @@ inline constexpr Sony3840Desc kSensor = [] {
   return s;
 }();
 static_assert(Whole(kSensor));
+
+inline constexpr ResolutionRow kResolutions[] = {{3840, 2160, 45, 1, 1}, {1920, 1080, 60, 2, 1}};
+
+// Its entry: the camera runs against the simulator only.
+// clang-format off
+inline constexpr Model kEntry =
+    Model(u"SCMOS08290KMA", "SCMOS08290KMA").Usb3(0x15BA, 0x15BB, u"SCMOS08290KMA(USB2.0)")
+        .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kBlackLevel |
+               f::kDdrAny | f::kCg | f::kRaw8)
+        .Speed(4, 4).Resolutions(kResolutions).Stills(2).PixelSize(2.9f).Mosaic(kMono).ConversionGain(1)
+        .BlackLevel(1).MaxGain(5000).Exposure(13, 15000000, 10000)
+        .Factory(Sony3840Factory<kSensor>).SimulatorOnly();
+// clang-format on
+
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{60, kEntry}};
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // Chip 0x585C in board register 0xFFFF, FPGA version word in 0xFEFF, the sensor over I2C, crop at
+    // 0xA200 (units of 4)/0xA400, 16-bit samples while 0x0200 = 1, the short trailer; the sensor's
+    // lines of 74.25 MHz and its shutter (0x3050 to 0x3052, counted back from the frame's end) in its
+    // own registers.
+    SimProfile(0x15BA, 0x15BB).Endpoint(1).Chip(simchip::kBoard, 0xFFFF, 0x585C).VersionWord(0xFEFF, 0x0103)
+        .Sensor(3840, 2160, true, 12).WideSamplesAt(0x0200).Trailer(60).Crop(0xA200, 0xA400, 4)
+        .SensorLines(vantrel::sensor3840::kClockMHz, vantrel::sensor3840::kLineLength, vantrel::sensor3840::kFrameLength)
+        .SensorShutter(vantrel::sensor3840::kShutter, 3, {true, 0}),
+};
+// clang-format on
 
 }  // namespace vantrel::group02::scmos08290kma

@@ -3,15 +3,20 @@
 // name here is (page << 8) | register; the others are the 3008 x 3008
 // sensor's, sensor_3008_desc.h) and its fixed programs; its board's chip
 // check and trigger rows are the board's (boards/board1001_map.h). The
-// readout programs are known only by their first and last rows. Description
-// data only.
+// readout programs are known only by their first and last rows. Its entry
+// and its simulator profile follow. Description data only.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
+#include "base/implcfg.h"
+#include "device/sim_profile.h"
 #include "models/boards/io_board.h"
 #include "models/common/sensor_3008_desc.h"
 #include "models/core/register_program.h"
+#include "models/core/sim_boards.h"
+#include "models/group02/model_names.h"
 #include "models/sonycmos/sony_bulk_sensor.h"
 
 namespace vantrel::group02::scmos09050kpa {
@@ -48,5 +53,40 @@ inline constexpr ModeProgram kBinned2 = Readout(0x84, 81), kBinned3 = Readout(0x
 
 // The start-up's board row before the sensor's program, between its waits.
 inline constexpr RegRow kWakeRows[] = {Pause(50), {0x1F08, 2}, Pause(306)};
+
+}  // namespace vantrel::group02::scmos09050kpa
+
+namespace vantrel {
+ICam* CreateScmos09050kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
+}  // namespace vantrel
+
+// Its entry: the camera runs against the simulator only.
+namespace vantrel::group02::scmos09050kpa {
+
+inline constexpr ResolutionRow kResolutions[] = {{3008, 3008, 40, 1, 1}, {1488, 1500, 60, 2, 1}, {992, 998, 180, 3, 1}};
+
+// clang-format off
+inline constexpr Model kEntry =
+    Model(u"SCMOS09050KPA", "SCMOS09050KPA").Usb3(0x15D9, 0x15DA, u"SCMOS09050KPA(USB2.0)")
+        .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kHighFullwell | f::kRaw14 | f::kTriggerSoftware |
+               f::kTriggerSingle | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kRaw8 | f::kLowNoise | f::kLensPorts)
+        .Speed(2, 2).Resolutions(kResolutions).PixelSize(3.76f).Mosaic(kRGGB).LowNoise().Colour(kNeutral)
+        .MaxGain(15000).Exposure(100, 3600000000, 10000)
+        .Factory(CreateScmos09050kpa).SimulatorOnly();
+// clang-format on
+
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{80, kEntry}};
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // The bulk-list board of sony_bulk.cpp; the sensor's shutter behind its bridge in 0x0016, 15 bits,
+    // counted back from the frame's end in pairs of lines, but single lines in the low-noise full
+    // readouts (0x81, 0x41) and binned 2 (0x84).
+    SimProfile(0x15D9, 0x15DA).Bridge(kBridgePages).SensorShutter(sensor3008::sensor::kShutter, 2, {true, 0, 2})
+        .SingleLinesWhile(sensor::kReadoutSelector, {0x41, 0x81, 0x84}),
+};
+// clang-format on
 
 }  // namespace vantrel::group02::scmos09050kpa
