@@ -157,6 +157,29 @@ TEST(AccessoryOpen, LightSourceAndUpdaterWithoutTheirChipFailAfterTwoSeconds) {
   }
 }
 
+// A version word that cannot be read fails the open with the read's error
+// once the chip has shown, through the request each accessory reads it with.
+TEST(AccessoryOpen, LightSourceAndUpdaterFailWhenTheirVersionReadFails) {
+  const struct {
+    uint16_t pid;
+    uint16_t versionRegister;
+    uint8_t request;              // of the identifier and version reads
+    uint16_t length;              // their reply bytes
+    std::vector<uint16_t> reads;  // the failed version read is tried twice
+  } cases[] = {
+      {kLight, 0xFEFF, 0x0C, 4, {0xFFFF, 0xFEFF, 0xFEFF}},
+      {kUpdater, 0xFE00, 0x0A, 2, {0xFF00, 0xFF00, 0xFE00, 0xFE00}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pid);
+    Board board(c.pid);
+    ASSERT_EQ(1, vsim_fault(board.id, VSIM_FAULT_CONTROL_AT, c.versionRegister, VSIM_FAULT_EVERY));
+    ASSERT_NE(nullptr, board.Open());
+    EXPECT_EQ(static_cast<HRESULT>(0x8007001Fu), board.Impl()->EnsureOpen());
+    EXPECT_EQ(c.reads, board.Reads(c.request, c.length));
+  }
+}
+
 TEST(AccessoryOpen, ImageProcessorEnableSwitchesWhiteBalanceAndMatrix) {
   for (uint16_t pid : {kLight, kUpdater, kAdapter, kWheel}) {
     SCOPED_TRACE(pid);

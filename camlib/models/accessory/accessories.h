@@ -16,23 +16,38 @@
 
 namespace vantrel {
 
-// The LED light source: a class only for its open, which polls chip 0x326A
-// in FPGA register 0xFFFF and reads the version word from 0xFEFF.
-class CLEDLIGHTSOURCE : public AccessoryModel<CLEDLIGHTSOURCE> {
- public:
-  static constexpr UsbModelConsts kUsb = AccessoryConsts(0x326A, true);
-  using AccessoryModel::AccessoryModel;
-  HRESULT OpenUSB() override;
+// How an accessory's open finds its chip and reads its version word. The
+// light source and the updater differ only in this.
+struct ChipAccessoryOpen {
+  uint16_t chipId;
+  // The FPGA register polled for the chip identifier (request 0x0C, a read
+  // every 100 ms for up to 2 s); 0: the board's chip register, through the
+  // plain register request, as every USB camera's open polls it.
+  uint16_t chipFpgaReg;
+  bool versionFromFpga;  // the version word through request 0x0C, else the plain register request
+  uint16_t versionReg;
 };
 
-// The firmware updater: a class only for its open, which polls chip 0x331B
-// and reads the version word from 0xFE00 through the plain register request
-// instead of the FPGA one.
-class CFwUpdator : public AccessoryModel<CFwUpdator> {
+// The LED light source: polls chip 0x326A in FPGA register 0xFFFF and reads
+// the version word from FPGA register 0xFEFF.
+extern const ChipAccessoryOpen kLedLightSourceOpen;
+// The firmware updater: polls chip 0x331B in the board's chip register and
+// reads the version word from register 0xFE00.
+extern const ChipAccessoryOpen kFwUpdatorOpen;
+
+// The light source and the updater: a board with a chip identifier and a
+// version word and nothing of their own beyond the camera object's generic
+// operations (LED state, registers, EEPROM, flash update).
+class CChipAccessory : public AccessoryModel<CChipAccessory> {
  public:
-  static constexpr UsbModelConsts kUsb = AccessoryConsts(0x331B, true);
-  using AccessoryModel::AccessoryModel;
+  // The chip identifier is the open description's.
+  static constexpr UsbModelConsts kUsb = AccessoryConsts(0, true);
+  CChipAccessory(const CamModel* model, Implcfg* cfg, const char16_t* path, const ChipAccessoryOpen& open)
+      : AccessoryModel(model, cfg, path), open_(open) {}
   HRESULT OpenUSB() override;
+
+ private:
+  const ChipAccessoryOpen& open_;
 };
 
 // The auto-focus adapter: its open loads the adapter's settings from the
@@ -72,9 +87,6 @@ class CFILTERWHEEL : public AccessoryModel<CFILTERWHEEL>, public IFILTERWHEEL {
   FilterWheel wheel_;
 };
 
-using ImplLEDLIGHTSOURCE = ImplUsb<CLEDLIGHTSOURCE>;
-using ImplFwUpdator = ImplUsb<CFwUpdator>;
-
 // The adapter's and the wheel's camera objects reach their command interface.
 class ImplAFADAPTER : public ImplUsb<CAFADAPTER> {
  public:
@@ -92,8 +104,8 @@ class ImplFILTERWHEEL : public ImplUsb<CFILTERWHEEL> {
   }
 };
 
-ICam* CreateLedLightSource(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
-ICam* CreateFwUpdator(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
+ICam* NewChipAccessory(const ChipAccessoryOpen& open, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                       const CamModel* model);
 ICam* CreateAfAdapter(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 ICam* CreateFilterWheel(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 

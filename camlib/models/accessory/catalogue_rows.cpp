@@ -4,6 +4,7 @@
 #include "models/accessory/catalogue_rows.h"
 
 #include "models/accessory/accessories.h"
+#include "models/core/model_entry.h"
 
 namespace vantrel {
 namespace {
@@ -24,8 +25,9 @@ constexpr ModelSlot Accessory(const char16_t* name, const char* internalName, ui
 }  // namespace
 
 const std::array<ModelSlot, 4> kAccessoryRows = {
-    Accessory(u"LEDLightSource", "LEDLIGHTSOURCE", f::kAccessory, 0x14D4, CreateLedLightSource),
-    Accessory(u"FwUpdator", "FwUpdator", f::kAccessory, 0x158E, CreateFwUpdator),
+    Accessory(u"LEDLightSource", "LEDLIGHTSOURCE", f::kAccessory, 0x14D4,
+              DescribedModel<NewChipAccessory, kLedLightSourceOpen>),
+    Accessory(u"FwUpdator", "FwUpdator", f::kAccessory, 0x158E, DescribedModel<NewChipAccessory, kFwUpdatorOpen>),
     Accessory(u"AAF", "AAF", f::kAaf, 0x14AD, CreateAfAdapter),
     Accessory(u"FILTERWHEEL", "FILTERWHEEL", f::kFilterWheel, 0xBF10, CreateFilterWheel),
 };

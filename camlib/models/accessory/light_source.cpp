@@ -1,37 +1,30 @@
-// The LED light source and the firmware updater: a board with a chip
-// identifier and a version word and nothing of their own beyond the camera
-// object's generic operations (LED state, registers, EEPROM, flash update).
+// The LED light source and the firmware updater: the open of each as its
+// description, read by one class.
 #include "models/accessory/accessories.h"
 
 namespace vantrel {
-namespace {
 
-constexpr uint16_t kLightChipRegister = 0xFFFF;  // read as an FPGA register
-constexpr uint16_t kLightVersionRegister = 0xFEFF;
-constexpr uint16_t kUpdaterVersionRegister = 0xFE00;
+const ChipAccessoryOpen kLedLightSourceOpen = {0x326A, 0xFFFF, true, 0xFEFF};
+const ChipAccessoryOpen kFwUpdatorOpen = {0x331B, 0, false, 0xFE00};
 
-}  // namespace
-
-HRESULT CLEDLIGHTSOURCE::OpenUSB() {
-  const HRESULT hr = bOpenUSB(kUsb.legacyStart, kUsb.selectInterface);
-  if (hr < 0) return hr;
-  const HRESULT poll = ChipPollAtOpen(*this, kLightChipRegister, TimedChipPoll(kUsb.chipId));
-  if (poll < 0) return poll;
-  return bReadFPGA(kLightVersionRegister, &fpgaVersion);
+HRESULT CChipAccessory::OpenUSB() {
+  UsbModelConsts consts = kUsb;
+  consts.chipId = open_.chipId;
+  if (open_.chipFpgaReg) {
+    const HRESULT hr = bOpenUSB(consts.legacyStart, consts.selectInterface);
+    if (hr < 0) return hr;
+    const HRESULT poll = ChipPollAtOpen(*this, open_.chipFpgaReg, TimedChipPoll(consts.chipId));
+    if (poll < 0) return poll;
+  } else {
+    const HRESULT hr = UsbOpenWithChipId(*this, consts);
+    if (hr < 0) return hr;
+  }
+  return open_.versionFromFpga ? bReadFPGA(open_.versionReg, &fpgaVersion) : bReadReg(open_.versionReg, &fpgaVersion);
 }
 
-HRESULT CFwUpdator::OpenUSB() {
-  const HRESULT hr = UsbOpenWithChipId(*this, kUsb);
-  if (hr < 0) return hr;
-  return bReadReg(kUpdaterVersionRegister, &fpgaVersion);
-}
-
-ICam* CreateLedLightSource(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
-  return MakeUsbCamera<ImplLEDLIGHTSOURCE>(path, std::move(cfg), model);
-}
-
-ICam* CreateFwUpdator(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
-  return MakeUsbCamera<ImplFwUpdator>(path, std::move(cfg), model);
+ICam* NewChipAccessory(const ChipAccessoryOpen& open, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                       const CamModel* model) {
+  return MakeUsbCamera<ImplUsb<CChipAccessory>>(path, std::move(cfg), model, open);
 }
 
 }  // namespace vantrel
