@@ -2,13 +2,14 @@
 // the CMOS board opened with the legacy steps and a sensor of its own,
 // because its sensor takes a fixed window program per resolution, a line
 // length by speed and resolution that the exposure doubles for counts past
-// 16 bits, and a gain code by bands, which no description of the CMOS
-// board's sensor holds.
+// 16 bits, and a start and stop through its standby, which no description
+// of the CMOS board's sensor holds. Its gain code is the banded rule.
 #include "models/group20/gpcmos03100kpa.h"
 
 #include "host/clock.h"
 #include "models/board/cmos_board.h"
 #include "models/boards/cmos_boards.h"
+#include "models/cmos/sensor_start_rules.h"
 #include "models/common/cmos_camera.h"
 #include "models/core/register_program.h"
 #include "models/core/sensor_rules.h"
@@ -56,22 +57,12 @@ constexpr RegRow kWindows[2][10] = {{{0x30A2, 1},
 // Half the line length by speed, whole and binned.
 constexpr uint16_t kHalfLines[3][2] = {{1200, 1200}, {1000, 900}, {800, 750}};
 
-// The gain code of a gain in percent: the first band whose top the gain
-// does not pass.
-struct GainBand {
-  uint16_t top, code;
-};
-constexpr GainBand kGainBands[] = {{103, 6},  {107, 7},  {112, 8},  {117, 9},  {122, 10}, {129, 11},
-                                   {136, 12}, {143, 13}, {152, 14}, {161, 15}, {172, 16}, {185, 18},
-                                   {199, 20}, {216, 22}, {235, 24}, {259, 26}, {288, 28}, {324, 30},
-                                   {370, 32}, {433, 36}, {519, 40}, {649, 44}, {866, 48}};
-constexpr uint16_t kTopGainCode = 56;
-
-uint16_t GainCode(uint16_t gain) {
-  for (const GainBand& b : kGainBands)
-    if (gain <= b.top) return b.code;
-  return kTopGainCode;
-}
+// The gain code of a gain in percent by bands.
+constexpr GainCodeBand kGainBands[] = {{103, 6},  {107, 7},  {112, 8},  {117, 9},  {122, 10}, {129, 11},
+                                       {136, 12}, {143, 13}, {152, 14}, {161, 15}, {172, 16}, {185, 18},
+                                       {199, 20}, {216, 22}, {235, 24}, {259, 26}, {288, 28}, {324, 30},
+                                       {370, 32}, {433, 36}, {519, 40}, {649, 44}, {866, 48}};
+constexpr GainCodeBands kGainCodes = CodeBands(kGainBands, 56);
 
 class Sensor3100 : public CmosBoardWrites {
  public:
@@ -94,7 +85,7 @@ class Sensor3100 : public CmosBoardWrites {
   }
 
   bool WriteGain(Board&, uint16_t percent, const SensorState&, HRESULT* hr) override {
-    *hr = board_.WriteSensorWord(kGain, GainCode(percent));
+    *hr = board_.WriteSensorWord(kGain, BandedGainCode(percent, kGainCodes));
     return true;
   }
 
