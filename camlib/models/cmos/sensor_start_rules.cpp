@@ -68,11 +68,11 @@ uint16_t DoublingBandGainCode(uint32_t percent, const DoublingBands& bands) {
   return bands.other;
 }
 
-uint16_t BandedGainCode(uint32_t percent, const GainCodeBands& bands) {
-  for (size_t i = 0; i < bands.count; ++i) {
-    if (percent <= bands.bands[i].top) return bands.bands[i].code;
+uint16_t BandedGainCode(uint32_t percent, const GainCodeBand* bands, size_t count, uint16_t beyond) {
+  for (size_t i = 0; i < count; ++i) {
+    if (percent <= bands[i].top) return bands[i].code;
   }
-  return bands.beyond;
+  return beyond;
 }
 
 }  // namespace vantrel

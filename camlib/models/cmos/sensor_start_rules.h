@@ -63,20 +63,16 @@ struct DoublingBands {
 };
 uint16_t DoublingBandGainCode(uint32_t percent, const DoublingBands& bands);
 
-// A gain in percent as the code of the first band whose top it does not
-// pass (bands in rising order of their tops); past the last band, `beyond`.
+// A gain in percent as the code of the first of `count` bands whose top it
+// does not pass (bands in rising order of their tops); past the last band,
+// `beyond`.
 struct GainCodeBand {
   uint16_t top, code;
 };
-struct GainCodeBands {
-  const GainCodeBand* bands;
-  size_t count;
-  uint16_t beyond;
-};
+uint16_t BandedGainCode(uint32_t percent, const GainCodeBand* bands, size_t count, uint16_t beyond);
 template <size_t N>
-constexpr GainCodeBands CodeBands(const GainCodeBand (&bands)[N], uint16_t beyond) {
-  return {bands, N, beyond};
+uint16_t BandedGainCode(uint32_t percent, const GainCodeBand (&bands)[N], uint16_t beyond) {
+  return BandedGainCode(percent, bands, N, beyond);
 }
-uint16_t BandedGainCode(uint32_t percent, const GainCodeBands& bands);
 
 }  // namespace vantrel

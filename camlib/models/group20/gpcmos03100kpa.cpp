@@ -62,7 +62,7 @@ constexpr GainCodeBand kGainBands[] = {{103, 6},  {107, 7},  {112, 8},  {117, 9}
                                        {136, 12}, {143, 13}, {152, 14}, {161, 15}, {172, 16}, {185, 18},
                                        {199, 20}, {216, 22}, {235, 24}, {259, 26}, {288, 28}, {324, 30},
                                        {370, 32}, {433, 36}, {519, 40}, {649, 44}, {866, 48}};
-constexpr GainCodeBands kGainCodes = CodeBands(kGainBands, 56);
+constexpr uint16_t kTopGainCode = 56;
 
 class Sensor3100 : public CmosBoardWrites {
  public:
@@ -85,7 +85,7 @@ class Sensor3100 : public CmosBoardWrites {
   }
 
   bool WriteGain(Board&, uint16_t percent, const SensorState&, HRESULT* hr) override {
-    *hr = board_.WriteSensorWord(kGain, BandedGainCode(percent, kGainCodes));
+    *hr = board_.WriteSensorWord(kGain, BandedGainCode(percent, kGainBands, kTopGainCode));
     return true;
   }
 
