@@ -11,6 +11,7 @@
 #include "models/boards/cmos_boards.h"
 #include "models/cmos/sensor_start_rules.h"
 #include "models/common/cmos_camera.h"
+#include "models/core/bridge_sensor_rules.h"
 #include "models/core/register_program.h"
 #include "models/core/sensor_rules.h"
 #include "models/sensor/cmos_sensor.h"
@@ -70,17 +71,13 @@ class Sensor3100 : public CmosBoardWrites {
 
   // Counts past 16 bits are halved and the line doubled for them alone.
   bool WriteExposure(Board&, uint32_t micros, const SensorState&, HRESULT* hr) override {
-    uint32_t line = line_;
-    uint32_t lines = line ? micros * kClocksPerUs / line : 0;
-    while (lines > 0xFFFF) {
-      lines >>= 1;
-      line <<= 1;
+    const LineCountExposure x =
+        HalvedToSixteenBits(line_ ? micros * kClocksPerUs / line_ : 0, static_cast<uint16_t>(line_));
+    if (x.line != written_) {
+      board_.WriteSensorWord(kLine, x.line);
+      written_ = x.line;
     }
-    if (line != written_) {
-      board_.WriteSensorWord(kLine, static_cast<uint16_t>(line));
-      written_ = line;
-    }
-    *hr = board_.WriteSensorWord(kShutter, static_cast<uint16_t>(lines));
+    *hr = board_.WriteSensorWord(kShutter, static_cast<uint16_t>(x.lines));
     return true;
   }
 
@@ -129,7 +126,7 @@ class Sensor3100 : public CmosBoardWrites {
   }
 
   uint32_t line_ = kStartLine;
-  uint32_t written_ = kStartLine;
+  uint16_t written_ = kStartLine;  // the line in the sensor
 };
 
 }  // namespace
