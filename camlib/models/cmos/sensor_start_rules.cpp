@@ -68,4 +68,11 @@ uint16_t DoublingBandGainCode(uint32_t percent, const DoublingBands& bands) {
   return bands.other;
 }
 
+uint16_t BandedGainCode(uint32_t percent, const GainCodeBand* bands, size_t count, uint16_t beyond) {
+  for (size_t i = 0; i < count; ++i) {
+    if (percent <= bands[i].top) return bands[i].code;
+  }
+  return beyond;
+}
+
 }  // namespace vantrel

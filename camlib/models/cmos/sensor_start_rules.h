@@ -6,6 +6,7 @@
 // written once here.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "host/types.h"
@@ -61,5 +62,17 @@ struct DoublingBands {
   uint16_t other;
 };
 uint16_t DoublingBandGainCode(uint32_t percent, const DoublingBands& bands);
+
+// A gain in percent as the code of the first of `count` bands whose top it
+// does not pass (bands in rising order of their tops); past the last band,
+// `beyond`.
+struct GainCodeBand {
+  uint16_t top, code;
+};
+uint16_t BandedGainCode(uint32_t percent, const GainCodeBand* bands, size_t count, uint16_t beyond);
+template <size_t N>
+uint16_t BandedGainCode(uint32_t percent, const GainCodeBand (&bands)[N], uint16_t beyond) {
+  return BandedGainCode(percent, bands, N, beyond);
+}
 
 }  // namespace vantrel

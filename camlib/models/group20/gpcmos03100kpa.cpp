@@ -2,14 +2,16 @@
 // the CMOS board opened with the legacy steps and a sensor of its own,
 // because its sensor takes a fixed window program per resolution, a line
 // length by speed and resolution that the exposure doubles for counts past
-// 16 bits, and a gain code by bands, which no description of the CMOS
-// board's sensor holds.
+// 16 bits, and a start and stop through its standby, which no description
+// of the CMOS board's sensor holds. Its gain code is the banded rule.
 #include "models/group20/gpcmos03100kpa.h"
 
 #include "host/clock.h"
 #include "models/board/cmos_board.h"
 #include "models/boards/cmos_boards.h"
+#include "models/cmos/sensor_start_rules.h"
 #include "models/common/cmos_camera.h"
+#include "models/core/bridge_sensor_rules.h"
 #include "models/core/register_program.h"
 #include "models/core/sensor_rules.h"
 #include "models/sensor/cmos_sensor.h"
@@ -56,22 +58,12 @@ constexpr RegRow kWindows[2][10] = {{{0x30A2, 1},
 // Half the line length by speed, whole and binned.
 constexpr uint16_t kHalfLines[3][2] = {{1200, 1200}, {1000, 900}, {800, 750}};
 
-// The gain code of a gain in percent: the first band whose top the gain
-// does not pass.
-struct GainBand {
-  uint16_t top, code;
-};
-constexpr GainBand kGainBands[] = {{103, 6},  {107, 7},  {112, 8},  {117, 9},  {122, 10}, {129, 11},
-                                   {136, 12}, {143, 13}, {152, 14}, {161, 15}, {172, 16}, {185, 18},
-                                   {199, 20}, {216, 22}, {235, 24}, {259, 26}, {288, 28}, {324, 30},
-                                   {370, 32}, {433, 36}, {519, 40}, {649, 44}, {866, 48}};
+// The gain code of a gain in percent by bands.
+constexpr GainCodeBand kGainBands[] = {{103, 6},  {107, 7},  {112, 8},  {117, 9},  {122, 10}, {129, 11},
+                                       {136, 12}, {143, 13}, {152, 14}, {161, 15}, {172, 16}, {185, 18},
+                                       {199, 20}, {216, 22}, {235, 24}, {259, 26}, {288, 28}, {324, 30},
+                                       {370, 32}, {433, 36}, {519, 40}, {649, 44}, {866, 48}};
 constexpr uint16_t kTopGainCode = 56;
-
-uint16_t GainCode(uint16_t gain) {
-  for (const GainBand& b : kGainBands)
-    if (gain <= b.top) return b.code;
-  return kTopGainCode;
-}
 
 class Sensor3100 : public CmosBoardWrites {
  public:
@@ -79,22 +71,18 @@ class Sensor3100 : public CmosBoardWrites {
 
   // Counts past 16 bits are halved and the line doubled for them alone.
   bool WriteExposure(Board&, uint32_t micros, const SensorState&, HRESULT* hr) override {
-    uint32_t line = line_;
-    uint32_t lines = line ? micros * kClocksPerUs / line : 0;
-    while (lines > 0xFFFF) {
-      lines >>= 1;
-      line <<= 1;
+    const LineCountExposure x =
+        HalvedToSixteenBits(line_ ? micros * kClocksPerUs / line_ : 0, static_cast<uint16_t>(line_));
+    if (x.line != written_) {
+      board_.WriteSensorWord(kLine, x.line);
+      written_ = x.line;
     }
-    if (line != written_) {
-      board_.WriteSensorWord(kLine, static_cast<uint16_t>(line));
-      written_ = line;
-    }
-    *hr = board_.WriteSensorWord(kShutter, static_cast<uint16_t>(lines));
+    *hr = board_.WriteSensorWord(kShutter, static_cast<uint16_t>(x.lines));
     return true;
   }
 
   bool WriteGain(Board&, uint16_t percent, const SensorState&, HRESULT* hr) override {
-    *hr = board_.WriteSensorWord(kGain, GainCode(percent));
+    *hr = board_.WriteSensorWord(kGain, BandedGainCode(percent, kGainBands, kTopGainCode));
     return true;
   }
 
@@ -138,7 +126,7 @@ class Sensor3100 : public CmosBoardWrites {
   }
 
   uint32_t line_ = kStartLine;
-  uint32_t written_ = kStartLine;
+  uint16_t written_ = kStartLine;  // the line in the sensor
 };
 
 }  // namespace
