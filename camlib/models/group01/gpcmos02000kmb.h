@@ -1,10 +1,14 @@
 // GPCMOS02000KMB's description: the sensor's start-up programs, its
-// registers named in the sensor's map. Data only: the camera is in
-// gpcmos02000kmb.cpp.
+// registers named in the sensor's map, its entry and its simulator profile.
+// Data only: the camera is in gpcmos02000kmb.cpp.
 #pragma once
 
 #include <cstdint>
 
+#include "device/sim_profile.h"
+#include "models/core/sim_boards.h"
+#include "models/group01/factories.h"
+#include "models/group01/tables.h"
 #include "models/sensor/sensor_1920x1080_map.h"
 #include "models/sonycmos/sony_bulk.h"
 
@@ -32,5 +36,28 @@ inline constexpr BulkRecord kProgramB[] = {
 // clang-format on
 inline constexpr BulkRecord kProgramC[] = {{0x0134, 0x300C, 0x00}, {0x0134, 0x300D, 0x00}, {0x0134, 0x300E, 0xF0},
                                            {0x0134, 0x3000, 0x00}, {0x0134, 0x3003, 0x00}, BulkPause(10)};
+
+// Its entry: its main start-up program is known only in part, so the camera
+// runs against the simulator only.
+// clang-format off
+inline constexpr Model kEntry =
+    Model(u"GPCMOS02000KMB", "gpcmos02000kmb").Usb3(0x14C2, 0x14C3, u"GPCMOS02000KMB USB2")
+        .Flags(kCmos | f::kRoiHardware | f::kMono | f::kUsb3 | f::kSt4 | f::kRaw12 | f::kTriggerSoftware |
+               f::kTriggerSingle | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 | f::kLensPorts)
+        .Speed(2, 2).Resolutions(kRes1920x1080at140).PixelSize(2.9f).Mosaic(kMono).ConversionGain(1).BlackLevel(1)
+        .MaxGain(15000).Exposure(100, 1000000000, 10000).Factory(CreateGpcmos02000kmb).SimulatorOnly();
+// clang-format on
+
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{320, kEntry}};
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // The bulk-list board's row (sim/sony_bulk.cpp) with the sensor's shutter in 0x3020 to 0x3022,
+    // counted back from the frame's end less one line.
+    SimProfile(0x14C2, 0x14C3).SensorShutter(sensor::kShutter, 3, {true, 1}),
+};
+// clang-format on
 
 }  // namespace vantrel::group01::gpcmos02000kmb

@@ -46,8 +46,9 @@ inline constexpr Placed kCatalogue[] = {{150, kEntry}};
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {
-    // Group 20's Sony CMOS guide cameras.
-    Fan3040BoardProfile<kEntry, kBoard>(),
+    // Group 20's Sony CMOS guide cameras; the sensor's shutter in 0x3034 to 0x3036 as the I2C master
+    // writes them, not behind the bridge, counted back from the frame's end.
+    Fan3040BoardProfile<kEntry, kBoard>().SensorShutter({sensor3040::reg::kShutter, 3, {true, 0}, true}),
 };
 // clang-format on
 
