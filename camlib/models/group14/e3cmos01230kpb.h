@@ -117,9 +117,7 @@ namespace vantrel::group14::e3cmos01230kpb {
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {
-    // E3CMOS20880KPA: the first board of the cooled 5280 x 3956 line without its cooler: chip 0x1258
-    // in board register 0xFFFF, the sensor behind the bridge, the crop at 0xA200 (units of 4)/0xA400,
-    // the 68-byte trailer, lines of 36 MHz clocks (0x8000, frame length 0x4000/0x5000).
+    // E3CMOS01230KPB: its board's profile, above.
     E3cmos01230kpbBoardProfile(),
 };
 // clang-format on

@@ -36,7 +36,7 @@ inline constexpr Placed kCatalogue[] = {{40, kEntry}};
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {
-    // E3CMOS02300KPE: from its description (tag byte 1: a tag before and after each frame); the sensor's
+    // E3CMOS06230KMA: from its description (tag byte 1: a tag before and after each frame); the sensor's
     // shutter in 0x3034 to 0x3036 as the I2C master writes them, not behind the bridge, counted back
     // from the frame's end.
     Fan3040BoardProfile<kEntry, kBoard>().SensorShutter({sensor3040::reg::kShutter, 3, {true, 0}, true}),
