@@ -1,22 +1,21 @@
-// The sensor of the cooled 3008 x 3008 line on its two board revisions
-// (sensor_3008_desc.h), on the generic camera with the bridged board: the
-// first board takes its lists as register pair lists and frames in row
+// The cooled 3008 x 3008 line on its two board revisions (sensor_3008_desc.h)
+// as a description of the sensor behind the bridge (bridged_1291_sensor.h):
+// the first board takes its lists as register pair lists and frames in row
 // packets; the later one takes record lists, keeps the frame memory's slots
-// and reports its version word. The window, the line length and the
-// exposure follow each other: every window applies the speed again, and
-// the speed the exposure.
+// and reports its version word. Its exposure, line length, window and mode
+// programs are the rules below, on the sensor's own formulas
+// (sensor_3008_rules.h).
 #include "models/common/sensor_3008_desc.h"
 
 #include <memory>
 
 #include "base/hresult.h"
-#include "host/clock.h"
 #include "models/board/bridged_1291_board.h"
-#include "models/common/bridge_switches.h"
+#include "models/board/single_frame_trigger.h"
 #include "models/common/bridged_1291_sensor.h"
 #include "models/common/sensor_3008_rules.h"
-#include "models/common/usb_camera.h"
 #include "models/core/sensor_rules.h"
+#include "models/sensor/sensor.h"
 #include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_cmos.h"
 #include "models/sonycmos/sony_sensor.h"
@@ -24,7 +23,6 @@
 namespace vantrel {
 namespace {
 
-namespace reg = sensor3008::reg;
 namespace sen = sensor3008::sensor;
 
 // Windows: top and bottom to 12 rows, left and right to 16 columns, at
@@ -83,162 +81,129 @@ const SingleFrameTrigger& TriggerOf(const Sensor3008Desc& d) {
 
 }  // namespace trigger3008
 
-// A sensor of its own: its exposure and line follow the low-noise setting
-// beside resolution and link (sensor_3008_rules.h), and only the full
-// readout has a low-noise program and a depth change that reprograms its
-// mode; no named rule holds these.
-class Sensor3008 final : public Bridged1291Sensor {
- public:
-  explicit Sensor3008(const Sensor3008Desc& desc)
-      : Bridged1291Sensor(kRoi, 1000, 3008, 3008, trigger3008::TriggerOf(desc)),
-        d_(desc),
-        map_(desc.later ? sensor3008::kLaterBoard : sensor3008::kFirstBoard) {}
+// The sensor's rules on the board of map M. The exposure and the line follow
+// the low-noise setting beside resolution and link (sensor_3008_rules.h).
+template <const sensor3008::BoardMap& M>
+RowList<7> ExposureOn(uint32_t micros, const Bridged1291Frame& f, uint32_t res, bool lowNoise) {
+  return sensor3008::ExposureRows(sensor3008::ExposureOf(micros, f.line, f.height, static_cast<uint8_t>(res), lowNoise),
+                                  M);
+}
 
-  bool WriteExposure(Board& board, uint32_t micros, const SensorState& s, HRESULT* hr) override {
-    Bridged1291Board& b = Bridged(board);
-    const sensor3008::Exposure e = sensor3008::ExposureOf(micros, line_, winH_, s.resolution, b.Camera().LowNoise());
-    const RowList<7> rows = sensor3008::ExposureRows(e, map_);
-    *hr = b.SendRows(rows.data(), rows.size());
-    return true;
-  }
+RowList<6> GainOf(uint16_t percent, bool) {
+  RowList<6> rows;
+  for (const RegRow& r : sensor3008::GainRows(percent)) rows.Add(r);
+  return rows;
+}
 
-  bool WriteGain(Board& board, uint16_t gain, const SensorState&, HRESULT* hr) override {
-    const RowList<2> rows = sensor3008::GainRows(gain);
-    *hr = Bridged(board).SendRows(rows.data(), rows.size());
-    return true;
-  }
+uint32_t LineOf(uint16_t level, const SensorState& s, bool lowNoise) {
+  return sensor3008::LineOf(level, static_cast<uint8_t>(s.resolution), s.usb3, s.highBitDepth, lowNoise);
+}
 
-  // The frame memory for the window, then the line length of the speed.
-  bool WriteSpeed(Board& board, uint16_t level, const SensorState& s, HRESULT* hr) override {
-    Bridged1291Board& b = Bridged(board);
-    FrameMemory(b, winW_, winH_, s);
-    line_ = sensor3008::LineOf(level, s.resolution, s.usb3, s.highBitDepth, b.Camera().LowNoise());
-    *hr = b.Write(map_.line, static_cast<uint16_t>(line_));
-    return true;
-  }
+// The full readout's rows start one row higher with low noise.
+constexpr uint16_t kRowStart = 19, kRowStartLowNoise = 17;
+constexpr uint16_t RowStart(bool lowNoise) { return lowNoise ? kRowStartLowNoise : kRowStart; }
 
-  // The new sample width: at full resolution its mode program and the
-  // whole window first; the frame memory and the speed again.
-  bool SwitchDepth(Board& board, const SensorState& s) override {
-    Bridged1291Board& b = Bridged(board);
-    if (s.resolution == 0) WriteModeTable(b, s);
-    b.Write(reg::kHighBitDepth, s.highBitDepth ? 1 : 0);
-    FrameMemory(b, winW_, winH_, s);
-    b.Camera().ReapplySpeed();
-    return true;
-  }
+// Only the full readout has a low-noise program.
+RowTable FullTable(bool highBitDepth, bool lowNoise) {
+  if (highBitDepth) return lowNoise ? Rows(sensor3008::kFullWideLowNoise) : Rows(sensor3008::kFullWide);
+  return lowNoise ? Rows(sensor3008::kFull8LowNoise) : Rows(sensor3008::kFull8);
+}
 
-  bool WriteBlackLevel(Board& board, uint16_t level, const SensorState& s, HRESULT* hr) override {
-    const RowList<4> rows = sensor3008::BlackLevelRows(level, s.highBitDepth);
-    *hr = Bridged(board).SendRows(rows.data(), rows.size());
-    return true;
-  }
+// The sensor's rows and columns and the board's crop in one list.
+template <const sensor3008::BoardMap& M>
+RowList<15> WindowOn(uint8_t res, const WindowBox& box, bool lowNoise) {
+  return sensor3008::WindowRows(res, box.w, box.h, box.x, box.y, M, 1, RowStart(lowNoise));
+}
 
-  bool WriteConversionGain(Board& board, int32_t mode, const SensorState&, HRESULT* hr) override {
-    *hr = bridgeswitch::SetConversionGain(Bridged(board).Cam(), mode);
-    return true;
-  }
-
-  // Only full resolution has a low-noise program: it, its row start, then
-  // the speed again (the list's result not looked at).
-  bool WriteLowNoise(Board& board, int32_t, const SensorState& s, HRESULT* hr) override {
-    *hr = S_OK;
-    if (s.resolution != 0) return true;
-    Bridged1291Board& b = Bridged(board);
-    SendFullList(b, s);
-    b.Write(map_.crop[3], RowStart(b));
-    b.Camera().ReapplySpeed();
-    return true;
-  }
-
-  // No more frames, the sensor in standby, the cooling block powered down.
-  HRESULT Stop(Board& board) override {
-    Bridged1291Board& b = Bridged(board);
-    b.Write(map_.count, 0);
-    b.WriteSensor(sen::kStandby, 1);
-    return b.SetFan(0);
-  }
-
- private:
-  // The base list, the sample width (either failure ends it), the full
-  // well, the mode program and its window, then the stream opened outside
-  // trigger mode and the start.
-  HRESULT Init(Bridged1291Board& b, const SensorState& s) override {
-    HRESULT hr;
-    if (!d_.later) {
-      hr = b.WriteEach(sensor3008::kBaseFirst);
+// The mode program of the current resolution: the binned modes' own
+// programs; the full readout's sample width and program of the noise in
+// force. Where the model says, the bin mode is written first at every
+// resolution; else the later board writes it at full resolution too.
+template <const sensor3008::BoardMap& M, bool kLater, bool kBinModeFirst>
+void ModeOn(Bridged1291Board& b, const SensorState& s, bool lowNoise) {
+  const uint32_t res = s.resolution;
+  if (kBinModeFirst) b.Write(M.binMode, res);
+  if (res == 1 || res == 2) {
+    if (!kBinModeFirst) b.Write(M.binMode, res);
+    if (res == 1) {
+      b.SendRows(sensor3008::kMode1);
     } else {
-      host::SleepMs(50);
-      hr = b.Write(sensor3008::kLaterWake, 2);
-      host::SleepMs(306);
-      if (hr >= 0) hr = SendBulkRows(b.Cam(), sensor3008::kBaseLater);
+      b.SendRows(sensor3008::kMode2);
     }
-    if (hr < 0 || (hr = b.Write(reg::kHighBitDepth, s.highBitDepth ? 1 : 0)) < 0) return hr;
-    bridgeswitch::SetHighFullwell(b.Cam(), s.highFullwell);
-    WriteModeTable(b, s);
-    b.WriteSensor(sen::kAfterMode, 0);
-    b.WriteSensor(sen::kReadoutEnd, 0);
-    host::SleepMs(10);
-    if (!s.triggerMode) b.Write(map_.count, 0xFFFF);
-    return b.Write(reg::kStart, 1);
+    return;
   }
+  b.WriteSensor(sen::kFullMode, 0);
+  if (kLater && !kBinModeFirst) b.Write(M.binMode, 0);
+  b.Write(M.sampleWidth, s.highBitDepth ? 2 : 1);
+  const RowTable full = FullTable(s.highBitDepth, lowNoise);
+  b.SendRows(full.rows, full.count);
+}
 
-  uint16_t RowStart(Bridged1291Board& b) { return b.Camera().LowNoise() ? 17 : 19; }
+// After the mode program the sensor's two registers cleared.
+constexpr RegRow kAfterMode[] = {Sen(sen::kAfterMode, 0), Sen(sen::kReadoutEnd, 0)};
 
-  // The full-resolution program of the sample width and noise in force.
-  HRESULT SendFullList(Bridged1291Board& b, const SensorState& s) {
-    const bool low = b.Camera().LowNoise();
-    if (s.highBitDepth) return low ? b.SendRows(sensor3008::kFullWideLowNoise) : b.SendRows(sensor3008::kFullWide);
-    return low ? b.SendRows(sensor3008::kFull8LowNoise) : b.SendRows(sensor3008::kFull8);
+// The start: the base list (the later board after its wake: 50 ms, 2,
+// 306 ms; a failing wake ends it), the sample width (either failure ends
+// it), the full well, the mode program and its window, then the stream
+// opened outside trigger mode and the start.
+constexpr Bridged1291Start kFirstStart = {
+    Rows(sensor3008::kBaseFirst), {}, 0, 0, false, Bridged1291Depth::kBeforeFullwell, Rows(kAfterMode),
+    Bridged1291Run::kStart};
+constexpr Bridged1291Start kLaterStart = {Rows(sensor3008::kBaseLater),
+                                          {sensor3008::kLaterWake, 2},
+                                          50,
+                                          306,
+                                          true,
+                                          Bridged1291Depth::kBeforeFullwell,
+                                          Rows(kAfterMode),
+                                          Bridged1291Run::kStart};
+
+// The sensor on the board of map M; the stop powers the cooling block down.
+template <const sensor3008::BoardMap& M, bool kLater, bool kBinModeFirst>
+constexpr Bridged1291SensorDesc DescriptionOn(const Bridged1291Form& form, const SingleFrameTrigger& trigger) {
+  return {
+      &form,                               // form
+      kRoi,                                // window rule
+      {1000, 3008, 3008},                  // line and window before the first start
+      &trigger,                            // trigger
+      M.count,                             // count
+      M.line,                              // line
+      M.crop[3],                           // mode word register
+      {RowStart(false), RowStart(true)},   // low-noise words
+      0,                                   // transfer
+      {0, 0},                              // transfer values
+      true,                                // frame memory before the line
+      ExposureOn<M>,                       // exposure
+      GainOf,                              // gain
+      LineOf,                              // line length
+      sensor3008::BlackLevelRows,          // black level
+      nullptr,                             // conversion gain
+      FullTable,                           // full table
+      false,                               // full table row by row
+      WindowOn<M>,                         // window
+      false,                               // window row by row
+      ModeOn<M, kLater, kBinModeFirst>,    // mode program
+      false,                               // window again on a depth switch
+      kLater ? kLaterStart : kFirstStart,  // start
+      Bridged1291Stop::kFan                // stop
+  };
+}
+
+Bridged1291SensorDesc DescriptionOf(const Sensor3008Desc& d) {
+  const SingleFrameTrigger& t = trigger3008::TriggerOf(d);
+  if (d.later) {
+    return d.binModeFirst ? DescriptionOn<sensor3008::kLaterBoard, true, true>(sensor3008::kLaterForm, t)
+                          : DescriptionOn<sensor3008::kLaterBoard, true, false>(sensor3008::kLaterForm, t);
   }
-
-  // The mode program of the current resolution, then its whole window.
-  void WriteModeTable(Bridged1291Board& b, const SensorState& s) {
-    const uint32_t res = s.resolution;
-    if (d_.binModeFirst) b.Write(map_.binMode, res);
-    if (res == 1 || res == 2) {
-      if (!d_.binModeFirst) b.Write(map_.binMode, res);
-      if (res == 1) {
-        b.SendRows(sensor3008::kMode1);
-      } else {
-        b.SendRows(sensor3008::kMode2);
-      }
-    } else {
-      b.WriteSensor(sen::kFullMode, 0);
-      if (d_.later && !d_.binModeFirst) b.Write(map_.binMode, 0);
-      b.Write(map_.sampleWidth, s.highBitDepth ? 2 : 1);
-      SendFullList(b, s);
-    }
-    WholeWindow(b, s);
-  }
-
-  // The frame memory, the sensor's rows and columns and the board's crop in
-  // one list (its result not looked at), then the speed again.
-  HRESULT SetWindow(Bridged1291Board& b, uint16_t w, uint16_t h, uint16_t x, uint16_t y,
-                    const SensorState& s) override {
-    FrameMemory(b, w, h, s);
-    StoreWindow(w, h);
-    const RowList<15> rows =
-        sensor3008::WindowRows(static_cast<uint8_t>(s.resolution), w, h, x, y, map_, 1, RowStart(b));
-    b.SendRows(rows.data(), rows.size());
-    return b.Camera().ReapplySpeed();
-  }
-
-  const Sensor3008Desc& d_;
-  const sensor3008::BoardMap& map_;
-};
+  return d.binModeFirst ? DescriptionOn<sensor3008::kFirstBoard, false, true>(sensor3008::kFirstForm, t)
+                        : DescriptionOn<sensor3008::kFirstBoard, false, false>(sensor3008::kFirstForm, t);
+}
 
 }  // namespace
 
 ICam* NewSensor3008Camera(const Sensor3008Desc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                           const CamModel* model) {
-  const Sensor3008Desc* d = &desc;
-  return NewUsbCamera(path, std::move(cfg), model,
-                      {[d](CUsb& usb) {
-                         return std::make_unique<Bridged1291Board>(
-                             usb, d->later ? sensor3008::kLaterForm : sensor3008::kFirstForm);
-                       },
-                       [d] { return std::make_unique<Sensor3008>(*d); }});
+  return NewBridged1291Camera(DescriptionOf(desc), path, std::move(cfg), model);
 }
 
 }  // namespace vantrel
