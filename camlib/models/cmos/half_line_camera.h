@@ -9,10 +9,9 @@
 // The sensor that runs it on the CMOS board is common/half_line_camera.cpp's.
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
-#include <iterator>
 
+#include "models/cmos/sensor_start_rules.h"
 #include "models/core/register_program.h"
 
 namespace vantrel {
@@ -39,20 +38,14 @@ struct Window {
   uint16_t increment, x0, x1, y0, y1Fast, y1Usb2, frame;
 };
 
-// The gain code below each percent, the top code past the last.
-struct GainStep {
-  uint16_t below, code;
-};
-inline constexpr GainStep kGainSteps[] = {{104, 6},  {108, 7},  {113, 8},  {118, 9},  {123, 10}, {130, 11},
-                                          {137, 12}, {144, 13}, {153, 14}, {162, 15}, {173, 16}, {186, 18},
-                                          {200, 20}, {217, 22}, {236, 24}, {260, 26}, {289, 28}};
+// The gain code of each band of percents (its top the last percent it
+// holds), the top code past the last.
+inline constexpr GainCodeBand kGainBands[] = {{103, 6},  {107, 7},  {112, 8},  {117, 9},  {122, 10}, {129, 11},
+                                              {136, 12}, {143, 13}, {152, 14}, {161, 15}, {172, 16}, {185, 18},
+                                              {199, 20}, {216, 22}, {235, 24}, {259, 26}, {288, 28}};
 inline constexpr uint16_t kTopGain = 30;
 
-inline uint16_t GainCode(uint16_t percent) {
-  const auto* step = std::find_if(std::begin(kGainSteps), std::end(kGainSteps),
-                                  [percent](const GainStep& s) { return percent < s.below; });
-  return step == std::end(kGainSteps) ? kTopGain : step->code;
-}
+inline uint16_t GainCode(uint16_t percent) { return BandedGainCode(percent, kGainBands, kTopGain); }
 
 struct Description {
   RowTable start;

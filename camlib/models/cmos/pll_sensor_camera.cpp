@@ -37,13 +37,8 @@ WindowRows RowsOf(const Window& w, bool binned) {
            {kHold, 0}}};
 }
 
-LongLines LinesOf(uint32_t time, uint32_t clockMHz, uint32_t line) {
-  LongLines l = {line ? (time * clockMHz - kExposureOverhead) / line : 0, line};
-  while (l.lines > 0xFFFF) {
-    l.lines >>= 1;
-    l.line <<= 1;
-  }
-  return l;
+DoubledLineCount LinesOf(uint32_t time, uint32_t clockMHz, uint32_t line) {
+  return DoubledLineOf(line ? (time * clockMHz - kExposureOverhead) / line : 0, line);
 }
 
 }  // namespace vantrel::pllsensor

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 
+#include "models/cmos/sensor_start_rules.h"
 #include "models/core/register_program.h"
 
 namespace vantrel {
@@ -80,11 +81,8 @@ WindowRows RowsOf(const Window& w, bool binned);
 
 // `time` in lines at `clockMHz` of `line` clocks each (32-bit unsigned, as
 // the sensor's arithmetic has it), halved with the line doubled while past
-// 16 bits.
-struct LongLines {
-  uint32_t lines, line;
-};
-LongLines LinesOf(uint32_t time, uint32_t clockMHz, uint32_t line);
+// 16 bits (DoubledLineOf).
+DoubledLineCount LinesOf(uint32_t time, uint32_t clockMHz, uint32_t line);
 
 struct Description {
   const Window* windows[2];  // by link: USB 2.0, fast

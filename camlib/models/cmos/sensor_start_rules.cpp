@@ -68,6 +68,15 @@ uint16_t DoublingBandGainCode(uint32_t percent, const DoublingBands& bands) {
   return bands.other;
 }
 
+DoubledLineCount DoubledLineOf(uint32_t lines, uint32_t line) {
+  DoubledLineCount c = {lines, line};
+  while (c.lines > 0xFFFF) {
+    c.lines >>= 1;
+    c.line <<= 1;
+  }
+  return c;
+}
+
 uint16_t BandedGainCode(uint32_t percent, const GainCodeBand* bands, size_t count, uint16_t beyond) {
   for (size_t i = 0; i < count; ++i) {
     if (percent <= bands[i].top) return bands[i].code;

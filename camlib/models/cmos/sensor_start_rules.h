@@ -41,6 +41,14 @@ uint16_t HeldLines(uint32_t micros, uint32_t clocksPerUs, uint32_t line);
 // computed in double precision.
 uint16_t HeldTruncatedLines(uint32_t micros, uint32_t clocksPerUs, uint32_t line);
 
+// `lines` of `line` clocks kept to a sensor's 16-bit count: halved, with the
+// line doubled, while past 16 bits; the line as the sensors that hold their
+// own line length keep it, in 32 bits.
+struct DoubledLineCount {
+  uint32_t lines, line;
+};
+DoubledLineCount DoubledLineOf(uint32_t lines, uint32_t line);
+
 // A gain in percent as the sensor's code of b = percent x 105 / 100: band k
 // (1 to `bands`) holds b below 127 k as (k << 12) + b / k; past the last
 // band, `top`.

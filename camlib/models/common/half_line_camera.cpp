@@ -5,6 +5,7 @@
 #include "device/catalogue.h"
 #include "host/clock.h"
 #include "models/board/cmos_board.h"
+#include "models/cmos/sensor_start_rules.h"
 #include "models/common/cmos_camera.h"
 #include "models/sensor/cmos_sensor.h"
 
@@ -12,8 +13,12 @@ namespace vantrel {
 namespace {
 
 // A sensor of its own: its speed changes the clock multiplier with the
-// stream held and its exposure doubles the line it holds while the count
-// passes 16 bits, which no rule of the CMOS board's sensor does.
+// stream held, its exposure counts lines of twice the line it holds and
+// writes that line again when the count doubles it, and its still switch
+// reruns the clock, the line and the window; the CMOS board's sensor
+// description has no clock change, held line or still steps to hold these.
+// Its gain is the banded gain rule (BandedGainCode) and its long exposure
+// the doubled-line rule (DoubledLineOf).
 class HalfLineCmosSensor : public CmosStillWrites {
  public:
   HalfLineCmosSensor(CmosLogicBoard& board, const halfline::Description& sensor) : CmosStillWrites(board), d_(sensor) {
@@ -96,18 +101,15 @@ class HalfLineCmosSensor : public CmosStillWrites {
   // clock, rounded; a count past 16 bits halves the lines and doubles L2,
   // which the sensor is then given.
   HRESULT WriteExpoLines(uint32_t time, uint32_t speed) {
-    uint64_t line = line_;
+    const uint64_t line = line_;
     uint64_t lines = line ? (uint64_t{time} * halfline::kClocks[std::min<uint32_t>(speed, 2)] + line / 2) / line : 0;
     if (lines > 0xFFFFFFFFull) lines = 0;
-    while (lines > 0xFFFF) {
-      lines >>= 1;
-      line <<= 1;
+    const DoubledLineCount c = DoubledLineOf(static_cast<uint32_t>(lines), line_);
+    if (c.line != written_) {
+      written_ = c.line;
+      board_.WriteSensorWord(halfline::kLineLength, static_cast<uint16_t>(c.line / 2));
     }
-    if (line != written_) {
-      written_ = static_cast<uint32_t>(line);
-      board_.WriteSensorWord(halfline::kLineLength, static_cast<uint16_t>(line / 2));
-    }
-    return board_.WriteSensorWord(halfline::kLines, static_cast<uint16_t>(lines));
+    return board_.WriteSensorWord(halfline::kLines, static_cast<uint16_t>(c.lines));
   }
 
   // The line length of the link and resolution. The sensor holds it from

@@ -16,8 +16,12 @@ using pllsensor::kControl, pllsensor::kHold, pllsensor::kLineLength, pllsensor::
     pllsensor::kStreamOn;
 
 // A sensor of its own: its speed changes the PLL multiplier with the stream
-// off and its exposure doubles the line it holds while the count passes 16
-// bits, which no rule of the CMOS board's sensor does.
+// off, its exposure writes the line it holds again when the count doubles
+// it, its bin/skip switch rewrites window and line inside the sensor's hold
+// and its still switch reruns the clock, the line and the window; the CMOS
+// board's sensor description has no clock change, held line or still steps
+// to hold these. Its long exposure is the doubled-line rule
+// (DoubledLineOf).
 class PllSensorRules : public CmosStillWrites {
  public:
   // Boards of revision 3 on send a byte after each frame; USB 2.0 frames of
@@ -129,7 +133,7 @@ class PllSensorRules : public CmosStillWrites {
   // `time` in lines at speed `speed`'s clock; a line other than the one the
   // sensor holds is written first.
   HRESULT WriteExpoLines(uint32_t time, uint32_t speed) {
-    pllsensor::LongLines l = pllsensor::LinesOf(time, pllsensor::kClockMHz[std::min<uint32_t>(speed, 3)], line_);
+    DoubledLineCount l = pllsensor::LinesOf(time, pllsensor::kClockMHz[std::min<uint32_t>(speed, 3)], line_);
     if (d_.strictClock && l.lines < 1) l.lines = 1;
     if (d_.stretchKept) {
       if (l.line != line_) {
