@@ -73,6 +73,7 @@ constexpr IoBoard74Desc Revision4(uint8_t ispDemosaic) {
   d.main = kMain.data();
   d.mainCount = static_cast<uint16_t>(kMain.size());
   d.ispDemosaic = ispDemosaic;
+  d.startExposureUs = kStartStepUs;
   d.triggerLeadMs = 10;
   d.streamStart = ispDemosaic ? IoBoard74Desc::StreamStart::kLaterForm : IoBoard74Desc::StreamStart::kNone;
   d.runRows = ispDemosaic ? Rows(kColourRun) : Rows(kRun);
