@@ -1,5 +1,5 @@
 // The gain code in bands of a doubling divisor at each band's ends, below
-// the first and past the last, in the two forms the cameras use.
+// the first and past the last, in the forms the cameras use.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -35,6 +35,30 @@ TEST(DoublingBandGainCode, EachBandsEndsAndBeyond) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.percent);
     EXPECT_EQ(c.code, DoublingBandGainCode(c.percent, c.bands));
+  }
+}
+
+// Only c from the range's least to its most takes a band, the last band
+// running on to the most; below and past it, the unity code.
+TEST(RangedDoublingBandGainCode, RangeEndsAndBandEnds) {
+  constexpr DoublingBands kBands = {40, {0, 128, 384, 0}, 3, 40};
+  const struct {
+    uint32_t percent;
+    uint16_t code;
+  } cases[] = {
+      {0, 40},      // c = 0
+      {79, 40},     // c = 31: below the range
+      {80, 32},     // c = 32
+      {317, 126},   // c = 126
+      {320, 192},   // c = 128
+      {637, 255},   // c = 254
+      {640, 448},   // c = 256
+      {1280, 512},  // c = 512: the last band's formula at the range's most
+      {1283, 40},   // c = 513: past the range
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.percent);
+    EXPECT_EQ(c.code, RangedDoublingBandGainCode(c.percent, kBands, 32, 512));
   }
 }
 

@@ -20,6 +20,8 @@ namespace vantrel {
 
 struct SonyBulkSensor;
 
+// Its trigger gate and its counts framed by the legacy start-up steps are no
+// trigger form of the bulk-list board.
 class Af6224CameraBoard final : public SteppedBulkListBoard {
  public:
   Af6224CameraBoard(CSonyCmos& usb, const SonyBulkSensor& sensor, const Af6224BoardDesc& desc);

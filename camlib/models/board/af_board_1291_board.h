@@ -27,6 +27,8 @@ constexpr double kIoMHz = 50.0, kTickMHz = 180.0;
 // The design's frame reader: chip 0x1291, the short focus trailer.
 const UsbModelConsts& AfBoardConsts();
 
+// The design's real-time switch and cooling (the fan's pause and heat
+// levels) are bodies of their own, not forms of the 0x1291 board.
 class AfBoard1291Board final : public Board1291Board {
  public:
   // `af`: the camera's description of the design, whose cooler form

@@ -13,6 +13,8 @@
 
 namespace vantrel {
 
+// The long single exposure on the board's long-exposure timer is no
+// trigger form of the bulk-list board.
 class Board1001Board final : public SteppedBulkListBoard {
  public:
   Board1001Board(CSonyCmos& usb, const BulkListBoardDesc& desc, const UsbModelConsts& consts)

@@ -15,6 +15,8 @@
 
 namespace vantrel {
 
+// The sensor's readout switch inside the board's counts, and a burst
+// released by the loop trigger, are no trigger form of the cooled I/O board.
 class Cooled1600IoBoard final : public CooledIoBoard {
  public:
   using CooledIoBoard::CooledIoBoard;

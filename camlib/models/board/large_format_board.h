@@ -27,6 +27,8 @@ HRESULT ReadFpgaVersion(CUsb& usb);
 
 }  // namespace largeformat
 
+// The FPGA version the open reads decides whether the FPGA frames the
+// picture, what follows each frame and whether the version is answered.
 class LargeFormatBoard : public CmosLogicBoard {
  public:
   // `usb` and `requests` are the same transport. `firstFraming` the first

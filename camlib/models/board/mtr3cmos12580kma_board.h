@@ -20,6 +20,8 @@ namespace vantrel {
 
 struct SonyBulkSensor;
 
+// Its trigger forms run the sensor's trigger switch inside the board's
+// counts and its re-arm, which no bulk-list trigger form does.
 class Mtr3cmos12580kmaBoard final : public SteppedBulkListBoard {
  public:
   Mtr3cmos12580kmaBoard(CSonyCmos& usb, const SonyBulkSensor& sensor, const UsbModelConsts& consts,

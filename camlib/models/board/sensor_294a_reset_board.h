@@ -33,6 +33,8 @@ inline constexpr SonyBulkSensor kWideSensor = {kSensorTarget, 128, 64, false, fa
 
 }  // namespace reset294aboard
 
+// Its burst counter follows the global-reset shutter (two edges a frame,
+// less one), which no bulk-list trigger form counts.
 class Sensor294aResetBoard final : public SteppedBulkListBoard {
  public:
   Sensor294aResetBoard(CSonyCmos& usb, const Reset294aBoardDesc& desc);

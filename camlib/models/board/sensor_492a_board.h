@@ -22,6 +22,8 @@ namespace vantrel {
 
 struct SonyBulkSensor;
 
+// The stream held around the trigger's steps by a pause or the legacy
+// steps, and a re-arm that lets it go by revision, are no bulk-list form.
 class Sensor492aCameraBoard final : public SteppedBulkListBoard {
  public:
   // `pausesStream`: the stream held by a pause, else the legacy steps;

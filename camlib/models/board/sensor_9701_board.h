@@ -22,6 +22,8 @@ namespace vantrel {
 
 struct SonyBulkSensor;
 
+// Its two boards gate, trigger and restart otherwise throughout, which no
+// trigger form of the bulk-list board holds.
 class Sensor9701Board final : public SteppedBulkListBoard {
  public:
   Sensor9701Board(CSonyCmos& usb, const SonyBulkSensor& sensor, const Board9701Desc& desc);

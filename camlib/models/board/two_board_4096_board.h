@@ -10,6 +10,8 @@
 
 namespace vantrel {
 
+// The open asks the board its variant and keeps the answer for the sensor;
+// only the variant reads a still twice.
 class TwoBoard4096Board : public CmosLogicBoard {
  public:
   // `usb` and `requests` are the same transport.

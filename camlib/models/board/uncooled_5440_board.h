@@ -19,6 +19,7 @@ namespace vantrel {
 
 struct SonyBulkSensor;
 
+// No board description holds a focus drive with its motors.
 class Uncooled5440Board final : public SteppedBulkListBoard {
  public:
   Uncooled5440Board(CSonyCmos& usb, const SonyBulkSensor& sensor, const UsbModelConsts& consts);

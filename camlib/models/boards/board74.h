@@ -18,6 +18,7 @@
 #include "models/boards/io_board.h"
 #include "models/boards/latched_thermometer.h"
 #include "models/core/model_entry.h"
+#include "models/core/register_program.h"
 #include "models/core/sim_boards.h"
 
 namespace vantrel {
@@ -240,6 +241,20 @@ struct IoBoard74Desc {
   // failed request is the result and leaves the temperature as it was;
   // without a place for it the count is read all the same.
   LatchedThermometer latchedThermometer = {};
+  // The sensor's trigger switch of the earlier boards settles this long
+  // before its list (a pause that leads the list; 0: none).
+  uint16_t triggerLeadMs = 0;
+  // The start step's stream write where it is not the board's (the earlier
+  // boards write it and stop at its failure; the later count a failed
+  // trigger source and do not look at the write): none, with the earlier
+  // boards' trigger source; or the later boards' form.
+  enum class StreamStart : uint8_t { kBoards, kNone, kLaterForm };
+  StreamStart streamStart = StreamStart::kBoards;
+  // The earlier boards' start-up end out of standby where it is not the
+  // run, release and run timer: these rows, as one list (its failure the
+  // start-up's), or as single writes not looked at before the board's
+  // processor (none: the board's).
+  RowTable runRows = {nullptr, 0};
 };
 
 // The 1600 x 1100 sensor (chip 0x425A and its kin) on the 74.0371 MHz board,

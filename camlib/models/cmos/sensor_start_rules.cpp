@@ -84,4 +84,12 @@ uint16_t BandedGainCode(uint32_t percent, const GainCodeBand* bands, size_t coun
   return beyond;
 }
 
+uint16_t RangedDoublingBandGainCode(uint32_t percent, const DoublingBands& bands, uint32_t least, uint32_t most) {
+  const uint32_t c = percent * bands.scale / 100u;
+  if (c < least || c > most || bands.bands == 0) return bands.other;
+  uint32_t k = 0;
+  while (k + 1 < bands.bands && k + 1 < 4 && c >= (128u << k)) ++k;
+  return static_cast<uint16_t>(bands.bases[k] + (c >> k));
+}
+
 }  // namespace vantrel

@@ -83,4 +83,9 @@ uint16_t BandedGainCode(uint32_t percent, const GainCodeBand (&bands)[N], uint16
   return BandedGainCode(percent, bands, N, beyond);
 }
 
+// A gain in percent as DoublingBandGainCode's code of c = percent x
+// `bands.scale` / 100 for c from `least` to `most` only, the last band
+// reaching on to `most`; any other c gives `bands.other`.
+uint16_t RangedDoublingBandGainCode(uint32_t percent, const DoublingBands& bands, uint32_t least, uint32_t most);
+
 }  // namespace vantrel

@@ -108,8 +108,11 @@ HRESULT Board74Sensor::SendList(const RegRow* rows, uint16_t count) { return b_.
 // In a trigger mode the sensor switched, one software-triggered exposure
 // of the description's length on the software source (written, not
 // stored), then exposure, gain and the stored source again; then the
-// stream and the flush, whose result is the step's.
+// stream (where the description writes it) and the flush, whose result is
+// the step's.
 bool Board74Sensor::StartStream(Board&, const SensorState& s, HRESULT* out) {
+  using StreamStart = IoBoard74Desc::StreamStart;
+  const bool laterForm = d_.later || d_.streamStart == StreamStart::kLaterForm;
   *out = [&] {
     HRESULT hr;
     if (s.triggerMode) {
@@ -119,11 +122,13 @@ bool Board74Sensor::StartStream(Board&, const SensorState& s, HRESULT* out) {
       if ((hr = b_.SoftwarePulse()) < 0) return hr;
       b_.Camera().ResendExposure();
       hr = b_.Io().SetTriggerSource(b_.Io().triggerSource);
-      if (d_.later && hr < 0) return hr;
+      if (laterForm && hr < 0) return hr;
       host::SleepMs(5);
     }
-    hr = cam_.bWriteReg(ioboard::kStream, 1);
-    if (!d_.later && hr < 0) return hr;
+    if (d_.streamStart != StreamStart::kNone) {
+      hr = cam_.bWriteReg(ioboard::kStream, 1);
+      if (!laterForm && hr < 0) return hr;
+    }
     return cam_.DdrFlush();
   }();
   return true;
@@ -266,8 +271,12 @@ HRESULT Board74Sensor::SequencerEntry(uint32_t index, uint32_t ticks) {
 HRESULT Board74Sensor::Stop(Board&) { return b_.StandbySensor(10); }
 
 HRESULT Board74Sensor::SetTrigger(Board&, uint8_t on) {
-  RowList<10> rows(Page(2, 0x00, 1), Page(2, 0x0C, 1), b_.Bracket(true), Page(6, 0x00, on),
-                   Page(4, 0x30, static_cast<uint8_t>(d_.triggerCode + 2 * on)), b_.Bracket(false), Page(2, 0x00, 0));
+  RowList<11> rows;
+  if (d_.triggerLeadMs) rows.Add(vantrel::Pause(d_.triggerLeadMs));
+  for (const RegRow& r :
+       {Page(2, 0x00, 1), Page(2, 0x0C, 1), b_.Bracket(true), Page(6, 0x00, on),
+        Page(4, 0x30, static_cast<uint8_t>(d_.triggerCode + 2 * on)), b_.Bracket(false), Page(2, 0x00, 0)})
+    rows.Add(r);
   const RegRow release = Page(2, 0x0C, 0);
   if (!d_.later) {
     rows.Add(RegRow{ioboard::kSensorTrigger, on});
@@ -311,15 +320,16 @@ HRESULT Board74Sensor::Run(const SensorState& s) {
     const HRESULT hr = b_.Singles(run);
     return hr < 0 || !d_.rgbDemosaic ? hr : cam_.IspSetup(4, d_.rgbDemosaic);
   }
-  const RowList<4> run(Page(2, 0x00, 0x00), vantrel::Pause(25), Page(2, 0x0C, 0x00), RegRow{0xEC32, 1});
+  const RowList<4> boards(Page(2, 0x00, 0x00), vantrel::Pause(25), Page(2, 0x0C, 0x00), RegRow{0xEC32, 1});
+  const RowTable run = d_.runRows.count ? d_.runRows : RowTable{boards.data(), boards.size()};
   if (d_.ispDemosaic) {
     // Single writes, the wait on the host, then the processor's set-up,
     // whose result is the start-up's.
-    RunProgramWith({ProgramTarget::kBoard, ProgramEnd::kEach, run.data(), run.size()},
+    RunProgramWith({ProgramTarget::kBoard, ProgramEnd::kEach, run.rows, run.count},
                    [this](ProgramTarget, uint16_t reg, uint16_t value) { return cam_.bWriteReg(reg, value); });
     return cam_.IspSetup(4, d_.ispDemosaic);
   }
-  const HRESULT hr = SendList(run);
+  const HRESULT hr = SendList(run.rows, run.count);
   return hr < 0 ? hr : S_OK;
 }
 

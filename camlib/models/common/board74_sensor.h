@@ -25,6 +25,10 @@ namespace vantrel {
 
 class CSonyCmos;
 
+// The sensor of every 74 MHz board description and the base of the few
+// that keep their own: the strobe delays derived from each exposure and the
+// long exposure's frame beside the readout tail are formulas no named rule
+// holds.
 class Board74Sensor : public IoLineSensor {
  public:
   // The sensor of `d` on `board`, which takes `steps` (none: a board that

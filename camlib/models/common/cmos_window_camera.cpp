@@ -25,6 +25,8 @@ namespace {
 
 constexpr uint16_t kGate = cmosreg::kGate;
 
+// The window description runs as steps that call into the camera, and its
+// speed and exposure follow the window last written; CmosSensor holds neither.
 class CmosWindowRules : public CmosStillWrites {
  public:
   CmosWindowRules(CmosLogicBoard& board, const SonySensor& sensor)

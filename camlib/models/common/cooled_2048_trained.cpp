@@ -91,6 +91,8 @@ SonyIoBoardDesc Cooled2048Board(const Cooled2048Desc& c) {
   return d;
 }
 
+// The link trained at every start, the gain's code table or stages and the
+// older generation's programme below version 0x400 are no named rule.
 class Cooled2048Sensor final : public IoLineSensor, public IoSensorSteps {
  public:
   Cooled2048Sensor(const Cooled2048Desc& d, SonyIoLineBoard& board)

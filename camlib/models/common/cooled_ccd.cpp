@@ -37,6 +37,8 @@ constexpr uint64_t kUsb3Links = 0x0C00000000000040ull;
 // The exposure the start sets before the sensor's run, and the run.
 constexpr uint32_t kStartExposureUs = 10000, kRunMs = 800;
 
+// Its readout timing is a table per resolution and its speed writes the
+// resolution's vertical value and frame, which no other CCD sensor does.
 class CooledCcdSensor final : public Sensor {
  public:
   explicit CooledCcdSensor(const CooledCcdDesc& d) : d_(d) {}

@@ -71,6 +71,8 @@ HRESULT Program(AnyBoard& board, const RowTable& rows) {
 }
 HRESULT Write(AnyBoard& board, const RegRow& row) { return board.Write(row.reg, row.value); }
 
+// Its exposure also writes the board's exposure length and a window change
+// rewrites the packet layout between flush strobes; no description holds it.
 class FirstBridged : public ListSensor {
  public:
   // The window starts as the whole frame: a bit-depth switch before the

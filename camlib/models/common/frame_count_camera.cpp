@@ -35,6 +35,8 @@ void AddBridged(RowList<N>& rows, const WideRows& wide) {
   for (uint8_t i = 0; i < wide.count; ++i) rows.Add(Bridge(wide.row[i].reg, wide.row[i].value));
 }
 
+// The frame size before every line length, the depth by the board's own
+// request and the flush inside the frame engine's stop are no CMOS rule.
 class FrameCountRules : public CmosBoardWrites {
  public:
   FrameCountRules(CmosLogicBoard& board, const FrameCountSensor& sensor)

@@ -36,6 +36,8 @@ constexpr RegRow kStartList[] = {Sen(sensor541a::sensor::kStandby, 0x00),
 
 constexpr uint16_t kIspWords[] = {0xFFFF, 0xFFFF};
 
+// Its three readout modes crop by rules of their own and its exposure
+// counts from a trigger-mode sensor delay; the 74.25 MHz sensor holds neither.
 class IoDesignSensor final : public Board7425Sensor {
  public:
   IoDesignSensor(const IoDesignDesc& desc, SonyIoLineBoard& board)

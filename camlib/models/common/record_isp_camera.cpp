@@ -27,6 +27,8 @@ namespace b = recordispboard;
 // The bulk records' Board() hides the class's name here.
 using AnyBoard = class Board;
 
+// Two line lengths (the speed's and the one a long exposure stretched) and
+// lists over the record bus between hold rows are no named rule.
 class RecordIspSensorPart : public OwnListSensor {
  public:
   explicit RecordIspSensorPart(const RecordIspSensor& sensor) : s_(sensor), frameBase_(sensor.frameBase[0]) {}

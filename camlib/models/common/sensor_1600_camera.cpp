@@ -45,6 +45,8 @@ inline constexpr uint16_t kCropRows = 599, kCropColumns = 799, kCropRowStart = 1
 
 using namespace sensor1600;
 
+// Its speed writes blanking and clock divider at once and its line follows
+// a speed-by-resolution table; no CMOS sensor description holds these.
 class Sensor1600Rules : public CmosStillWrites {
  public:
   Sensor1600Rules(CmosLogicBoard& board, const Sensor1600& sensor) : CmosStillWrites(board), d_(sensor) {}

@@ -34,6 +34,8 @@ using T = ProgramTarget;
 using E = ProgramEnd;
 using namespace sensor2048cam;
 
+// Its exposure counts rows whose length follows the blanking and the
+// window's width, which no CMOS sensor description holds.
 class Sensor2048Rules : public CmosStillWrites {
  public:
   Sensor2048Rules(CmosLogicBoard& board, const Description& sensor) : CmosStillWrites(board), d_(sensor) {}

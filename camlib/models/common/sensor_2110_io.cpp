@@ -84,6 +84,8 @@ SonyIoBoardDesc Sensor2110IoBoard(const sensor2110io::Desc& s) {
   return d;
 }
 
+// Its registers are written directly beside the board's in one list, and a
+// long exposure stretches the line past the longest frame: no named rule.
 class Sensor2110IoSensor final : public IoLineSensor, public IoSensorSteps {
  public:
   Sensor2110IoSensor(const sensor2110io::Desc& desc, SonyIoLineBoard& board)

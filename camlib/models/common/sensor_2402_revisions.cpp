@@ -80,6 +80,8 @@ uint32_t PixelMHz(const Sensor2402Camera& d, uint16_t speed, uint8_t res, bool w
   return res == 1 ? 48 : 40;
 }
 
+// A slow clock that switches between two frames for long exposures, gain
+// stages merged into registers read back first: no closed rule holds them.
 class Sensor2402Revision : public sensor2402::SensorBody {
  public:
   Sensor2402Revision(CmosLogicBoard& board, const Sensor2402Camera& desc) : SensorBody(board), d_(desc) {

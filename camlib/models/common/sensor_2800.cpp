@@ -56,6 +56,8 @@ constexpr RegRow kRunRows[] = {Pause(20),   {0x3000, 2}, {0x35E5, 0x92},  {0x35E
 // The board's capability word: the trigger reload always.
 constexpr devcap::CapsRule kCaps = {devcap::kReload, 0, 0, true};
 
+// Windows scaled by the readout's binning and counted from the right edge,
+// and lines as one list then a board write, are no sensor description.
 class Sensor2800 : public ListSensor {
  public:
   explicit Sensor2800(const Sensor2800Desc& d) : ListSensor(true), d_(d), line_(d.board.initialLine) {}

@@ -60,6 +60,8 @@ SonyFirstBoardForm FormOf(const Sensor294aDesc& d) {
   return form;
 }
 
+// A start that every trigger, depth change and still switch runs again
+// under a flag is no sensor description; the rules it runs are shared.
 class Sensor294a : public Sensor294aFirst {
  public:
   Sensor294a(const Sensor294aDesc& d, SonyFirstBoard& board)

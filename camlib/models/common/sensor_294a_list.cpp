@@ -57,6 +57,8 @@ SonyFirstBoardForm FormOf(const Sensor294aListDesc& d) {
   return form;
 }
 
+// A start whose mode list, window and gate the still switch runs again,
+// and a line the board stretches past the sensor's, are no description.
 class Sensor294aList : public Sensor294aFirst {
  public:
   Sensor294aList(const Sensor294aListDesc& d, SonyFirstBoard& board)

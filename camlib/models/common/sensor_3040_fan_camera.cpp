@@ -33,6 +33,8 @@ SonyFirstBoard& First(Board& board) { return static_cast<SonyFirstBoard&>(board)
 uint8_t Res(const SensorState& s) { return static_cast<uint8_t>(s.resolution); }
 HRESULT WriteSensor(Board& board, uint16_t reg, uint16_t value) { return board.WriteAlone(kSensorRow | reg, value); }
 
+// A shutter on two line clocks by readout and depth and USB 2.0 lines from
+// the window's width in steps of 28 are no sensor description.
 class FanSensor : public Sensor {
  public:
   explicit FanSensor(const FanBoard& board) : board_(board) {}

@@ -54,6 +54,8 @@ using T = ProgramTarget;
 using E = ProgramEnd;
 using namespace sensor3584;
 
+// Its line follows the window's width as well as the speed, and its still
+// writes the whole frame; no CMOS sensor description holds these.
 class Sensor3584Rules : public CmosStillWrites {
  public:
   Sensor3584Rules(CmosLogicBoard& board, const Description& sensor)

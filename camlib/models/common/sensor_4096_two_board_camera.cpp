@@ -25,6 +25,8 @@ using T = ProgramTarget;
 using E = ProgramEnd;
 using namespace twoboard4096;
 
+// The board's variant picks the clock its lines count in and its mode
+// programs, which no CMOS sensor description holds.
 class TwoBoard4096Rules : public CmosStillWrites {
  public:
   TwoBoard4096Rules(CmosLogicBoard& board, const TwoBoard4096& sensor) : CmosStillWrites(board), d_(sensor) {}

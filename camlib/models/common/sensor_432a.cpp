@@ -74,6 +74,8 @@ HRESULT Send(CSonyCmos& cam, bool records, const RegRow* rows, uint16_t count) {
   return S_OK;
 }
 
+// These revisions send every list as pairs with host waits or records with
+// device waits, and wait the read-out less the exposure after it.
 class Sensor432a final : public Board74Sensor {
  public:
   Sensor432a(const Sensor432aDesc& d, SonyIoLineBoard& board)

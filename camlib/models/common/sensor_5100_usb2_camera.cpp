@@ -28,6 +28,8 @@ using E = ProgramEnd;
 using sensor5100usb2::Mode;
 using sensor5100usb2::Pll;
 
+// Its speed is a PLL program by speed and resolution and its lines follow
+// the mode's blanking and the window's width: no CMOS sensor description.
 class Sensor5100Usb2Rules : public CmosStillWrites {
  public:
   Sensor5100Usb2Rules(CmosLogicBoard& board, const Sensor5100Usb2& sensor) : CmosStillWrites(board), d_(sensor) {}

@@ -71,6 +71,8 @@ HRESULT StopMaster(Board& board) {
   return WriteSensor(board, s294::sensorreg::kMaster, s294::sensorreg::kMasterStopped);
 }
 
+// Windows counted from the right edge scaled by the quarter readout, and a
+// gain's digital stage offset by link, speed and depth, are no description.
 class Sensor5600 : public ListSensor {
  public:
   // The window starts as the model's whole frame; the gain's offset follows

@@ -118,6 +118,8 @@ double Sensitivity(uint8_t mode, bool lowGain, bool second) {
 
 bool InMask(uint32_t mask, uint8_t mode) { return mode < 32 && (mask >> mode & 1); }
 
+// A frame base dividing the binned window and a still switch rescaling the
+// exposure by the modes' sensitivities are no sensor description.
 class Sensor8256 : public ListSensor {
  public:
   // The second version counts the window's columns from the right edge,

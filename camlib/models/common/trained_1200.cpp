@@ -84,6 +84,8 @@ SonyIoBoardDesc Trained1200Board(const Trained1200Desc& t) {
   return d;
 }
 
+// The link training (ten attempts), the exposure's tail after the
+// bandwidth's frame and regions read as row bands are no named rule.
 class Trained1200Sensor final : public IoLineSensor, public IoSensorSteps {
  public:
   Trained1200Sensor(const Trained1200Desc& d, SonyIoLineBoard& board)

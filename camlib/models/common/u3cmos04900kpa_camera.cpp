@@ -65,6 +65,8 @@ uint16_t GainValue(uint32_t v) {
   return static_cast<uint16_t>(code + 0x100);
 }
 
+// Its line length follows resolution, link and bin/skip mode and is worked
+// out at every exposure; no CMOS sensor description or rule holds it.
 class Sensor2560 : public CmosStillWrites {
  public:
   // everyStartWriteEnds: every write of the start ends it when it fails, not

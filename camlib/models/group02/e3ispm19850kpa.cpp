@@ -45,6 +45,8 @@ using held::AnyBoard;
 // The readout mode of the resolution: 0 full, 1 for 2 x 2, 2 for any other.
 uint8_t Mode(const SensorState& s) { return s.resolution == 0 ? 0 : s.resolution == 1 ? 1 : 2; }
 
+// Its exposure doubles lines past the shutter's count and its speed and
+// window go by readout mode: formulas no rule holds, shared by no camera.
 class E3ispm19850kpaSensor : public held::HeldRowsSensor {
  public:
   E3ispm19850kpaSensor() : HeldRowsSensor(kSensor) {}

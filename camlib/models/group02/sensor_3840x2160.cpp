@@ -36,6 +36,8 @@ uint32_t Narrow(uint32_t v) { return v > kWideRegister ? kWideRegister : v; }
 
 using held::AnyBoard;
 
+// Computed writes held between the hold rows, the full window counted from
+// the other edge and the board's crop in the sensor's lists: no description.
 class Sony3840Sensor : public held::HeldRowsSensor {
  public:
   explicit Sony3840Sensor(const Sony3840Desc& desc) : HeldRowsSensor(desc.held), d_(desc) {}

@@ -27,6 +27,8 @@
 
 namespace vantrel {
 
+// What the auto-focus sensors share (shutter with the board's frame, the
+// I/O unit's clocks, the trigger gate); the cameras' own formulas derive.
 class AfSensor1291 : public Board1291Sensor {
  public:
   // The frame the camera's timing asks for, the shutter in single lines

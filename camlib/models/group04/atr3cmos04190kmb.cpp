@@ -35,6 +35,8 @@ namespace {
 
 using namespace group04::atr3cmos04190kmb;
 
+// Two format groups, each with its ADC training and the 11-bit group's
+// halved lines, are no rule a sensor description holds.
 class Atr3cmos04190kmbSensor final : public HdrHlSensor {
  public:
   explicit Atr3cmos04190kmbSensor(SonyIoLineBoard& board) : HdrHlSensor(board) {}

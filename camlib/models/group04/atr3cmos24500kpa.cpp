@@ -30,6 +30,8 @@
 namespace vantrel::group04::atr3cmos24500kpa {
 namespace {
 
+// Binned windows, shutter margins by resolution, two long-exposure trigger
+// sequences and the low-noise restart are no sensor description.
 class Atr3cmos24500kpaSensor : public OwnListSensor {
  public:
   explicit Atr3cmos24500kpaSensor(Cooled6064Board& board) : b_(board) {}

@@ -35,6 +35,8 @@ constexpr BoardChipCheck kOpen = {0xFFFF, kChipId, 100, 0, true, 0xFEFF, false, 
 constexpr HRESULT kTrainingTimeout = static_cast<HRESULT>(0x8007001Fu);
 constexpr uint32_t kFullWidth = kResolutions[0].width, kFullHeight = kResolutions[0].height;
 
+// Its exposure is a line count of its own clock with a frame following it
+// under the bandwidth's bound, and its start waits for link training.
 class Atr3cmos81170kmaSensor : public BandwidthLineSensor {
  public:
   explicit Atr3cmos81170kmaSensor(Board1081& board) : b_(board) {}

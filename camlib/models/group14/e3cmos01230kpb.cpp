@@ -29,6 +29,8 @@ constexpr FrameRead kFrames = {};
 
 uint8_t Res(const SensorState& s) { return static_cast<uint8_t>(s.resolution); }
 
+// Its readout byte 0x3009 carries the wide samples in every writer, and
+// the reduced readout follows the bin/skip choice: no family rows hold it.
 class Sensor01230kpb : public Hold3001Sensor {
  public:
   Sensor01230kpb() : Hold3001Sensor(kStartLine) {}

@@ -38,6 +38,8 @@ const SonyBoardSensor& BoardFor(const Full1080Hold& desc) {
   return desc.io == &DeviceIoFor(0x117A) ? kBoards[1] : kBoards[0];
 }
 
+// The readout byte 0x3009 carries the wide samples beside the conversion
+// gain in start-up and switch, which the family's rows leave out.
 class Full1080Sensor : public Hold3001Sensor {
  public:
   explicit Full1080Sensor(const Full1080Hold& desc) : Hold3001Sensor(kStartLine), desc_(desc) {}

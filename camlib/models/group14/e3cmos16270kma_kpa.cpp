@@ -41,6 +41,8 @@ constexpr FrameRead kFrames = {};  // the 4 bytes after the image, read with it,
 SonyFirstBoard& First(Board& board) { return static_cast<SonyFirstBoard&>(board); }
 uint8_t Res(const SensorState& s) { return static_cast<uint8_t>(s.resolution); }
 
+// Line time in tens (twelves at full depth) of a 588.929 MHz clock and a
+// warm-up run in start-up and depth change: no SonySensor field holds these.
 class Fan4640FirstSensor : public FirstFanSensor {
  public:
   explicit Fan4640FirstSensor(const Fan4640First& desc) : FirstFanSensor(kStartLine), desc_(desc) {}

@@ -62,6 +62,8 @@ constexpr uint16_t kMonoCropLines[2] = {400, 800};
 // rectangle and holds a window of at least 240 x 32 (240 x 160 in colour).
 constexpr RoiRule RoiOf(bool colour) { return {8, 4, 1u, 5440, 3648, 240, colour ? 160 : 32, false}; }
 
+// Single writes instead of pair lists, the open on chip 0x183C and the fan
+// at the start's end are overrides, not fields a description could name.
 class Fan5440ThirdSensor : public Cooled5440Sensor {
  public:
   Fan5440ThirdSensor(LongReadoutBoard& board, const Fan5440Third& desc) : Cooled5440Sensor(board), desc_(desc) {}

@@ -57,6 +57,8 @@ constexpr RegProgram kPulseProgram = Program(ProgramTarget::kBoard, ProgramEnd::
 
 constexpr int32_t kFullHeightRows = 3648;  // the sensor's rows, centred around a window
 
+// Frame memory sized at every speed, a full line widened by the window and
+// the long readout's own arm and run registers: no SonySensor field.
 class Fan5440FourthSensor : public LongTriggerSensor {
  public:
   explicit Fan5440FourthSensor(LongReadoutBoard& board)

@@ -52,6 +52,8 @@ constexpr CmosBoardDesc kGenerationBoard = [] {
   return b;
 }();
 
+// Nearly every operation follows the board generation that only the open's
+// version word tells; no CMOS sensor description changes with its board.
 class GenerationRules : public CmosBoardWrites {
  public:
   GenerationRules(CmosLogicBoard& board, const GenerationSensor& sensor)

@@ -45,6 +45,8 @@ SonyIoBoardDesc Atr3cmos08290kpcBoard() {
   return b;
 }
 
+// A Sony sensor over the I2C master in single writes, a line by speed and
+// readout from a table, the stream gated around the trigger: no named rule.
 class Atr3cmos08290kpcSensor final : public IoLineSensor, public IoSensorSteps {
  public:
   explicit Atr3cmos08290kpcSensor(SonyIoLineBoard& b) : IoLineSensor(b), cam_(b.Cam()) { b.TakeSteps(*this); }

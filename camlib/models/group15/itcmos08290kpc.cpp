@@ -46,6 +46,8 @@ SonyIoBoardDesc Itcmos08290kpcBoard() {
   return b;
 }
 
+// A line following the bandwidth, a frame following the precise rate and a
+// frame time of the frame and 2250 lines: no named rule holds them.
 class Itcmos08290kpcSensor final : public IoLineSensor {
  public:
   explicit Itcmos08290kpcSensor(SonyIoLineBoard& b) : IoLineSensor(b), cam_(b.Cam()) {}

@@ -43,6 +43,8 @@ Shutter ShutterOf(uint32_t lines, uint32_t vmax, uint8_t mode, bool pairs) {
   return {kShutterMargin, lines >= 0xFFFFFFFCu ? 0xFFFFFFFCu : lines + kShutterMargin};
 }
 
+// Its shutter is timed against a frame of the window and 48 lines with a
+// margin of 3, and its readout tables go one pair at a time.
 class Atr3cmos08980kpcSensor : public GatedSensor {
  public:
   Atr3cmos08980kpcSensor() : GatedSensor(kRoi, kInitialLine, kWidth, kHeight) {}

@@ -75,6 +75,8 @@ constexpr UsbModelConsts Consts() {
   return c;
 }
 
+// Lines from the bandwidth, frames from the precise rate, and timing,
+// trigger and stop switched by the FPGA version: no sensor of the line.
 class Sensor11590kpc : public Sensor294aFirst {
  public:
   explicit Sensor11590kpc(SonyFirstBoard& board) : Sensor294aFirst(board) {}

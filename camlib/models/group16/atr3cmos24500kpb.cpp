@@ -86,6 +86,8 @@ inline constexpr Cooled1291Rows kShared =
     Cooled1291RowsOf(reg::kTriggerReset, reg::kMixedTrigger, sonyfilters::kThirdSharpen.first,
                      sonyfilters::kThirdSharpen.second, Sen(sensor::kMode, sensor::kStandby), kStillRun);
 
+// Frame, shutter and long-exposure timer follow one line count of a clock
+// that low noise halves, and long frames arm through the readout hold.
 class Atr3cmos24500kpbSensor final : public Cooled1291Sensor {
  public:
   explicit Atr3cmos24500kpbSensor(SonyIoLineBoard& b) : Cooled1291Sensor(b, kShared, &kTrigger) {}

@@ -103,6 +103,8 @@ inline constexpr Cooled1291Rows kShared =
     Cooled1291RowsOf(reg::kTriggerReset, reg::kMixedTrigger, reg::kSharpen, reg::kSharpenB,
                      Sen(sensor::kState, sensor::kStandby), kStillRun);
 
+// Six readout modes mixing sensor binning and board halving, a shutter of
+// lines or pairs, a 12-bit gain with digital gain: no named rule.
 class Atr3cmos60520kmaSensor final : public Cooled1291Sensor {
  public:
   explicit Atr3cmos60520kmaSensor(SonyIoLineBoard& b) : Cooled1291Sensor(b, kShared, &kTrigger) {}

@@ -30,6 +30,8 @@ constexpr RoiRule kRoi = {16, 4, kAllResolutions, 0, 0, 96, 32, false};
 // The full readout's board column and the binned modes' row constant.
 constexpr uint16_t kFullColumnOffset = 24, kBinnedRow = 0x17;
 
+// The line period from a table, frames released at the gate and the mode's
+// program again on a sample-width change, unlike the other 6224 sensors.
 class Gated6224Sensor : public GatedSensor {
  public:
   explicit Gated6224Sensor(const Gated6224Desc& desc)

@@ -7,7 +7,7 @@
 // the display name of the board it revises. The start-up's 152 fixed
 // settings are known only in part, so this camera and the colour
 // U3CMOS07040KPA of the same revision run against the simulator only.
-// Descriptions only: the camera is in u3cmos07040r4_camera.cpp.
+// Descriptions only: the generic camera of the 74 MHz boards runs both.
 #pragma once
 
 #include <array>
@@ -41,8 +41,14 @@ inline constexpr auto kMain = Paused(itcmos07040kma_desc::kMain07040, 10, 5);
 inline constexpr uint32_t kStartStepUs = 100;
 // The board's timer of the sensor's run, set at the start-up's end.
 using itcmos07040kma_desc::kRunTimer;
-// The colour board's processor: Bayer code 4, demosaic 2.
-inline constexpr uint16_t kIspBayer = 4, kIspDemosaic = 2;
+// The colour board's processor: demosaic 2 (Bayer code 4, the board's).
+inline constexpr uint8_t kIspDemosaic = 2;
+
+// Out of standby the monochrome board runs, starts its timer and its
+// stream in one list; the colour board starts the timer before the
+// sensor's release, as single writes before its processor's set-up.
+inline constexpr RegRow kRun[] = {Page(2, 0x00, 0), Pause(25), Page(2, 0x0C, 0), {kRunTimer, 1}, {ioboard::kStream, 1}};
+inline constexpr RegRow kColourRun[] = {Page(2, 0x00, 0), Pause(25), {kRunTimer, 1}, Page(2, 0x0C, 0)};
 
 // ITCMOS07040KMA's board with the fourth revision's forms: the exposure's
 // strobe delays in its list, derived from the frame alone (the host's
@@ -50,7 +56,10 @@ inline constexpr uint16_t kIspBayer = 4, kIspDemosaic = 2;
 // lines and 60 more past the exposure, at least 17 lines (19 binned);
 // trigger frames of the window's lines and 100 more; the software pulse as
 // a list whose failure counts; the bandwidth reaching the precise rate
-// only when asked; capabilities from the catalogue and board.
+// only when asked; capabilities from the catalogue and board; the sensor's
+// trigger switch settling 10 ms before its list; the start step without
+// the stream write on the monochrome board (the colour board's in the
+// later boards' form) and the start-up's end of its own.
 constexpr IoBoard74Desc Revision4(uint8_t ispDemosaic) {
   IoBoard74Desc d = itcmos07040kma_desc::k07040;
   d.later = false;
@@ -64,6 +73,10 @@ constexpr IoBoard74Desc Revision4(uint8_t ispDemosaic) {
   d.main = kMain.data();
   d.mainCount = static_cast<uint16_t>(kMain.size());
   d.ispDemosaic = ispDemosaic;
+  d.startExposureUs = kStartStepUs;
+  d.triggerLeadMs = 10;
+  d.streamStart = ispDemosaic ? IoBoard74Desc::StreamStart::kLaterForm : IoBoard74Desc::StreamStart::kNone;
+  d.runRows = ispDemosaic ? Rows(kColourRun) : Rows(kRun);
   if (ispDemosaic) {
     // The colour board back in video after a start step's exposure; its
     // re-arm clears the burst count and waits 10 ms on each side of the
@@ -84,7 +97,7 @@ inline constexpr Model kEntry = Model(u"U3CMOS07040KMA", "u3cmos07040kmar4")
     .Flags(kIoRow | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kDdr | f::kCg | f::kVariantAny |
            f::kPreciseFrameRate | f::kLensPorts)
     .Speed(9, 9).Resolutions(kRes3200x2200).IoLines(4).PixelSize(4.5f).Mosaic(kMono).ConversionGain(1)
-    .MaxGain(5000).Exposure(6, 15000000, 2000).Factory(CreateU3cmos07040kmar4).SimulatorOnly();
+    .MaxGain(5000).Exposure(6, 15000000, 2000).Factory(IoBoard74Factory<kBoard>).SimulatorOnly();
 // clang-format on
 
 // Where its rows stand in the group's catalogue.

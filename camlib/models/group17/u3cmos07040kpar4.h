@@ -19,7 +19,7 @@ inline constexpr Model kEntry = Model(u"U3CMOS07040KPA", "u3cmos07040kpar4")
     .Flags(kIoRow | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp | f::kDdr | f::kCg | f::kVariantAny |
            f::kPreciseFrameRate | f::kLensPorts)
     .Speed(9, 9).Resolutions(kRes3200x2200).IoLines(4).PixelSize(4.5f).Mosaic(kRGGB).Curve().ConversionGain(1)
-    .Colour(kColour02300kpa).MaxGain(5000).Exposure(6, 15000000, 2000).Factory(CreateU3cmos07040kpar4).SimulatorOnly();
+    .Colour(kColour02300kpa).MaxGain(5000).Exposure(6, 15000000, 2000).Factory(IoBoard74Factory<u3cmos07040kmar4::kColourBoard>).SimulatorOnly();
 // clang-format on
 
 // Where its rows stand in the group's catalogue.

@@ -123,6 +123,8 @@ constexpr RowTable kReadouts[4] = {Rows(kFullReadout),
 static_assert(ProgramRows(s294::kN8) + ProgramRows(s294::kStart) == 169);
 static_assert(ProgramRows(s294::kStart) + 33 == 178);
 
+// Lines at 48 or 20 MHz, window forms, packets and gain factor by board
+// generation, and a gated trigger start: rules of this camera alone.
 class Sensor46370kmc : public ListSensor {
  public:
   Sensor46370kmc() : ListSensor(false) {}

@@ -44,6 +44,8 @@ constexpr uint16_t kRestart[] = {kStandby, 0, kPauseRegister, 30, 0x0011, 0x3C40
 SonyFirstBoard& First(Board& board) { return static_cast<SonyFirstBoard&>(board); }
 uint8_t Res(const SensorState& s) { return static_cast<uint8_t>(s.resolution); }
 
+// Its line table by depth for the binned readout, no warm-up run, a still
+// switch that powers the sensor down and up: no description of the board.
 class Sensor16270kpa : public FirstFanSensor {
  public:
   Sensor16270kpa() : FirstFanSensor(kStartLine) {}

@@ -125,6 +125,8 @@ constexpr UsbModelConsts Consts() {
 
 constexpr RegRow Word(uint16_t r, uint64_t value) { return {r, static_cast<uint16_t>(value & 0xFFFF)}; }
 
+// Frame, shutter and frame time follow one line count of a clock that low
+// noise halves, the line a table's base divided by the speed.
 class Sensor24500kpc : public First9568Sensor {
  public:
   explicit Sensor24500kpc(SonyFirstBoard& board) : First9568Sensor(board, Consts(), kTrigger) {}

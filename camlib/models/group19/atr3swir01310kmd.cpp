@@ -82,6 +82,8 @@ HRESULT ReadTemperature(CUsb& cam, int16_t* tenths) {
   return swircooled::ReadTemperature(cam, reg::kTemperatureLow, reg::kTemperatureHigh, tenths);
 }
 
+// Lines by level, link, generation and resolution, exposure rows by board
+// generation and the frame memory laid out at every speed: no rule.
 class Atr3swir01310kmdSensor : public OwnListSensor {
  public:
   bool WriteExposure(Board& board, uint32_t t, const SensorState& st, HRESULT* hr) override {

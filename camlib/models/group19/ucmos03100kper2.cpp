@@ -88,6 +88,8 @@ constexpr C2630BoardDesc kBoard = [] {
   return b;
 }();
 
+// Its line follows the speed's blanking and the window's width, so the
+// window writes the speed and a new speed only marks the next frame's window.
 class Rules : public C2630WindowSensor {
  public:
   explicit Rules(C2630Board& board) : C2630WindowSensor(board, kSteps, kChip, false) {}

@@ -98,6 +98,8 @@ constexpr CmosBoardDesc kBoard = [] {
   return b;
 }();
 
+// The board times frame and line and lays out packets by the window while
+// the sensor counts its shutter back from the frame's end.
 class Sensor3100 : public WindowSensor {
  public:
   explicit Sensor3100(CmosLogicBoard& board) : WindowSensor(board, 2048, 1536) {}

@@ -74,6 +74,8 @@ constexpr CmosBoardDesc kBoard = [] {
   return b;
 }();
 
+// An exposure too long for the 16-bit count doubles the line until the next
+// window or speed; a still of another resolution runs the start again.
 class Sensor5100 : public WindowSensor {
  public:
   explicit Sensor5100(CmosLogicBoard& board) : WindowSensor(board, 2592, 1944) {}

@@ -72,6 +72,8 @@ constexpr CmosBoardDesc kBoard = [] {
   return b;
 }();
 
+// Its exposure is the board's frame length less the sensor's shutter count,
+// with line and frame lengths on the board: no CMOS sensor description.
 class Sensor16160 : public CmosBoardWrites {
  public:
   explicit Sensor16160(CmosLogicBoard& board) : CmosBoardWrites(board), usb_(board.Usb()) {}

@@ -32,6 +32,8 @@ inline constexpr SonyBoardSensor kBoard = {kOpen, 0, kFrameTagBytes, static_cast
 
 uint8_t Res(const SensorState& s) { return static_cast<uint8_t>(s.resolution); }
 
+// A black level following the ADC mode read back from the sensor, and a
+// bin/skip switch with the stream pulsed between legacy steps: no rows hold it.
 class Sensor01200kpa : public Hold3001Sensor {
  public:
   Sensor01200kpa() : Hold3001Sensor(kStartLine) {}

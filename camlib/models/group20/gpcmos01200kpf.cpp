@@ -22,6 +22,8 @@ namespace {
 
 namespace h3 = hold3001;
 
+// The frame counter stopped before every count, the FIFO emptied in video
+// mode and a start that lets frames run once: no description or rule.
 class Sensor1280 : public CmosSensorRules {
  public:
   explicit Sensor1280(CmosLogicBoard& board) : CmosSensorRules(board, kSensor) {}

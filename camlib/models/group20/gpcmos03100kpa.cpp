@@ -65,6 +65,8 @@ constexpr GainCodeBand kGainBands[] = {{103, 6},  {107, 7},  {112, 8},  {117, 9}
                                        {370, 32}, {433, 36}, {519, 40}, {649, 44}, {866, 48}};
 constexpr uint16_t kTopGainCode = 56;
 
+// A fixed window program per resolution, a line the exposure doubles past
+// 16 bits and a start and stop through standby: no CMOS sensor description.
 class Sensor3100 : public CmosBoardWrites {
  public:
   explicit Sensor3100(CmosLogicBoard& board) : CmosBoardWrites(board) {}

@@ -43,6 +43,8 @@ constexpr Window kWindows[] = {{0, 1664, 1667, 1284, 1283, 1, 1, 750}, {0, 1024,
                                {2, 1280, 1281, 876, 873, 2, 3, 800},   {2, 256, 253, 108, 101, 4, 7, 800}};
 constexpr RegRow kVariantPll = {kMultiplier, 64};
 
+// The variant board's programs with a clock of its own, eight fixed windows
+// and lines by speed alone: no CMOS sensor description holds these.
 class Rules : public CmosBoardWrites {
  public:
   explicit Rules(CmosLogicBoard& board) : CmosBoardWrites(board) {}

@@ -40,6 +40,8 @@ constexpr RegRow kStart[] = {{kStream, 0}, {0x31C6, 0x0002}, {0x0112, 0x0C0C},  
 
 bool IsSensor(uint16_t word) { return word == kSensorId; }
 
+// Speed as the PLL multiplier of a fixed clock, its own gain code, and a
+// line its FPGA is told as the window's width: no twin-sensor description.
 class Rules : public CmosStillWrites {
  public:
   explicit Rules(LargeFormatBoard& board) : CmosStillWrites(board), large_(board) {}

@@ -50,6 +50,8 @@ bool IsSensor(uint16_t word) { return word == sensor4912::kIdentifier; }
 // The earlier FPGA's tail after each frame.
 constexpr uint16_t kEarlierTail = 4;
 
+// PLL, clock factors and line doubling follow the mode bit read at every
+// start and the FPGA's version; no CMOS sensor description holds that.
 class Rules : public CmosStillWrites {
  public:
   explicit Rules(LargeFormatBoard& board) : CmosStillWrites(board), large_(board) {

@@ -32,16 +32,18 @@ constexpr uint16_t kReadModes[2] = {0x1000, 0x1018};
 
 constexpr RegRow kReset2[] = {{kReset, 1}, Pause(100), {kReset, 0}, Pause(100), {0x07, 0x3002}};
 
-// g = percent x 40 / 100: g from 32 to 127 as it is, 128 + g / 2 from 128
-// to 255, 384 + g / 4 from 256 to 512, else unity (40).
+// The gain code of g = percent x 40 / 100 from 32 to 512 in doubling bands
+// (g, 128 + g / 2, 384 + g / 4 on to 512), else unity (40).
+constexpr DoublingBands kGainBands = {40, {0, 128, 384, 0}, 3, 40};
+constexpr uint32_t kLeastGainCode = 32, kMostGainCode = 512;
 uint16_t GainCode(uint32_t percent) {
-  const uint32_t g = percent * 40u / 100u;
-  if (g >= 32 && g <= 127) return static_cast<uint16_t>(g);
-  if (g >= 128 && g <= 255) return static_cast<uint16_t>(128 + g / 2);
-  if (g >= 256 && g <= 512) return static_cast<uint16_t>(384 + g / 4);
-  return 40;
+  return RangedDoublingBandGainCode(percent, kGainBands, kLeastGainCode, kMostGainCode);
 }
 
+// The sensor identified by one read of its register 0, its speed the
+// sensor's clock divider and its lines fixed by speed and resolution, with
+// four colour gains scaled by their factors: no CMOS sensor description
+// holds that identification or those lines.
 class Sensor640 : public CmosBoardWrites {
  public:
   explicit Sensor640(CmosLogicBoard& board) : CmosBoardWrites(board) {}

@@ -53,6 +53,8 @@ constexpr RegRow kStart[] = {
 // clang-format on
 static_assert(ProgramRows(kStart) == 324);
 
+// Its speed is the board's request 0x0A alone, doubling the clock the
+// exposure counts at a fixed line; no CMOS sensor description holds it.
 class Sensor1200Mono : public CmosBoardWrites {
  public:
   explicit Sensor1200Mono(CmosLogicBoard& board) : CmosBoardWrites(board) {}

@@ -72,6 +72,8 @@ uint16_t GainCode(uint32_t percent) {
 using T = ProgramTarget;
 using E = ProgramEnd;
 
+// A UYVY processor set up through page-1 variables, switched by a command
+// whose state it reports back: no CMOS sensor description holds it.
 class Rules : public CmosBoardWrites {
  public:
   explicit Rules(CmosLogicBoard& board) : CmosBoardWrites(board) {}

@@ -24,6 +24,8 @@ using namespace board27;
 
 constexpr uint8_t kSoftwareSource = 5;
 
+// Frame length in board registers, a trigger frame timed by a remainder of
+// clocks and a binned readout of the whole area: not the 74 MHz sensor's.
 class Board27BulkSensor final : public Board27Sensor<Board27Desc> {
  public:
   Board27BulkSensor(const Board27Desc& d, SonyIoLineBoard& board) : Board27Sensor(d, board, d.firstLine) {}

@@ -27,6 +27,8 @@ using namespace board27i2c;
 
 constexpr uint8_t kSoftwareSource = 5;
 
+// Every write singly over the I2C master and the stream held by the legacy
+// steps around trigger switches, unlike the bridged 27 MHz sensors.
 class Board27I2cSensor final : public Board27Sensor<Board27I2cDesc> {
  public:
   Board27I2cSensor(const Board27I2cDesc& d, SonyIoLineBoard& board) : Board27Sensor(d, board, d.full.linkLine[0]) {}

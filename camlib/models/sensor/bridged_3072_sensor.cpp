@@ -29,6 +29,8 @@ constexpr uint16_t kIspBayer = 2, kIspDemosaic = 2;
 // The word beside the line length [USB 2.0, fast link][8 bits, deeper].
 constexpr uint16_t kLinePace[2][2] = {{9000, 21000}, {2, 1000}};
 
+// A board of single register pairs and pair lists that gates at 0x0A00 and
+// times the frame by the shortest frame's clocks: not the other 27 MHz ones.
 class Bridged3072Sensor final : public Board27Sensor<Bridged3072Desc> {
  public:
   Bridged3072Sensor(const Bridged3072Desc& d, SonyIoLineBoard& board) : Board27Sensor(d, board, d.firstLine) {}

@@ -28,6 +28,8 @@ constexpr uint32_t kStartExposure = 1000;
 
 BridgedBulkBoard& Of(AnyBoard& board) { return static_cast<BridgedBulkBoard&>(board); }
 
+// One body for the bridged descriptions: held lists, a frame following the
+// window by readout and the memory laid out between flush strobes.
 class BridgedSensor final : public Sensor {
  public:
   explicit BridgedSensor(const BridgedBulkSensor& d)

@@ -28,6 +28,8 @@ CgBulkBoard& Cg(AnyBoard& board) { return static_cast<CgBulkBoard&>(board); }
 bool Hdr(const SensorState& s) { return s.conversionGain == 2; }
 bool Linear(int32_t mode) { return mode == 0 || mode == 1; }
 
+// One body for the conversion-gain descriptions: window and line kept for
+// the exposure and frame memory, lists mixing board and sensor records.
 class CgSensor final : public Sensor {
  public:
   explicit CgSensor(const CgBulkSensor& d)

@@ -49,6 +49,8 @@ SonyFirstBoard& Sony(Board& board) { return static_cast<SonyFirstBoard&>(board);
 uint8_t ModeOf(const SensorState& st) { return st.resolution == 1 ? 1 : 0; }
 bool Binning(const SensorState& st) { return ModeOf(st) == 1 && st.skip == 0; }
 
+// Its line follows the window's width by link, mode and readout, and its
+// clock and mode rows follow bin/skip inside the legacy steps: no SonySensor.
 class Sensor1280x960 : public Sensor {
  public:
   explicit Sensor1280x960(const Sensor1280x960Desc& d) : d_(d) {}

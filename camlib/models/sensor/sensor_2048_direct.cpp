@@ -37,6 +37,8 @@ constexpr int32_t kTopIndex = 143;
 void Put(SensorRows& rows, uint16_t reg, uint32_t value) { rows.Alone(kSensorDirectRow | reg, value); }
 void Last(SensorRows& rows, uint16_t reg, uint32_t value) { rows.Row(kSensorDirectRow | reg, value); }
 
+// Registers reached one to one, a line written only when it changes and
+// short fixed programs around a readout mode: no Sony sensor description.
 class InPlace : public DirectSensor {
  public:
   explicit InPlace(const InPlaceSensor& d) : DirectSensor(static_cast<uint32_t>(d.board.initialLine)), d_(d) {}

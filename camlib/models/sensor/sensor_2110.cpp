@@ -28,6 +28,8 @@ Sensor2110Board& Of(AnyBoard& board) { return static_cast<Sensor2110Board&>(boar
 
 uint8_t Res(const SensorState& s) { return s.resolution ? 1 : 0; }
 
+// A program per conversion gain and resolution, frames in 27 MHz ticks and
+// a gain of coarse stage and fine step: no named rule has these formulas.
 class Sensor2110 final : public Sensor {
  public:
   explicit Sensor2110(const Sensor2110Parts& p) : p_(p), winW_(p.width), winH_(p.height) {}

@@ -44,6 +44,8 @@ struct Mode {
 };
 Mode ModeOf(const SensorState& s) { return {s.resolution, s.highBitDepth, s.triggerMode}; }
 
+// The whole frame timed in 27 MHz ticks, a line stretched by long exposures
+// and a start-up again on a trigger-mode or depth switch: no named rule.
 class Sensor2210 final : public Sensor {
  public:
   explicit Sensor2210(const Sensor2210Desc& d) : d_(d) {}

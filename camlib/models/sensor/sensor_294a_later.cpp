@@ -25,6 +25,8 @@ constexpr uint16_t kFullWidth = 4128, kFullHeight = 2808;
 // The records' Board() hides the class's name here.
 using AnyBoard = class Board;
 
+// Lists mixing the sensor's records with the board's frame length and crop,
+// and a window laying out the frame memory: no generic sensor's rows.
 class Sensor294aLater final : public Sensor294aCommon {
  public:
   // In a sample-width switch the board takes the width the host asked for;

@@ -37,6 +37,8 @@ SensorRows SensorList(const RegRow (&rows)[N]) {
 
 SonyFirstBoard& Sony(Board& board) { return static_cast<SonyFirstBoard&>(board); }
 
+// Every setting one held list of the sensor's own registers with a line
+// following the window's width, which no bridged row reaches.
 class Sensor577b : public Sensor {
  public:
   explicit Sensor577b(const Sensor577bDesc& d)

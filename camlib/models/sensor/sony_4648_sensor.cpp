@@ -36,6 +36,8 @@ constexpr uint32_t kBinModeMs = 50;
 
 uint8_t Res(const SensorState& s) { return static_cast<uint8_t>(s.resolution); }
 
+// A 59.66 MHz line clock of its own over fixed frame bases and a start with
+// the gain reference and clamp around the speed: no 0x1200 description.
 class Sony4648Sensor : public Sensor {
  public:
   // The shutter start to the sensor, the frame's high word to 0x4000 and its

@@ -18,6 +18,8 @@
 namespace vantrel::sony2048 {
 namespace {
 
+// Every change of resolution or sample width resets the board and programs
+// the sensor anew; the in-place sensor and descriptions hold neither.
 class Sensor3150kpd : public DirectSensor {
  public:
   Sensor3150kpd() : DirectSensor(kFirstLine) {}

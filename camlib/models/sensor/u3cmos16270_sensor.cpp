@@ -47,6 +47,8 @@ constexpr uint16_t kDepthSetUp[] = {kPauseRegister, 50, kClamp, 0x1041, kBlackA,
 SonyFirstBoard& First(Board& board) { return static_cast<SonyFirstBoard&>(board); }
 HRESULT WriteSensor(Board& board, uint16_t reg, uint16_t value) { return board.WriteAlone(kSensor16Row | reg, value); }
 
+// The board's output window kept and written back after a depth change, the
+// frame base following its height: no 0x1200 board description.
 class Sensor16270 : public BoardWindowSensor {
  public:
   explicit Sensor16270(bool mono) : BoardWindowSensor(1u), mono_(mono) {}

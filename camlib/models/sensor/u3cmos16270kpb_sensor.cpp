@@ -43,6 +43,8 @@ constexpr uint16_t kNewFrom = 0x0501, kNewTo = 0x0FFF;
 SonyFirstBoard& First(Board& board) { return static_cast<SonyFirstBoard&>(board); }
 uint8_t Res(const SensorState& s) { return static_cast<uint8_t>(s.resolution); }
 
+// Window units and still switch by the version word read at open, and a
+// fourth binned resolution: no 0x1200 board description holds these.
 class Sensor16270kpb : public BoardWindowSensor {
  public:
   Sensor16270kpb() : BoardWindowSensor(3u) {}
