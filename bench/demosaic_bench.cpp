@@ -187,6 +187,15 @@ void OpenCv(benchmark::State& state) {
 // bands, where the count of two alone would start no worker.
 uint32_t BandProcessors(unsigned cores) { return cores >= 4 ? 8 : cores >= 2 ? 4 : 1; }
 
+// The vignetting of the stage-order runs: the bench's own strong setting
+// (30 radians out from a quarter of the half-diagonal: the gains swing
+// through many periods of cos^4, so that about 59 % of the frame takes the
+// full arithmetic, 31 % saturates and 11 % keeps a gain of 1), none, and a
+// setting a camera's users pick (the integer amount 50, about 0.52 radians,
+// from the default midpoint: gains from 1 to about 1.55 in the corners, 97 %
+// of the frame through the full arithmetic).
+enum Vignetting { kVignetStrong, kVignetOff, kVignetCamera };
+
 // A pipeline with every stage of the raw order that has a switch on.
 template <typename T>
 struct StagePipeline {
@@ -196,7 +205,7 @@ struct StagePipeline {
   std::vector<T> rawTable = std::vector<T>(pl::Pipeline<T>::kTableSize);
   pl::Pipeline<T>* p = nullptr;
 
-  StagePipeline(uint8_t demosaic, uint32_t processors) {
+  StagePipeline(uint8_t demosaic, uint32_t processors, Vignetting vignetting = kVignetStrong) {
     model.toneCurve = 1;
     for (size_t i = 0; i < rawTable.size(); ++i) rawTable[i] = T(i);
     pl::PlNewParams params;
@@ -224,12 +233,13 @@ struct StagePipeline {
     s.stageMask = 255;
     s.flags |= pl::kFlagToneFixed | pl::kFlagNegative;
     s.levelLow[0] = 2;
-    s.vignetEnable = 1;
+    s.vignetEnable = vignetting != kVignetOff;
     s.VideoDemosaic = demosaic;
     p->wbActive = true;
     pl::PL_SetHSB(p, 10, 140, 5);
     pl::PL_SetContrastGamma(p, 10, 110);
-    pl::PL_SetVignet(p, 30, 50);
+    if (vignetting == kVignetStrong) pl::PL_SetVignet(p, 30, 50);
+    if (vignetting == kVignetCamera) pl::PL_SetVignet(p, 50 * M_PI / 180 * 0.6, 0.125);
     pl::CalcLevelRangeLut(p);
     pl::PL_StartWith(p, processors);
   }
@@ -240,7 +250,8 @@ struct StagePipeline {
 
 template <typename T>
 void StageOrder(benchmark::State& state) {
-  StagePipeline<T> stages(uint8_t(state.range(0)), state.range(1) ? BandProcessors(AllCores()) : 1);
+  StagePipeline<T> stages(uint8_t(state.range(0)), state.range(1) ? BandProcessors(AllCores()) : 1,
+                          Vignetting(state.range(2)));
   pl::Pipeline<T>* p = stages.p;
   const std::vector<T> raw = Noise<T>(kPixels, sizeof(T) == 1 ? 255 : 4095);
   std::vector<T> in(raw);
@@ -261,7 +272,7 @@ void StageOrder(benchmark::State& state) {
 // a whole demosaiced frame on one thread: it reads and writes each sample
 // once, as the memcpy of the output does, and reads each pixel's distance.
 void ColourPass(benchmark::State& state) {
-  StagePipeline<uint8_t> stages(0, 1);
+  StagePipeline<uint8_t> stages(0, 1, Vignetting(state.range(0)));
   pl::Pipeline<uint8_t>* p = stages.p;
   std::vector<uint8_t> in = Noise<uint8_t>(kPixels, 255);
   const std::vector<uint8_t> rgb = Noise<uint8_t>(kPixels * 3, 255);
@@ -269,16 +280,17 @@ void ColourPass(benchmark::State& state) {
   // The frame plans the pass (its tables and its vector form).
   pl::PL_ProcessRaw<uint8_t>(p, in.data(), out.data(), nullptr, nullptr, 0, false);
   if (!p->fusedColour.usable) return state.SkipWithError("the frame took the plain colour stages");
-  const pl::VignetTables& v = *p->vignet;
+  const pl::VignetTables* v = p->settings.vignetEnable ? p->vignet.get() : nullptr;
   constexpr size_t n = pl::Pipeline<uint8_t>::kTableSize;
   const uint8_t* const post[3] = {p->colourTables.data(), p->colourTables.data() + n, p->colourTables.data() + 2 * n};
-  const uint16_t* distance16 = v.distance16.size() == v.distance.size() ? v.distance16.data() : nullptr;
+  const int32_t* distance = v ? v->distance.data() : nullptr;
+  const uint16_t* distance16 = v && v->distance16.size() == v->distance.size() ? v->distance16.data() : nullptr;
   const pl::ColorOutput<uint8_t> c = pl::ColourOutputOf(p, false, int(kWidth), int(kHeight), out.data());
   for (auto _ : state) {
     state.PauseTiming();
     out = rgb;
     state.ResumeTiming();
-    pl::ApplyFusedColour(p->fusedColour, c, post, v.distance.data(), distance16);
+    pl::ApplyFusedColour(p->fusedColour, c, post, distance, distance16);
     benchmark::ClobberMemory();
   }
 }
@@ -298,15 +310,20 @@ void CvCodes16(benchmark::internal::Benchmark* b) {
   for (int threads : {0, 1})
     for (int code : {kCvRggb, kCvRggbEa}) b->Args({code, threads});  // OpenCV's VNG takes 8-bit only
 }
+// Method, threads (0 = one, 1 = all cores), vignetting.
 void StageArgs(benchmark::internal::Benchmark* b) {
-  for (int threads : {0, 1}) b->Args({0, threads});
+  for (int threads : {0, 1})
+    for (int vignetting : {kVignetStrong, kVignetOff, kVignetCamera}) b->Args({0, threads, vignetting});
+}
+void VignetArgs(benchmark::internal::Benchmark* b) {
+  for (int vignetting : {kVignetStrong, kVignetOff, kVignetCamera}) b->Arg(vignetting);
 }
 
 BENCHMARK(Copy)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_TEMPLATE(Own, uint8_t)->Apply(Methods)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_TEMPLATE(OpenCv, uint8_t)->Apply(CvCodes)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_TEMPLATE(StageOrder, uint8_t)->Apply(StageArgs)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(ColourPass)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ColourPass)->Apply(VignetArgs)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_TEMPLATE(Own, uint16_t)->Apply(Methods)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_TEMPLATE(OpenCv, uint16_t)->Apply(CvCodes16)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_TEMPLATE(StageOrder, uint16_t)->Apply(StageArgs)->Unit(benchmark::kMillisecond)->UseRealTime();
