@@ -20,13 +20,42 @@ struct TriggerTarget {
   uint16_t gate;
   CIoUsb* io = nullptr;
   TriggerSensorSide* sensor = nullptr;
+  SonyIoLineBoard* ioBoard = nullptr;
 };
+
+HRESULT RunSteps(const TriggerTarget& target, const TriggerSteps& steps, uint16_t n);
+HRESULT RunAllSteps(const TriggerTarget& target, const TriggerSteps& steps, uint16_t n);
 
 // Software triggers are taken at the software source, or on the line mixed
 // with them.
 bool TakesSoftware(const TriggerTarget& t) {
   const bool mixed = t.cam.triggerMode == 2 && t.cam.triggerParam != 0;
   return t.io && (t.io->triggerSource == kSoftwareSource || mixed);
+}
+
+// The steps of the I/O-line board's stream, camera side and I/O part, and
+// the nested tables.
+HRESULT RunBoardStep(const TriggerTarget& target, const TriggerStep& step, uint16_t n) {
+  CSonyCmos& cam = target.cam;
+  SonyIoLineBoard* board = target.ioBoard;
+  switch (step.kind) {
+    case TriggerStep::Kind::kHalt:
+      return cam.bLegacyInit(0);
+    case TriggerStep::Kind::kResume:
+      return cam.bLegacyInit(3);
+    case TriggerStep::Kind::kExposureAgain:
+      return board ? board->Camera().ResendExposure() : E_NOTIMPL;
+    case TriggerStep::Kind::kShortExposure:
+      return board ? board->Camera().Expose(step.exposureUs) : E_NOTIMPL;
+    case TriggerStep::Kind::kSoftwareSource:
+      return target.io ? target.io->WriteTriggerSource(kSoftwareSource) : E_NOTIMPL;
+    case TriggerStep::Kind::kStoredSource:
+      return target.io ? target.io->SetTriggerSource(target.io->triggerSource) : E_NOTIMPL;
+    case TriggerStep::Kind::kSteps:
+      return step.inner ? RunSteps(target, *step.inner, n) : E_UNEXPECTED;
+    default:
+      return E_UNEXPECTED;
+  }
 }
 
 HRESULT RunStep(const TriggerTarget& target, const TriggerStep& step, uint16_t n) {
@@ -61,11 +90,13 @@ HRESULT RunStep(const TriggerTarget& target, const TriggerStep& step, uint16_t n
       return target.sensor ? target.sensor->Rearm() : E_NOTIMPL;
     case TriggerStep::Kind::kDone:
       return S_OK;
+    default:
+      return RunBoardStep(target, step, n);
   }
-  return E_UNEXPECTED;
 }
 
 HRESULT RunSteps(const TriggerTarget& target, const TriggerSteps& steps, uint16_t n) {
+  if (steps.goesOn) return RunAllSteps(target, steps, n);
   HRESULT result = S_OK;
   for (uint16_t i = 0; i < steps.count; ++i) {
     const TriggerStep& step = steps.steps[i];
@@ -76,6 +107,19 @@ HRESULT RunSteps(const TriggerTarget& target, const TriggerSteps& steps, uint16_
     result = hr;
   }
   return result;
+}
+
+// A table that goes on: every step runs, the first failure that counts is
+// the result.
+HRESULT RunAllSteps(const TriggerTarget& target, const TriggerSteps& steps, uint16_t n) {
+  FirstFailure first;
+  for (uint16_t i = 0; i < steps.count; ++i) {
+    const TriggerStep& step = steps.steps[i];
+    if (step.softwareOnly && !TakesSoftware(target)) continue;
+    const HRESULT hr = RunStep(target, step, n);
+    if (step.counts) first.Keep(hr);
+  }
+  return first.Result();
 }
 
 HRESULT RunForm(const TriggerTarget& target, uint32_t exposureUs, const SingleFrameTrigger& form, uint16_t n) {
@@ -98,7 +142,15 @@ HRESULT RunSingleFrameTrigger(Board& board, CSonyCmos& cam, uint32_t exposureUs,
 
 HRESULT RunSingleFrameTrigger(SonyIoLineBoard& board, TriggerSensorSide& sensor, const SingleFrameTrigger& form,
                               uint16_t n) {
-  return RunForm({board, board.Cam(), form.gate, &board.Io(), &sensor}, board.Camera().ExposureTime(), form, n);
+  return RunForm({board, board.Cam(), form.gate, &board.Io(), &sensor, &board}, board.Camera().ExposureTime(), form, n);
+}
+
+HRESULT RunSingleFrameTrigger(SonyIoLineBoard& board, const SingleFrameTrigger& form, uint16_t n) {
+  return RunForm({board, board.Cam(), form.gate, &board.Io(), nullptr, &board}, board.Camera().ExposureTime(), form, n);
+}
+
+HRESULT RunTriggerSteps(SonyIoLineBoard& board, const TriggerSteps& steps, uint16_t gate, uint16_t n) {
+  return RunSteps({board, board.Cam(), gate, &board.Io(), nullptr, &board}, steps, n);
 }
 
 }  // namespace vantrel

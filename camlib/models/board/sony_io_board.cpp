@@ -14,6 +14,7 @@
 #include "models/board/io_line_cooler.h"
 #include "models/board/memory_held_depth.h"
 #include "models/board/powered_cooling.h"
+#include "models/board/single_frame_trigger.h"
 #include "models/boards/board74.h"
 #include "models/core/memory_flush.h"
 #include "models/core/sensor_rules.h"
@@ -135,6 +136,8 @@ class SonyIoBoard final : public SonyIoLineBoard {
     if (d_.trigger == IoTriggerForm::kGate) return TriggerGate(count);
     if (d_.trigger == IoTriggerForm::kHeld) return TriggerHeld(count);
     if (d_.trigger == IoTriggerForm::kReleaseGate) return TriggerAtReleaseGate(count);
+    if (d_.trigger == IoTriggerForm::kSteps)
+      return d_.triggerSteps ? RunSingleFrameTrigger(*this, *d_.triggerSteps, count) : E_NOTIMPL;
     HRESULT hr = S_OK;
     if (count == 0xFFFF) return (hr = SensorTrigger(0)) < 0 ? hr : S_OK;
     if (count == 0 && d_.rearmEndsAtFailure) return RearmUntilFailure();

@@ -17,6 +17,7 @@
 namespace vantrel {
 
 struct FrameRead;
+struct SingleFrameTrigger;
 struct TrailerForm;
 
 namespace sonyioboard {
@@ -69,7 +70,9 @@ enum class IoHoldForm : uint8_t { kLegacy, kPause };
 // it, and bursts released by the pulse as the family's; or the counts at
 // the board's release gate (`releaseGate`), its switch the sensor's: a
 // cancel frees the gate, a re-arm with the stream held arms it, and a
-// burst sets the I/O part's count and the gate's, released by the pulse.
+// burst sets the I/O part's count and the gate's, released by the pulse;
+// or the counts as tables of steps (`triggerSteps`), the switch the
+// sensor's.
 enum class IoTriggerForm : uint8_t {
   kFamily,
   kSensorOnly,
@@ -78,7 +81,8 @@ enum class IoTriggerForm : uint8_t {
   kGate,
   kSensorFlushed,
   kHeld,
-  kReleaseGate
+  kReleaseGate,
+  kSteps
 };
 
 // The bursts released at once by the software pulse: those from the
@@ -104,6 +108,8 @@ struct SonyIoBoardDesc {
   IoHoldForm hold = IoHoldForm::kLegacy;
   IoTriggerForm trigger = IoTriggerForm::kFamily;
   IoReleaseGate releaseGate{};  // the gate of IoTriggerForm::kReleaseGate
+  // The tables of IoTriggerForm::kSteps (boards/single_frame_trigger.h).
+  const SingleFrameTrigger* triggerSteps = nullptr;
   // Where the family's switch keeps the mixed flag.
   uint16_t mixedTrigger = ioboard::kMixedTrigger;
   bool sequencerWrites = false;     // the sequencer's rows as single writes
