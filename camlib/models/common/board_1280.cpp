@@ -3,8 +3,9 @@
 // sensor of its own, compiled once; a model is its description. No named
 // rule holds it: the frame timed by the board's frame and line lengths, the
 // shutter in sensor rows, frames released through the frame gate, the
-// frame memory laid out for every window, speed and sample width. The
-// sensor runs the board's trigger switch and counts, capability word,
+// frame memory laid out for every window, speed and sample width (the
+// board's trigger counts at the frame gate, from its description). The
+// sensor runs the board's trigger switch, capability word,
 // thermometer, filters and processor stages in the board's place
 // (IoSensorSteps), and reads the power.
 #include <algorithm>
@@ -14,6 +15,8 @@
 #include "base/trace.h"
 #include "device/caps.h"
 #include "host/clock.h"
+#include "models/board/single_frame_trigger.h"
+#include "models/boards/single_frame_trigger.h"
 #include "models/common/board_1280_desc.h"
 #include "models/common/memory_hold_board.h"
 #include "models/common/sony_io_camera.h"
@@ -39,11 +42,36 @@ constexpr RegRow Row(uint16_t reg, uint32_t value) { return {reg, static_cast<ui
 // its windows.
 constexpr SonyIoSensor kIo = trainedboard::IoOf(b::kRoi);
 
+namespace ts = triggerstep;
+constexpr RegRow kGateShut[] = {{b::kGate, 0}};
+// Frames run free: the memory flushed, the gate free; its write's result.
+constexpr TriggerStep kFreeRun[] = {ts::Flush(), ts::GateFrames()};
+// The frame path restarted with the stream stopped: 10 ms, a short
+// exposure, the gate shut and one frame let through, the memory flushed,
+// exposure and gain again, the memory flushed, the stream started, 10 ms.
+// Every step runs; the first failure among those that count is returned.
+constexpr TriggerStep kRestart[] = {ts::Halt(),
+                                    ts::Wait(10),
+                                    ts::ShortExposure(b::kStartExposureUs),
+                                    ts::Writes(kGateShut),
+                                    ts::GateOne(),
+                                    ts::Flush(),
+                                    ts::ExposureAgain(),
+                                    ts::Flush(),
+                                    ts::Resume(),
+                                    ts::Wait(10)};
+// A burst: the gate shut, then open for that many frames; the gate's result.
+constexpr TriggerStep kBurst[] = {ts::Writes(kGateShut), ts::GateFrames()};
+constexpr SingleFrameTrigger kTrigger = CountsOnly(b::kGate, StepsOf(kBurst), StepsOf(kFreeRun), GoingOn(kRestart));
+
 // The open and windows of the trained boards, the lines' and the I/O
 // block's 50 MHz, the trailer's ticks, the version the open read, the frame
-// memory flushed while held and its registers.
+// memory flushed while held and its registers, the trigger counts at the
+// frame gate.
 SonyIoBoardDesc Board1280Board() {
   SonyIoBoardDesc d;
+  d.trigger = IoTriggerForm::kSteps;
+  d.triggerSteps = &kTrigger;
   d.io = kIo;
   d.storedVersion = true;
   d.flushHeld = true;
@@ -162,32 +190,6 @@ class Board1280Sensor final : public IoLineSensor, public IoSensorSteps {
     }
     host::SleepMs(50);
     cam_.bLegacyInit(3);
-  }
-
-  // 0xFFFF: frames run free; 0: the frame path restarted with the stream
-  // stopped; any other count a burst of that many frames.
-  HRESULT Trigger(uint16_t count) override {
-    HRESULT hr;
-    if (count == 0xFFFF) return (hr = cam_.DdrFlush()) < 0 ? hr : Gate(0xFFFF);
-    if (count == 0) {
-      // Every step runs; the first failure among those that count is returned.
-      HRESULT first = cam_.bLegacyInit(0);
-      const auto keep = [&first](HRESULT r) {
-        if (first >= 0 && r < 0) first = r;
-      };
-      host::SleepMs(10);
-      b_.Camera().Expose(b::kStartExposureUs);
-      keep(Gate(0));
-      keep(Gate(1));
-      keep(cam_.DdrFlush());
-      b_.Camera().ResendExposure();
-      keep(cam_.DdrFlush());
-      keep(cam_.bLegacyInit(3));
-      host::SleepMs(10);
-      return first < 0 ? first : S_OK;
-    }
-    if ((hr = cam_.bWriteReg(b::kGate, 0)) < 0) return hr;
-    return Gate(count);
   }
 
   uint32_t Caps() override { return BoardCapsOf(cam_, {kIoBoardCaps | devcap::kHwUsm | devcap::kDenoise}); }
