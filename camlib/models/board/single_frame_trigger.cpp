@@ -3,6 +3,8 @@
 #include "host/clock.h"
 #include "models/board/board.h"
 #include "models/board/sony_io_board.h"
+#include "models/board/trigger_path_restart.h"
+#include "models/boards/trigger_path_restart.h"
 #include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_cmos.h"
 #include "usb/io_usb.h"
@@ -25,13 +27,15 @@ struct TriggerTarget {
 
 HRESULT RunSteps(const TriggerTarget& target, const TriggerSteps& steps, uint16_t n);
 HRESULT RunAllSteps(const TriggerTarget& target, const TriggerSteps& steps, uint16_t n);
+HRESULT RunAlwaysSteps(const TriggerTarget& target, const TriggerSteps& steps, uint16_t from, uint16_t n,
+                       HRESULT failure);
+
+// The external trigger line mixed with software triggers.
+bool Mixed(const CSonyCmos& cam) { return cam.triggerMode == 2 && cam.triggerParam != 0; }
 
 // Software triggers are taken at the software source, or on the line mixed
 // with them.
-bool TakesSoftware(const TriggerTarget& t) {
-  const bool mixed = t.cam.triggerMode == 2 && t.cam.triggerParam != 0;
-  return t.io && (t.io->triggerSource == kSoftwareSource || mixed);
-}
+bool TakesSoftware(const TriggerTarget& t) { return t.io && (t.io->triggerSource == kSoftwareSource || Mixed(t.cam)); }
 
 // The steps of the I/O-line board's stream, camera side and I/O part, and
 // the nested tables.
@@ -53,6 +57,16 @@ HRESULT RunBoardStep(const TriggerTarget& target, const TriggerStep& step, uint1
       return target.io ? target.io->SetTriggerSource(target.io->triggerSource) : E_NOTIMPL;
     case TriggerStep::Kind::kSteps:
       return step.inner ? RunSteps(target, *step.inner, n) : E_UNEXPECTED;
+    case TriggerStep::Kind::kPaused:
+      return cam.CUsb::Pause(true);
+    case TriggerStep::Kind::kUnpaused:
+      return cam.CUsb::Pause(false);
+    case TriggerStep::Kind::kPulse:
+      return board ? board->SoftwarePulse() : E_NOTIMPL;
+    case TriggerStep::Kind::kSensorOn:
+      return target.sensor ? target.sensor->SensorTrigger(1) : E_NOTIMPL;
+    case TriggerStep::Kind::kRestartPath:
+      return target.io && step.path ? TriggerRestartingPath(cam, *target.io, Mixed(cam), n, *step.path) : E_NOTIMPL;
     default:
       return E_UNEXPECTED;
   }
@@ -103,10 +117,21 @@ HRESULT RunSteps(const TriggerTarget& target, const TriggerSteps& steps, uint16_
     if (step.softwareOnly && !TakesSoftware(target)) continue;
     const HRESULT hr = RunStep(target, step, n);
     if (!step.counts) continue;
-    if (hr < 0) return hr;
+    if (hr < 0) return RunAlwaysSteps(target, steps, i + 1, n, hr);
     result = hr;
   }
   return result;
+}
+
+// Past a failure that ended a table, the steps after it that run always;
+// the failure is the result.
+HRESULT RunAlwaysSteps(const TriggerTarget& target, const TriggerSteps& steps, uint16_t from, uint16_t n,
+                       HRESULT failure) {
+  for (uint16_t i = from; i < steps.count; ++i) {
+    const TriggerStep& step = steps.steps[i];
+    if (step.always && (!step.softwareOnly || TakesSoftware(target))) RunStep(target, step, n);
+  }
+  return failure;
 }
 
 // A table that goes on: every step runs, the first failure that counts is

@@ -19,6 +19,7 @@
 #include "models/board/board.h"
 #include "models/boards/sony_io_board.h"
 #include "models/core/register_program.h"
+#include "models/sonycmos/board_temperature.h"
 #include "usb/cusb.h"
 
 namespace vantrel {
@@ -138,6 +139,9 @@ class SonyIoLineBoard : public Board {
   virtual bool Opened() const = 0;
   // The cooler powered down where the board has one.
   virtual HRESULT PowerDownCooling() = 0;
+  // The thermometer's calibration a sensor reads from the EEPROM for the
+  // board (SonyIoBoardDesc::calibratedTemperature); the defaults until then.
+  TemperatureCalibration& Calibration() { return calibration_; }
   // The trigger counts in the description's form, for a sensor that runs
   // the board's other sequences but keeps its counts.
   virtual HRESULT DescribedTrigger(uint16_t count) = 0;
@@ -168,6 +172,8 @@ class SonyIoLineBoard : public Board {
 
  private:
   HRESULT RearmReleaseGate();
+
+  TemperatureCalibration calibration_;
 };
 
 inline HRESULT IoSensorSteps::Trigger(uint16_t count) { return board_ ? board_->DescribedTrigger(count) : E_NOTIMPL; }

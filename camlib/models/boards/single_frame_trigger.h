@@ -11,11 +11,15 @@
 // on the I/O-line board also the stream halted or started again by the
 // legacy initialisation's steps 0 and 3, the camera's exposure and gain
 // sent again, a short exposure of its own, the I/O part's source at the
-// software source (not kept) or at the kept one again, and a nested table.
+// software source (not kept) or at the kept one again, the stream paused
+// or let go (request 0x89), the sensor's trigger switched on, the board's
+// software pulse in its own form, the record
+// boards' trigger-path restart for the count, and a nested table.
 // A step that counts ends the program at its failure and gives the program
 // its result (or, in a table that goes on, the first failure of those that
 // count is the result and every step runs); the others' results are
-// dropped. A step marked for software
+// dropped. A step marked to run always runs even after a failure ended its
+// table, its result dropped there. A step marked for software
 // triggers runs only while the I/O part takes them (its software source,
 // or the line's mixed with software triggers). Description data only:
 // board/single_frame_trigger.cpp runs it.
@@ -28,6 +32,7 @@
 
 namespace vantrel {
 
+struct TriggerPathRestart;
 struct TriggerSteps;
 
 struct TriggerStep {
@@ -50,15 +55,22 @@ struct TriggerStep {
     kShortExposure,
     kSoftwareSource,
     kStoredSource,
-    kSteps
+    kSteps,
+    kPaused,
+    kUnpaused,
+    kSensorOn,
+    kRestartPath,
+    kPulse
   };
   Kind kind;
   RowTable rows = {nullptr, 0};
   uint32_t waitMs = 0;
   bool counts = true;
   bool softwareOnly = false;
-  uint32_t exposureUs = 0;              // the short exposure's
-  const TriggerSteps* inner = nullptr;  // the nested table's
+  uint32_t exposureUs = 0;                   // the short exposure's
+  const TriggerSteps* inner = nullptr;       // the nested table's
+  const TriggerPathRestart* path = nullptr;  // the trigger-path restart's
+  bool always = false;
 };
 
 struct TriggerSteps {
@@ -109,6 +121,20 @@ constexpr TriggerStep SoftwareSource() { return {TriggerStep::Kind::kSoftwareSou
 constexpr TriggerStep StoredSource() { return {TriggerStep::Kind::kStoredSource}; }
 constexpr TriggerStep Steps(const TriggerSteps& steps) {
   return {TriggerStep::Kind::kSteps, {nullptr, 0}, 0, true, false, 0, &steps};
+}
+constexpr TriggerStep Paused() { return {TriggerStep::Kind::kPaused}; }
+constexpr TriggerStep Unpaused() { return {TriggerStep::Kind::kUnpaused}; }
+constexpr TriggerStep SensorOn() { return {TriggerStep::Kind::kSensorOn}; }
+constexpr TriggerStep Pulse() { return {TriggerStep::Kind::kPulse}; }
+// The count through the record boards' trigger path (0 restarts it as
+// `restart` says).
+constexpr TriggerStep RestartPath(const TriggerPathRestart& restart) {
+  return {TriggerStep::Kind::kRestartPath, {nullptr, 0}, 0, true, false, 0, nullptr, &restart};
+}
+// `step` run even after a failure ended its table.
+constexpr TriggerStep Always(TriggerStep step) {
+  step.always = true;
+  return step;
 }
 // `step` only while software triggers are taken.
 constexpr TriggerStep ForSoftware(TriggerStep step) {

@@ -13,6 +13,7 @@
 #include "models/boards/io_board.h"
 #include "models/boards/io_line_cooler.h"
 #include "models/boards/io_release_gate.h"
+#include "models/boards/sensor_thermometer.h"
 
 namespace vantrel {
 
@@ -166,6 +167,14 @@ struct SonyIoBoardDesc {
   // The sensor's temperature through the board's registers ({register,
   // value, register, value, low, high}); none: the board reads none.
   const uint16_t (*sensorTemperature)[6] = nullptr;
+  // The sensor's own thermometer read through its registers
+  // (boards/sensor_thermometer.h), before any other; none where its count
+  // registers are 0.
+  SensorThermometer sensorThermometer{};
+  // The sensor's temperature in this register through the EEPROM's
+  // calibration its start-up read (SonyIoLineBoard::Calibration), a failed
+  // read returned; 0: none.
+  uint16_t calibratedTemperature = 0;
   // The sensor's temperature as a count in this register, whole degrees at
   // (count - 80) x 0.625 + 30, a failed read counting 0; 0: none.
   uint16_t countTemperature = 0;

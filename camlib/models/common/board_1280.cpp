@@ -5,9 +5,9 @@
 // shutter in sensor rows, frames released through the frame gate, the
 // frame memory laid out for every window, speed and sample width (the
 // board's trigger counts at the frame gate, from its description). The
-// sensor runs the board's trigger switch, capability word,
-// thermometer, filters and processor stages in the board's place
-// (IoSensorSteps), and reads the power.
+// sensor runs the board's trigger switch, capability word, filters and
+// processor stages in the board's place (IoSensorSteps), and reads the
+// power; the board reads the sensor's thermometer from its description.
 #include <algorithm>
 #include <cstdint>
 #include <memory>
@@ -72,6 +72,8 @@ SonyIoBoardDesc Board1280Board() {
   SonyIoBoardDesc d;
   d.trigger = IoTriggerForm::kSteps;
   d.triggerSteps = &kTrigger;
+  // The sensor's thermometer: ((high << 8 | low) x 0.3213 - 287.09) x 10.
+  d.sensorThermometer = sensorthermometer::ScaledBytes(b::kThermometerLow, b::kThermometerHigh, 0.3213, 287.09);
   d.io = kIo;
   d.storedVersion = true;
   d.flushHeld = true;
@@ -196,12 +198,6 @@ class Board1280Sensor final : public IoLineSensor, public IoSensorSteps {
   double TickMHz() override { return b_.Desc().tickMHz; }
   void FrameRead(FrontBuffer*, uint32_t, uint32_t, int) override {}
 
-  // The sensor's thermometer: ((high << 8 | low) x 0.3213 - 287.09) x 10.
-  bool GetTemperature(int16_t* temperature, HRESULT* out) override {
-    *out = ReadThermometer(temperature);
-    return true;
-  }
-
   HRESULT SetSharpen(int32_t value) override {
     return cam_.bWriteReg(b::kSharpen, static_cast<uint16_t>(static_cast<uint16_t>(value) / 3));
   }
@@ -220,16 +216,6 @@ class Board1280Sensor final : public IoLineSensor, public IoSensorSteps {
   }
 
  private:
-  HRESULT ReadThermometer(int16_t* temperature) {
-    if (!temperature) return E_POINTER;
-    uint16_t low = 0, high = 0;
-    HRESULT hr = cam_.bReadReg(b::kThermometerLow, &low);
-    if (hr < 0 || (hr = cam_.bReadReg(b::kThermometerHigh, &high)) < 0) return hr;
-    const uint32_t raw = uint32_t{static_cast<uint8_t>(high)} << 8 | static_cast<uint8_t>(low);
-    *temperature = static_cast<int16_t>((raw * 0.3213 - 287.09) * 10.0);
-    return S_OK;
-  }
-
   // The sample width, the resolution's window, readout and conversion gain,
   // the start-up list, the sensor run and frames let through free.
   HRESULT StartUp(const SensorState& s) override {

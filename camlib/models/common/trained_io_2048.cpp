@@ -10,9 +10,10 @@
 // counts, from its description). The sensor runs the board's trigger
 // switch, capability word, filters,
 // processor stages and, on the boards that keep them, the frame memory's
-// real time and the EEPROM-calibrated temperature in the board's place
-// (IoSensorSteps), and writes the sequencer entries, the global reset and
-// the level range's counts, and reads the power.
+// real time in the board's place (IoSensorSteps), reads the EEPROM's
+// temperature calibration for the board at every start, and writes the
+// sequencer entries, the global reset and the level range's counts, and
+// reads the power.
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
@@ -113,11 +114,13 @@ constexpr SingleFrameTrigger kLaterTrigger =
 // I/O block's ticks, the trailer of the description, the version word read
 // again at every query, the frame memory flushed while held and its
 // registers, the sequencer's mode as given with off its low byte's 0, the
-// trigger counts of the earlier or the later board.
+// trigger counts of the earlier or the later board, and on the boards with
+// a frame memory the sensor's temperature through the EEPROM's calibration.
 SonyIoBoardDesc TrainedIo2048Board(const TrainedIo2048Desc& t) {
   SonyIoBoardDesc d;
   d.trigger = IoTriggerForm::kSteps;
   d.triggerSteps = t.earlyTrigger ? &kEarlyTrigger : &kLaterTrigger;
+  d.calibratedTemperature = t.frameMemory ? kTemperature : uint16_t{0};
   d.io = t.io;
   d.clockMHz = t.lineMHz;
   d.tickMHz = t.tickMHz;
@@ -271,14 +274,6 @@ class TrainedIo2048Sensor final : public MemoryHoldSensor {
   double TickMHz() override { return d_.tickMHz; }
   void FrameRead(FrontBuffer*, uint32_t, uint32_t, int) override {}
 
-  // Tenths of a degree through the EEPROM's calibration; a failed read is
-  // returned rather than a temperature made from nothing.
-  bool GetTemperature(int16_t* tenths, HRESULT* hr) override {
-    if (!d_.frameMemory) return false;
-    *hr = ReadCalibratedTemperature(cam_, kTemperature, calibration_, tenths);
-    return true;
-  }
-
   HRESULT SetSharpen(int32_t value) override {
     if (!d_.frameMemory) return cam_.CSonyCmos::SetSharpen(value);
     const auto v = static_cast<uint16_t>(static_cast<uint16_t>(value) / 3);
@@ -312,7 +307,7 @@ class TrainedIo2048Sensor final : public MemoryHoldSensor {
   HRESULT StartUp(const SensorState& s) override {
     HRESULT hr = S_OK;
     if (d_.frameMemory) {
-      ReadTemperatureCalibration(cam_, ti::kCalibrationAt, ti::kCalibrationValuesAt, &calibration_);
+      ReadTemperatureCalibration(cam_, ti::kCalibrationAt, ti::kCalibrationValuesAt, &b_.Calibration());
       if ((hr = cam_.bWriteReg(tb::kHighBitDepth, s.highBitDepth ? 1 : 0)) < 0) return hr;
     } else {
       cam_.bWriteReg(tb::kHighBitDepth, s.highBitDepth ? 1 : 0);
@@ -477,7 +472,6 @@ class TrainedIo2048Sensor final : public MemoryHoldSensor {
   const TrainedIo2048Desc& d_;
   uint32_t extra_ = 0;  // the line extra of the last speed
   uint32_t winW_ = 2048, winH_ = 2048;
-  TemperatureCalibration calibration_;
 };
 
 }  // namespace
