@@ -37,6 +37,13 @@ bool Mixed(const CSonyCmos& cam) { return cam.triggerMode == 2 && cam.triggerPar
 // with them.
 bool TakesSoftware(const TriggerTarget& t) { return t.io && (t.io->triggerSource == kSoftwareSource || Mixed(t.cam)); }
 
+// The sensor's trigger switch: its side's where the form names one, else
+// as the I/O-line board's camera reaches it.
+HRESULT SensorSwitch(const TriggerTarget& target, uint8_t on) {
+  if (target.sensor) return target.sensor->SensorTrigger(on);
+  return target.ioBoard ? target.ioBoard->Camera().SensorTrigger(on) : E_NOTIMPL;
+}
+
 // The steps of the I/O-line board's stream, camera side and I/O part, and
 // the nested tables.
 HRESULT RunBoardStep(const TriggerTarget& target, const TriggerStep& step, uint16_t n) {
@@ -64,7 +71,7 @@ HRESULT RunBoardStep(const TriggerTarget& target, const TriggerStep& step, uint1
     case TriggerStep::Kind::kPulse:
       return board ? board->SoftwarePulse() : E_NOTIMPL;
     case TriggerStep::Kind::kSensorOn:
-      return target.sensor ? target.sensor->SensorTrigger(1) : E_NOTIMPL;
+      return SensorSwitch(target, 1);
     case TriggerStep::Kind::kRestartPath:
       return target.io && step.path ? TriggerRestartingPath(cam, *target.io, Mixed(cam), n, *step.path) : E_NOTIMPL;
     default:
@@ -99,7 +106,7 @@ HRESULT RunStep(const TriggerTarget& target, const TriggerStep& step, uint16_t n
     case TriggerStep::Kind::kIoOne:
       return target.io ? target.io->SetIoReg03(1) : E_NOTIMPL;
     case TriggerStep::Kind::kSensorOff:
-      return target.sensor ? target.sensor->SensorTrigger(0) : E_NOTIMPL;
+      return SensorSwitch(target, 0);
     case TriggerStep::Kind::kRearm:
       return target.sensor ? target.sensor->Rearm() : E_NOTIMPL;
     case TriggerStep::Kind::kDone:

@@ -38,6 +38,9 @@ HRESULT RunSingleFrameTrigger(Board& board, CSonyCmos& cam, uint32_t exposureUs,
 // the I/O part the board's, the switch and re-arm the sensor's (`sensor`).
 HRESULT RunSingleFrameTrigger(SonyIoLineBoard& board, TriggerSensorSide& sensor, const SingleFrameTrigger& form,
                               uint16_t n);
+// The same where the form's sensor switch is the one the board's camera
+// reaches (the board's own description names the form).
+HRESULT RunSingleFrameTrigger(SonyIoLineBoard& board, const SingleFrameTrigger& form, uint16_t n);
 // One table of the board's steps alone, which its sensor's trigger switch
 // and start take too (`gate` and `n` for the steps that write them).
 HRESULT RunTriggerSteps(SonyIoLineBoard& board, const TriggerSteps& steps, uint16_t gate, uint16_t n = 1);

@@ -138,7 +138,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
     if (d_.trigger == IoTriggerForm::kHeld) return TriggerHeld(count);
     if (d_.trigger == IoTriggerForm::kReleaseGate) return TriggerAtReleaseGate(count);
     if (d_.trigger == IoTriggerForm::kSteps)
-      return d_.triggerSteps ? RunSingleFrameTrigger(*this, sensorSide_, *d_.triggerSteps, count) : E_NOTIMPL;
+      return d_.triggerSteps ? RunSingleFrameTrigger(*this, *d_.triggerSteps, count) : E_NOTIMPL;
     HRESULT hr = S_OK;
     if (count == 0xFFFF) return (hr = SensorTrigger(0)) < 0 ? hr : S_OK;
     if (count == 0 && d_.rearmEndsAtFailure) return RearmUntilFailure();
@@ -720,17 +720,6 @@ class SonyIoBoard final : public SonyIoLineBoard {
   CameraSide* camera_ = nullptr;
   IoSensorSteps* steps_ = nullptr;
   std::optional<IoLineCooler> cooler_;  // the cooler of the generation the description names
-  // The sensor's trigger switch, as the camera reaches it, for the steps
-  // of the board's tables.
-  class CameraTriggerSide final : public TriggerSensorSide {
-   public:
-    explicit CameraTriggerSide(SonyIoBoard& board) : board_(board) {}
-    HRESULT SensorTrigger(uint8_t on) override { return board_.SensorTrigger(on); }
-    HRESULT Rearm() override { return E_NOTIMPL; }
-
-   private:
-    SonyIoBoard& board_;
-  } sensorSide_{*this};
   UsbModelConsts consts_{};
   double clock_, tick_;
   uint16_t slots_ = 0;

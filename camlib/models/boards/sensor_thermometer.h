@@ -39,12 +39,7 @@ constexpr int16_t EighthsAsTenths(uint16_t low, uint16_t high) {
 
 // The two-byte count of `low` and `high` at ((count x scale) - offset) x 10.
 constexpr SensorThermometer ScaledBytes(uint16_t low, uint16_t high, double scale, double offset) {
-  SensorThermometer t;
-  t.low = low;
-  t.high = high;
-  t.scale = scale;
-  t.offset = offset;
-  return t;
+  return {{}, 0, low, high, SensorThermometerCount::kScaledBytes, scale, offset};
 }
 
 }  // namespace sensorthermometer
