@@ -148,6 +148,13 @@ const bool kAdded = AddCases({
             {SetRegister(0x1A90, 0xC8), SetRegister(0x1A91, 0x0F), Temperature(-70)},
             {B(0x1007, 0x8832), B(0x1007, 0x8833), Q(0x1A90), Q(0x1A90), Q(0x1A91), Q(0x1A91), B(0x8800, 0xFFBA),
              B(0x8800, 0xFFBA)}},
+           // A refused latch ends the read before the count; a refused first
+           // telling ends it before the second. The failure is the result.
+           {"temperature, latch refused", {FailWrites(0x1007, 1), Temperature(int64_t{1} << 32 | 0x8007001Fu)}, {}},
+           {"temperature, telling refused",
+            {SetRegister(0x1A90, 0xC8), SetRegister(0x1A91, 0x0F), FailWrites(0x8800, 1),
+             Temperature(int64_t{1} << 32 | 0x8007001Fu)},
+            {B(0x1007, 0x8832), B(0x1007, 0x8833), Q(0x1A90), Q(0x1A90), Q(0x1A91), Q(0x1A91)}},
            {"tec on",
             {Tec(1)},
             {B(0x4000, 0), P(20), B(0xD200, 0), P(20), B(0xD000, 0), P(20), B(0xA000, 50), P(20), B(0x4000, 1)}},

@@ -14,6 +14,7 @@ namespace board_1280_writes_test {
 
 constexpr uint16_t kRow = 0x132D, kRowUsb2 = 0x132E;
 const char kSuite[] = "Board1280Writes";
+constexpr HRESULT kFailed = static_cast<HRESULT>(0x8007001Fu);  // a refused write
 
 constexpr Row B(uint16_t reg, uint32_t value) { return {'B', reg, static_cast<uint16_t>(value & 0xFFFF)}; }
 constexpr Row S(uint16_t reg, uint32_t value) { return B(static_cast<uint16_t>(0x1000 + reg), value); }
@@ -217,6 +218,14 @@ const bool kAdded = AddCases({
         {"free run", {Trigger(0xFFFF)}, Join<Row>({kFlush, {B(0x0A00, 0xFFFF)}})},
         {"re-arm", {Trigger(0)},
          Join<Row>({{Legacy(0), P(10)}, kRestart, kBoth, kFlush, {Legacy(3), P(10)}})},
+        // A refused gate does not end the re-arm: every step runs, the
+        // stream starts again and the failure is the result.
+        {"re-arm, gate refused", {FailWrites(0x0A00, 1), Returns(kFailed, Trigger(0))},
+         Join<Row>({{Legacy(0), P(10)}, kShort, {B(0x0A00, 1)}, kFlush, kBoth, kFlush, {Legacy(3), P(10)}})},
+        // A refused shut ends a burst before its count.
+        {"burst, gate refused", {FailWrites(0x0A00, 1), Returns(kFailed, Trigger(5))}, {}},
+        // A refused flush leaves the gate shut.
+        {"free run, flush refused", {FailWrites(0xE800, 1), Returns(kFailed, Trigger(0xFFFF))}, {}},
         {"start step in trigger mode", {StartStep()},
          Join<Row>({kRestart, kBoth, {B(0x0A00, 1)}, kShort, {P(50)}, kFlush})},
         {"video", {TriggerMode(0)},

@@ -280,6 +280,12 @@ const bool kAdded = AddCases({
         {"software", {TriggerMode(1)}, Switch(Join<Row>({Release(0, kKmdBoth), OneShort(kKmdShort)}))},
         {"burst", {Trigger(5)}, Release(5, kKmdBoth)},
         {"re-arm", {Trigger(0)}, Rearm(kKmdBoth, kKmdShort)},
+        // A refused hold of the frame memory ends the re-arm at its flush,
+        // after the short frame, the stream left stopped.
+        {"re-arm, flush refused",
+         {FailWrites(0xE800, 1), Returns(kFailed, Trigger(0))},
+         Join<Row>({{Legacy(0), P(10), B(0x7400, 0), B(0x7200, 1)}, kKmdBoth, {B(0x7400, 1), B(0x7200, 1)}, kKmdShort,
+                    {P(5)}})},
         {"free run", {Trigger(0xFFFF)}, Join<Row>({Release(0xFFFF, kKmdBoth), kKmdBoth})},
         {"triggered start step", {StartStep()}, TriggeredStartStep(kKmdBoth, kKmdShort)},
         // External mode releases no short frame on this model.

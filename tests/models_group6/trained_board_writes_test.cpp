@@ -18,6 +18,7 @@ constexpr uint16_t kRow = 0x12D6, kRowUsb2 = 0x12D7;  // the second form
 constexpr uint16_t kKmb = 0x12FA, kKmbUsb2 = 0x12FB;  // five modes, bin or skip codes, 50 MHz
 constexpr uint16_t kKmc = 0x12F4, kKmcUsb2 = 0x12F5;  // 16-bit samples
 const char kSuite[] = "TrainedBoardWrites";
+constexpr HRESULT kFailed = static_cast<HRESULT>(0x8007001Fu);  // a refused write
 
 constexpr Row B(uint16_t reg, uint32_t value) { return {'B', reg, static_cast<uint16_t>(value & 0xFFFF)}; }
 constexpr Row S(uint16_t reg, uint32_t value) { return B(static_cast<uint16_t>(0x1000 + reg), value); }
@@ -203,6 +204,11 @@ const bool kAdded = AddCases({
         {"burst", {Trigger(5)}, Release(5)},
         {"re-arm", {Trigger(0)}, kRearm},
         {"free run", {Trigger(0xFFFF)}, Join<Row>({Release(0xFFFF), kBoth})},
+        // A refused release ends the re-arm there: the stream stays stopped,
+        // nothing flushed, no exposure sent again.
+        {"re-arm, release refused", {FailWrites(0x7400, 1), Returns(kFailed, Trigger(0))}, {Legacy(0), P(10)}},
+        // A refused commit ends a burst before exposure and gain go again.
+        {"burst, commit refused", {FailWrites(0x7200, 1), Returns(kFailed, Trigger(5))}, {B(0x7400, 5)}},
         {"external", {TriggerMode(2)}, SwitchB(kToExternal)},
         {"mixed", {TriggerParam(1), TriggerMode(2)}, SwitchB(kToMixed)},
         {"video", {TriggerMode(0)}, SwitchB(kToVideo)}},

@@ -3,6 +3,8 @@
 #include "host/clock.h"
 #include "models/board/board.h"
 #include "models/board/sony_io_board.h"
+#include "models/board/trigger_path_restart.h"
+#include "models/boards/trigger_path_restart.h"
 #include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_cmos.h"
 #include "usb/io_usb.h"
@@ -20,13 +22,61 @@ struct TriggerTarget {
   uint16_t gate;
   CIoUsb* io = nullptr;
   TriggerSensorSide* sensor = nullptr;
+  SonyIoLineBoard* ioBoard = nullptr;
 };
+
+HRESULT RunSteps(const TriggerTarget& target, const TriggerSteps& steps, uint16_t n);
+HRESULT RunAllSteps(const TriggerTarget& target, const TriggerSteps& steps, uint16_t n);
+HRESULT RunAlwaysSteps(const TriggerTarget& target, const TriggerSteps& steps, uint16_t from, uint16_t n,
+                       HRESULT failure);
+
+// The external trigger line mixed with software triggers.
+bool Mixed(const CSonyCmos& cam) { return cam.triggerMode == 2 && cam.triggerParam != 0; }
 
 // Software triggers are taken at the software source, or on the line mixed
 // with them.
-bool TakesSoftware(const TriggerTarget& t) {
-  const bool mixed = t.cam.triggerMode == 2 && t.cam.triggerParam != 0;
-  return t.io && (t.io->triggerSource == kSoftwareSource || mixed);
+bool TakesSoftware(const TriggerTarget& t) { return t.io && (t.io->triggerSource == kSoftwareSource || Mixed(t.cam)); }
+
+// The sensor's trigger switch: its side's where the form names one, else
+// as the I/O-line board's camera reaches it.
+HRESULT SensorSwitch(const TriggerTarget& target, uint8_t on) {
+  if (target.sensor) return target.sensor->SensorTrigger(on);
+  return target.ioBoard ? target.ioBoard->Camera().SensorTrigger(on) : E_NOTIMPL;
+}
+
+// The steps of the I/O-line board's stream, camera side and I/O part, and
+// the nested tables.
+HRESULT RunBoardStep(const TriggerTarget& target, const TriggerStep& step, uint16_t n) {
+  CSonyCmos& cam = target.cam;
+  SonyIoLineBoard* board = target.ioBoard;
+  switch (step.kind) {
+    case TriggerStep::Kind::kHalt:
+      return cam.bLegacyInit(0);
+    case TriggerStep::Kind::kResume:
+      return cam.bLegacyInit(3);
+    case TriggerStep::Kind::kExposureAgain:
+      return board ? board->Camera().ResendExposure() : E_NOTIMPL;
+    case TriggerStep::Kind::kShortExposure:
+      return board ? board->Camera().Expose(step.exposureUs) : E_NOTIMPL;
+    case TriggerStep::Kind::kSoftwareSource:
+      return target.io ? target.io->WriteTriggerSource(kSoftwareSource) : E_NOTIMPL;
+    case TriggerStep::Kind::kStoredSource:
+      return target.io ? target.io->SetTriggerSource(target.io->triggerSource) : E_NOTIMPL;
+    case TriggerStep::Kind::kSteps:
+      return step.inner ? RunSteps(target, *step.inner, n) : E_UNEXPECTED;
+    case TriggerStep::Kind::kPaused:
+      return cam.CUsb::Pause(true);
+    case TriggerStep::Kind::kUnpaused:
+      return cam.CUsb::Pause(false);
+    case TriggerStep::Kind::kPulse:
+      return board ? board->SoftwarePulse() : E_NOTIMPL;
+    case TriggerStep::Kind::kSensorOn:
+      return SensorSwitch(target, 1);
+    case TriggerStep::Kind::kRestartPath:
+      return target.io && step.path ? TriggerRestartingPath(cam, *target.io, Mixed(cam), n, *step.path) : E_NOTIMPL;
+    default:
+      return E_UNEXPECTED;
+  }
 }
 
 HRESULT RunStep(const TriggerTarget& target, const TriggerStep& step, uint16_t n) {
@@ -56,26 +106,52 @@ HRESULT RunStep(const TriggerTarget& target, const TriggerStep& step, uint16_t n
     case TriggerStep::Kind::kIoOne:
       return target.io ? target.io->SetIoReg03(1) : E_NOTIMPL;
     case TriggerStep::Kind::kSensorOff:
-      return target.sensor ? target.sensor->SensorTrigger(0) : E_NOTIMPL;
+      return SensorSwitch(target, 0);
     case TriggerStep::Kind::kRearm:
       return target.sensor ? target.sensor->Rearm() : E_NOTIMPL;
     case TriggerStep::Kind::kDone:
       return S_OK;
+    default:
+      return RunBoardStep(target, step, n);
   }
-  return E_UNEXPECTED;
 }
 
 HRESULT RunSteps(const TriggerTarget& target, const TriggerSteps& steps, uint16_t n) {
+  if (steps.goesOn) return RunAllSteps(target, steps, n);
   HRESULT result = S_OK;
   for (uint16_t i = 0; i < steps.count; ++i) {
     const TriggerStep& step = steps.steps[i];
     if (step.softwareOnly && !TakesSoftware(target)) continue;
     const HRESULT hr = RunStep(target, step, n);
     if (!step.counts) continue;
-    if (hr < 0) return hr;
+    if (hr < 0) return RunAlwaysSteps(target, steps, i + 1, n, hr);
     result = hr;
   }
   return result;
+}
+
+// Past a failure that ended a table, the steps after it that run always;
+// the failure is the result.
+HRESULT RunAlwaysSteps(const TriggerTarget& target, const TriggerSteps& steps, uint16_t from, uint16_t n,
+                       HRESULT failure) {
+  for (uint16_t i = from; i < steps.count; ++i) {
+    const TriggerStep& step = steps.steps[i];
+    if (step.always && (!step.softwareOnly || TakesSoftware(target))) RunStep(target, step, n);
+  }
+  return failure;
+}
+
+// A table that goes on: every step runs, the first failure that counts is
+// the result.
+HRESULT RunAllSteps(const TriggerTarget& target, const TriggerSteps& steps, uint16_t n) {
+  FirstFailure first;
+  for (uint16_t i = 0; i < steps.count; ++i) {
+    const TriggerStep& step = steps.steps[i];
+    if (step.softwareOnly && !TakesSoftware(target)) continue;
+    const HRESULT hr = RunStep(target, step, n);
+    if (step.counts) first.Keep(hr);
+  }
+  return first.Result();
 }
 
 HRESULT RunForm(const TriggerTarget& target, uint32_t exposureUs, const SingleFrameTrigger& form, uint16_t n) {
@@ -98,7 +174,15 @@ HRESULT RunSingleFrameTrigger(Board& board, CSonyCmos& cam, uint32_t exposureUs,
 
 HRESULT RunSingleFrameTrigger(SonyIoLineBoard& board, TriggerSensorSide& sensor, const SingleFrameTrigger& form,
                               uint16_t n) {
-  return RunForm({board, board.Cam(), form.gate, &board.Io(), &sensor}, board.Camera().ExposureTime(), form, n);
+  return RunForm({board, board.Cam(), form.gate, &board.Io(), &sensor, &board}, board.Camera().ExposureTime(), form, n);
+}
+
+HRESULT RunSingleFrameTrigger(SonyIoLineBoard& board, const SingleFrameTrigger& form, uint16_t n) {
+  return RunForm({board, board.Cam(), form.gate, &board.Io(), nullptr, &board}, board.Camera().ExposureTime(), form, n);
+}
+
+HRESULT RunTriggerSteps(SonyIoLineBoard& board, const TriggerSteps& steps, uint16_t gate, uint16_t n) {
+  return RunSteps({board, board.Cam(), gate, &board.Io(), nullptr, &board}, steps, n);
 }
 
 }  // namespace vantrel

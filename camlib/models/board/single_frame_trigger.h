@@ -2,8 +2,9 @@
 // exposure in a mode of its own (boards/single_frame_trigger.h): the
 // first-generation Sony board of the cooled 6064 x 4040 and 9568 x 6380
 // cameras and the cooled chip-0x1291 boards of the 3008 x 3008 and
-// 6224 x 4168 sensors; and the cooled chip-0x1291 I/O-line boards whose
-// sensors switch and re-arm the trigger themselves.
+// 6224 x 4168 sensors; the cooled chip-0x1291 I/O-line boards whose
+// sensors switch and re-arm the trigger themselves; and the I/O-line boards
+// whose counts are tables of steps alone (IoTriggerForm::kSteps).
 #pragma once
 
 #include <cstdint>
@@ -37,5 +38,11 @@ HRESULT RunSingleFrameTrigger(Board& board, CSonyCmos& cam, uint32_t exposureUs,
 // the I/O part the board's, the switch and re-arm the sensor's (`sensor`).
 HRESULT RunSingleFrameTrigger(SonyIoLineBoard& board, TriggerSensorSide& sensor, const SingleFrameTrigger& form,
                               uint16_t n);
+// The same where the form's sensor switch is the one the board's camera
+// reaches (the board's own description names the form).
+HRESULT RunSingleFrameTrigger(SonyIoLineBoard& board, const SingleFrameTrigger& form, uint16_t n);
+// One table of the board's steps alone, which its sensor's trigger switch
+// and start take too (`gate` and `n` for the steps that write them).
+HRESULT RunTriggerSteps(SonyIoLineBoard& board, const TriggerSteps& steps, uint16_t gate, uint16_t n = 1);
 
 }  // namespace vantrel

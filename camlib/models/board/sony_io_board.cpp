@@ -14,6 +14,8 @@
 #include "models/board/io_line_cooler.h"
 #include "models/board/memory_held_depth.h"
 #include "models/board/powered_cooling.h"
+#include "models/board/sensor_thermometer.h"
+#include "models/board/single_frame_trigger.h"
 #include "models/boards/board74.h"
 #include "models/core/memory_flush.h"
 #include "models/core/sensor_rules.h"
@@ -135,6 +137,8 @@ class SonyIoBoard final : public SonyIoLineBoard {
     if (d_.trigger == IoTriggerForm::kGate) return TriggerGate(count);
     if (d_.trigger == IoTriggerForm::kHeld) return TriggerHeld(count);
     if (d_.trigger == IoTriggerForm::kReleaseGate) return TriggerAtReleaseGate(count);
+    if (d_.trigger == IoTriggerForm::kSteps)
+      return d_.triggerSteps ? RunSingleFrameTrigger(*this, *d_.triggerSteps, count) : E_NOTIMPL;
     HRESULT hr = S_OK;
     if (count == 0xFFFF) return (hr = SensorTrigger(0)) < 0 ? hr : S_OK;
     if (count == 0 && d_.rearmEndsAtFailure) return RearmUntilFailure();
@@ -216,6 +220,9 @@ class SonyIoBoard final : public SonyIoLineBoard {
   HRESULT GetTemperature(int16_t* tenths) override {
     HRESULT hr = S_OK;
     if (steps_ && steps_->GetTemperature(tenths, &hr)) return hr;
+    if (d_.sensorThermometer.low) return ReadSensorThermometer(cam_, d_.sensorThermometer, tenths);
+    if (d_.calibratedTemperature)
+      return ReadCalibratedTemperature(cam_, d_.calibratedTemperature, Calibration(), tenths);
     if (cooler_) return cooler_->Temperature(cam_, tenths);
     if (d_.sensorTemperature) return cam_.ReadSensorTemp(tenths, *d_.sensorTemperature);
     if (d_.countTemperature) return ReadCountTemperature(tenths);

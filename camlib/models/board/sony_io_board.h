@@ -6,9 +6,10 @@
 // channel (single writes, pair lists or bulk records), the open's chip
 // check and clocks, the trigger switch and counts around the sensor's own
 // switch, the frame memory, real time, the stream hold, the software
-// pulse, the sequencer, the filters, the logic version and the cooler (in
-// the form of its generation, board/io_line_cooler.h, where the description
-// names one) are here; the sensors of the board reach these services
+// pulse, the sequencer, the filters, the logic version, the sensor
+// thermometers the description names (board/sensor_thermometer.h) and the
+// cooler (in the form of its generation, board/io_line_cooler.h, where the
+// description names one) are here; the sensors of the board reach these services
 // through this class.
 #pragma once
 
@@ -19,6 +20,7 @@
 #include "models/board/board.h"
 #include "models/boards/sony_io_board.h"
 #include "models/core/register_program.h"
+#include "models/sonycmos/board_temperature.h"
 #include "usb/cusb.h"
 
 namespace vantrel {
@@ -47,8 +49,8 @@ class IoSensorSteps {
   virtual HRESULT SetDenoise(int32_t strength) = 0;
   // The thermometer where it is the sensor's own and the real-time switch
   // where the sensor's boards keep it apart (`hr` the result); false for
-  // the board's own (the thermometer of its cooler where its description
-  // names one, else the camera's answer). The TEC, its target, the fan,
+  // the board's own (the sensor's thermometer or its cooler's where its
+  // description names one, else the camera's answer). The TEC, its target, the fan,
   // the heater and the cooler's voltage are always the board's.
   virtual bool GetTemperature(int16_t*, HRESULT*) { return false; }
   virtual bool SetRealtime(bool, HRESULT*) { return false; }
@@ -138,6 +140,9 @@ class SonyIoLineBoard : public Board {
   virtual bool Opened() const = 0;
   // The cooler powered down where the board has one.
   virtual HRESULT PowerDownCooling() = 0;
+  // The thermometer's calibration a sensor reads from the EEPROM for the
+  // board (SonyIoBoardDesc::calibratedTemperature); the defaults until then.
+  TemperatureCalibration& Calibration() { return calibration_; }
   // The trigger counts in the description's form, for a sensor that runs
   // the board's other sequences but keeps its counts.
   virtual HRESULT DescribedTrigger(uint16_t count) = 0;
@@ -168,6 +173,8 @@ class SonyIoLineBoard : public Board {
 
  private:
   HRESULT RearmReleaseGate();
+
+  TemperatureCalibration calibration_;
 };
 
 inline HRESULT IoSensorSteps::Trigger(uint16_t count) { return board_ ? board_->DescribedTrigger(count) : E_NOTIMPL; }

@@ -7,9 +7,19 @@
 // steps: rows written one at a time, one pair list or one record list, the
 // frame memory flushed, a wait, the gate set to the count (or to one
 // frame), the I/O part's count set to the count (or to one frame), the
-// sensor's own trigger switch or re-arm, the success of the steps before.
+// sensor's own trigger switch or re-arm, the success of the steps before;
+// on the I/O-line board also the stream halted or started again by the
+// legacy initialisation's steps 0 and 3, the camera's exposure and gain
+// sent again, a short exposure of its own, the I/O part's source at the
+// software source (not kept) or at the kept one again, the stream paused
+// or let go (request 0x89), the sensor's trigger switched on, the board's
+// software pulse in its own form, the record
+// boards' trigger-path restart for the count, and a nested table.
 // A step that counts ends the program at its failure and gives the program
-// its result; the others' results are dropped. A step marked for software
+// its result (or, in a table that goes on, the first failure of those that
+// count is the result and every step runs); the others' results are
+// dropped. A step marked to run always runs even after a failure ended its
+// table, its result dropped there. A step marked for software
 // triggers runs only while the I/O part takes them (its software source,
 // or the line's mixed with software triggers). Description data only:
 // board/single_frame_trigger.cpp runs it.
@@ -21,6 +31,9 @@
 #include "models/core/register_program.h"
 
 namespace vantrel {
+
+struct TriggerPathRestart;
+struct TriggerSteps;
 
 struct TriggerStep {
   enum class Kind : uint8_t {
@@ -35,22 +48,44 @@ struct TriggerStep {
     kIoOne,
     kSensorOff,
     kRearm,
-    kDone
+    kDone,
+    kHalt,
+    kResume,
+    kExposureAgain,
+    kShortExposure,
+    kSoftwareSource,
+    kStoredSource,
+    kSteps,
+    kPaused,
+    kUnpaused,
+    kSensorOn,
+    kRestartPath,
+    kPulse
   };
   Kind kind;
   RowTable rows = {nullptr, 0};
   uint32_t waitMs = 0;
   bool counts = true;
   bool softwareOnly = false;
+  uint32_t exposureUs = 0;                   // the short exposure's
+  const TriggerSteps* inner = nullptr;       // the nested table's
+  const TriggerPathRestart* path = nullptr;  // the trigger-path restart's
+  bool always = false;
 };
 
 struct TriggerSteps {
   const TriggerStep* steps = nullptr;
   uint16_t count = 0;
+  bool goesOn = false;  // every step runs; the first failure that counts is the result
 };
 template <size_t N>
 constexpr TriggerSteps StepsOf(const TriggerStep (&steps)[N]) {
   return {steps, static_cast<uint16_t>(N)};
+}
+// The same table with every step run whatever failed before.
+template <size_t N>
+constexpr TriggerSteps GoingOn(const TriggerStep (&steps)[N]) {
+  return {steps, static_cast<uint16_t>(N), true};
 }
 
 namespace triggerstep {
@@ -75,6 +110,32 @@ constexpr TriggerStep IoOne() { return {TriggerStep::Kind::kIoOne}; }
 constexpr TriggerStep SensorOff() { return {TriggerStep::Kind::kSensorOff}; }
 constexpr TriggerStep Rearm() { return {TriggerStep::Kind::kRearm}; }
 constexpr TriggerStep Done() { return {TriggerStep::Kind::kDone}; }
+constexpr TriggerStep Halt() { return {TriggerStep::Kind::kHalt}; }
+constexpr TriggerStep Resume() { return {TriggerStep::Kind::kResume}; }
+// Exposure and gain sent again, and the short exposure: their results dropped.
+constexpr TriggerStep ExposureAgain() { return {TriggerStep::Kind::kExposureAgain, {nullptr, 0}, 0, false}; }
+constexpr TriggerStep ShortExposure(uint32_t us) {
+  return {TriggerStep::Kind::kShortExposure, {nullptr, 0}, 0, false, false, us};
+}
+constexpr TriggerStep SoftwareSource() { return {TriggerStep::Kind::kSoftwareSource}; }
+constexpr TriggerStep StoredSource() { return {TriggerStep::Kind::kStoredSource}; }
+constexpr TriggerStep Steps(const TriggerSteps& steps) {
+  return {TriggerStep::Kind::kSteps, {nullptr, 0}, 0, true, false, 0, &steps};
+}
+constexpr TriggerStep Paused() { return {TriggerStep::Kind::kPaused}; }
+constexpr TriggerStep Unpaused() { return {TriggerStep::Kind::kUnpaused}; }
+constexpr TriggerStep SensorOn() { return {TriggerStep::Kind::kSensorOn}; }
+constexpr TriggerStep Pulse() { return {TriggerStep::Kind::kPulse}; }
+// The count through the record boards' trigger path (0 restarts it as
+// `restart` says).
+constexpr TriggerStep RestartPath(const TriggerPathRestart& restart) {
+  return {TriggerStep::Kind::kRestartPath, {nullptr, 0}, 0, true, false, 0, nullptr, &restart};
+}
+// `step` run even after a failure ended its table.
+constexpr TriggerStep Always(TriggerStep step) {
+  step.always = true;
+  return step;
+}
 // `step` only while software triggers are taken.
 constexpr TriggerStep ForSoftware(TriggerStep step) {
   step.softwareOnly = true;
@@ -94,5 +155,14 @@ struct SingleFrameTrigger {
   TriggerSteps video = {};
   TriggerSteps rearm = {};
 };
+
+// The counts of a board whose sensor takes no single long exposure of its
+// own: the gate, the frames' steps and, where they have steps, free running
+// and the re-arm.
+constexpr uint32_t kNoSingleExposure = 0xFFFFFFFF;
+constexpr SingleFrameTrigger CountsOnly(uint16_t gate, TriggerSteps frames, TriggerSteps video = {},
+                                        TriggerSteps rearm = {}) {
+  return {gate, {}, frames, kNoSingleExposure, {}, kNoSingleExposure, {}, {}, video, rearm};
+}
 
 }  // namespace vantrel

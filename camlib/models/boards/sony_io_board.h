@@ -13,10 +13,12 @@
 #include "models/boards/io_board.h"
 #include "models/boards/io_line_cooler.h"
 #include "models/boards/io_release_gate.h"
+#include "models/boards/sensor_thermometer.h"
 
 namespace vantrel {
 
 struct FrameRead;
+struct SingleFrameTrigger;
 struct TrailerForm;
 
 namespace sonyioboard {
@@ -69,7 +71,9 @@ enum class IoHoldForm : uint8_t { kLegacy, kPause };
 // it, and bursts released by the pulse as the family's; or the counts at
 // the board's release gate (`releaseGate`), its switch the sensor's: a
 // cancel frees the gate, a re-arm with the stream held arms it, and a
-// burst sets the I/O part's count and the gate's, released by the pulse.
+// burst sets the I/O part's count and the gate's, released by the pulse;
+// or the counts as tables of steps (`triggerSteps`), the switch the
+// sensor's.
 enum class IoTriggerForm : uint8_t {
   kFamily,
   kSensorOnly,
@@ -78,7 +82,8 @@ enum class IoTriggerForm : uint8_t {
   kGate,
   kSensorFlushed,
   kHeld,
-  kReleaseGate
+  kReleaseGate,
+  kSteps
 };
 
 // The bursts released at once by the software pulse: those from the
@@ -104,6 +109,8 @@ struct SonyIoBoardDesc {
   IoHoldForm hold = IoHoldForm::kLegacy;
   IoTriggerForm trigger = IoTriggerForm::kFamily;
   IoReleaseGate releaseGate{};  // the gate of IoTriggerForm::kReleaseGate
+  // The tables of IoTriggerForm::kSteps (boards/single_frame_trigger.h).
+  const SingleFrameTrigger* triggerSteps = nullptr;
   // Where the family's switch keeps the mixed flag.
   uint16_t mixedTrigger = ioboard::kMixedTrigger;
   bool sequencerWrites = false;     // the sequencer's rows as single writes
@@ -160,6 +167,14 @@ struct SonyIoBoardDesc {
   // The sensor's temperature through the board's registers ({register,
   // value, register, value, low, high}); none: the board reads none.
   const uint16_t (*sensorTemperature)[6] = nullptr;
+  // The sensor's own thermometer read through its registers
+  // (boards/sensor_thermometer.h), before any other; none where its count
+  // registers are 0.
+  SensorThermometer sensorThermometer{};
+  // The sensor's temperature in this register through the EEPROM's
+  // calibration its start-up read (SonyIoLineBoard::Calibration), a failed
+  // read returned; 0: none.
+  uint16_t calibratedTemperature = 0;
   // The sensor's temperature as a count in this register, whole degrees at
   // (count - 80) x 0.625 + 30, a failed read counting 0; 0: none.
   uint16_t countTemperature = 0;

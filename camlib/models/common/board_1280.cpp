@@ -3,10 +3,11 @@
 // sensor of its own, compiled once; a model is its description. No named
 // rule holds it: the frame timed by the board's frame and line lengths, the
 // shutter in sensor rows, frames released through the frame gate, the
-// frame memory laid out for every window, speed and sample width. The
-// sensor runs the board's trigger switch and counts, capability word,
-// thermometer, filters and processor stages in the board's place
-// (IoSensorSteps), and reads the power.
+// frame memory laid out for every window, speed and sample width (the
+// board's trigger counts at the frame gate, from its description). The
+// sensor runs the board's trigger switch, capability word, filters and
+// processor stages in the board's place (IoSensorSteps), and reads the
+// power; the board reads the sensor's thermometer from its description.
 #include <algorithm>
 #include <cstdint>
 #include <memory>
@@ -14,6 +15,8 @@
 #include "base/trace.h"
 #include "device/caps.h"
 #include "host/clock.h"
+#include "models/board/single_frame_trigger.h"
+#include "models/boards/single_frame_trigger.h"
 #include "models/common/board_1280_desc.h"
 #include "models/common/memory_hold_board.h"
 #include "models/common/sony_io_camera.h"
@@ -39,11 +42,38 @@ constexpr RegRow Row(uint16_t reg, uint32_t value) { return {reg, static_cast<ui
 // its windows.
 constexpr SonyIoSensor kIo = trainedboard::IoOf(b::kRoi);
 
+namespace ts = triggerstep;
+constexpr RegRow kGateShut[] = {{b::kGate, 0}};
+// Frames run free: the memory flushed, the gate free; its write's result.
+constexpr TriggerStep kFreeRun[] = {ts::Flush(), ts::GateFrames()};
+// The frame path restarted with the stream stopped: 10 ms, a short
+// exposure, the gate shut and one frame let through, the memory flushed,
+// exposure and gain again, the memory flushed, the stream started, 10 ms.
+// Every step runs; the first failure among those that count is returned.
+constexpr TriggerStep kRestart[] = {ts::Halt(),
+                                    ts::Wait(10),
+                                    ts::ShortExposure(b::kStartExposureUs),
+                                    ts::Writes(kGateShut),
+                                    ts::GateOne(),
+                                    ts::Flush(),
+                                    ts::ExposureAgain(),
+                                    ts::Flush(),
+                                    ts::Resume(),
+                                    ts::Wait(10)};
+// A burst: the gate shut, then open for that many frames; the gate's result.
+constexpr TriggerStep kBurst[] = {ts::Writes(kGateShut), ts::GateFrames()};
+constexpr SingleFrameTrigger kTrigger = CountsOnly(b::kGate, StepsOf(kBurst), StepsOf(kFreeRun), GoingOn(kRestart));
+
 // The open and windows of the trained boards, the lines' and the I/O
 // block's 50 MHz, the trailer's ticks, the version the open read, the frame
-// memory flushed while held and its registers.
+// memory flushed while held and its registers, the trigger counts at the
+// frame gate.
 SonyIoBoardDesc Board1280Board() {
   SonyIoBoardDesc d;
+  d.trigger = IoTriggerForm::kSteps;
+  d.triggerSteps = &kTrigger;
+  // The sensor's thermometer: ((high << 8 | low) x 0.3213 - 287.09) x 10.
+  d.sensorThermometer = sensorthermometer::ScaledBytes(b::kThermometerLow, b::kThermometerHigh, 0.3213, 287.09);
   d.io = kIo;
   d.storedVersion = true;
   d.flushHeld = true;
@@ -164,41 +194,9 @@ class Board1280Sensor final : public IoLineSensor, public IoSensorSteps {
     cam_.bLegacyInit(3);
   }
 
-  // 0xFFFF: frames run free; 0: the frame path restarted with the stream
-  // stopped; any other count a burst of that many frames.
-  HRESULT Trigger(uint16_t count) override {
-    HRESULT hr;
-    if (count == 0xFFFF) return (hr = cam_.DdrFlush()) < 0 ? hr : Gate(0xFFFF);
-    if (count == 0) {
-      // Every step runs; the first failure among those that count is returned.
-      HRESULT first = cam_.bLegacyInit(0);
-      const auto keep = [&first](HRESULT r) {
-        if (first >= 0 && r < 0) first = r;
-      };
-      host::SleepMs(10);
-      b_.Camera().Expose(b::kStartExposureUs);
-      keep(Gate(0));
-      keep(Gate(1));
-      keep(cam_.DdrFlush());
-      b_.Camera().ResendExposure();
-      keep(cam_.DdrFlush());
-      keep(cam_.bLegacyInit(3));
-      host::SleepMs(10);
-      return first < 0 ? first : S_OK;
-    }
-    if ((hr = cam_.bWriteReg(b::kGate, 0)) < 0) return hr;
-    return Gate(count);
-  }
-
   uint32_t Caps() override { return BoardCapsOf(cam_, {kIoBoardCaps | devcap::kHwUsm | devcap::kDenoise}); }
   double TickMHz() override { return b_.Desc().tickMHz; }
   void FrameRead(FrontBuffer*, uint32_t, uint32_t, int) override {}
-
-  // The sensor's thermometer: ((high << 8 | low) x 0.3213 - 287.09) x 10.
-  bool GetTemperature(int16_t* temperature, HRESULT* out) override {
-    *out = ReadThermometer(temperature);
-    return true;
-  }
 
   HRESULT SetSharpen(int32_t value) override {
     return cam_.bWriteReg(b::kSharpen, static_cast<uint16_t>(static_cast<uint16_t>(value) / 3));
@@ -218,16 +216,6 @@ class Board1280Sensor final : public IoLineSensor, public IoSensorSteps {
   }
 
  private:
-  HRESULT ReadThermometer(int16_t* temperature) {
-    if (!temperature) return E_POINTER;
-    uint16_t low = 0, high = 0;
-    HRESULT hr = cam_.bReadReg(b::kThermometerLow, &low);
-    if (hr < 0 || (hr = cam_.bReadReg(b::kThermometerHigh, &high)) < 0) return hr;
-    const uint32_t raw = uint32_t{static_cast<uint8_t>(high)} << 8 | static_cast<uint8_t>(low);
-    *temperature = static_cast<int16_t>((raw * 0.3213 - 287.09) * 10.0);
-    return S_OK;
-  }
-
   // The sample width, the resolution's window, readout and conversion gain,
   // the start-up list, the sensor run and frames let through free.
   HRESULT StartUp(const SensorState& s) override {

@@ -3,6 +3,7 @@
 
 #include <iterator>
 
+#include "models/board/sensor_thermometer.h"
 #include "models/common/swir_sony_sensor.h"
 #include "models/core/register_program.h"
 #include "models/sonycmos/sony_bridge.h"
@@ -22,14 +23,13 @@ HRESULT SendDenoise(CUsb& cam, int32_t strength) {
 }
 
 HRESULT ReadTemperature(CUsb& cam, uint16_t low, uint16_t high, int16_t* tenths) {
-  HRESULT hr;
-  uint16_t a = 0, b = 0;
-  if ((hr = cam.bReadReg(low, &a)) < 0 || (hr = cam.bReadReg(high, &b)) < 0) return hr;
-  const int16_t e = swirsony::SensorTenths(a, b);
-  for (int i = 0; i < 2; ++i)
-    if ((hr = cam.bWriteReg(swirsony::cooled::kTemperatureEcho, static_cast<uint16_t>(e))) < 0) return hr;
-  if (tenths) *tenths = e;
-  return S_OK;
+  SensorThermometer t;
+  t.low = low;
+  t.high = high;
+  t.count = SensorThermometerCount::kEighths;
+  t.echo = swirsony::cooled::kTemperatureEcho;
+  t.echoes = 2;
+  return ReadSensorThermometer(cam, t, tenths);
 }
 
 void NormalizeRect(RECT& r, int32_t unit, int32_t w, int32_t h, int32_t minW, int32_t minH) {

@@ -4,8 +4,9 @@
 // group13/swir_sony_640.h describe what each does otherwise): exposure,
 // frame and line length on the sensor's bridged registers with the board's
 // I/O timing beside them, up to eight regions of the sensor in one frame,
-// the sensor's own trigger switch and thermometer (the TEC and fan are the
-// board's cooler, swirsony::CoolerOf).
+// the sensor's own trigger switch (the TEC and fan are the board's cooler,
+// swirsony::CoolerOf, and the board reads the sensor's thermometer,
+// swirsony::ThermometerOf).
 // A sensor of its own: it sets its trigger mode, window and regions in a
 // setting sequence around the board's trigger enable, its regions are
 // counted from the sensor's far rows, and its frame length and shutter
@@ -13,8 +14,9 @@
 // samples; no rule of the I/O-line boards' descriptions holds these. It
 // stands above the shared cameras for the bodies it shares with the other
 // cameras of these sensors (the cooled boards' denoise, temperature and
-// region rule, the 2560 x 2048 sensor's trigger count, the board denoise,
-// the marked frames).
+// region rule, the board denoise, the marked frames). The board runs the
+// trigger counts from its description (swirsony::TriggerCountsOf), the
+// primed boards' re-arm through this sensor's trigger switch.
 #include "models/common/swir_sony_io_sensor.h"
 
 #include <cmath>
@@ -24,7 +26,6 @@
 #include "base/trace.h"
 #include "device/roi_list.h"
 #include "host/clock.h"
-#include "models/board/trigger_path_restart.h"
 #include "models/common/board_denoise.h"
 #include "models/common/swir_2560_sensor.h"
 #include "models/common/swir_board.h"
@@ -307,24 +308,6 @@ class SwirSonySensor final : public Sensor, public IoSensorSteps {
   // The board's sequences.
   void SwitchTrigger(uint8_t) override { SwitchStoredTrigger(); }
 
-  // 0xFFFF cancels the burst, 0 restarts the trigger path, any other count
-  // is a burst; a cancel or burst is released at once when software
-  // triggers are accepted.
-  HRESULT Trigger(uint16_t count) override {
-    if (count == 0 && d_.primedTrigger && !d_.enableRestart) return RestartSensorTrigger();
-    if (d_.records)
-      return TriggerRestartingPath(cam(), board_.Io(), Mixed(), count,
-                                   d_.enableRestart  ? triggerpath::kLettingGo
-                                   : d_.shortRestart ? triggerpath::kPlain
-                                                     : triggerpath::kFlushed);
-    HRESULT hr;
-    if (count == 0) return RestartPairs();
-    hr = count == 0xFFFF ? cam().bWriteReg(ioboard::kTriggerCount, 0xFFFF) : board_.Io().SetIoReg03(count);
-    if (hr < 0) return hr;
-    if (board_.Io().triggerSource == kSoftwareSource || Mixed()) return (hr = board_.SoftwarePulse()) < 0 ? hr : S_OK;
-    return S_OK;
-  }
-
   uint32_t Caps() override {
     const uint32_t cooled = (d_.cooled ? devcap::kHwUsm : 0) | (d_.cooled || d_.boardDenoise ? devcap::kDenoise : 0);
     const uint32_t shutter = NewerShutterBoard() ? devcap::kMechanicalShutter : 0;
@@ -341,13 +324,6 @@ class SwirSonySensor final : public Sensor, public IoSensorSteps {
   }
   void FrameRead(FrontBuffer* frame, uint32_t width, uint32_t height, int result) override {
     if (result == 1 && NewerShutterBoard()) FlagMarkedFrame(frame, width, height, 0);
-  }
-
-  // The sensor's 12-bit count of eighths of a degree, latched first; the
-  // cooled board is told the tenths twice, a board with an echo register once.
-  bool GetTemperature(int16_t* tenths, HRESULT* hr) override {
-    *hr = ReadTemperature(tenths);
-    return true;
   }
 
   HRESULT SetSharpen(int32_t level) override {
@@ -374,23 +350,6 @@ class SwirSonySensor final : public Sensor, public IoSensorSteps {
   }
 
  private:
-  HRESULT ReadTemperature(int16_t* tenths) {
-    HRESULT hr;
-    const RegRow first = Sen(sen::kTemperatureLatch, sen::kLatchFirst);
-    const RegRow second = Sen(sen::kTemperatureLatch, sen::kLatchSecond);
-    if (d_.latchedTemperature &&
-        ((hr = cam().bWriteReg(first.reg, first.value)) < 0 || (hr = cam().bWriteReg(second.reg, second.value)) < 0))
-      return hr;
-    if (d_.cooled) return swircooled::ReadTemperature(cam(), d_.temperatureLow, d_.temperatureHigh, tenths);
-    uint16_t a = 0, b = 0;
-    if ((hr = cam().bReadReg(d_.temperatureLow, &a)) < 0 || (hr = cam().bReadReg(d_.temperatureHigh, &b)) < 0)
-      return hr;
-    const int16_t e = SensorTenths(a, b);
-    if (d_.temperatureEcho && (hr = cam().bWriteReg(d_.temperatureEcho, static_cast<uint16_t>(e))) < 0) return hr;
-    if (tenths) *tenths = e;
-    return S_OK;
-  }
-
   CSonyCmos& cam() { return board_.Cam(); }
   CameraSide& side() { return board_.Camera(); }
   uint32_t Resolution() {
@@ -858,27 +817,6 @@ class SwirSonySensor final : public Sensor, public IoSensorSteps {
     return S_OK;
   }
 
-  // Trigger 0 on the cooled board: the board's trigger enable off and on,
-  // up to the first failure; the stream started again after a failure where
-  // the board says so.
-  HRESULT RestartPairs() {
-    CSonyCmos& c = cam();
-    HRESULT hr = c.bLegacyInit(0);
-    if (hr >= 0) {
-      host::SleepMs(10);
-      hr = c.bWriteReg(ioboard::kSensorTrigger, 0);
-    }
-    if (hr >= 0) {
-      host::SleepMs(10);
-      if ((hr = c.bWriteReg(ioboard::kSensorTrigger, 1)) >= 0) hr = c.DdrFlush();
-    }
-    if (hr < 0 && !d_.restartResumes) return hr;
-    const HRESULT restarted = c.bLegacyInit(3);
-    if (hr < 0 || (hr = restarted) < 0) return hr;
-    host::SleepMs(10);
-    return S_OK;
-  }
-
   // Two frames (three binned) of 50 ticks at the line's base and the
   // shortest frame, released by one pulse, the burst count back; the line
   // again after `primeMs`. One record list.
@@ -934,21 +872,6 @@ class SwirSonySensor final : public Sensor, public IoSensorSteps {
     c.DdrFlush();
     HoldStream(false);
     return S_OK;
-  }
-
-  // Trigger 0 on a primed board: the sensor's trigger off and on again with
-  // the stream held, the frame memory flushed. Every step runs, so the
-  // stream is let go whatever failed; the first failure is returned.
-  HRESULT RestartSensorTrigger() {
-    FirstFailure first;
-    first.Keep(cam().CUsb::Pause(true));
-    first.Keep(ArmTrigger(0));
-    host::SleepMs(d_.restartGapMs);
-    first.Keep(ArmTrigger(1));
-    first.Keep(cam().DdrFlush());
-    first.Keep(cam().CUsb::Pause(false));
-    host::SleepMs(10);
-    return first.Result();
   }
 
   const swirsony::Board& d_;

@@ -18,8 +18,11 @@
 #include "device/sim_profile.h"
 #include "models/boards/io_board.h"
 #include "models/boards/io_line_cooler.h"
+#include "models/boards/sensor_thermometer.h"
+#include "models/boards/single_frame_trigger.h"
 #include "models/boards/sony_io_board.h"
 #include "models/boards/swir_sony_board.h"
+#include "models/boards/trigger_path_restart.h"
 #include "models/core/model_entry.h"
 #include "models/core/register_program.h"
 #include "models/core/sim_boards.h"
@@ -112,11 +115,7 @@ constexpr uint16_t kSensorCheckValue = 0x3E1;
 // The sensor's temperature in tenths of a degree from its two registers: a
 // 12-bit two's-complement count of eighths of a degree, the low byte in
 // `low` and the high four bits in `high`, truncated towards zero.
-constexpr int16_t SensorTenths(uint16_t low, uint16_t high) {
-  int32_t count = (high & 0xF) << 8 | (low & 0xFF);
-  if (count & 0x800) count -= 0x1000;
-  return static_cast<int16_t>(count * 10 / 8);
-}
+constexpr int16_t SensorTenths(uint16_t low, uint16_t high) { return sensorthermometer::EighthsAsTenths(low, high); }
 
 // The sensor's size, the binned readout's frame (lines) and what the camera
 // holds before its first start: line length, window, shortest and trigger
@@ -292,9 +291,9 @@ struct Board {
   // shortest frame for two or three frames of 50 ticks, then the line
   // again) rather than the short exposure's burst; the sensor's trigger
   // switched on only when leaving video mode; a trigger count of 0 switches
-  // the sensor's trigger off and on `restartGapMs` apart.
+  // the sensor's trigger off and on 50 ms apart.
   bool primedTrigger = false;
-  uint16_t primeMs = 15, restartGapMs = 50;
+  uint16_t primeMs = 15;
   uint16_t regionsCropTop = 0;  // the regions' window's top rows (0: cropTopRows[0])
   uint16_t stopMs = 0;          // the wait after the stop's standby
   // A mechanical shutter's register (0: none), closed by the open; from
@@ -365,13 +364,102 @@ inline constexpr Board kRecordBoard = {
     ioboard::kFramePeriodHighLater,
     10};
 
+// The boards' trigger counts as the board runs them.
+namespace triggercounts {
+namespace ts = triggerstep;
+inline constexpr RegRow kEnableOff[] = {{ioboard::kSensorTrigger, 0}};
+inline constexpr RegRow kEnableOn[] = {{ioboard::kSensorTrigger, 1}};
+inline constexpr RegRow kEndless[] = {{ioboard::kTriggerCount, 0xFFFF}};
+// A burst in the I/O part's count (0xFFFF: frames without end), released
+// at once by the board's pulse when software triggers are taken; the first
+// failure ends it.
+inline constexpr TriggerStep kBurst[] = {ts::IoFrames(), ts::ForSoftware(ts::Pulse()), ts::Done()};
+inline constexpr TriggerStep kEndlessBurst[] = {ts::Writes(kEndless), ts::ForSoftware(ts::Pulse()), ts::Done()};
+// The cooled board's re-arm: the stream halted, 10 ms, the board's trigger
+// enable off, 10 ms, on, the memory flushed, the stream started, 10 ms. The
+// first failure ends it; on the boards whose re-arm resumes the stream is
+// started again after it all the same.
+inline constexpr TriggerStep kEnableRestart[] = {ts::Halt(),   ts::Wait(10),          ts::Writes(kEnableOff),
+                                                 ts::Wait(10), ts::Writes(kEnableOn), ts::Flush(),
+                                                 ts::Resume(), ts::Wait(10),          ts::Done()};
+inline constexpr TriggerStep kEnableRestartResuming[] = {ts::Halt(),
+                                                         ts::Wait(10),
+                                                         ts::Writes(kEnableOff),
+                                                         ts::Wait(10),
+                                                         ts::Writes(kEnableOn),
+                                                         ts::Flush(),
+                                                         ts::Always(ts::Resume()),
+                                                         ts::Wait(10),
+                                                         ts::Done()};
+// A primed board's re-arm: the stream paused, the sensor's trigger off,
+// 50 ms, on, the memory flushed, the stream let go, 10 ms. Every step runs,
+// so the stream is let go whatever failed; the first failure is returned.
+inline constexpr TriggerStep kPrimedRestart[] = {ts::Paused(), ts::SensorOff(), ts::Wait(50), ts::SensorOn(),
+                                                 ts::Flush(),  ts::Unpaused(),  ts::Wait(10)};
+// The record boards' counts through their trigger path, restarted as each
+// says.
+inline constexpr TriggerStep kPathLettingGo[] = {ts::RestartPath(triggerpath::kLettingGo)};
+inline constexpr TriggerStep kPathPlain[] = {ts::RestartPath(triggerpath::kPlain)};
+inline constexpr TriggerStep kPathFlushed[] = {ts::RestartPath(triggerpath::kFlushed)};
+
+inline constexpr SingleFrameTrigger kPairs =
+    CountsOnly(0, StepsOf(kBurst), StepsOf(kEndlessBurst), StepsOf(kEnableRestart));
+inline constexpr SingleFrameTrigger kPairsResuming =
+    CountsOnly(0, StepsOf(kBurst), StepsOf(kEndlessBurst), StepsOf(kEnableRestartResuming));
+inline constexpr SingleFrameTrigger kPairsPrimed =
+    CountsOnly(0, StepsOf(kBurst), StepsOf(kEndlessBurst), GoingOn(kPrimedRestart));
+inline constexpr SingleFrameTrigger kRecordsLettingGo = CountsOnly(0, StepsOf(kPathLettingGo));
+inline constexpr SingleFrameTrigger kRecordsPlain = CountsOnly(0, StepsOf(kPathPlain));
+inline constexpr SingleFrameTrigger kRecordsFlushed = CountsOnly(0, StepsOf(kPathFlushed));
+inline constexpr SingleFrameTrigger kRecordsPrimedPlain =
+    CountsOnly(0, StepsOf(kPathPlain), {}, GoingOn(kPrimedRestart));
+inline constexpr SingleFrameTrigger kRecordsPrimedFlushed =
+    CountsOnly(0, StepsOf(kPathFlushed), {}, GoingOn(kPrimedRestart));
+}  // namespace triggercounts
+
+// The counts of `b`: 0xFFFF frames without end, 0 the re-arm (a primed
+// board's sensor trigger off and on, unless its re-arm is the enable's),
+// any other count a burst.
+constexpr const SingleFrameTrigger* TriggerCountsOf(const Board& b) {
+  namespace tc = triggercounts;
+  const bool primed = b.primedTrigger && !b.enableRestart;
+  if (b.records && b.enableRestart) return &tc::kRecordsLettingGo;
+  if (b.records && b.shortRestart) return primed ? &tc::kRecordsPrimedPlain : &tc::kRecordsPlain;
+  if (b.records) return primed ? &tc::kRecordsPrimedFlushed : &tc::kRecordsFlushed;
+  if (primed) return &tc::kPairsPrimed;
+  return b.restartResumes ? &tc::kPairsResuming : &tc::kPairs;
+}
+
+// The sensor's thermometer as the board reads it: latched first where the
+// board says so (its latch register 0x32, then 0x33), the 12-bit count of
+// eighths of a degree in the board's two registers, the tenths told to the
+// cooled board twice (its cooler loop takes the second) or once to an echo
+// register of the board's own.
+constexpr SensorThermometer ThermometerOf(const Board& b) {
+  SensorThermometer t;
+  if (b.latchedTemperature) {
+    t.latch[0] = Sen(sensor::kTemperatureLatch, sensor::kLatchFirst);
+    t.latch[1] = Sen(sensor::kTemperatureLatch, sensor::kLatchSecond);
+    t.latchRows = 2;
+  }
+  t.low = b.temperatureLow;
+  t.high = b.temperatureHigh;
+  t.count = SensorThermometerCount::kEighths;
+  t.echo = b.cooled ? cooled::kTemperatureEcho : b.temperatureEcho;
+  t.echoes = b.cooled ? 2 : b.temperatureEcho ? 1 : 0;
+  return t;
+}
+
 // The I/O-line board's description of `b`: its open and sequencer, its
 // lists, the sequencer's mode as given, the logic version the open read,
 // I/O ticks at 50 MHz and the trailer's clock, the cooler of its TEC block
-// (the later board's own, or the cooled board's); the sensor runs the rest
-// of the board's sequences.
+// (the later board's own, or the cooled board's), its trigger counts; the
+// sensor runs the rest of the board's sequences.
 constexpr SonyIoBoardDesc IoBoardOf(const Board& b) {
   SonyIoBoardDesc d{};
+  d.sensorThermometer = ThermometerOf(b);
+  d.trigger = IoTriggerForm::kSteps;
+  d.triggerSteps = TriggerCountsOf(b);
   d.io = b.io;
   d.lists = b.records ? IoListForm::kRecords : IoListForm::kPairs;
   d.sequencerModeAsGiven = true;

@@ -8,10 +8,11 @@
 // code table or its gain stages, frames released through the release
 // register (and on the 44 frames-per-second boards one short frame before
 // each flush). The sensor runs the board's open (its clocks and trailer
-// follow the version word), trigger switch and counts, capability word,
+// follow the version word), trigger switch, capability word,
 // denoise, processor stages and the long trailers' fields in the board's
 // place (IoSensorSteps), and writes the sequencer entries and the level
-// range's counts, and reads the power.
+// range's counts, and reads the power; the board runs the trigger counts
+// at the release register from its description.
 #include <cstdint>
 #include <memory>
 
@@ -20,6 +21,8 @@
 #include "device/frame_trailer.h"
 #include "device/front_buffer.h"
 #include "host/clock.h"
+#include "models/board/single_frame_trigger.h"
+#include "models/boards/single_frame_trigger.h"
 #include "models/common/board_training.h"
 #include "models/common/gain_code_table.h"
 #include "models/common/memory_hold_board.h"
@@ -51,11 +54,50 @@ using tb::LineRule;
 
 constexpr RegRow Row(uint16_t reg, uint32_t value) { return {reg, static_cast<uint16_t>(value & 0xFFFF)}; }
 
+namespace ts = triggerstep;
+constexpr RegRow kCommitRow[] = {{tb::kCommit, 1}};
+constexpr RegRow kReleaseNone[] = {{tb::kRelease, 0}, {tb::kCommit, 1}};
+constexpr RegRow kReleaseOne[] = {{tb::kRelease, 1}, {tb::kCommit, 1}};
+// R frames released (0xFFFF: frames run free): the release register, taken
+// over by the commit, then exposure and gain again; the first failure ends
+// it.
+constexpr TriggerStep kReleaseFrames[] = {ts::GateFrames(), ts::Writes(kCommitRow), ts::ExposureAgain(), ts::Done()};
+// Frames run free: released as a burst, then exposure and gain once more.
+constexpr TriggerStep kFreeRun[] = {ts::GateFrames(), ts::Writes(kCommitRow), ts::ExposureAgain(), ts::ExposureAgain(),
+                                    ts::Done()};
+// The re-arm: the stream stopped, 10 ms, none released, exposure and gain,
+// (on the boards with a start step one frame of the short exposure let out,
+// 5 ms,) the memory flushed, the stream started, 10 ms, exposure and gain.
+// The first failure ends it there: a refused release leaves the stream
+// stopped.
+constexpr TriggerStep kRearm[] = {ts::Halt(),          ts::Wait(10),        ts::Writes(kReleaseNone),
+                                  ts::ExposureAgain(), ts::Flush(),         ts::Resume(),
+                                  ts::Wait(10),        ts::ExposureAgain(), ts::Done()};
+constexpr TriggerStep kRearmShortFrame[] = {ts::Halt(),
+                                            ts::Wait(10),
+                                            ts::Writes(kReleaseNone),
+                                            ts::ExposureAgain(),
+                                            ts::Writes(kReleaseOne),
+                                            ts::ShortExposure(kShortFrameUs),
+                                            ts::Wait(5),
+                                            ts::Flush(),
+                                            ts::Resume(),
+                                            ts::Wait(10),
+                                            ts::ExposureAgain(),
+                                            ts::Done()};
+constexpr SingleFrameTrigger kTrigger =
+    CountsOnly(tb::kRelease, StepsOf(kReleaseFrames), StepsOf(kFreeRun), StepsOf(kRearm));
+constexpr SingleFrameTrigger kShortFrameTrigger =
+    CountsOnly(tb::kRelease, StepsOf(kReleaseFrames), StepsOf(kFreeRun), StepsOf(kRearmShortFrame));
+
 // The chip check and windows of the description, the version the open
 // read, the frame memory flushed while held, even windows on the models
-// that write their whole window at the start.
+// that write their whole window at the start, the trigger counts at the
+// release register (0xFFFF free running, 0 a re-arm, n a burst).
 SonyIoBoardDesc TrainedBoardBoard(const TrainedBoardDesc& t) {
   SonyIoBoardDesc d;
+  d.trigger = IoTriggerForm::kSteps;
+  d.triggerSteps = t.startStep ? &kShortFrameTrigger : &kTrigger;
   d.io = t.io;
   d.clockMHz = t.clockMHz;
   d.trailerBytes = t.trailerBytes;
@@ -221,33 +263,6 @@ class TrainedBoardSensor final : public MemoryHoldSensor {
     }
   }
 
-  // 0xFFFF: frames run free; 0: the stream stopped and re-armed with the
-  // memory flushed; any other count a burst of that many frames.
-  HRESULT Trigger(uint16_t count) override {
-    HRESULT hr;
-    if (count == 0xFFFF) {
-      if ((hr = ReleaseFrames(0xFFFF)) < 0) return hr;
-      b_.Camera().ResendExposure();
-      return S_OK;
-    }
-    if (count == 0) {
-      if ((hr = cam_.bLegacyInit(0)) < 0) return hr;
-      host::SleepMs(10);
-      if ((hr = cam_.bWriteReg(tb::kRelease, 0)) < 0 || (hr = cam_.bWriteReg(tb::kCommit, 1)) < 0) return hr;
-      b_.Camera().ResendExposure();
-      if (d_.startStep) {
-        if ((hr = cam_.bWriteReg(tb::kRelease, 1)) < 0 || (hr = cam_.bWriteReg(tb::kCommit, 1)) < 0) return hr;
-        b_.Camera().Expose(kShortFrameUs);
-        host::SleepMs(5);
-      }
-      if ((hr = cam_.DdrFlush()) < 0 || (hr = cam_.bLegacyInit(3)) < 0) return hr;
-      host::SleepMs(10);
-      b_.Camera().ResendExposure();
-      return S_OK;
-    }
-    return (hr = ReleaseFrames(count)) < 0 ? hr : S_OK;
-  }
-
   uint32_t Caps() override {
     if (!d_.capsByVersion) return BoardCapsOf(cam_, {kIoBoardCaps | (d_.capsDenoise ? devcap::kDenoise : 0u)});
     const uint32_t caps = BoardCapsOf(cam_, {0, kIoBoardCaps, kVersionCaps});
@@ -320,7 +335,7 @@ class TrainedBoardSensor final : public MemoryHoldSensor {
       b_.Camera().Expose(100);
       host::SleepMs(50);
       if ((hr = cam_.DdrFlush()) < 0) return hr;
-    } else if (s.triggerMode && (hr = Trigger(0)) < 0) {
+    } else if (s.triggerMode && (hr = IoSensorSteps::Trigger(0)) < 0) {
       return hr;
     }
     if (!d_.startArmsOneFrame) host::SleepMs(10);
@@ -370,12 +385,7 @@ class TrainedBoardSensor final : public MemoryHoldSensor {
 
   // R frames released: the release register, taken over by the commit, then
   // exposure and gain again; the first failure ends it.
-  HRESULT ReleaseFrames(uint16_t frames) {
-    HRESULT hr = cam_.bWriteReg(tb::kRelease, frames);
-    if (hr < 0 || (hr = cam_.bWriteReg(tb::kCommit, 1)) < 0) return hr;
-    b_.Camera().ResendExposure();
-    return S_OK;
-  }
+  HRESULT ReleaseFrames(uint16_t frames) { return RunTriggerSteps(b_, StepsOf(kReleaseFrames), tb::kRelease, frames); }
 
   // One frame of the short exposure released (results dropped).
   void ReleaseShortFrame() {

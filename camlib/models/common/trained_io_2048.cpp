@@ -6,12 +6,14 @@
 // exposure as board lines beside the I/O block's ticks, frame period and
 // read-out delay, the gain as the sensor's five-bit code or its stages, the
 // speed's line extra, the frame memory (or the row packets alone), the
-// trigger unit armed with one short software-triggered frame. The sensor
-// runs the board's trigger switch and counts, capability word, filters,
+// trigger unit armed with one short software-triggered frame (the board's
+// counts, from its description). The sensor runs the board's trigger
+// switch, capability word, filters,
 // processor stages and, on the boards that keep them, the frame memory's
-// real time and the EEPROM-calibrated temperature in the board's place
-// (IoSensorSteps), and writes the sequencer entries, the global reset and
-// the level range's counts, and reads the power.
+// real time in the board's place (IoSensorSteps), reads the EEPROM's
+// temperature calibration for the board at every start, and writes the
+// sequencer entries, the global reset and the level range's counts, and
+// reads the power.
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
@@ -21,6 +23,8 @@
 #include "base/trace.h"
 #include "device/caps.h"
 #include "host/clock.h"
+#include "models/board/single_frame_trigger.h"
+#include "models/boards/single_frame_trigger.h"
 #include "models/common/board_training.h"
 #include "models/common/memory_hold_board.h"
 #include "models/common/memory_hold_sensor.h"
@@ -61,12 +65,62 @@ constexpr RegRow Row(uint16_t reg, uint32_t value) { return {reg, static_cast<ui
 constexpr RegRow kPulseAndWait[] = {
     {ioboard::kSoftwarePulse, 0}, {ioboard::kSoftwarePulse, 1}, {ioboard::kSoftwarePulse, 0}, {0xFFFF, 100}};
 
+namespace ts = triggerstep;
+constexpr RegRow kUnitOff[] = {{ioboard::kSensorTrigger, 0}};
+constexpr RegRow kUnitOn[] = {{ioboard::kSensorTrigger, 1}};
+constexpr RegRow kFramesFree[] = {{tb::kRelease, 0}, {tb::kRelease, 0xFFFF}, {tb::kCommit, 1}};
+constexpr RegRow kFramesHeld[] = {{tb::kRelease, 0}};
+// The later board's trigger switch. Off: the trigger unit off, the memory
+// flushed, frames free-running from the commit, exposure and gain again.
+// On: no frames released, 1 ms, the memory flushed, the trigger unit on.
+// The first failure ends each.
+constexpr TriggerStep kBoardOff[] = {ts::Writes(kUnitOff), ts::Flush(), ts::Writes(kFramesFree), ts::ExposureAgain(),
+                                     ts::Done()};
+constexpr TriggerStep kBoardOn[] = {ts::Writes(kFramesHeld), ts::Wait(1), ts::Flush(), ts::Writes(kUnitOn), ts::Done()};
+constexpr TriggerSteps kBoardOffSteps = StepsOf(kBoardOff), kBoardOnSteps = StepsOf(kBoardOn);
+// One frame of 100 us from the software source, then exposure and gain
+// and the stored source again; every step runs, the first failure is the
+// result.
+constexpr TriggerStep kShortFrame[] = {ts::SoftwareSource(), ts::ShortExposure(kShortFrameUs),
+                                       ts::Writes(kPulseAndWait), ts::ExposureAgain(), ts::StoredSource()};
+constexpr TriggerSteps kShortFrameSteps = GoingOn(kShortFrame);
+// The re-arm: the stream stopped, on the earlier board 10 ms and the
+// trigger unit on, on the later board the board freed, 100 ms, switched on
+// and one short frame taken, 5 ms; the memory flushed, the stream started
+// again, 10 ms. Every step runs, the first failure is returned: the stream
+// always starts again.
+constexpr TriggerStep kEarlyRearm[] = {ts::Halt(),  ts::Wait(10), ts::Writes(kUnitOn),
+                                       ts::Flush(), ts::Resume(), ts::Wait(10)};
+constexpr TriggerStep kLaterRearm[] = {ts::Halt(),
+                                       ts::Steps(kBoardOffSteps),
+                                       ts::Wait(100),
+                                       ts::Steps(kBoardOnSteps),
+                                       ts::Steps(kShortFrameSteps),
+                                       ts::Wait(5),
+                                       ts::Flush(),
+                                       ts::Resume(),
+                                       ts::Wait(10)};
+// Frames run free: the trigger unit off (on the later board the board freed too).
+constexpr TriggerStep kEarlyFree[] = {ts::Writes(kUnitOff), ts::Done()};
+// A burst: the I/O part's count, released at once by the pulse when
+// software triggers are taken.
+constexpr TriggerStep kBurst[] = {ts::IoFrames(), ts::ForSoftware(ts::Writes(ioboard::kPulseRows)), ts::Done()};
+constexpr SingleFrameTrigger kEarlyTrigger =
+    CountsOnly(tb::kRelease, StepsOf(kBurst), StepsOf(kEarlyFree), GoingOn(kEarlyRearm));
+constexpr SingleFrameTrigger kLaterTrigger =
+    CountsOnly(tb::kRelease, StepsOf(kBurst), kBoardOffSteps, GoingOn(kLaterRearm));
+
 // The chip check and windows of the description, the lines' clock for the
 // I/O block's ticks, the trailer of the description, the version word read
 // again at every query, the frame memory flushed while held and its
-// registers, the sequencer's mode as given with off its low byte's 0.
+// registers, the sequencer's mode as given with off its low byte's 0, the
+// trigger counts of the earlier or the later board, and on the boards with
+// a frame memory the sensor's temperature through the EEPROM's calibration.
 SonyIoBoardDesc TrainedIo2048Board(const TrainedIo2048Desc& t) {
   SonyIoBoardDesc d;
+  d.trigger = IoTriggerForm::kSteps;
+  d.triggerSteps = t.earlyTrigger ? &kEarlyTrigger : &kLaterTrigger;
+  d.calibratedTemperature = t.frameMemory ? kTemperature : uint16_t{0};
   d.io = t.io;
   d.clockMHz = t.lineMHz;
   d.tickMHz = t.tickMHz;
@@ -213,55 +267,12 @@ class TrainedIo2048Sensor final : public MemoryHoldSensor {
     cam_.bLegacyInit(3);
   }
 
-  // 0xFFFF: the trigger unit (and the later board) free-running; 0: the
-  // stream stopped, re-armed and started again; another count a burst,
-  // released at once when software triggers are taken. A re-arm always
-  // starts the stream again, its first failure returned.
-  HRESULT Trigger(uint16_t count) override {
-    HRESULT hr;
-    if (count == 0xFFFF) {
-      if (!d_.earlyTrigger) return SetBoardTrigger(false);
-      return (hr = cam_.bWriteReg(ioboard::kSensorTrigger, 0)) < 0 ? hr : S_OK;
-    }
-    if (count == 0) {
-      FirstFailure first(cam_.bLegacyInit(0));
-      if (d_.earlyTrigger) {
-        host::SleepMs(10);
-        first.Keep(cam_.bWriteReg(ioboard::kSensorTrigger, 1));
-        first.Keep(cam_.DdrFlush());
-      } else {
-        first.Keep(SetBoardTrigger(false));
-        host::SleepMs(100);
-        first.Keep(SetBoardTrigger(true));
-        first.Keep(ShortTriggeredFrame());
-        host::SleepMs(5);
-        first.Keep(cam_.DdrFlush());
-      }
-      first.Keep(cam_.bLegacyInit(3));
-      host::SleepMs(10);
-      return first.Result();
-    }
-    if ((hr = b_.Io().SetIoReg03(count)) < 0) return hr;
-    if (b_.Io().triggerSource == kSoftwareSource || Mixed())
-      return (hr = b_.Singles(ioboard::kPulseRows, static_cast<uint16_t>(std::size(ioboard::kPulseRows)))) < 0 ? hr
-                                                                                                               : S_OK;
-    return S_OK;
-  }
-
   uint32_t Caps() override {
     const uint32_t caps = BoardCapsOf(cam_, {d_.caps});
     return d_.sharpenBelow526 && cam_.fpgaVersion < kSharpenBelow ? caps | devcap::kHwUsm : caps;
   }
   double TickMHz() override { return d_.tickMHz; }
   void FrameRead(FrontBuffer*, uint32_t, uint32_t, int) override {}
-
-  // Tenths of a degree through the EEPROM's calibration; a failed read is
-  // returned rather than a temperature made from nothing.
-  bool GetTemperature(int16_t* tenths, HRESULT* hr) override {
-    if (!d_.frameMemory) return false;
-    *hr = ReadCalibratedTemperature(cam_, kTemperature, calibration_, tenths);
-    return true;
-  }
 
   HRESULT SetSharpen(int32_t value) override {
     if (!d_.frameMemory) return cam_.CSonyCmos::SetSharpen(value);
@@ -296,7 +307,7 @@ class TrainedIo2048Sensor final : public MemoryHoldSensor {
   HRESULT StartUp(const SensorState& s) override {
     HRESULT hr = S_OK;
     if (d_.frameMemory) {
-      ReadTemperatureCalibration(cam_, ti::kCalibrationAt, ti::kCalibrationValuesAt, &calibration_);
+      ReadTemperatureCalibration(cam_, ti::kCalibrationAt, ti::kCalibrationValuesAt, &b_.Calibration());
       if ((hr = cam_.bWriteReg(tb::kHighBitDepth, s.highBitDepth ? 1 : 0)) < 0) return hr;
     } else {
       cam_.bWriteReg(tb::kHighBitDepth, s.highBitDepth ? 1 : 0);
@@ -369,37 +380,10 @@ class TrainedIo2048Sensor final : public MemoryHoldSensor {
     return SendPairRows(cam_, rows);
   }
 
-  // The later board's trigger switch: on, no frames released, the memory
-  // flushed, the trigger unit on; off, the unit off, the memory flushed,
-  // frames free-running from the commit, exposure and gain again. The first
-  // failure ends it.
-  HRESULT SetBoardTrigger(bool on) {
-    HRESULT hr;
-    if (on) {
-      if ((hr = cam_.bWriteReg(tb::kRelease, 0)) < 0) return hr;
-      host::SleepMs(1);
-      if ((hr = cam_.DdrFlush()) < 0 || (hr = cam_.bWriteReg(ioboard::kSensorTrigger, 1)) < 0) return hr;
-      return S_OK;
-    }
-    if ((hr = cam_.bWriteReg(ioboard::kSensorTrigger, 0)) < 0 || (hr = cam_.DdrFlush()) < 0 ||
-        (hr = cam_.bWriteReg(tb::kRelease, 0)) < 0 || (hr = cam_.bWriteReg(tb::kRelease, 0xFFFF)) < 0 ||
-        (hr = cam_.bWriteReg(tb::kCommit, 1)) < 0)
-      return hr;
-    b_.Camera().ResendExposure();
-    return S_OK;
-  }
-
-  // One frame of 100 us from the software source, then exposure and gain
-  // and the stored source again; every step runs, the first failure is the
-  // result.
-  HRESULT ShortTriggeredFrame() {
-    FirstFailure first(b_.Io().WriteTriggerSource(kSoftwareSource));
-    b_.Camera().Expose(kShortFrameUs);
-    first.Keep(b_.Singles(kPulseAndWait, static_cast<uint16_t>(std::size(kPulseAndWait))));
-    b_.Camera().ResendExposure();
-    first.Keep(b_.Io().SetTriggerSource(b_.Io().triggerSource));
-    return first.Result();
-  }
+  // The later board's trigger switch and one short software-triggered frame
+  // (the board's steps of its counts).
+  HRESULT SetBoardTrigger(bool on) { return RunTriggerSteps(b_, on ? kBoardOnSteps : kBoardOffSteps, tb::kRelease); }
+  HRESULT ShortTriggeredFrame() { return RunTriggerSteps(b_, kShortFrameSteps, tb::kRelease); }
 
   // The earlier board: video frees the frames at the commit; a trigger
   // mode holds them, takes one short frame from the trigger unit (software
@@ -488,7 +472,6 @@ class TrainedIo2048Sensor final : public MemoryHoldSensor {
   const TrainedIo2048Desc& d_;
   uint32_t extra_ = 0;  // the line extra of the last speed
   uint32_t winW_ = 2048, winH_ = 2048;
-  TemperatureCalibration calibration_;
 };
 
 }  // namespace
