@@ -14,6 +14,7 @@
 #include "models/board/io_line_cooler.h"
 #include "models/board/memory_held_depth.h"
 #include "models/board/powered_cooling.h"
+#include "models/board/single_frame_trigger.h"
 #include "models/boards/board74.h"
 #include "models/core/memory_flush.h"
 #include "models/core/sensor_rules.h"
@@ -130,6 +131,8 @@ class SonyIoBoard final : public SonyIoLineBoard {
     return DescribedTrigger(count);
   }
   HRESULT DescribedTrigger(uint16_t count) override {
+    if (d_.singleFrame)
+      return TriggerSide() ? RunSingleFrameTrigger(*this, *TriggerSide(), *d_.singleFrame, count) : E_NOTIMPL;
     if (d_.trigger == IoTriggerForm::kSensorOnly) return TriggerSensorOnly(count);
     if (d_.trigger == IoTriggerForm::kBoardOnly) return TriggerBoardOnly(count);
     if (d_.trigger == IoTriggerForm::kGate) return TriggerGate(count);

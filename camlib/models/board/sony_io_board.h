@@ -26,6 +26,7 @@ namespace vantrel {
 class CIoUsb;
 class CSonyCmos;
 class SonyIoLineBoard;
+class TriggerSensorSide;
 
 // The board's sequences that a sensor runs in the board's place, where its
 // trigger switch primes or flushes at the sensor's own timing, its trailer
@@ -87,6 +88,10 @@ class SonyIoLineBoard : public Board {
     steps.board_ = this;
     KeepSteps(steps);
   }
+  // The sensor's switch and re-arm that the single-frame trigger of the
+  // description (SonyIoBoardDesc::singleFrame) takes; like the steps, it
+  // outlives the board's calls.
+  void TakeTriggerSide(TriggerSensorSide& side) { triggerSide_ = &side; }
   // The camera object's transport and I/O part.
   virtual CSonyCmos& Cam() = 0;
   virtual CIoUsb& Io() = 0;
@@ -165,9 +170,12 @@ class SonyIoLineBoard : public Board {
  protected:
   // The steps kept for the board's calls.
   virtual void KeepSteps(IoSensorSteps& steps) = 0;
+  TriggerSensorSide* TriggerSide() const { return triggerSide_; }
 
  private:
   HRESULT RearmReleaseGate();
+
+  TriggerSensorSide* triggerSide_ = nullptr;
 };
 
 inline HRESULT IoSensorSteps::Trigger(uint16_t count) { return board_ ? board_->DescribedTrigger(count) : E_NOTIMPL; }

@@ -13,6 +13,7 @@
 #include "models/boards/io_board.h"
 #include "models/boards/io_line_cooler.h"
 #include "models/boards/io_release_gate.h"
+#include "models/boards/single_frame_trigger.h"
 
 namespace vantrel {
 
@@ -104,6 +105,10 @@ struct SonyIoBoardDesc {
   IoHoldForm hold = IoHoldForm::kLegacy;
   IoTriggerForm trigger = IoTriggerForm::kFamily;
   IoReleaseGate releaseGate{};  // the gate of IoTriggerForm::kReleaseGate
+  // The counts as the single-frame trigger in this form, the switch and
+  // re-arm its steps name the sensor's (SonyIoLineBoard::TakeTriggerSide),
+  // in place of `trigger`'s; none: `trigger`'s.
+  const SingleFrameTrigger* singleFrame = nullptr;
   // Where the family's switch keeps the mixed flag.
   uint16_t mixedTrigger = ioboard::kMixedTrigger;
   bool sequencerWrites = false;     // the sequencer's rows as single writes
