@@ -77,10 +77,10 @@ class LongBoard : public LongReadoutBoard {
       return LongReadoutTrigger(count, camera_->ExposureTime(), *lists, *this);
     }
     const bool shotFirst = form_.gate == LongGate::kShotFirst, shotWithin = form_.gate == LongGate::kShotWithin;
-    if ((shotFirst || shotWithin) && !steps_) return E_NOTIMPL;
-    if (shotFirst && (hr = steps_->GateShot()) < 0) return hr;
+    if ((shotFirst || shotWithin) && !form_.shot) return E_NOTIMPL;
+    if (shotFirst && (hr = Shot()) < 0) return hr;
     if ((hr = usb_.bWriteReg(ioboard::kGate, 0)) < 0) return hr;
-    const HRESULT shot = shotWithin ? steps_->GateShot() : S_OK;
+    const HRESULT shot = shotWithin ? Shot() : S_OK;
     if (form_.gatePauseMs) host::SleepMs(form_.gatePauseMs);
     hr = usb_.bWriteReg(ioboard::kGate, count);
     return shot < 0 ? shot : hr;
@@ -163,6 +163,9 @@ class LongBoard : public LongReadoutBoard {
   const LongReadoutBoardForm form_;
 
  private:
+  // The form's shot at the sensor's registers.
+  HRESULT Shot() { return usb_.bWriteSensor16Table(form_.shot, form_.shotEntries); }
+
   const UsbModelConsts consts_;
   CameraSide* camera_ = nullptr;
   LongReadoutSteps* steps_ = nullptr;
