@@ -219,6 +219,8 @@ class SonyIoBoard final : public SonyIoLineBoard {
   HRESULT GetTemperature(int16_t* tenths) override {
     HRESULT hr = S_OK;
     if (steps_ && steps_->GetTemperature(tenths, &hr)) return hr;
+    if (const CalibratedThermometer* t = d_.calibratedTemperature)
+      return ReadCalibratedTemperature(cam_, t->reg, calibration_, tenths);
     if (cooler_) return cooler_->Temperature(cam_, tenths);
     if (d_.sensorTemperature) return cam_.ReadSensorTemp(tenths, *d_.sensorTemperature);
     if (d_.countTemperature) return ReadCountTemperature(tenths);
@@ -413,6 +415,10 @@ class SonyIoBoard final : public SonyIoLineBoard {
   }
   bool Link() const override { return cam_.model && (cam_.model->flag & kLinkBits) != 0; }
   bool Opened() const override { return opened_; }
+  void ReadThermometerRecord() override {
+    if (const CalibratedThermometer* t = d_.calibratedTemperature)
+      ReadTemperatureCalibration(cam_, t->recordAt, t->valuesAt, &calibration_);
+  }
   HRESULT PowerDownCooling() override {
     if (cooler_) return cooler_->PowerDown(cam_);
     return d_.tec ? poweredcooling::PowerDown(cam_, Tec()) : S_OK;
@@ -716,6 +722,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
   CameraSide* camera_ = nullptr;
   IoSensorSteps* steps_ = nullptr;
   std::optional<IoLineCooler> cooler_;  // the cooler of the generation the description names
+  TemperatureCalibration calibration_;  // of the calibrated thermometer, as its record last read
   UsbModelConsts consts_{};
   double clock_, tick_;
   uint16_t slots_ = 0;

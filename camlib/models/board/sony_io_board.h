@@ -143,6 +143,11 @@ class SonyIoLineBoard : public Board {
   virtual bool Opened() const = 0;
   // The cooler powered down where the board has one.
   virtual HRESULT PowerDownCooling() = 0;
+  // The calibration record of the thermometer the description names
+  // (SonyIoBoardDesc::calibratedTemperature) read from the EEPROM, at the
+  // step of the sensor's start that reads it; the defaults kept without a
+  // record. Nothing where the description names none.
+  virtual void ReadThermometerRecord() = 0;
   // The trigger counts in the description's form, for a sensor that runs
   // the board's other sequences but keeps its counts.
   virtual HRESULT DescribedTrigger(uint16_t count) = 0;

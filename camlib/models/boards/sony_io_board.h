@@ -98,6 +98,14 @@ struct IoTecBlock {
   bool reportsFailures;
 };
 
+// A sensor thermometer read from a board register through the calibration
+// the board's EEPROM records (sonycmos/board_temperature.h): the register,
+// the record's marker and its slope and offset at these EEPROM addresses.
+struct CalibratedThermometer {
+  uint16_t reg;
+  uint32_t recordAt, valuesAt;
+};
+
 struct SonyIoBoardDesc {
   SonyIoSensor io{};
   IoListForm lists = IoListForm::kPairs;
@@ -168,6 +176,11 @@ struct SonyIoBoardDesc {
   // The sensor's temperature as a count in this register, whole degrees at
   // (count - 80) x 0.625 + 30, a failed read counting 0; 0: none.
   uint16_t countTemperature = 0;
+  // The sensor's temperature through its EEPROM calibration, the record
+  // read where the sensor's start asks for it
+  // (SonyIoLineBoard::ReadThermometerRecord), a failed read returned;
+  // none: none.
+  const CalibratedThermometer* calibratedTemperature = nullptr;
   // The family's board thermometer (sonycmos/board_temperature.h).
   bool familyThermometer = false;
   const IoTecBlock* tec = nullptr;  // the cooler, fan and latched temperature; none: the board has none
