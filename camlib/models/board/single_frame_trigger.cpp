@@ -20,6 +20,7 @@ struct TriggerTarget {
   uint16_t gate;
   CIoUsb* io = nullptr;
   TriggerSensorSide* sensor = nullptr;
+  CameraSide* camera = nullptr;
 };
 
 // Software triggers are taken at the software source, or on the line mixed
@@ -61,29 +62,49 @@ HRESULT RunStep(const TriggerTarget& target, const TriggerStep& step, uint16_t n
       return target.sensor ? target.sensor->Rearm() : E_NOTIMPL;
     case TriggerStep::Kind::kDone:
       return S_OK;
+    case TriggerStep::Kind::kResendExposure:
+      return target.camera ? target.camera->ResendExposure() : E_NOTIMPL;
+    case TriggerStep::Kind::kSensorFrame:
+      return target.sensor ? target.sensor->SensorFrame() : E_NOTIMPL;
   }
   return E_UNEXPECTED;
 }
 
 HRESULT RunSteps(const TriggerTarget& target, const TriggerSteps& steps, uint16_t n) {
   HRESULT result = S_OK;
+  FirstFailure first;
   for (uint16_t i = 0; i < steps.count; ++i) {
     const TriggerStep& step = steps.steps[i];
     if (step.softwareOnly && !TakesSoftware(target)) continue;
+    if (step.triggerModeOnly && !target.cam.triggerMode) continue;
     const HRESULT hr = RunStep(target, step, n);
     if (!step.counts) continue;
+    if (steps.runsOn) {
+      first.Keep(hr);
+      continue;
+    }
     if (hr < 0) return hr;
     result = hr;
   }
-  return result;
+  return steps.runsOn ? first.Result() : result;
+}
+
+// A single frame on the long path: past `longUs`, or by the camera's
+// low-power setting where the form says so.
+bool TakesLong(const TriggerTarget& target, uint32_t exposureUs, const SingleFrameTrigger& form) {
+  if (!form.longByLowPower) return exposureUs > form.longUs;
+  CameraSide* c = target.camera;
+  return c && c->LowPowerOn() && !c->TriggerCancelMode() && exposureUs > c->LowPowerTime();
 }
 
 HRESULT RunForm(const TriggerTarget& target, uint32_t exposureUs, const SingleFrameTrigger& form, uint16_t n) {
   const HRESULT hr = RunSteps(target, form.first, n);
   if (hr < 0) return hr;
   if (n == 0xFFFF && form.video.count) return RunSteps(target, form.video, n);
+  if (n == 0 && form.cancelRearm.count && target.camera && target.camera->TriggerCancelMode())
+    return RunSteps(target, form.cancelRearm, n);
   if (n == 0 && form.rearm.count) return RunSteps(target, form.rearm, n);
-  if (n == 1 && exposureUs > form.longUs) return RunSteps(target, form.longer, n);
+  if (n == 1 && TakesLong(target, exposureUs, form)) return RunSteps(target, form.longer, n);
   if (n == 1 && exposureUs > form.middleUs) return RunSteps(target, form.middle, n);
   if (n == 1 && form.single.count) return RunSteps(target, form.single, n);
   return RunSteps(target, form.frames, n);
@@ -98,7 +119,8 @@ HRESULT RunSingleFrameTrigger(Board& board, CSonyCmos& cam, uint32_t exposureUs,
 
 HRESULT RunSingleFrameTrigger(SonyIoLineBoard& board, TriggerSensorSide& sensor, const SingleFrameTrigger& form,
                               uint16_t n) {
-  return RunForm({board, board.Cam(), form.gate, &board.Io(), &sensor}, board.Camera().ExposureTime(), form, n);
+  return RunForm({board, board.Cam(), form.gate, &board.Io(), &sensor, &board.Camera()}, board.Camera().ExposureTime(),
+                 form, n);
 }
 
 }  // namespace vantrel

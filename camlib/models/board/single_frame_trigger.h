@@ -18,11 +18,14 @@ class CSonyCmos;
 class SonyIoLineBoard;
 
 // The sensor's side of a trigger its form names: its own trigger switch
-// (1 into a trigger mode, 0 free running) and its re-arm of a trigger mode.
+// (1 into a trigger mode, 0 free running), its re-arm of a trigger mode and,
+// where the form names it, the frame of its window written again (the
+// sensor computes its length).
 class TriggerSensorSide {
  public:
   virtual HRESULT SensorTrigger(uint8_t on) = 0;
   virtual HRESULT Rearm() = 0;
+  virtual HRESULT SensorFrame() { return E_NOTIMPL; }
 
  protected:
   ~TriggerSensorSide() = default;

@@ -11,8 +11,15 @@
 // A step that counts ends the program at its failure and gives the program
 // its result; the others' results are dropped. A step marked for software
 // triggers runs only while the I/O part takes them (its software source,
-// or the line's mixed with software triggers). Description data only:
-// board/single_frame_trigger.cpp runs it.
+// or the line's mixed with software triggers), one marked for trigger
+// modes only in a trigger mode. A list that runs on runs every step past a
+// failure and gives the first failure of the steps that count (else S_OK).
+// On the I/O-line board the camera's exposure may be sent again (a step
+// that does not count), a single frame may take the long path by the
+// camera's low-power setting, and a re-arm in the camera's trigger-cancel
+// mode may take steps of its own, the sensor's frame for its window again
+// among them. Description data only: board/single_frame_trigger.cpp runs
+// it.
 #pragma once
 
 #include <cstddef>
@@ -35,22 +42,31 @@ struct TriggerStep {
     kIoOne,
     kSensorOff,
     kRearm,
-    kDone
+    kDone,
+    kResendExposure,
+    kSensorFrame
   };
   Kind kind;
   RowTable rows = {nullptr, 0};
   uint32_t waitMs = 0;
   bool counts = true;
   bool softwareOnly = false;
+  bool triggerModeOnly = false;
 };
 
 struct TriggerSteps {
   const TriggerStep* steps = nullptr;
   uint16_t count = 0;
+  bool runsOn = false;
 };
 template <size_t N>
 constexpr TriggerSteps StepsOf(const TriggerStep (&steps)[N]) {
   return {steps, static_cast<uint16_t>(N)};
+}
+// Steps that all run whatever fails, the first failure the result.
+template <size_t N>
+constexpr TriggerSteps StepsRunningOn(const TriggerStep (&steps)[N]) {
+  return {steps, static_cast<uint16_t>(N), true};
 }
 
 namespace triggerstep {
@@ -75,9 +91,16 @@ constexpr TriggerStep IoOne() { return {TriggerStep::Kind::kIoOne}; }
 constexpr TriggerStep SensorOff() { return {TriggerStep::Kind::kSensorOff}; }
 constexpr TriggerStep Rearm() { return {TriggerStep::Kind::kRearm}; }
 constexpr TriggerStep Done() { return {TriggerStep::Kind::kDone}; }
+constexpr TriggerStep ResendExposure() { return {TriggerStep::Kind::kResendExposure, {nullptr, 0}, 0, false}; }
+constexpr TriggerStep SensorFrame() { return {TriggerStep::Kind::kSensorFrame}; }
 // `step` only while software triggers are taken.
 constexpr TriggerStep ForSoftware(TriggerStep step) {
   step.softwareOnly = true;
+  return step;
+}
+// `step` only in a trigger mode.
+constexpr TriggerStep ForTriggerMode(TriggerStep step) {
+  step.triggerModeOnly = true;
   return step;
 }
 }  // namespace triggerstep
@@ -93,6 +116,12 @@ struct SingleFrameTrigger {
   TriggerSteps single = {};
   TriggerSteps video = {};
   TriggerSteps rearm = {};
+  // A single frame takes `longer` while the camera's low-power setting is
+  // on and its trigger-cancel mode off, past the setting's time (in place
+  // of `longUs`).
+  bool longByLowPower = false;
+  // The re-arm (0) in the camera's trigger-cancel mode, where it has steps.
+  TriggerSteps cancelRearm = {};
 };
 
 }  // namespace vantrel

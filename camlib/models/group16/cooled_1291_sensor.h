@@ -43,11 +43,12 @@ constexpr Cooled1291Rows Cooled1291RowsOf(uint16_t triggerReset, uint16_t mixedT
   return {triggerReset, mixedTrigger, sharpen, sharpenB, standby, run, static_cast<uint16_t>(N)};
 }
 
-// The base of ATR3CMOS24500KPB's and ATR3CMOS60520KMA's sensors, which
-// share the steps above and add their own tables and arithmetic; their
-// trigger counts are the board's single-frame trigger in the form their
-// board's description names, which asks the sensor only for its own
-// trigger switch and re-arm (the sensor's registers and pauses).
+// The base of ATR3CMOS24500KPB's and ATR3CMOS60520KMA's sensors and of the
+// cooled 9568 x 6380 sensor (cooled_9568.cpp), which share the steps above
+// and add their own tables and arithmetic; their trigger counts are the
+// board's single-frame trigger in the form their board's description
+// names, which asks the sensor only for its own trigger switch, re-arm and
+// frame (the sensor's registers, pauses and lengths).
 class Cooled1291Sensor : public IoLineSensor, public IoSensorSteps, public TriggerSensorSide {
  public:
   Cooled1291Sensor(SonyIoLineBoard& b, const Cooled1291Rows& rows) : IoLineSensor(b), cam_(b.Cam()), rows_(rows) {
