@@ -1,5 +1,6 @@
 #include "models/board/single_frame_trigger.h"
 
+#include "device/caps.h"
 #include "host/clock.h"
 #include "models/board/board.h"
 #include "models/board/sony_io_board.h"
@@ -66,6 +67,8 @@ HRESULT RunStep(const TriggerTarget& target, const TriggerStep& step, uint16_t n
       return target.camera ? target.camera->ResendExposure() : E_NOTIMPL;
     case TriggerStep::Kind::kSensorFrame:
       return target.sensor ? target.sensor->SensorFrame() : E_NOTIMPL;
+    case TriggerStep::Kind::kSensorCount:
+      return target.sensor ? target.sensor->SensorCount(n) : E_NOTIMPL;
   }
   return E_UNEXPECTED;
 }
@@ -100,6 +103,8 @@ bool TakesLong(const TriggerTarget& target, uint32_t exposureUs, const SingleFra
 HRESULT RunForm(const TriggerTarget& target, uint32_t exposureUs, const SingleFrameTrigger& form, uint16_t n) {
   const HRESULT hr = RunSteps(target, form.first, n);
   if (hr < 0) return hr;
+  if (n == 0xFFFF && form.unlooped.count && !(target.board.Caps(0) & devcap::kLoopTrigger))
+    return RunSteps(target, form.unlooped, n);
   if (n == 0xFFFF && form.video.count) return RunSteps(target, form.video, n);
   if (n == 0 && form.cancelRearm.count && target.camera && target.camera->TriggerCancelMode())
     return RunSteps(target, form.cancelRearm, n);

@@ -19,13 +19,15 @@ class SonyIoLineBoard;
 
 // The sensor's side of a trigger its form names: its own trigger switch
 // (1 into a trigger mode, 0 free running), its re-arm of a trigger mode and,
-// where the form names it, the frame of its window written again (the
-// sensor computes its length).
+// where the form names them, the frame of its window written again and the
+// rows of a count of `n` frames (the sensor computes the length and the
+// count from its state).
 class TriggerSensorSide {
  public:
   virtual HRESULT SensorTrigger(uint8_t on) = 0;
   virtual HRESULT Rearm() = 0;
   virtual HRESULT SensorFrame() { return E_NOTIMPL; }
+  virtual HRESULT SensorCount(uint16_t) { return E_NOTIMPL; }
 
  protected:
   ~TriggerSensorSide() = default;

@@ -18,7 +18,9 @@
 // that does not count), a single frame may take the long path by the
 // camera's low-power setting, and a re-arm in the camera's trigger-cancel
 // mode may take steps of its own, the sensor's frame for its window again
-// among them. Description data only: board/single_frame_trigger.cpp runs
+// among them; a count may be the sensor's rows (computed from its state),
+// and 0xFFFF on a board without the trigger counter may take steps of its
+// own. Description data only: board/single_frame_trigger.cpp runs
 // it.
 #pragma once
 
@@ -44,7 +46,8 @@ struct TriggerStep {
     kRearm,
     kDone,
     kResendExposure,
-    kSensorFrame
+    kSensorFrame,
+    kSensorCount
   };
   Kind kind;
   RowTable rows = {nullptr, 0};
@@ -93,6 +96,7 @@ constexpr TriggerStep Rearm() { return {TriggerStep::Kind::kRearm}; }
 constexpr TriggerStep Done() { return {TriggerStep::Kind::kDone}; }
 constexpr TriggerStep ResendExposure() { return {TriggerStep::Kind::kResendExposure, {nullptr, 0}, 0, false}; }
 constexpr TriggerStep SensorFrame() { return {TriggerStep::Kind::kSensorFrame}; }
+constexpr TriggerStep SensorCount() { return {TriggerStep::Kind::kSensorCount}; }
 // `step` only while software triggers are taken.
 constexpr TriggerStep ForSoftware(TriggerStep step) {
   step.softwareOnly = true;
@@ -122,6 +126,9 @@ struct SingleFrameTrigger {
   bool longByLowPower = false;
   // The re-arm (0) in the camera's trigger-cancel mode, where it has steps.
   TriggerSteps cancelRearm = {};
+  // 0xFFFF on a board whose capability word lacks the trigger counter
+  // (devcap::kLoopTrigger), where it has steps.
+  TriggerSteps unlooped = {};
 };
 
 }  // namespace vantrel
