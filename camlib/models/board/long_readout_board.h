@@ -48,6 +48,26 @@ enum class LongGate : uint8_t {
   // The long readout's trigger (LongReadoutTrigger) on the sensor's lists
   // (LongReadoutSteps::Lists) for the camera's effective exposure.
   kLongReadout,
+  // The sensor's readout and mode switched around the frame memory's flush
+  // (LongReadoutBoardForm::readout): a single frame past 5 s into the long
+  // readout (`in`, the flush, `run`), the long-exposure flag then set; any
+  // other count out of it (`out`, the flush), the flag cleared, 10 ms, the
+  // form's gate register to the count. The first failure ends it, the flag
+  // then as it was.
+  kReadoutAroundFlush,
+};
+
+// The board's and sensor's {register, value} pairs of kReadoutAroundFlush
+// (0xFFFF: a pause of value ms), written one request each, and the gate
+// register that takes the count.
+struct LongReadoutSwitch {
+  const uint16_t* in = nullptr;
+  uint16_t inEntries = 0;
+  const uint16_t* run = nullptr;
+  uint16_t runEntries = 0;
+  const uint16_t* out = nullptr;
+  uint16_t outEntries = 0;
+  uint16_t gate = 0;
 };
 
 // What a board of this kind differs in: the open's chip check, the pause
@@ -113,6 +133,8 @@ struct LongReadoutBoardForm {
   // refused with E_NOTIMPL.
   const uint16_t* shot = nullptr;
   uint16_t shotEntries = 0;
+  // The lists and gate of kReadoutAroundFlush.
+  LongReadoutSwitch readout{};
 };
 
 class LongReadoutBoard;
