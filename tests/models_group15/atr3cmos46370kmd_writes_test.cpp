@@ -288,7 +288,12 @@ const bool kAdded = AddCases({
          {FailWrites(0x0A00, 1), Returns(kFailed, Trigger(0))},
          Join<Row>({{I(0), B(0xEC00, 0)}, kFlush, {I(3)}})},
         {"reset in video mode", {ResetTrigger()}, {B(0xB400, 0)}},
-        {"capabilities below 0x104", {Caps(0x30040403)}, {}}},
+        {"capabilities below 0x104", {Caps(0x30040403)}, {}},
+        // A refused count ends the burst before its pulse and is its
+        // result; a refused high word is passed over (the low word carries
+        // the count).
+        {"burst count refused", {FailWrites(0xEC03, 1), Returns(kFailed, Trigger(3))}, {B(0xEC0C, 0)}},
+        {"burst high word refused", {FailWrites(0xEC0C, 1), Trigger(3)}, Join<Row>({{B(0xEC03, 3)}, kPulse})}},
        Reader::Lists},
       {kUsb3,
        Join<Step>({StartedAt(0), {FpgaVersion(0x104)}}),
@@ -299,6 +304,8 @@ const bool kAdded = AddCases({
          {S(0x3008, 1), B(0xEC69, 1)},
          Match::Leading},
         {"continuous under global reset", {Trigger(0xFFFF)}, Join<Row>({{B(0xEC0C, 1), B(0xEC03, 0xFFFD)}, kPulse})},
+        // The endless count's refused high word ends it before its low word.
+        {"continuous high word refused", {FailWrites(0xEC0C, 1), Returns(kFailed, Trigger(0xFFFF))}, {}},
         {"burst under global reset", {Trigger(3)}, Join<Row>({{B(0xEC0C, 0), B(0xEC03, 5)}, kPulse})},
         // Off again: the exposure (10 ms: 454 lines, SHS 5334) and the
         // sequencer's entry 0, then the count rewritten.

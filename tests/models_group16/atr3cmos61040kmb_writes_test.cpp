@@ -20,6 +20,7 @@ using namespace cooled9568rows;  // NOLINT: the shared rows of the documentation
 constexpr uint16_t kUsb3 = 0x12EA, kUsb2 = 0x12EB;
 const char kSuite[] = "Atr3cmos61040kmbWrites";
 constexpr int64_t k8 = NX_PIXELFORMAT_RAW8, k16 = NX_PIXELFORMAT_RAW16;
+constexpr HRESULT kFailed = static_cast<HRESULT>(0x8007001Fu);
 // The exposure, the 72 MHz ticks in two words (bits 16-31, 0-15).
 Rows Exposure(uint32_t t, uint32_t line, uint32_t height, bool single) {
   return cooled9568rows::Exposure(t, line, height, single, false);
@@ -127,7 +128,25 @@ const bool kAdded = AddCases({
             {{"three",
               {Trigger(3)},
               Join<Row>({{B(0xEC03, 3), B(0xB600, 0), S(0x0002, 0x10), S(0x019E, 0x01)}, kPulse}),
-              Match::Ending}})}},
+              Match::Ending}}),
+      // Every step of a trigger runs past a refused write, so that the
+      // board is not left half armed, and the refusal is returned: the
+      // long path's arming ends at its refused state write (no 1 ms after
+      // it), the flush, count, pulse and release follow; a burst's refused
+      // count leaves its rows and pulse to run after the restart.
+      Lists(kUsb3, Triggered(6000000, 1),
+            {{"long arming refused",
+              {FailWrites(0xB600, 1), Returns(kFailed, Trigger(1))},
+              Join<Row>({{S(0x0002, 0x10), P(10), S(0x0002, 0x11)},
+                         kFlush,
+                         {P(10), B(0xEC03, 1)},
+                         kPulse,
+                         {P(5), S(0x019E, 0x05), B(0xB600, 1)}})}}),
+      Lists(kUsb3, Triggered(10000, 1),
+            {{"burst count refused",
+              {FailWrites(0xEC03, 1), Returns(kFailed, Trigger(3))},
+              Join<Row>({kRestart, {B(0xB600, 0), S(0x0002, 0x10), S(0x019E, 0x01)}, kPulse}),
+              Match::Within}})}},
     {kSuite,
      "BlackLevel",
      // 0x0123 at 8 bits: 0x80 and 0x23 to both pairs; at 16 bits 0x23, 0x01.

@@ -276,7 +276,13 @@ const bool kAdded = AddCases({
               Join<Row>({{B(0xEC03, 1), B(0xB600, 0), S(0x0002, 0x10), S(0x019E, 0x01), kList}, kPulse, {kList}})}}),
       // Above it the long-exposure path.
       Lists(kUsb3, Join<Step>({Started(), {ExportExpoTime(5000001), TriggerMode(1)}}),
-            {{"one above 5 s", {Trigger(1)}, kLongTrigger}})}},
+            {{"one above 5 s", {Trigger(1)}, kLongTrigger}}),
+      // A refused count still sends the burst's list and its pulse, so that
+      // the trigger is not left half set up; the refusal is returned.
+      Lists(kUsb3, Join<Step>({Started(), {TriggerMode(1)}}),
+            {{"count refused",
+              {FailWrites(0xEC03, 1), Returns(kFailed, Trigger(3))},
+              Join<Row>({{B(0xB600, 0), S(0x0002, 0x10), S(0x019E, 0x01), kList}, kPulse, {kList}})}})}},
     {kSuite,
      "StartStep",
      {Lists(kUsb3, Started(), {{"video", {StartStep()}, Join<Row>({kVideoIo, {B(0xEE00, 1)}})}}),

@@ -87,6 +87,7 @@ Rows LaterGate(uint16_t n) {
 }
 
 constexpr HRESULT kNotImplemented = static_cast<HRESULT>(0x80004001);
+constexpr HRESULT kFailed = static_cast<HRESULT>(0x8007001Fu);
 constexpr Row kRead4000 = {'Q', 0x4000, 0}, kRead6000 = {'Q', 0x6000, 0};
 const bool kCases = AddCases(Lists({
     // Lines of 36 MHz: n = (t x 36 + L / 2) / L, at least 2; the frame the
@@ -261,14 +262,24 @@ const bool kCases = AddCases(Lists({
     // readout around the frame memory's flush.
     {kSuite,
      "LaterTrigger",
-     {{kLater, Triggering(1000), {{"short frame", {Trigger(1)}, LaterGate(1)}}},
+     {{kLater,
+       Triggering(1000),
+       {{"short frame", {Trigger(1)}, LaterGate(1)},
+        // A refused write ends the switch where it stands and is its
+        // result: no flush and no count after it.
+        {"short frame, readout refused",
+         {FailWrites(0x0100, 1), Returns(kFailed, Trigger(1))},
+         {B(0x1F03, 0), Sr(0x0202, 0xA1), Sr(0x0200, 4)}}}},
       {kLater,
        Triggering(6000000),
        {{"long frame",
          {Trigger(1)},
          {Sr(0x0202, 0xA1), Sr(0x0200, 4), B(0x0100, 0), B(0x0100, 1), P(10), B(0x0100, 0), Sr(0x0202, 0xA5),
           B(0x1F03, 1), P(1), B(0xB200, 1), kFifo, P(30), B(0xB200, 0), P(10), B(0x0100, 1), P(1), Sr(0x0200, 6), P(10),
-          B(0x1F03, 1)}}}}}},
+          B(0x1F03, 1)}},
+        {"long frame, long readout refused",
+         {FailWrites(0x1F03, 1), Returns(kFailed, Trigger(1))},
+         {Sr(0x0202, 0xA1), Sr(0x0200, 4), B(0x0100, 0), B(0x0100, 1), P(10), B(0x0100, 0), Sr(0x0202, 0xA5)}}}}}},
     // The trigger-mode switch stops or runs the stream, then resets the
     // FIFO between pauses.
     {kSuite,

@@ -76,11 +76,15 @@ class LongBoard : public LongReadoutBoard {
       if (!lists || !camera_) return E_NOTIMPL;
       return LongReadoutTrigger(count, camera_->ExposureTime(), *lists, *this);
     }
+    if (form_.gate == LongGate::kReadoutAroundFlush) {
+      if (!camera_) return E_NOTIMPL;
+      return SwitchReadout(count, camera_->ExposureTime());
+    }
     const bool shotFirst = form_.gate == LongGate::kShotFirst, shotWithin = form_.gate == LongGate::kShotWithin;
-    if ((shotFirst || shotWithin) && !steps_) return E_NOTIMPL;
-    if (shotFirst && (hr = steps_->GateShot()) < 0) return hr;
+    if ((shotFirst || shotWithin) && !form_.shot) return E_NOTIMPL;
+    if (shotFirst && (hr = Shot()) < 0) return hr;
     if ((hr = usb_.bWriteReg(ioboard::kGate, 0)) < 0) return hr;
-    const HRESULT shot = shotWithin ? steps_->GateShot() : S_OK;
+    const HRESULT shot = shotWithin ? Shot() : S_OK;
     if (form_.gatePauseMs) host::SleepMs(form_.gatePauseMs);
     hr = usb_.bWriteReg(ioboard::kGate, count);
     return shot < 0 ? shot : hr;
@@ -163,6 +167,26 @@ class LongBoard : public LongReadoutBoard {
   const LongReadoutBoardForm form_;
 
  private:
+  // The form's shot at the sensor's registers.
+  HRESULT Shot() { return usb_.bWriteSensor16Table(form_.shot, form_.shotEntries); }
+
+  // kReadoutAroundFlush for `n` frames at an exposure of `t`.
+  HRESULT SwitchReadout(uint16_t n, uint32_t t) {
+    const LongReadoutSwitch& r = form_.readout;
+    HRESULT hr = S_OK;
+    if (n == 1 && t > kLongReadoutAboveUs) {
+      if ((hr = usb_.bWriteRegTable(r.in, r.inEntries)) < 0 || (hr = usb_.DdrFlush()) < 0 ||
+          (hr = usb_.bWriteRegTable(r.run, r.runEntries)) < 0)
+        return hr;
+      SetLongExposure(true);
+      return S_OK;
+    }
+    if ((hr = usb_.bWriteRegTable(r.out, r.outEntries)) < 0 || (hr = usb_.DdrFlush()) < 0) return hr;
+    SetLongExposure(false);
+    host::SleepMs(10);
+    return usb_.bWriteReg(r.gate, n);
+  }
+
   const UsbModelConsts consts_;
   CameraSide* camera_ = nullptr;
   LongReadoutSteps* steps_ = nullptr;

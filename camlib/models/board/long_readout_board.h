@@ -9,8 +9,8 @@
 // out as the board's packets, flushes its frame memory where its form names
 // the register, and reads frames with their 68-byte trailer or a short
 // tail. Its sensor sits behind the board's bridge on the camera's Sony CMOS
-// transport; it hands the board its steps: the shot or lists of the gate
-// its form names, and its own gate or frame read where it keeps one.
+// transport; it hands the board its steps: the lists of the gate its form
+// names, and its own gate or frame read where it keeps one.
 #pragma once
 
 #include <atomic>
@@ -38,16 +38,36 @@ enum class LongGate : uint8_t {
   // The gate to 0, then (only when that went) to the count, the form's
   // pause between.
   kPlain,
-  // The sensor's shot (LongReadoutSteps::GateShot) first, then as kPlain;
+  // The form's shot (LongReadoutBoardForm::shot) first, then as kPlain;
   // the first failure ends it.
   kShotFirst,
-  // The gate to 0, whose failure ends it; the sensor's shot, the form's
+  // The gate to 0, whose failure ends it; the form's shot, the form's
   // pause, the gate to the count even when the shot failed (a failure must
   // not leave the stream stopped); the first failure is returned.
   kShotWithin,
   // The long readout's trigger (LongReadoutTrigger) on the sensor's lists
   // (LongReadoutSteps::Lists) for the camera's effective exposure.
   kLongReadout,
+  // The sensor's readout and mode switched around the frame memory's flush
+  // (LongReadoutBoardForm::readout): a single frame past 5 s into the long
+  // readout (`in`, the flush, `run`), the long-exposure flag then set; any
+  // other count out of it (`out`, the flush), the flag cleared, 10 ms, the
+  // form's gate register to the count. The first failure ends it, the flag
+  // then as it was.
+  kReadoutAroundFlush,
+};
+
+// The board's and sensor's {register, value} pairs of kReadoutAroundFlush
+// (0xFFFF: a pause of value ms), written one request each, and the gate
+// register that takes the count.
+struct LongReadoutSwitch {
+  const uint16_t* in = nullptr;
+  uint16_t inEntries = 0;
+  const uint16_t* run = nullptr;
+  uint16_t runEntries = 0;
+  const uint16_t* out = nullptr;
+  uint16_t outEntries = 0;
+  uint16_t gate = 0;
 };
 
 // What a board of this kind differs in: the open's chip check, the pause
@@ -107,6 +127,14 @@ struct LongReadoutBoardForm {
   MemoryFlushForm flush{};
   // The gate's form.
   LongGate gate = LongGate::kPlain;
+  // The shot of kShotFirst and kShotWithin: the sensor's {register, value}
+  // pairs written one at a time (0xFFFF: a pause of value ms), the first
+  // failure ending them and being the shot's; none: those gates are
+  // refused with E_NOTIMPL.
+  const uint16_t* shot = nullptr;
+  uint16_t shotEntries = 0;
+  // The lists and gate of kReadoutAroundFlush.
+  LongReadoutSwitch readout{};
 };
 
 class LongReadoutBoard;
@@ -167,13 +195,12 @@ class LongReadoutLists {
 };
 
 // A sensor's part of the board's stream: its own gate (false: the board's,
-// in the form's LongGate), the shot and the lists that gate takes from it,
+// in the form's LongGate), the lists that gate takes from it,
 // and its own frame read (false: the transport's, `expoMax` the longest
 // exposure for the read's time-out).
 class LongReadoutSteps {
  public:
   virtual bool Gate(uint16_t, HRESULT*) { return false; }
-  virtual HRESULT GateShot() { return E_NOTIMPL; }
   virtual LongReadoutLists* Lists() { return nullptr; }
   virtual bool ReadFrame(LongReadoutBoard&, uint32_t, FrontBuffer*, uint32_t, uint32_t, Event*, int*) { return false; }
   // Its own exposure sequencer's switch (false: the transport's).

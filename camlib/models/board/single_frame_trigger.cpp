@@ -1,5 +1,6 @@
 #include "models/board/single_frame_trigger.h"
 
+#include "device/caps.h"
 #include "host/clock.h"
 #include "models/board/board.h"
 #include "models/board/sony_io_board.h"
@@ -26,7 +27,6 @@ struct TriggerTarget {
 };
 
 HRESULT RunSteps(const TriggerTarget& target, const TriggerSteps& steps, uint16_t n);
-HRESULT RunAllSteps(const TriggerTarget& target, const TriggerSteps& steps, uint16_t n);
 HRESULT RunAlwaysSteps(const TriggerTarget& target, const TriggerSteps& steps, uint16_t from, uint16_t n,
                        HRESULT failure);
 
@@ -54,7 +54,7 @@ HRESULT RunBoardStep(const TriggerTarget& target, const TriggerStep& step, uint1
       return cam.bLegacyInit(0);
     case TriggerStep::Kind::kResume:
       return cam.bLegacyInit(3);
-    case TriggerStep::Kind::kExposureAgain:
+    case TriggerStep::Kind::kResendExposure:
       return board ? board->Camera().ResendExposure() : E_NOTIMPL;
     case TriggerStep::Kind::kShortExposure:
       return board ? board->Camera().Expose(step.exposureUs) : E_NOTIMPL;
@@ -72,6 +72,10 @@ HRESULT RunBoardStep(const TriggerTarget& target, const TriggerStep& step, uint1
       return board ? board->SoftwarePulse() : E_NOTIMPL;
     case TriggerStep::Kind::kSensorOn:
       return SensorSwitch(target, 1);
+    case TriggerStep::Kind::kSensorFrame:
+      return target.sensor ? target.sensor->SensorFrame() : E_NOTIMPL;
+    case TriggerStep::Kind::kSensorCount:
+      return target.sensor ? target.sensor->SensorCount(n) : E_NOTIMPL;
     case TriggerStep::Kind::kRestartPath:
       return target.io && step.path ? TriggerRestartingPath(cam, *target.io, Mixed(cam), n, *step.path) : E_NOTIMPL;
     default:
@@ -116,18 +120,28 @@ HRESULT RunStep(const TriggerTarget& target, const TriggerStep& step, uint16_t n
   }
 }
 
+// Whether the step is skipped here: one for software triggers while the
+// I/O part takes none, one for trigger modes in video mode.
+bool Skipped(const TriggerTarget& target, const TriggerStep& step) {
+  return (step.softwareOnly && !TakesSoftware(target)) || (step.triggerModeOnly && !target.cam.triggerMode);
+}
+
 HRESULT RunSteps(const TriggerTarget& target, const TriggerSteps& steps, uint16_t n) {
-  if (steps.goesOn) return RunAllSteps(target, steps, n);
   HRESULT result = S_OK;
+  FirstFailure first;
   for (uint16_t i = 0; i < steps.count; ++i) {
     const TriggerStep& step = steps.steps[i];
-    if (step.softwareOnly && !TakesSoftware(target)) continue;
+    if (Skipped(target, step)) continue;
     const HRESULT hr = RunStep(target, step, n);
     if (!step.counts) continue;
+    if (steps.goesOn) {
+      first.Keep(hr);
+      continue;
+    }
     if (hr < 0) return RunAlwaysSteps(target, steps, i + 1, n, hr);
     result = hr;
   }
-  return result;
+  return steps.goesOn ? first.Result() : result;
 }
 
 // Past a failure that ended a table, the steps after it that run always;
@@ -136,30 +150,33 @@ HRESULT RunAlwaysSteps(const TriggerTarget& target, const TriggerSteps& steps, u
                        HRESULT failure) {
   for (uint16_t i = from; i < steps.count; ++i) {
     const TriggerStep& step = steps.steps[i];
-    if (step.always && (!step.softwareOnly || TakesSoftware(target))) RunStep(target, step, n);
+    if (step.always && !Skipped(target, step)) RunStep(target, step, n);
   }
   return failure;
 }
 
-// A table that goes on: every step runs, the first failure that counts is
-// the result.
-HRESULT RunAllSteps(const TriggerTarget& target, const TriggerSteps& steps, uint16_t n) {
-  FirstFailure first;
-  for (uint16_t i = 0; i < steps.count; ++i) {
-    const TriggerStep& step = steps.steps[i];
-    if (step.softwareOnly && !TakesSoftware(target)) continue;
-    const HRESULT hr = RunStep(target, step, n);
-    if (step.counts) first.Keep(hr);
-  }
-  return first.Result();
+// A single frame on the long path: past `longUs`, or by the camera's
+// low-power setting where the form says so.
+bool TakesLong(const TriggerTarget& target, uint32_t exposureUs, const SingleFrameTrigger& form) {
+  if (!form.longByLowPower) return exposureUs > form.longUs;
+  CameraSide* c = target.ioBoard ? &target.ioBoard->Camera() : nullptr;
+  return c && c->LowPowerOn() && !c->TriggerCancelMode() && exposureUs > c->LowPowerTime();
+}
+
+// The camera's trigger-cancel mode, where the steps reach the camera.
+bool CancelMode(const TriggerTarget& target) {
+  return target.ioBoard && target.ioBoard->Camera().TriggerCancelMode();
 }
 
 HRESULT RunForm(const TriggerTarget& target, uint32_t exposureUs, const SingleFrameTrigger& form, uint16_t n) {
   const HRESULT hr = RunSteps(target, form.first, n);
   if (hr < 0) return hr;
+  if (n == 0xFFFF && form.unlooped.count && !(target.board.Caps(0) & devcap::kLoopTrigger))
+    return RunSteps(target, form.unlooped, n);
   if (n == 0xFFFF && form.video.count) return RunSteps(target, form.video, n);
+  if (n == 0 && form.cancelRearm.count && CancelMode(target)) return RunSteps(target, form.cancelRearm, n);
   if (n == 0 && form.rearm.count) return RunSteps(target, form.rearm, n);
-  if (n == 1 && exposureUs > form.longUs) return RunSteps(target, form.longer, n);
+  if (n == 1 && TakesLong(target, exposureUs, form)) return RunSteps(target, form.longer, n);
   if (n == 1 && exposureUs > form.middleUs) return RunSteps(target, form.middle, n);
   if (n == 1 && form.single.count) return RunSteps(target, form.single, n);
   return RunSteps(target, form.frames, n);

@@ -4,7 +4,7 @@
 // cameras and the cooled chip-0x1291 boards of the 3008 x 3008 and
 // 6224 x 4168 sensors; the cooled chip-0x1291 I/O-line boards whose
 // sensors switch and re-arm the trigger themselves; and the I/O-line boards
-// whose counts are tables of steps alone (IoTriggerForm::kSteps).
+// whose counts are tables of steps alone (SonyIoBoardDesc::singleFrame).
 #pragma once
 
 #include <cstdint>
@@ -19,11 +19,16 @@ class CSonyCmos;
 class SonyIoLineBoard;
 
 // The sensor's side of a trigger its form names: its own trigger switch
-// (1 into a trigger mode, 0 free running) and its re-arm of a trigger mode.
+// (1 into a trigger mode, 0 free running), its re-arm of a trigger mode and,
+// where the form names them, the frame of its window written again and the
+// rows of a count of `n` frames (the sensor computes the length and the
+// count from its state).
 class TriggerSensorSide {
  public:
   virtual HRESULT SensorTrigger(uint8_t on) = 0;
   virtual HRESULT Rearm() = 0;
+  virtual HRESULT SensorFrame() { return E_NOTIMPL; }
+  virtual HRESULT SensorCount(uint16_t) { return E_NOTIMPL; }
 
  protected:
   ~TriggerSensorSide() = default;

@@ -132,13 +132,14 @@ class SonyIoBoard final : public SonyIoLineBoard {
     return DescribedTrigger(count);
   }
   HRESULT DescribedTrigger(uint16_t count) override {
+    if (d_.singleFrame)
+      return TriggerSide() ? RunSingleFrameTrigger(*this, *TriggerSide(), *d_.singleFrame, count)
+                           : RunSingleFrameTrigger(*this, *d_.singleFrame, count);
     if (d_.trigger == IoTriggerForm::kSensorOnly) return TriggerSensorOnly(count);
     if (d_.trigger == IoTriggerForm::kBoardOnly) return TriggerBoardOnly(count);
     if (d_.trigger == IoTriggerForm::kGate) return TriggerGate(count);
     if (d_.trigger == IoTriggerForm::kHeld) return TriggerHeld(count);
     if (d_.trigger == IoTriggerForm::kReleaseGate) return TriggerAtReleaseGate(count);
-    if (d_.trigger == IoTriggerForm::kSteps)
-      return d_.triggerSteps ? RunSingleFrameTrigger(*this, *d_.triggerSteps, count) : E_NOTIMPL;
     HRESULT hr = S_OK;
     if (count == 0xFFFF) return (hr = SensorTrigger(0)) < 0 ? hr : S_OK;
     if (count == 0 && d_.rearmEndsAtFailure) return RearmUntilFailure();
@@ -221,8 +222,8 @@ class SonyIoBoard final : public SonyIoLineBoard {
     HRESULT hr = S_OK;
     if (steps_ && steps_->GetTemperature(tenths, &hr)) return hr;
     if (d_.sensorThermometer.low) return ReadSensorThermometer(cam_, d_.sensorThermometer, tenths);
-    if (d_.calibratedTemperature)
-      return ReadCalibratedTemperature(cam_, d_.calibratedTemperature, Calibration(), tenths);
+    if (const CalibratedThermometer* t = d_.calibratedTemperature)
+      return ReadCalibratedTemperature(cam_, t->reg, calibration_, tenths);
     if (cooler_) return cooler_->Temperature(cam_, tenths);
     if (d_.sensorTemperature) return cam_.ReadSensorTemp(tenths, *d_.sensorTemperature);
     if (d_.countTemperature) return ReadCountTemperature(tenths);
@@ -417,6 +418,10 @@ class SonyIoBoard final : public SonyIoLineBoard {
   }
   bool Link() const override { return cam_.model && (cam_.model->flag & kLinkBits) != 0; }
   bool Opened() const override { return opened_; }
+  void ReadThermometerRecord() override {
+    if (const CalibratedThermometer* t = d_.calibratedTemperature)
+      ReadTemperatureCalibration(cam_, t->recordAt, t->valuesAt, &calibration_);
+  }
   HRESULT PowerDownCooling() override {
     if (cooler_) return cooler_->PowerDown(cam_);
     return d_.tec ? poweredcooling::PowerDown(cam_, Tec()) : S_OK;
@@ -720,6 +725,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
   CameraSide* camera_ = nullptr;
   IoSensorSteps* steps_ = nullptr;
   std::optional<IoLineCooler> cooler_;  // the cooler of the generation the description names
+  TemperatureCalibration calibration_;  // of the calibrated thermometer, as its record last read
   UsbModelConsts consts_{};
   double clock_, tick_;
   uint16_t slots_ = 0;

@@ -28,6 +28,7 @@ namespace vantrel {
 class CIoUsb;
 class CSonyCmos;
 class SonyIoLineBoard;
+class TriggerSensorSide;
 
 // The board's sequences that a sensor runs in the board's place, where its
 // trigger switch primes or flushes at the sensor's own timing, its trailer
@@ -89,6 +90,10 @@ class SonyIoLineBoard : public Board {
     steps.board_ = this;
     KeepSteps(steps);
   }
+  // The sensor's switch and re-arm that the single-frame trigger of the
+  // description (SonyIoBoardDesc::singleFrame) takes; like the steps, it
+  // outlives the board's calls.
+  void TakeTriggerSide(TriggerSensorSide& side) { triggerSide_ = &side; }
   // The camera object's transport and I/O part.
   virtual CSonyCmos& Cam() = 0;
   virtual CIoUsb& Io() = 0;
@@ -140,9 +145,11 @@ class SonyIoLineBoard : public Board {
   virtual bool Opened() const = 0;
   // The cooler powered down where the board has one.
   virtual HRESULT PowerDownCooling() = 0;
-  // The thermometer's calibration a sensor reads from the EEPROM for the
-  // board (SonyIoBoardDesc::calibratedTemperature); the defaults until then.
-  TemperatureCalibration& Calibration() { return calibration_; }
+  // The calibration record of the thermometer the description names
+  // (SonyIoBoardDesc::calibratedTemperature) read from the EEPROM, at the
+  // step of the sensor's start that reads it; the defaults kept without a
+  // record. Nothing where the description names none.
+  virtual void ReadThermometerRecord() = 0;
   // The trigger counts in the description's form, for a sensor that runs
   // the board's other sequences but keeps its counts.
   virtual HRESULT DescribedTrigger(uint16_t count) = 0;
@@ -170,11 +177,12 @@ class SonyIoLineBoard : public Board {
  protected:
   // The steps kept for the board's calls.
   virtual void KeepSteps(IoSensorSteps& steps) = 0;
+  TriggerSensorSide* TriggerSide() const { return triggerSide_; }
 
  private:
   HRESULT RearmReleaseGate();
 
-  TemperatureCalibration calibration_;
+  TriggerSensorSide* triggerSide_ = nullptr;
 };
 
 inline HRESULT IoSensorSteps::Trigger(uint16_t count) { return board_ ? board_->DescribedTrigger(count) : E_NOTIMPL; }

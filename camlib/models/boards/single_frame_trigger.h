@@ -21,7 +21,13 @@
 // dropped. A step marked to run always runs even after a failure ended its
 // table, its result dropped there. A step marked for software
 // triggers runs only while the I/O part takes them (its software source,
-// or the line's mixed with software triggers). Description data only:
+// or the line's mixed with software triggers), one marked for trigger
+// modes only in a trigger mode. On the I/O-line board a single frame may
+// take the long path by the camera's low-power setting, and a re-arm in
+// the camera's trigger-cancel mode may take steps of its own, the sensor's
+// frame for its window again among them; a count may be the sensor's rows
+// (computed from its state), and 0xFFFF on a board without the trigger
+// counter may take steps of its own. Description data only:
 // board/single_frame_trigger.cpp runs it.
 #pragma once
 
@@ -51,7 +57,7 @@ struct TriggerStep {
     kDone,
     kHalt,
     kResume,
-    kExposureAgain,
+    kResendExposure,
     kShortExposure,
     kSoftwareSource,
     kStoredSource,
@@ -60,7 +66,9 @@ struct TriggerStep {
     kUnpaused,
     kSensorOn,
     kRestartPath,
-    kPulse
+    kPulse,
+    kSensorFrame,
+    kSensorCount
   };
   Kind kind;
   RowTable rows = {nullptr, 0};
@@ -71,6 +79,7 @@ struct TriggerStep {
   const TriggerSteps* inner = nullptr;       // the nested table's
   const TriggerPathRestart* path = nullptr;  // the trigger-path restart's
   bool always = false;
+  bool triggerModeOnly = false;
 };
 
 struct TriggerSteps {
@@ -113,7 +122,7 @@ constexpr TriggerStep Done() { return {TriggerStep::Kind::kDone}; }
 constexpr TriggerStep Halt() { return {TriggerStep::Kind::kHalt}; }
 constexpr TriggerStep Resume() { return {TriggerStep::Kind::kResume}; }
 // Exposure and gain sent again, and the short exposure: their results dropped.
-constexpr TriggerStep ExposureAgain() { return {TriggerStep::Kind::kExposureAgain, {nullptr, 0}, 0, false}; }
+constexpr TriggerStep ResendExposure() { return {TriggerStep::Kind::kResendExposure, {nullptr, 0}, 0, false}; }
 constexpr TriggerStep ShortExposure(uint32_t us) {
   return {TriggerStep::Kind::kShortExposure, {nullptr, 0}, 0, false, false, us};
 }
@@ -126,6 +135,8 @@ constexpr TriggerStep Paused() { return {TriggerStep::Kind::kPaused}; }
 constexpr TriggerStep Unpaused() { return {TriggerStep::Kind::kUnpaused}; }
 constexpr TriggerStep SensorOn() { return {TriggerStep::Kind::kSensorOn}; }
 constexpr TriggerStep Pulse() { return {TriggerStep::Kind::kPulse}; }
+constexpr TriggerStep SensorFrame() { return {TriggerStep::Kind::kSensorFrame}; }
+constexpr TriggerStep SensorCount() { return {TriggerStep::Kind::kSensorCount}; }
 // The count through the record boards' trigger path (0 restarts it as
 // `restart` says).
 constexpr TriggerStep RestartPath(const TriggerPathRestart& restart) {
@@ -141,6 +152,11 @@ constexpr TriggerStep ForSoftware(TriggerStep step) {
   step.softwareOnly = true;
   return step;
 }
+// `step` only in a trigger mode.
+constexpr TriggerStep ForTriggerMode(TriggerStep step) {
+  step.triggerModeOnly = true;
+  return step;
+}
 }  // namespace triggerstep
 
 struct SingleFrameTrigger {
@@ -154,6 +170,15 @@ struct SingleFrameTrigger {
   TriggerSteps single = {};
   TriggerSteps video = {};
   TriggerSteps rearm = {};
+  // A single frame takes `longer` while the camera's low-power setting is
+  // on and its trigger-cancel mode off, past the setting's time (in place
+  // of `longUs`).
+  bool longByLowPower = false;
+  // The re-arm (0) in the camera's trigger-cancel mode, where it has steps.
+  TriggerSteps cancelRearm = {};
+  // 0xFFFF on a board whose capability word lacks the trigger counter
+  // (devcap::kLoopTrigger), where it has steps.
+  TriggerSteps unlooped = {};
 };
 
 // The counts of a board whose sensor takes no single long exposure of its

@@ -14,6 +14,7 @@
 #include "models/boards/io_line_cooler.h"
 #include "models/boards/io_release_gate.h"
 #include "models/boards/sensor_thermometer.h"
+#include "models/boards/single_frame_trigger.h"
 
 namespace vantrel {
 
@@ -71,9 +72,8 @@ enum class IoHoldForm : uint8_t { kLegacy, kPause };
 // it, and bursts released by the pulse as the family's; or the counts at
 // the board's release gate (`releaseGate`), its switch the sensor's: a
 // cancel frees the gate, a re-arm with the stream held arms it, and a
-// burst sets the I/O part's count and the gate's, released by the pulse;
-// or the counts as tables of steps (`triggerSteps`), the switch the
-// sensor's.
+// burst sets the I/O part's count and the gate's, released by the pulse.
+// (The counts as tables of steps are `singleFrame`'s, whatever the form.)
 enum class IoTriggerForm : uint8_t {
   kFamily,
   kSensorOnly,
@@ -82,8 +82,7 @@ enum class IoTriggerForm : uint8_t {
   kGate,
   kSensorFlushed,
   kHeld,
-  kReleaseGate,
-  kSteps
+  kReleaseGate
 };
 
 // The bursts released at once by the software pulse: those from the
@@ -102,6 +101,14 @@ struct IoTecBlock {
   bool reportsFailures;
 };
 
+// A sensor thermometer read from a board register through the calibration
+// the board's EEPROM records (sonycmos/board_temperature.h): the register,
+// the record's marker and its slope and offset at these EEPROM addresses.
+struct CalibratedThermometer {
+  uint16_t reg;
+  uint32_t recordAt, valuesAt;
+};
+
 struct SonyIoBoardDesc {
   SonyIoSensor io{};
   IoListForm lists = IoListForm::kPairs;
@@ -109,8 +116,12 @@ struct SonyIoBoardDesc {
   IoHoldForm hold = IoHoldForm::kLegacy;
   IoTriggerForm trigger = IoTriggerForm::kFamily;
   IoReleaseGate releaseGate{};  // the gate of IoTriggerForm::kReleaseGate
-  // The tables of IoTriggerForm::kSteps (boards/single_frame_trigger.h).
-  const SingleFrameTrigger* triggerSteps = nullptr;
+  // The counts as the single-frame trigger in this form (tables of steps,
+  // boards/single_frame_trigger.h), in place of `trigger`'s: the switch and
+  // re-arm its steps name are the sensor's side where the sensor gives one
+  // (SonyIoLineBoard::TakeTriggerSide), else the sensor's switch as the
+  // board's camera reaches it; none: `trigger`'s.
+  const SingleFrameTrigger* singleFrame = nullptr;
   // Where the family's switch keeps the mixed flag.
   uint16_t mixedTrigger = ioboard::kMixedTrigger;
   bool sequencerWrites = false;     // the sequencer's rows as single writes
@@ -171,13 +182,14 @@ struct SonyIoBoardDesc {
   // (boards/sensor_thermometer.h), before any other; none where its count
   // registers are 0.
   SensorThermometer sensorThermometer{};
-  // The sensor's temperature in this register through the EEPROM's
-  // calibration its start-up read (SonyIoLineBoard::Calibration), a failed
-  // read returned; 0: none.
-  uint16_t calibratedTemperature = 0;
   // The sensor's temperature as a count in this register, whole degrees at
   // (count - 80) x 0.625 + 30, a failed read counting 0; 0: none.
   uint16_t countTemperature = 0;
+  // The sensor's temperature through its EEPROM calibration, the record
+  // read where the sensor's start asks for it
+  // (SonyIoLineBoard::ReadThermometerRecord), a failed read returned;
+  // none: none.
+  const CalibratedThermometer* calibratedTemperature = nullptr;
   // The family's board thermometer (sonycmos/board_temperature.h).
   bool familyThermometer = false;
   const IoTecBlock* tec = nullptr;  // the cooler, fan and latched temperature; none: the board has none

@@ -56,7 +56,7 @@ constexpr TriggerStep kRestart[] = {ts::Halt(),
                                     ts::Writes(kGateShut),
                                     ts::GateOne(),
                                     ts::Flush(),
-                                    ts::ExposureAgain(),
+                                    ts::ResendExposure(),
                                     ts::Flush(),
                                     ts::Resume(),
                                     ts::Wait(10)};
@@ -70,8 +70,7 @@ constexpr SingleFrameTrigger kTrigger = CountsOnly(b::kGate, StepsOf(kBurst), St
 // frame gate.
 SonyIoBoardDesc Board1280Board() {
   SonyIoBoardDesc d;
-  d.trigger = IoTriggerForm::kSteps;
-  d.triggerSteps = &kTrigger;
+  d.singleFrame = &kTrigger;
   // The sensor's thermometer: ((high << 8 | low) x 0.3213 - 287.09) x 10.
   d.sensorThermometer = sensorthermometer::ScaledBytes(b::kThermometerLow, b::kThermometerHigh, 0.3213, 287.09);
   d.io = kIo;

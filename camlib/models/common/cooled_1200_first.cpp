@@ -35,10 +35,13 @@ constexpr uint32_t kRunInMs = 600;
 
 // Chip 0x1200 in 0xFFFF, read at once and 30 ms after each miss, for 2 s;
 // the gate after the sensor's shot flag.
+constexpr uint16_t kGateShot[] = {kShot, 1};
 constexpr LongReadoutBoardForm kBoard = [] {
   LongReadoutBoardForm f;
   f.open = {kChipRegister, kChipId, 0, 30, false, 0, false, false, 2000};
   f.gate = LongGate::kShotFirst;
+  f.shot = kGateShot;
+  f.shotEntries = static_cast<uint16_t>(std::size(kGateShot));
   return f;
 }();
 
@@ -92,9 +95,6 @@ class Cooled1200FirstSensor : public LongReadoutSensor {
     cam.bLegacyInit(3);
     return true;
   }
-
-  // The shot flag the board raises before its gate.
-  HRESULT GateShot() override { return Cam().bWriteSensor16(kShot, 1); }
 
   // At 8 bits in the whole frame: 24-pixel columns, even rows, at least
   // 240 x 240; elsewhere the rounded rectangle as it is.

@@ -14,8 +14,9 @@
 // since the format's slot returns nothing. The generic camera on the Sony
 // I/O-line board with a sensor of its own: its format groups with their
 // training are no rule a sensor description holds, so the sensor runs the
-// board's open, trigger switch, capability word, cooling, filters, real
-// time and sequencer switch in the board's place.
+// board's open, trigger switch, capability word, filters, real time and
+// sequencer switch in the board's place; the uncooled board's sensor
+// thermometer the board reads as its description names it.
 #include <cstdint>
 #include <memory>
 
@@ -34,7 +35,6 @@
 #include "models/common/trained_board_desc.h"
 #include "models/core/sensor_rules.h"
 #include "models/sonycmos/board_filters.h"
-#include "models/sonycmos/board_temperature.h"
 #include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_cmos.h"
 #include "pipeline/core/pixel_format.h"
@@ -56,9 +56,8 @@ constexpr devcap::CapsRule kCaps = {kIoBoardCaps | devcap::kDenoise | devcap::kH
 // The uncooled board's: every capability always.
 constexpr devcap::CapsRule kUncooledCaps = {kIoBoardCaps | devcap::kDenoise | devcap::kHdrKb | devcap::kGlobalReset |
                                             devcap::kHwUsm};
-// The uncooled board's thermometer and its EEPROM record.
-constexpr uint16_t kSensorTemperature = 0x1110;
-constexpr uint32_t kTemperatureRecordAt = 92, kTemperatureValuesAt = 96;
+// The uncooled board's sensor thermometer and its EEPROM record.
+constexpr CalibratedThermometer kUncooledThermometer = {0x1110, 92, 96};
 
 namespace reg {
 constexpr uint16_t kSampleWidth = sonyboard::kHighBitDepth;  // 1: more than 8 bits a sample
@@ -219,14 +218,6 @@ class Cooled2048AdcSensor final : public HdrHlSensor {
     return true;
   }
 
-  // The uncooled board's sensor thermometer through the EEPROM's record; a
-  // failed read is returned. The cooled board's is its cooler's.
-  bool GetTemperature(int16_t* tenths, HRESULT* hr) override {
-    if (d_.cooled) return false;
-    *hr = ReadCalibratedTemperature(cam_, kSensorTemperature, calibration_, tenths);
-    return true;
-  }
-
   bool WriteLowNoise(Board&, int32_t, const SensorState& s, HRESULT* hr) override {
     *hr = ApplyConversionGain(s.pixelFormat, s.conversionGain);
     return true;
@@ -333,7 +324,7 @@ class Cooled2048AdcSensor final : public HdrHlSensor {
 
   HRESULT SensorInit(const SensorState& s) {
     hdrhl::CopyCalibration(cam_);
-    if (!d_.cooled) ReadTemperatureCalibration(cam_, kTemperatureRecordAt, kTemperatureValuesAt, &calibration_);
+    b_.ReadThermometerRecord();
     HRESULT hr = cam_.bWriteReg(reg::kSampleWidth, s.highBitDepth ? 1 : 0);
     if (hr < 0 || (hr = InitAdcTrainingState(s.pixelFormat)) < 0) return hr;
     SetResolution(s);
@@ -439,16 +430,24 @@ class Cooled2048AdcSensor final : public HdrHlSensor {
   }
 
   const Cooled2048AdcDesc& d_;
-  TemperatureCalibration calibration_;
   uint32_t base_ = 560;  // the format group's part of the line
 };
+
+// The HDR boards' release gate, its re-arm ended by the first failure; the
+// uncooled board's thermometer the sensor's through the EEPROM's record,
+// the cooled board's its cooler's.
+SonyIoBoardDesc Cooled2048AdcBoard(const Cooled2048AdcDesc& desc) {
+  SonyIoBoardDesc b = HdrHlBoardDesc(IoGateFailures::kEndsRearm, IoGateAgain::kResendCounted);
+  if (!desc.cooled) b.calibratedTemperature = &kUncooledThermometer;
+  return b;
+}
 
 }  // namespace
 
 ICam* NewCooled2048AdcCamera(const Cooled2048AdcDesc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                              const CamModel* model) {
   return NewSonyIoCamera(
-      HdrHlBoardDesc(IoGateFailures::kEndsRearm, IoGateAgain::kResendCounted),
+      Cooled2048AdcBoard(desc),
       [&desc](SonyIoLineBoard& b) { return std::unique_ptr<Sensor>(std::make_unique<Cooled2048AdcSensor>(b, desc)); },
       path, std::move(cfg), model);
 }

@@ -347,22 +347,6 @@ void SendReadoutList(CSonyCmos& cam, const RowTable& t, uint8_t res) {
   SendBulkRows(cam, rows);
 }
 
-// A single frame past 5 s goes into the long readout around the frame
-// memory's flush; any other count leaves it and runs n frames 10 ms after
-// the flush; the board's long-exposure flag follows.
-HRESULT LaterTrigger(CSonyCmos& cam, uint16_t n, uint32_t exposure, LongReadoutBoard& flag) {
-  HRESULT hr = S_OK;
-  if (n == 1 && exposure > kLongReadoutAboveUs) {
-    if ((hr = List(cam, kP1)) < 0 || (hr = cam.DdrFlush()) < 0 || (hr = List(cam, kP2)) < 0) return hr;
-    flag.SetLongExposure(true);
-    return S_OK;
-  }
-  if ((hr = List(cam, kP3)) < 0 || (hr = cam.DdrFlush()) < 0) return hr;
-  flag.SetLongExposure(false);
-  host::SleepMs(10);
-  return cam.bWriteReg(later::kGate, n);
-}
-
 // The black level in the sensor's 11 bits: wide samples take it as it is,
 // 8-bit ones 16 times over with 8 more; the second write's result.
 HRESULT WriteBlackLevelOf(CSonyCmos& cam, uint16_t level, bool wide) {
@@ -731,14 +715,19 @@ constexpr devcap::CapsRule kIoCaps = {
     devcap::kSequencer | devcap::kUart | devcap::kSeqFollowsRate | devcap::kMixedTrigger | devcap::kReload, 0, 0, true};
 constexpr devcap::CapsRule kSpeedLevelCaps = {devcap::kReload, 0, 0, true};
 
-// The later boards: chip 0x269A, the 68-byte trailer, the reload bit, their
-// cooling with the real-time switch on the frame memory's slots (the unit
-// timed by speed levels the I/O-line boards' cooling).
+// The later boards: chip 0x269A, the 68-byte trailer, the reload bit, the
+// gate switching the sensor's readout and mode into and out of the long
+// readout around the frame memory's flush (kP1, kP2, kP3), their cooling
+// with the real-time switch on the frame memory's slots (the unit timed by
+// speed levels the I/O-line boards' cooling).
 LongReadoutBoardForm LaterBoardForm(const Cooled5280Desc& desc) {
   LongReadoutBoardForm f;
   f.open = cooled5280::kOpenChip269A;
   f.consts = &kFrames;
   f.capsFromVersion = devcap::kReload;
+  f.gate = LongGate::kReadoutAroundFlush;
+  f.readout = {kP1, static_cast<uint16_t>(std::size(kP1)), kP2,         static_cast<uint16_t>(std::size(kP2)),
+               kP3, static_cast<uint16_t>(std::size(kP3)), later::kGate};
   f.slotCooling = true;
   f.ioLineCooling = desc.speedLevels;
   if (desc.ioLines)
@@ -783,14 +772,6 @@ class Cooled5280LaterSensor : public Cooled5280Sensor {
   // The width follows the pixel format, not the host's request.
   bool SwitchDepth(class Board&, const SensorState& s) override {  // 20
     SwitchDepthMemoryHeld(Cam(), s.highBitDepth, [this] { Camera().ReapplySpeed(); });
-    return true;
-  }
-
-  // The gate is the sensor's own (LaterTrigger): its lists switch the
-  // sensor's readout and mode into and out of the long readout around the
-  // frame memory's flush, which none of the board's gate forms holds.
-  bool Gate(uint16_t n, HRESULT* hr) override {  // 23
-    *hr = LaterTrigger(Cam(), n, EffectiveExposure(), board_);
     return true;
   }
 

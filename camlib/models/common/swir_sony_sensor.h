@@ -458,8 +458,7 @@ constexpr SensorThermometer ThermometerOf(const Board& b) {
 constexpr SonyIoBoardDesc IoBoardOf(const Board& b) {
   SonyIoBoardDesc d{};
   d.sensorThermometer = ThermometerOf(b);
-  d.trigger = IoTriggerForm::kSteps;
-  d.triggerSteps = TriggerCountsOf(b);
+  d.singleFrame = TriggerCountsOf(b);
   d.io = b.io;
   d.lists = b.records ? IoListForm::kRecords : IoListForm::kPairs;
   d.sequencerModeAsGiven = true;

@@ -61,9 +61,9 @@ constexpr RegRow kReleaseOne[] = {{tb::kRelease, 1}, {tb::kCommit, 1}};
 // R frames released (0xFFFF: frames run free): the release register, taken
 // over by the commit, then exposure and gain again; the first failure ends
 // it.
-constexpr TriggerStep kReleaseFrames[] = {ts::GateFrames(), ts::Writes(kCommitRow), ts::ExposureAgain(), ts::Done()};
+constexpr TriggerStep kReleaseFrames[] = {ts::GateFrames(), ts::Writes(kCommitRow), ts::ResendExposure(), ts::Done()};
 // Frames run free: released as a burst, then exposure and gain once more.
-constexpr TriggerStep kFreeRun[] = {ts::GateFrames(), ts::Writes(kCommitRow), ts::ExposureAgain(), ts::ExposureAgain(),
+constexpr TriggerStep kFreeRun[] = {ts::GateFrames(), ts::Writes(kCommitRow), ts::ResendExposure(), ts::ResendExposure(),
                                     ts::Done()};
 // The re-arm: the stream stopped, 10 ms, none released, exposure and gain,
 // (on the boards with a start step one frame of the short exposure let out,
@@ -71,19 +71,19 @@ constexpr TriggerStep kFreeRun[] = {ts::GateFrames(), ts::Writes(kCommitRow), ts
 // The first failure ends it there: a refused release leaves the stream
 // stopped.
 constexpr TriggerStep kRearm[] = {ts::Halt(),          ts::Wait(10),        ts::Writes(kReleaseNone),
-                                  ts::ExposureAgain(), ts::Flush(),         ts::Resume(),
-                                  ts::Wait(10),        ts::ExposureAgain(), ts::Done()};
+                                  ts::ResendExposure(), ts::Flush(),         ts::Resume(),
+                                  ts::Wait(10),        ts::ResendExposure(), ts::Done()};
 constexpr TriggerStep kRearmShortFrame[] = {ts::Halt(),
                                             ts::Wait(10),
                                             ts::Writes(kReleaseNone),
-                                            ts::ExposureAgain(),
+                                            ts::ResendExposure(),
                                             ts::Writes(kReleaseOne),
                                             ts::ShortExposure(kShortFrameUs),
                                             ts::Wait(5),
                                             ts::Flush(),
                                             ts::Resume(),
                                             ts::Wait(10),
-                                            ts::ExposureAgain(),
+                                            ts::ResendExposure(),
                                             ts::Done()};
 constexpr SingleFrameTrigger kTrigger =
     CountsOnly(tb::kRelease, StepsOf(kReleaseFrames), StepsOf(kFreeRun), StepsOf(kRearm));
@@ -96,8 +96,7 @@ constexpr SingleFrameTrigger kShortFrameTrigger =
 // release register (0xFFFF free running, 0 a re-arm, n a burst).
 SonyIoBoardDesc TrainedBoardBoard(const TrainedBoardDesc& t) {
   SonyIoBoardDesc d;
-  d.trigger = IoTriggerForm::kSteps;
-  d.triggerSteps = t.startStep ? &kShortFrameTrigger : &kTrigger;
+  d.singleFrame = t.startStep ? &kShortFrameTrigger : &kTrigger;
   d.io = t.io;
   d.clockMHz = t.clockMHz;
   d.trailerBytes = t.trailerBytes;

@@ -51,7 +51,8 @@ constexpr uint32_t kShortFrameUs = 100;  // the exposure of the frame a trigger 
 constexpr uint16_t kSharpenBelow = 526;
 constexpr uint16_t kSharpen[2] = {0x4000, 0x4200};
 constexpr uint16_t kDenoiseControl = 0xF800;
-constexpr uint16_t kTemperature = 0x0810;
+// The sensor's count at 0x0810 through the calibration the EEPROM records.
+constexpr CalibratedThermometer kThermometer = {0x0810, ti::kCalibrationAt, ti::kCalibrationValuesAt};
 constexpr uint16_t kGlobalReset = 0xEC61;
 constexpr uint16_t kSeqRestHigh = 0xEC38, kSeqRestLow = 0xEC39, kSeqTicksHigh = 0xEC45, kSeqTicksLow = 0xEC46;
 constexpr uint16_t kCleared = 0x8400;  // 0 at every start
@@ -74,7 +75,7 @@ constexpr RegRow kFramesHeld[] = {{tb::kRelease, 0}};
 // flushed, frames free-running from the commit, exposure and gain again.
 // On: no frames released, 1 ms, the memory flushed, the trigger unit on.
 // The first failure ends each.
-constexpr TriggerStep kBoardOff[] = {ts::Writes(kUnitOff), ts::Flush(), ts::Writes(kFramesFree), ts::ExposureAgain(),
+constexpr TriggerStep kBoardOff[] = {ts::Writes(kUnitOff), ts::Flush(), ts::Writes(kFramesFree), ts::ResendExposure(),
                                      ts::Done()};
 constexpr TriggerStep kBoardOn[] = {ts::Writes(kFramesHeld), ts::Wait(1), ts::Flush(), ts::Writes(kUnitOn), ts::Done()};
 constexpr TriggerSteps kBoardOffSteps = StepsOf(kBoardOff), kBoardOnSteps = StepsOf(kBoardOn);
@@ -82,7 +83,7 @@ constexpr TriggerSteps kBoardOffSteps = StepsOf(kBoardOff), kBoardOnSteps = Step
 // and the stored source again; every step runs, the first failure is the
 // result.
 constexpr TriggerStep kShortFrame[] = {ts::SoftwareSource(), ts::ShortExposure(kShortFrameUs),
-                                       ts::Writes(kPulseAndWait), ts::ExposureAgain(), ts::StoredSource()};
+                                       ts::Writes(kPulseAndWait), ts::ResendExposure(), ts::StoredSource()};
 constexpr TriggerSteps kShortFrameSteps = GoingOn(kShortFrame);
 // The re-arm: the stream stopped, on the earlier board 10 ms and the
 // trigger unit on, on the later board the board freed, 100 ms, switched on
@@ -118,9 +119,8 @@ constexpr SingleFrameTrigger kLaterTrigger =
 // a frame memory the sensor's temperature through the EEPROM's calibration.
 SonyIoBoardDesc TrainedIo2048Board(const TrainedIo2048Desc& t) {
   SonyIoBoardDesc d;
-  d.trigger = IoTriggerForm::kSteps;
-  d.triggerSteps = t.earlyTrigger ? &kEarlyTrigger : &kLaterTrigger;
-  d.calibratedTemperature = t.frameMemory ? kTemperature : uint16_t{0};
+  d.singleFrame = t.earlyTrigger ? &kEarlyTrigger : &kLaterTrigger;
+  d.calibratedTemperature = t.frameMemory ? &kThermometer : nullptr;
   d.io = t.io;
   d.clockMHz = t.lineMHz;
   d.tickMHz = t.tickMHz;
@@ -307,7 +307,7 @@ class TrainedIo2048Sensor final : public MemoryHoldSensor {
   HRESULT StartUp(const SensorState& s) override {
     HRESULT hr = S_OK;
     if (d_.frameMemory) {
-      ReadTemperatureCalibration(cam_, ti::kCalibrationAt, ti::kCalibrationValuesAt, &b_.Calibration());
+      b_.ReadThermometerRecord();
       if ((hr = cam_.bWriteReg(tb::kHighBitDepth, s.highBitDepth ? 1 : 0)) < 0) return hr;
     } else {
       cam_.bWriteReg(tb::kHighBitDepth, s.highBitDepth ? 1 : 0);

@@ -49,6 +49,8 @@ constexpr LongReadoutBoardForm kBoard = [] {
   f.storedVersion = true;
   f.flush = kStreamFlush;
   f.gate = LongGate::kShotWithin;
+  f.shot = kSingleShot;
+  f.shotEntries = static_cast<uint16_t>(std::size(kSingleShot));
   return f;
 }();
 
@@ -121,9 +123,6 @@ class Atr3cmos16270kmcSensor : public LongReadoutSensor {
     if (!s.triggerMode) board.Trigger(0xFFFF);
     return true;
   }
-
-  // The one-frame program the board runs inside its closed gate.
-  HRESULT GateShot() override { return SensorTable(kSingleShot); }
 
   // The whole frame at 8 bits alone takes a window: 24-pixel columns, even
   // rows, at least 240 x 240.

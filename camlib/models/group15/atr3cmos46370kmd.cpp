@@ -3,9 +3,11 @@
 // packets are those of its first board (common/sensor_8256_first.h), but
 // here its exposure goes to an I/O block counting 1/20 us ticks with the
 // global-reset shutter, its gain takes a coarse step, and the board gates
-// its stream at 0x0A00 around the triggers, which the sensor runs in the
-// board's place (IoSensorSteps); the cooler is the board's, the first
-// cooled boards' block (boards/first_cooled_map.h).
+// its stream at 0x0A00 around the trigger switch, which the sensor runs in
+// the board's place (IoSensorSteps); the trigger counts are the board's
+// single-frame trigger in the form its description names, the sensor giving
+// the counts' words, its free run and its re-arm; the cooler is the
+// board's, the first cooled boards' block (boards/first_cooled_map.h).
 #include "models/group15/atr3cmos46370kmd.h"
 
 #include <algorithm>
@@ -15,6 +17,7 @@
 
 #include "base/trace.h"
 #include "host/clock.h"
+#include "models/board/single_frame_trigger.h"
 #include "models/boards/first_cooled_map.h"
 #include "models/common/first_cooled_board.h"
 #include "models/common/gated_io_stream.h"
@@ -44,6 +47,29 @@ constexpr devcap::CapsRule kCaps = {kIoBoardCaps | devcap::kExpoActiveMode | dev
 
 uint16_t Word(uint64_t v, unsigned shift) { return static_cast<uint16_t>((v >> shift) & 0xFFFF); }
 
+// The trigger counts: 0 the sensor's re-arm; 0xFFFF free running (the
+// sensor's switch) on a board without the trigger counter, else the
+// sensor's endless count; any other count the sensor's count of it. Both
+// counts are released at once by the software pulse when software
+// triggers are accepted, the pulse's failure returned; a refused count
+// ends them before it. The sensor computes the counts' words from its
+// global reset.
+namespace step = triggerstep;
+constexpr TriggerStep kCount[] = {step::SensorCount(), step::ForSoftware(step::Writes(ioboard::kPulseRows)),
+                                  step::Done()};
+constexpr TriggerStep kFreeRun[] = {step::SensorOff()};
+constexpr TriggerStep kRearm[] = {step::Rearm()};
+constexpr SingleFrameTrigger kTrigger = [] {
+  SingleFrameTrigger f{};
+  f.gate = ioboard::kGate;
+  f.frames = StepsOf(kCount);
+  f.middleUs = f.longUs = UINT32_MAX;  // no single frame takes a path of its own
+  f.video = StepsOf(kCount);
+  f.unlooped = StepsOf(kFreeRun);
+  f.rearm = StepsOf(kRearm);
+  return f;
+}();
+
 // The open of the description, the I/O block's clock, the version the open
 // read; the frame memory flushed while its strobe holds it and switched to
 // real time by the first cooled boards' own switch on every board; the
@@ -58,12 +84,16 @@ SonyIoBoardDesc Atr3cmos46370kmdBoard() {
   b.ownRealtime = firstcooled::reg::kRealtime;
   b.clockMHz = kClockMHz;
   b.cooler = firstcooled::Cooler();
+  b.singleFrame = &kTrigger;
   return b;
 }
 
-class Atr3cmos46370kmdSensor final : public IoLineSensor, public IoSensorSteps {
+class Atr3cmos46370kmdSensor final : public IoLineSensor, public IoSensorSteps, public TriggerSensorSide {
  public:
-  explicit Atr3cmos46370kmdSensor(SonyIoLineBoard& b) : IoLineSensor(b), cam_(b.Cam()) { b.TakeSteps(*this); }
+  explicit Atr3cmos46370kmdSensor(SonyIoLineBoard& b) : IoLineSensor(b), cam_(b.Cam()) {
+    b.TakeSteps(*this);
+    b.TakeTriggerSide(*this);
+  }
 
   SensorRows ExposureRows(uint32_t, const SensorState&) override { return {}; }
   SensorRows GainRows(uint16_t, const SensorState&) override { return {}; }
@@ -200,24 +230,16 @@ class Atr3cmos46370kmdSensor final : public IoLineSensor, public IoSensorSteps {
     host::SleepMs(10);
   }
 
-  // 0 re-arms; 0xFFFF runs on without end (free running on boards before
-  // 0x104); any other count is a burst. Bursts are released by the
-  // software pulse when software triggers are accepted.
-  HRESULT Trigger(uint16_t count) override {
-    if (count == 0) return Rearm();
+  // The sensor's side of the board's trigger counts: free running or
+  // switched to triggers; the words of a count, 0xFFFF without end (0xFFFD
+  // and the high word 1 under global reset), the first failure ending
+  // them, any other the burst counter's.
+  HRESULT SensorTrigger(uint8_t on) override { return on ? Triggered() : FreeRun(); }
+  HRESULT SensorCount(uint16_t count) override {
+    if (count != kContinuous) return SetBurstCounter(count);
     const bool globalReset = b_.Camera().GlobalResetOn();
-    HRESULT hr;
-    if (count == kContinuous) {
-      if (!(Caps() & devcap::kLoopTrigger)) return FreeRun();
-      if ((hr = cam_.bWriteReg(reg::kBurstHigh, globalReset ? 1 : 0)) < 0 ||
-          (hr = cam_.bWriteReg(ioboard::kTriggerCount, globalReset ? 0xFFFD : 0xFFFF)) < 0)
-        return hr;
-    } else if ((hr = SetBurstCounter(count)) < 0) {
-      return hr;
-    }
-    if (b_.Io().triggerSource != kSoftwareSource && !Mixed()) return S_OK;
-    return (hr = b_.Singles(ioboard::kPulseRows, static_cast<uint16_t>(std::size(ioboard::kPulseRows)))) < 0 ? hr
-                                                                                                             : S_OK;
+    const HRESULT hr = cam_.bWriteReg(reg::kBurstHigh, globalReset ? 1 : 0);
+    return hr < 0 ? hr : cam_.bWriteReg(ioboard::kTriggerCount, globalReset ? 0xFFFD : 0xFFFF);
   }
 
   uint32_t Caps() override { return BoardCapsOf(cam_, kCaps); }
@@ -315,7 +337,7 @@ class Atr3cmos46370kmdSensor final : public IoLineSensor, public IoSensorSteps {
   // count, flushed, started. A failing step ends it, but the stream is
   // started again first (it would stay stopped otherwise); the first
   // failure is the result.
-  HRESULT Rearm() {
+  HRESULT Rearm() override {
     HRESULT hr = cam_.bLegacyInit(0);
     if (hr >= 0 && (hr = FreeRun()) >= 0) {
       host::SleepMs(10);

@@ -41,23 +41,6 @@ inline constexpr RegRow kStillRun[] = {Sen(sensor::kMode, sensor::kStillRunning)
 
 using sensor6064::Shutter;
 
-// The open of the description, its clocks and the version the open read;
-// the sequencer's switch its low byte as given, the host's tone curve in
-// the board's curve blocks; the board's cooler with its fan at the level's
-// low 16 bits.
-SonyIoBoardDesc Atr3cmos24500kpbBoard() {
-  SonyIoBoardDesc b;
-  b.io = kIo;
-  b.storedVersion = true;
-  b.sequencerModeAsGiven = true;
-  b.sequencerOffByLowByte = true;
-  b.curveBlocks = true;
-  b.clockMHz = kClockMHz;
-  b.tickMHz = kTickMHz;
-  b.cooler = cooled1291::Cooler(IoCoolerFan::kLevelsLowWord);
-  return b;
-}
-
 // The trigger counts: the sensor operating first; 0xFFFF runs on in video,
 // 0 re-arms the stream halted (10 ms, out, 1 ms, in, 1 ms, the flush, every
 // step run so the stream is always started again, the first failure
@@ -80,6 +63,24 @@ constexpr SingleFrameTrigger kTrigger = {
     ioboard::kGate,  StepsOf(kFirst), StepsOf(kBurst), kNoMiddle, {}, kLongExposureUs, StepsOf(kLong), {},
     StepsOf(kVideo), StepsOf(kRearm)};
 
+// The open of the description, its clocks and the version the open read;
+// the sequencer's switch its low byte as given, the host's tone curve in
+// the board's curve blocks; the board's cooler with its fan at the level's
+// low 16 bits; the trigger counts above.
+SonyIoBoardDesc Atr3cmos24500kpbBoard() {
+  SonyIoBoardDesc b;
+  b.io = kIo;
+  b.storedVersion = true;
+  b.sequencerModeAsGiven = true;
+  b.sequencerOffByLowByte = true;
+  b.curveBlocks = true;
+  b.clockMHz = kClockMHz;
+  b.tickMHz = kTickMHz;
+  b.cooler = cooled1291::Cooler(IoCoolerFan::kLevelsLowWord);
+  b.singleFrame = &kTrigger;
+  return b;
+}
+
 // The board's trigger state, mixed flag and sharpening; the sensor's
 // standby around a still switch.
 inline constexpr Cooled1291Rows kShared =
@@ -90,7 +91,7 @@ inline constexpr Cooled1291Rows kShared =
 // that low noise halves, and long frames arm through the readout hold.
 class Atr3cmos24500kpbSensor final : public Cooled1291Sensor {
  public:
-  explicit Atr3cmos24500kpbSensor(SonyIoLineBoard& b) : Cooled1291Sensor(b, kShared, &kTrigger) {}
+  explicit Atr3cmos24500kpbSensor(SonyIoLineBoard& b) : Cooled1291Sensor(b, kShared) {}
 
   // The sensor's shutter, the board's frame length, the exposure's clocks,
   // the shutter's time, the frame period of 766 lines and the frame less

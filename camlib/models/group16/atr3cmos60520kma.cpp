@@ -43,27 +43,6 @@ inline constexpr SonyIoSensor kIo = {kOpen, {}, 0x0C, {}};
 // The pair list the exposure and gain are assembled in: up to 128 pairs.
 using PairList = RowList<128>;
 
-// The open of the description, its clocks, the version the open read, the
-// 196-byte trailer with its sequenced values; the sequencer's switch its
-// low byte as given; the board's cooler without a fan of its own, its TEC
-// switched at once.
-SonyIoBoardDesc Atr3cmos60520kmaBoard() {
-  SonyIoBoardDesc b;
-  b.io = kIo;
-  b.storedVersion = true;
-  b.sequencerModeAsGiven = true;
-  b.sequencerOffByLowByte = true;
-  b.clockMHz = kClockMHz;
-  b.tickMHz = kTickMHz;
-  b.trailerBytes = kTrailerBytes;
-  b.trailerForm = &kSequencedTrailer196;
-  b.cooler = cooled1291::Cooler(IoCoolerFan::kNone, IoCoolerTec::kAtOnce);
-  return b;
-}
-
-// A still switch's end: the sensor running, 50 ms, the stream let go.
-inline constexpr RegRow kStillRun[] = {
-    Sen(sensor::kState, sensor::kRunning), vantrel::Pause(50), {ioboard::kGate, 0xFFFF}};
 // The trigger counts: 0xFFFF the count free running, then the pulse when
 // software triggers count (its result returned); 0 the sensor's re-arm; a
 // single exposure above 5 s the sensor held, one frame of memory, flushed,
@@ -97,6 +76,28 @@ constexpr uint32_t kNoMiddle = UINT32_MAX;  // no single frame takes a middle pa
 constexpr SingleFrameTrigger kTrigger = {ioboard::kGate, {}, StepsOf(kBurst), kNoMiddle,      {}, kLongExposureUs,
                                          StepsOf(kLong), {}, StepsOf(kVideo), StepsOf(kRearm)};
 
+// The open of the description, its clocks, the version the open read, the
+// 196-byte trailer with its sequenced values; the sequencer's switch its
+// low byte as given; the board's cooler without a fan of its own, its TEC
+// switched at once; the trigger counts above.
+SonyIoBoardDesc Atr3cmos60520kmaBoard() {
+  SonyIoBoardDesc b;
+  b.io = kIo;
+  b.storedVersion = true;
+  b.sequencerModeAsGiven = true;
+  b.sequencerOffByLowByte = true;
+  b.clockMHz = kClockMHz;
+  b.tickMHz = kTickMHz;
+  b.trailerBytes = kTrailerBytes;
+  b.trailerForm = &kSequencedTrailer196;
+  b.cooler = cooled1291::Cooler(IoCoolerFan::kNone, IoCoolerTec::kAtOnce);
+  b.singleFrame = &kTrigger;
+  return b;
+}
+
+// A still switch's end: the sensor running, 50 ms, the stream let go.
+inline constexpr RegRow kStillRun[] = {
+    Sen(sensor::kState, sensor::kRunning), vantrel::Pause(50), {ioboard::kGate, 0xFFFF}};
 // The board's trigger state, mixed flag and sharpening; the sensor's
 // standby around a still switch.
 inline constexpr Cooled1291Rows kShared =
@@ -107,7 +108,7 @@ inline constexpr Cooled1291Rows kShared =
 // lines or pairs, a 12-bit gain with digital gain: no named rule.
 class Atr3cmos60520kmaSensor final : public Cooled1291Sensor {
  public:
-  explicit Atr3cmos60520kmaSensor(SonyIoLineBoard& b) : Cooled1291Sensor(b, kShared, &kTrigger) {}
+  explicit Atr3cmos60520kmaSensor(SonyIoLineBoard& b) : Cooled1291Sensor(b, kShared) {}
 
   bool WriteExposure(Board&, uint32_t time, const SensorState& s, HRESULT* hr) override {
     PairList list;

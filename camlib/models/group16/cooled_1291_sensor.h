@@ -43,16 +43,17 @@ constexpr Cooled1291Rows Cooled1291RowsOf(uint16_t triggerReset, uint16_t mixedT
   return {triggerReset, mixedTrigger, sharpen, sharpenB, standby, run, static_cast<uint16_t>(N)};
 }
 
-// The base of ATR3CMOS24500KPB's and ATR3CMOS60520KMA's sensors, which
-// share the steps above and add their own tables and arithmetic; their
-// trigger counts are the board's single-frame trigger in their form.
+// The base of ATR3CMOS24500KPB's and ATR3CMOS60520KMA's sensors and of the
+// cooled 9568 x 6380 sensor (cooled_9568.cpp), which share the steps above
+// and add their own tables and arithmetic; their trigger counts are the
+// board's single-frame trigger in the form their board's description
+// names, which asks the sensor only for its own trigger switch, re-arm and
+// frame (the sensor's registers, pauses and lengths).
 class Cooled1291Sensor : public IoLineSensor, public IoSensorSteps, public TriggerSensorSide {
  public:
-  // `trigger`: the sensor's trigger counts as the board's single-frame
-  // trigger in that form (none: the board's described counts).
-  Cooled1291Sensor(SonyIoLineBoard& b, const Cooled1291Rows& rows, const SingleFrameTrigger* trigger = nullptr)
-      : IoLineSensor(b), cam_(b.Cam()), rows_(rows), trigger_(trigger) {
+  Cooled1291Sensor(SonyIoLineBoard& b, const Cooled1291Rows& rows) : IoLineSensor(b), cam_(b.Cam()), rows_(rows) {
     b.TakeSteps(*this);
+    b.TakeTriggerSide(*this);
   }
 
   SensorRows ExposureRows(uint32_t, const SensorState&) override { return {}; }
@@ -113,10 +114,6 @@ class Cooled1291Sensor : public IoLineSensor, public IoSensorSteps, public Trigg
         rows_.mixedTrigger);
   }
 
-  HRESULT Trigger(uint16_t count) override {
-    return trigger_ ? RunSingleFrameTrigger(b_, *this, *trigger_, count) : IoSensorSteps::Trigger(count);
-  }
-
   double TickMHz() override { return b_.Desc().tickMHz; }
 
   // A third of the strength in both registers, one list.
@@ -173,7 +170,6 @@ class Cooled1291Sensor : public IoLineSensor, public IoSensorSteps, public Trigg
 
  private:
   const Cooled1291Rows rows_;
-  const SingleFrameTrigger* const trigger_;
 };
 
 }  // namespace vantrel::group16

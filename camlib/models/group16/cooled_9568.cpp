@@ -41,7 +41,6 @@ namespace sen = cooled9568::sensor;
 namespace sensor = sensor9568::sensor;
 using cooled9568::Sen;
 
-constexpr uint8_t kSoftwareSource = 5;
 constexpr BoardChipCheck kOpen = {0xFFFF, sensor9568::kChipId, 100, 0, true, ioboard::kFpgaVersion, false, true};
 
 // The shutter and frame of an exposure of `lines` in a frame of `vmax`:
@@ -80,12 +79,48 @@ constexpr RegRow kLongPulse[] = {ioboard::kPulseRows[0],
                                  Pause(5),
                                  Sen(sen::kTriggerMode, cooled9568::kTriggerLong),
                                  {reg::kTriggerState, 1}};
+// A burst: no long exposure armed, the sensor's normal drive and trigger.
+constexpr RegRow kBurstRows[] = {Pair(reg::kTriggerState, 0), Sen(sen::kDrive, cooled9568::kDriveNormal),
+                                 Sen(sen::kTriggerMode, cooled9568::kTriggerNormal)};
+
+// The trigger counts: 0xFFFF the sensor and board free running (the
+// sensor's switch out of trigger mode); 0 the sensor's re-arm with the
+// stream halted; one frame on the long path armed in single writes
+// (kLongArm), the flush, 10 ms, one frame counted, the pulse and the
+// sensor's long trigger state (kLongPulse); any other count the I/O part's
+// count and the burst rows, released at once by the pulse when software
+// triggers count. The long path and the burst run every step, the first
+// failure their result. Without the low-power trigger a single frame takes
+// the long path above 5 s and the burst goes in one pair list; with it a
+// single frame takes it by the camera's low-power setting, a re-arm in the
+// trigger-cancel mode writes the sensor's frame for its window again, and a
+// burst in a trigger mode first sends the exposure again and re-arms, its
+// rows single writes.
+namespace step = triggerstep;
+constexpr TriggerStep kVideo[] = {step::SensorOff()};
+constexpr TriggerStep kRearm[] = {step::Rearm()};
+constexpr TriggerStep kCancelRearm[] = {step::SensorFrame()};
+constexpr TriggerStep kLong[] = {step::Writes(kLongArm), step::Flush(), step::Wait(10), step::IoOne(),
+                                 step::Writes(kLongPulse)};
+constexpr TriggerStep kBurst[] = {step::IoFrames(), step::PairList(kBurstRows),
+                                  step::ForSoftware(step::PairList(ioboard::kPulseRows))};
+constexpr TriggerStep kLowPowerBurst[] = {
+    step::ForTriggerMode(step::ResendExposure()), step::ForTriggerMode(step::Rearm()), step::IoFrames(),
+    step::Writes(kBurstRows), step::ForSoftware(step::Writes(ioboard::kPulseRows))};
+constexpr uint32_t kNoMiddle = UINT32_MAX;  // no single frame takes a middle path
+constexpr SingleFrameTrigger kTrigger = {
+    ioboard::kGate,        {}, GoingOn(kBurst), kNoMiddle,      {}, cooled9568::kLongExposureUs,
+    GoingOn(kLong), {}, StepsOf(kVideo),        StepsOf(kRearm)};
+constexpr SingleFrameTrigger kLowPowerTrigger = {
+    ioboard::kGate,  {},   GoingOn(kLowPowerBurst), kNoMiddle, {}, 0, GoingOn(kLong), {}, StepsOf(kVideo),
+    StepsOf(kRearm), true, StepsOf(kCancelRearm)};
 
 // The open of chip 0x1291 with the FPGA version word, the window rule of
 // the model's least width, the lines' and I/O block's 72 MHz, the
 // trailer's ticks, the version the open read; the sequencer's switch its
 // low byte as given; the host's tone curve in the board's curve blocks
-// where the board has no ISP; the board's cooler.
+// where the board has no ISP; the board's cooler; the trigger counts above
+// in the model's form.
 SonyIoBoardDesc Cooled9568Board(const Cooled9568Desc& d) {
   SonyIoBoardDesc b;
   b.io.open = kOpen;
@@ -97,6 +132,7 @@ SonyIoBoardDesc Cooled9568Board(const Cooled9568Desc& d) {
   b.clockMHz = cooled9568::kLineMHz;
   b.tickMHz = d.tickMHz;
   b.cooler = cooled1291::Cooler();
+  b.singleFrame = d.lowPowerTrigger ? &kLowPowerTrigger : &kTrigger;
   return b;
 }
 
@@ -243,30 +279,6 @@ class Cooled9568Sensor final : public group16::Cooled1291Sensor {
     return true;
   }
 
-  HRESULT Trigger(uint16_t count) override {
-    if (count == 0xFFFF) return Video();
-    if (count == 0) {
-      if (d_.lowPowerTrigger && b_.Camera().TriggerCancelMode())
-        return WriteFrameLength(height_ + sensor9568::kFrameMargin);
-      return RearmHalted();
-    }
-    if (count == 1 && LongExposure()) return LongTrigger();
-    FirstFailure first;
-    if (d_.lowPowerTrigger && cam_.triggerMode) {
-      b_.Camera().ResendExposure();
-      first.Keep(RearmHalted());
-    }
-    first.Keep(b_.Io().SetIoReg03(count));
-    const RowList<3> rows(Pair(reg::kTriggerState, 0), Sen(sen::kDrive, cooled9568::kDriveNormal),
-                          Sen(sen::kTriggerMode, cooled9568::kTriggerNormal));
-    first.Keep(d_.lowPowerTrigger ? b_.Singles(rows) : SendPairRows(cam_, rows));
-    if (b_.Io().triggerSource == kSoftwareSource || Mixed())
-      first.Keep(d_.lowPowerTrigger
-                     ? b_.Singles(ioboard::kPulseRows, static_cast<uint16_t>(std::size(ioboard::kPulseRows)))
-                     : SendPairRows(cam_, ioboard::kPulseRows));
-    return first.Result();
-  }
-
   uint32_t Caps() override {
     uint32_t caps = BoardCapsOf(cam_, {d_.caps, d_.capsFromFpga, d_.capsVersion, true});
     if (cam_.fpgaVersion < d_.capsVersion) caps |= d_.capsBelowFpga;
@@ -320,28 +332,13 @@ class Cooled9568Sensor final : public group16::Cooled1291Sensor {
     return cam_.bWriteReg(ioboard::kSensorTrigger, 0);
   }
 
+  // The frame of the window as it stands (the trigger-cancel mode's
+  // re-arm): its rows and the sensor's margin.
+  HRESULT SensorFrame() override { return WriteFrameLength(height_ + sensor9568::kFrameMargin); }
+
   HRESULT WriteFrameLength(uint32_t lines) {
     const HRESULT hr = cam_.bWriteReg(ioboard::kFrameLengthHigh, LowWord(lines >> 16));
     return hr < 0 ? hr : cam_.bWriteReg(ioboard::kFrameLengthLow, LowWord(lines));
-  }
-
-  // A single frame whose exposure is longer than the board's own trigger
-  // path holds: the model's threshold, or the low-power setting's.
-  bool LongExposure() {
-    CameraSide& c = b_.Camera();
-    const uint32_t t = c.ExposureTime();
-    if (!d_.lowPowerTrigger) return t > cooled9568::kLongExposureUs;
-    return c.LowPowerOn() && !c.TriggerCancelMode() && t > c.LowPowerTime();
-  }
-  // The sensor into its long-exposure state, one frame counted, the pulse,
-  // then the sensor's trigger state for it.
-  HRESULT LongTrigger() {
-    FirstFailure first(b_.Singles(kLongArm, static_cast<uint16_t>(std::size(kLongArm))));
-    first.Keep(cam_.DdrFlush());
-    host::SleepMs(10);
-    first.Keep(b_.Io().SetIoReg03(1));
-    first.Keep(b_.Singles(kLongPulse, static_cast<uint16_t>(std::size(kLongPulse))));
-    return first.Result();
   }
 
   // Lines and shutter of `time` at the current line period and window.
