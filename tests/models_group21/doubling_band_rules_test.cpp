@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "models/cmos/paged_1280_camera.h"
 #include "models/cmos/sensor_start_rules.h"
 
 namespace vantrel {
@@ -35,6 +36,41 @@ TEST(DoublingBandGainCode, EachBandsEndsAndBeyond) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.percent);
     EXPECT_EQ(c.code, DoublingBandGainCode(c.percent, c.bands));
+  }
+}
+
+// The three-band form as the cameras first wrote it out, band by band: the
+// shared rule must give its code for every gain a camera can ask for.
+uint16_t WrittenThreeBandCode(uint32_t percent, uint32_t scale) {
+  const uint32_t q = percent * scale / 100u;
+  if (q >= 1 && q <= 127) return static_cast<uint16_t>(q);
+  if (q >= 128 && q <= 255) return static_cast<uint16_t>(128 + q / 2);
+  if (q >= 256 && q <= 511) return static_cast<uint16_t>(384 + q / 4);
+  return static_cast<uint16_t>(scale);
+}
+
+// The 2 MP UYVY camera's bands (group21/ucmos02000kpc.cpp).
+constexpr DoublingBands kUyvyBands = {40, {0, 128, 384, 0}, 3, 40};
+uint16_t UyvyCode(uint32_t percent) { return DoublingBandGainCode(percent, kUyvyBands); }
+uint16_t Paged1280Code(uint32_t percent) { return Paged1280GainCode(static_cast<uint16_t>(percent)); }
+
+TEST(DoublingBandGainCode, MatchesTheWrittenThreeBandFormOverTheWholeGainRange) {
+  const struct {
+    uint32_t scale;
+    uint16_t (*code)(uint32_t);
+    uint32_t most;  // past the largest gain the camera passes (a colour's share may pass the gain)
+  } cases[] = {
+      {40, UyvyCode, 0x1FFFF},
+      {44, Paged1280Code, 0xFFFF},
+  };
+  for (const auto& c : cases) {
+    for (uint32_t percent = 0; percent <= c.most; ++percent) {
+      const uint16_t written = WrittenThreeBandCode(percent, c.scale), shared = c.code(percent);
+      if (shared != written) {
+        ADD_FAILURE() << "scale " << c.scale << " percent " << percent << ": " << shared << " != " << written;
+        break;
+      }
+    }
   }
 }
 

@@ -11,6 +11,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "models/cmos/sensor_start_rules.h"
+
 namespace vantrel {
 
 struct Paged1280 {
@@ -25,15 +27,9 @@ struct Paged1280 {
   bool windowFailureEnds = false;
 };
 
-// The sensor's gain code of a gain in percent: q = percent x 44 / 100 as q
-// from 1 to 127, 128 + q / 2 from 128 to 255, 384 + q / 4 from 256 to 511,
-// else unity (44).
-inline uint16_t Paged1280GainCode(uint16_t percent) {
-  const uint32_t q = percent * 44u / 100u;
-  if (q >= 1 && q <= 127) return static_cast<uint16_t>(q);
-  if (q >= 128 && q <= 255) return static_cast<uint16_t>(128 + q / 2);
-  if (q >= 256 && q <= 511) return static_cast<uint16_t>(384 + q / 4);
-  return 44;
-}
+// The sensor's gain code of a gain in percent: q = percent x 44 / 100 as q,
+// 128 + q / 2, 384 + q / 4, else unity (44).
+inline constexpr DoublingBands kPaged1280GainBands = {44, {0, 128, 384, 0}, 3, 44};
+inline uint16_t Paged1280GainCode(uint16_t percent) { return DoublingBandGainCode(percent, kPaged1280GainBands); }
 
 }  // namespace vantrel

@@ -15,10 +15,17 @@ namespace {
 // A sensor of its own: its speed changes the clock multiplier with the
 // stream held, its exposure counts lines of twice the line it holds and
 // writes that line again when the count doubles it, and its still switch
-// reruns the clock, the line and the window; the CMOS board's sensor
-// description has no clock change, held line or still steps to hold these.
-// Its gain is the banded gain rule (BandedGainCode) and its long exposure
-// the doubled-line rule (DoubledLineOf).
+// reruns the clock, the line and the window. The CMOS board's sensor
+// description (sensor/cmos_sensor.h) holds none of its operations: that
+// sensor starts whole inside the board's bring-up, where this one starts
+// around the camera's speed and asks the board's revision after it; it
+// writes a three-byte shutter with the frame length, where this one writes
+// one 16-bit count of a line it holds; its speed is a line table, its stop
+// the gate and a program, and it has no still steps, no window by link and
+// no byte after each frame. A description would need a field and a second
+// body in the rule for each operation. Its gain is the banded gain rule
+// (BandedGainCode) and its long exposure the doubled-line rule
+// (DoubledLineOf).
 class HalfLineCmosSensor : public CmosStillWrites {
  public:
   HalfLineCmosSensor(CmosLogicBoard& board, const halfline::Description& sensor) : CmosStillWrites(board), d_(sensor) {

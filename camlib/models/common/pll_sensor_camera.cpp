@@ -18,10 +18,18 @@ using pllsensor::kControl, pllsensor::kHold, pllsensor::kLineLength, pllsensor::
 // A sensor of its own: its speed changes the PLL multiplier with the stream
 // off, its exposure writes the line it holds again when the count doubles
 // it, its bin/skip switch rewrites window and line inside the sensor's hold
-// and its still switch reruns the clock, the line and the window; the CMOS
-// board's sensor description has no clock change, held line or still steps
-// to hold these. Its long exposure is the doubled-line rule
-// (DoubledLineOf).
+// and its still switch reruns the clock, the line and the window. The CMOS
+// board's sensor description (sensor/cmos_sensor.h) holds none of its
+// operations: that sensor starts whole inside the board's bring-up, where
+// this one starts around the camera's speed and asks the board's revision
+// after it; it writes a three-byte shutter with the frame length, where
+// this one writes one 16-bit count of a line it holds, less a fixed
+// overhead; its gain is in steps a decade, not four colour codes in a hold;
+// its speed is a line table, its readout switch a program, its stop the
+// gate and a program, and it has no still steps, no window or line by link
+// and no byte or rows after each frame. A description would need a field
+// and a second body in the rule for each operation. Its long exposure is
+// the doubled-line rule (DoubledLineOf).
 class PllSensorRules : public CmosStillWrites {
  public:
   // Boards of revision 3 on send a byte after each frame; USB 2.0 frames of

@@ -59,15 +59,9 @@ constexpr uint16_t kFullMode[][2] = {{0x2703, 1600}, {0x2705, 1200}, {0x2707, 16
 constexpr uint16_t kHalfMode[][2] = {{0x2707, 800}, {0x2709, 600}, {0x2703, 800},
                                      {0x2705, 600}, {0xA702, 0},   {kCommand, kRefresh}};
 
-// g = percent x 40 / 100: g from 1 to 127 as it is, 128 + g / 2 from 128
-// to 255, 384 + g / 4 from 256 to 511, else unity (40).
-uint16_t GainCode(uint32_t percent) {
-  const uint32_t g = percent * 40u / 100u;
-  if (g >= 1 && g <= 127) return static_cast<uint16_t>(g);
-  if (g >= 128 && g <= 255) return static_cast<uint16_t>(128 + g / 2);
-  if (g >= 256 && g <= 511) return static_cast<uint16_t>(384 + g / 4);
-  return 40;
-}
+// g = percent x 40 / 100: g, 128 + g / 2, 384 + g / 4, else unity (40).
+constexpr DoublingBands kGainBands = {40, {0, 128, 384, 0}, 3, 40};
+uint16_t GainCode(uint32_t percent) { return DoublingBandGainCode(percent, kGainBands); }
 
 using T = ProgramTarget;
 using E = ProgramEnd;
