@@ -29,14 +29,12 @@ struct Exception {
 
 // clang-format off
 const Exception kExceptions[] = {
-    {"the boards paced by the frame and line lengths in their own registers (the line pacing of their "
-     "profile: the first-generation Sony and CMOS boards' 0x4000/0x5000 and 0x8000, and boards like "
-     "them): the exposure is their sensor's shutter behind the bridge, which each model writes by its "
-     "own sensor's rule (lines from the frame's start or from its end, halved or paired, with offsets) "
-     "and which no profile names", {
-      0x1106, 0x117D, 0x117C, 0x1220, 0x14FF, 0x1500, 0x15D0, 0x1541, 0x12C7, 0x12C8, 0x13AD, 0x13AE, 0x1386, 0x1387,
-      0x14A1, 0x14A2, 0x1302, 0x1303, 0x12CD, 0x12CE, 0x1162, 0x1163, 0x129E, 0x1334, 0x1591, 0x10FF, 0x1368, 0x10FE,
-      0x1367, 0x1219, 0x1369, 0x12DA, 0x12DB, 0x138C, 0x138D, 0x1596, 0x1597, 0x11C4, 0x11C5}},
+    {"UCMOS06600KPA and UCMOS08300KPA (both rows): their sensor's shutter goes as register and value "
+     "pairs through the board's 0x1000, which their profile takes as no bridge", {
+      0x117D, 0x117C, 0x1220}},
+    {"ATR3CMOS60520KMA (both rows): its shutter counts pairs of lines by a board register, while "
+     "SingleLinesWhile reads only a sensor register behind the bridge", {
+      0x138C, 0x138D}},
     {"the sensors paced by the frame and line lengths in their own registers behind the board's bridge "
      "or I2C master (the line pacing of 8-bit sensor registers): their shutter, written by each "
      "sensor's own rule, is named by no profile", {
