@@ -29,9 +29,6 @@ struct Exception {
 
 // clang-format off
 const Exception kExceptions[] = {
-    {"UCMOS06600KPA and UCMOS08300KPA (both rows): their sensor's shutter goes as register and value "
-     "pairs through the board's 0x1000, which their profile takes as no bridge", {
-      0x117D, 0x117C, 0x1220}},
     {"ATR3CMOS60520KMA (both rows): its shutter counts pairs of lines by a board register, while "
      "SingleLinesWhile reads only a sensor register behind the bridge", {
       0x138C, 0x138D}},
