@@ -32,10 +32,10 @@ const Exception kExceptions[] = {
     {"ATR3CMOS60520KMA (both rows): its shutter counts pairs of lines by a board register, while "
      "SingleLinesWhile reads only a sensor register behind the bridge", {
       0x138C, 0x138D}},
-    {"the sensors paced by the frame and line lengths in their own registers behind the board's bridge "
-     "or I2C master (the line pacing of 8-bit sensor registers): their shutter, written by each "
-     "sensor's own rule, is named by no profile", {
-      0x15BE, 0x15BF, 0xF312}},
+    {"UCMOS03100KPJ: at its smallest resolution an exposure writes a frame of its lines and no "
+     "shutter, and that frame at the line its profile paces (48 MHz) lasts four times the exposure: that "
+     "readout's line or clock is not the profile's", {
+      0xF312}},
     {"the CCD boards timed by their FPGA's frame and line registers: the exposure is the front end's "
      "program, which the pacing does not decode", {
       0x8306, 0x8307, 0x8309, 0x830A, 0x804D, 0x804C, 0x804B, 0x804A, 0x805A, 0x814D, 0x8031, 0x8045, 0x8047, 0x8044,
@@ -61,8 +61,8 @@ const Exception kExceptions[] = {
      "exposure and gain are its successors')", {
       0x1365, 0x1366}},
     {"the boards and sensors whose frame and line lengths alone are decoded (UCMOS02070KPA/KPB's "
-     "sensor 0xCB17, MTR3CMOS01310KMB, ATR3CMOS81170KMA, ATR3CMOS24500KPA)", {
-      0x1564, 0x151B, 0x132D, 0x132E, 0x15CA, 0x15CB, 0x15D1, 0x15D2}},
+     "sensor 0xCB17, MTR3CMOS01310KMB, ATR3CMOS81170KMA)", {
+      0x1564, 0x151B, 0x132D, 0x132E, 0x15CA, 0x15CB}},
     {"ATR3CMOS00560KMA (both rows): its smallest resolution bins its 264 rows to one line, too few "
      "rows for the chart", {
       0x15AC, 0x15AD}},
