@@ -6,7 +6,8 @@
 // stretched two lines past a long exposure's, so the register alone says
 // how long the frame lasts, at either exposure. The speed writes the line
 // length in clocks (0x8000), of the clock the description converts the
-// exposure by.
+// exposure by. The exposure is the lines of that frame the shutter its
+// profile names leaves.
 #include "board_1280.h"
 
 #include "described_cameras.h"
@@ -28,7 +29,9 @@ constexpr ModelProducts kModels[] = {
 SensorTimes Board1280Times(const Device& d) {
   if (d.config.unpaced || !AmongModels(kModels, d.config.product)) return {};
   const uint64_t frame = uint64_t{d.registers[b::kFrameHigh]} << 16 | d.registers[b::kFrameLow];
-  return {static_cast<uint64_t>(static_cast<double>(frame * d.registers[b::kLineLength]) / b::kClockMHz)};
+  const uint64_t line = d.registers[b::kLineLength];
+  return {static_cast<uint64_t>(static_cast<double>(frame * line) / b::kClockMHz),
+          ShutterUs(d, frame, line, b::kClockMHz * 1000)};
 }
 
 }  // namespace vsim

@@ -142,6 +142,9 @@ struct Board {
   ClockDivisor divisors[2];
   // The board's sample-width register on a model with wide samples (0: 8 bits always).
   uint16_t bitDepth;
+  // The sensor's shutter: its three registers from `shutter` on, low byte
+  // first, counted back from the frame's end past `shutterOffset` lines.
+  uint16_t shutter, shutterOffset;
 };
 
 // A CMOS-board model's board from its description: where its chip
@@ -151,7 +154,8 @@ struct Board {
 // its pace: a frame every line length x frame length (the board's registers,
 // the frame stretched by a long exposure) at the pixel clock, slower in the
 // readouts whose lines count at a divided clock; on a model with wide
-// samples, the board's register that switches them.
+// samples, the board's register that switches them; the sensor's shutter
+// by the description's rule.
 template <const vantrel::CmosSensor& kSensor, const vantrel::modelrows::Model& kEntry>
 constexpr Board CmosBoard() {
   constexpr const vantrel::CmosSensor& s = kSensor;
@@ -175,7 +179,9 @@ constexpr Board CmosBoard() {
           b.frameLengthHigh,
           b.frameLengthLow,
           {SensorDivisor(s, false), SensorDivisor(s, true)},
-          static_cast<uint16_t>(DeepestBits(kEntry.Row(false).model.flag) > 8 ? b.bitDepth : 0)};
+          static_cast<uint16_t>(DeepestBits(kEntry.Row(false).model.flag) > 8 ? b.bitDepth : 0),
+          s.shutterRegister,
+          static_cast<uint16_t>(s.shutter.startOffset)};
 }
 
 constexpr Board kBoards[] = {
@@ -226,6 +232,10 @@ extern "C" void vsim_default_config(uint16_t product, VsimConfig* out) {
     out->frameLengthRegisters[0] = b.frameHigh;
     out->frameLengthRegisters[1] = b.frameLow;
     out->bitDepthRegister = b.bitDepth;
+    out->sensorShutterRegister = b.shutter;
+    out->sensorShutterBytes = 3;
+    out->sensorShutterFromEnd = 1;
+    out->sensorShutterOffset = b.shutterOffset;
     for (int i = 0; i < 2; ++i) {
       out->clockDivisorRegisters[i] = b.divisors[i].reg;
       out->clockDivisorValues[i] = b.divisors[i].value;

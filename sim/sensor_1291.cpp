@@ -6,7 +6,8 @@
 // length in clocks (0x0700). The model counts both in the line clock of
 // 72 MHz, or of half that while its low-noise switch (0x1FDF = 1, on from
 // the start) halves the clock: the frame lasts its lines at the clock the
-// switch keeps.
+// switch keeps, exposed for the lines of that frame the shutter its
+// profile names leaves.
 #include "sensor_1291.h"
 
 #include "described_cameras.h"
@@ -32,7 +33,9 @@ double LineMHz(const Device& d) {
 SensorTimes Sensor1291Times(const Device& d) {
   if (d.config.unpaced || !AmongModels(kModels, d.config.product)) return {};
   const uint64_t lines = uint64_t{d.registers[reg::kFrameHigh]} << 16 | d.registers[reg::kFrameLow];
-  return {static_cast<uint64_t>(static_cast<double>(lines * d.registers[reg::kLineLength]) / LineMHz(d))};
+  const uint64_t line = d.registers[reg::kLineLength];
+  return {static_cast<uint64_t>(static_cast<double>(lines * line) / LineMHz(d)),
+          ShutterUs(d, lines, line, LineMHz(d) * 1000)};
 }
 
 }  // namespace vsim

@@ -5,7 +5,11 @@
 // frame length it runs (0x320E), each two 8-bit registers high byte first:
 // a longer exposure lengthens the line and the frame both, so the two say
 // how long the frame lasts at either exposure. The clock they count is the
-// one the model's description converts the exposure by.
+// one the model's description converts the exposure by. The exposure
+// register (0x3E00 to 0x3E02) counts fractions of a line, 4 bits up: halves
+// or quarters by resolution. Where both of a model's resolutions count the
+// same fraction the picture is exposed for that many; where they differ the
+// frames do not tell which the sensor runs, and no exposure is decoded.
 #include "sensor_cb17.h"
 
 #include "described_cameras.h"
@@ -29,13 +33,27 @@ uint64_t HighFirst(const Device& d, uint16_t reg) {
   return uint64_t{d.registers[reg] & 0xFFu} << 8 | (d.registers[(reg + 1) & 0xFFFF] & 0xFFu);
 }
 
+// The exposure register's units: bits 12-15, 4-11 and 0-3 in the three
+// registers' top nibbles.
+uint64_t ExposureUnits(const Device& d) {
+  const uint16_t* r = &d.registers[sc::kExposure];
+  return uint64_t{r[0] & 0x0Fu} << 12 | uint64_t{r[1] & 0xFFu} << 4 | (r[2] & 0xF0u) >> 4;
+}
+
+// The units a line both resolutions count (0 where they differ).
+uint8_t SharedUnitsPerLine(const C2630Sensor& s) {
+  return s.res[0].unitsPerLine == s.res[1].unitsPerLine ? s.res[0].unitsPerLine : 0;
+}
+
 }  // namespace
 
 SensorTimes SensorCb17Times(const Device& d) {
   const C2630Sensor* s = Paced2630Description(d, kCameras);
   if (!s) return {};
-  const uint64_t clocks = HighFirst(d, sc::kFrameLength) * HighFirst(d, sc::kLineLength);
-  return {static_cast<uint64_t>(static_cast<double>(clocks) / s->clockMHz)};
+  const uint64_t line = HighFirst(d, sc::kLineLength), clocks = HighFirst(d, sc::kFrameLength) * line;
+  const uint8_t units = SharedUnitsPerLine(*s);
+  return {static_cast<uint64_t>(static_cast<double>(clocks) / s->clockMHz),
+          units ? LinesUs(ExposureUnits(d), line, s->clockMHz * 1000 * units) : 0.0};
 }
 
 }  // namespace vsim

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -27,22 +29,13 @@ struct Exception {
 
 // clang-format off
 const Exception kExceptions[] = {
-    {"the boards paced by the frame and line lengths in their own registers (the line pacing of their "
-     "profile: the first-generation Sony and CMOS boards' 0x4000/0x5000 and 0x8000, and boards like "
-     "them): the exposure is their sensor's shutter behind the bridge, which each model writes by its "
-     "own sensor's rule (lines from the frame's start or from its end, halved or paired, with offsets) "
-     "and which no profile names", {
-      0x1106, 0x117D, 0x117C, 0x1220, 0x14FF, 0x1500, 0x15D0, 0x1541, 0x12C7, 0x12C8, 0x13AD, 0x13AE, 0x1386, 0x1387,
-      0x14A1, 0x14A2, 0x1302, 0x1303, 0x12CD, 0x12CE, 0x1162, 0x1163, 0x129E, 0x1334, 0x1591, 0x10FF, 0x1368, 0x10FE,
-      0x1367, 0x1219, 0x1369, 0x12DA, 0x12DB, 0x138C, 0x138D, 0x1596, 0x1597, 0x11C4, 0x11C5}},
-    {"the USB 2.0 rows of ATR3CMOS01760KMC, KPC, KPD and KMDR4: their exposure is a whole number of the "
-     "USB 2.0 link's long lines (66.4 us), so a quarter of the default exposure (500 us) is too few of them "
-     "for twice the time to be twice the lines", {
-      0x14F0, 0x14EE, 0x14F2, 0x14F4}},
-    {"the sensors paced by the frame and line lengths in their own registers behind the board's bridge "
-     "or I2C master (the line pacing of 8-bit sensor registers): their shutter, written by each "
-     "sensor's own rule, is named by no profile", {
-      0x15BE, 0x15BF, 0xF312}},
+    {"ATR3CMOS60520KMA (both rows): its shutter counts pairs of lines by a board register, while "
+     "SingleLinesWhile reads only a sensor register behind the bridge", {
+      0x138C, 0x138D}},
+    {"UCMOS03100KPJ: at its smallest resolution an exposure writes a frame of its lines and no "
+     "shutter, and that frame at the line its profile paces (48 MHz) lasts four times the exposure: that "
+     "readout's line or clock is not the profile's", {
+      0xF312}},
     {"the CCD boards timed by their FPGA's frame and line registers: the exposure is the front end's "
      "program, which the pacing does not decode", {
       0x8306, 0x8307, 0x8309, 0x830A, 0x804D, 0x804C, 0x804B, 0x804A, 0x805A, 0x814D, 0x8031, 0x8045, 0x8047, 0x8044,
@@ -67,16 +60,11 @@ const Exception kExceptions[] = {
     {"ATR3CMOS00390KMB: its board's frame lines alone are decoded (the short-wave-infrared board's "
      "exposure and gain are its successors')", {
       0x1365, 0x1366}},
-    {"the boards and sensors whose frame and line lengths alone are decoded (UCMOS02070KPA/KPB's "
-     "sensor 0xCB17, MTR3CMOS01310KMB, ATR3CMOS81170KMA, ATR3CMOS24500KPA)", {
-      0x1564, 0x151B, 0x132D, 0x132E, 0x15CA, 0x15CB, 0x15D1, 0x15D2}},
-    {"the USB 2.0 rows of ITCMOS26210KMA and KPA, ITCMOS02300KPD, the large sensors of the 74.25 MHz "
-     "I/O-line design (MTR3CMOS12290KMB, MTR3CMOS20210KMB/KPC, ITCMOS12290KMA, ITCMOS24390KMA/KPA) and the "
-     "4496 x 4496 sensor's other models (MTR3CMOS20210KMA/KPA, ITCMOS20210KMA/KMB/KPA/KPB): their "
-     "exposure is a whole number of the USB 2.0 link's long lines, so a quarter of the default exposure "
-     "(500 us) is too few of them for twice the time to be twice the lines", {
-      0x147A, 0x1478, 0x1372, 0x1370, 0x14B7, 0x14BB, 0x14B9, 0x135A, 0x134E, 0x1350, 0x1571, 0x1575, 0x1352, 0x1354,
-      0x1492, 0x1494}},
+    {"ATR3CMOS81170KMA (both rows): its board's frame and line lengths alone are decoded", {
+      0x15CA, 0x15CB}},
+    {"UCMOS02070KPA: its sensor 0xCB17 counts the exposure in half lines at its first resolution and in "
+     "quarter lines at its second, which its frames do not tell apart", {
+      0x1564}},
     {"ATR3CMOS00560KMA (both rows): its smallest resolution bins its 264 rows to one line, too few "
      "rows for the chart", {
       0x15AC, 0x15AD}},
@@ -85,6 +73,20 @@ const Exception kExceptions[] = {
       0x15B6, 0x15B7}},
 };
 // clang-format on
+
+// The USB 2.0 rows whose exposure is a whole number of that link's long
+// lines (59 to 98 us): ATR3CMOS01760KMC, KPC, KPD and KMDR4, ITCMOS26210KMA
+// and KPA, ITCMOS02300KPD, the large sensors of the 74.25 MHz I/O-line
+// design (MTR3CMOS12290KMB, MTR3CMOS20210KMB/KPC, ITCMOS12290KMA,
+// ITCMOS24390KMA/KPA) and the 4496 x 4496 sensor's other models
+// (MTR3CMOS20210KMA/KPA, ITCMOS20210KMA/KMB/KPA/KPB). A quarter of the
+// default exposure is too few of those lines for twice the time to be twice
+// the lines, and the default itself already clips the white patch: they are
+// lit at whole lines instead.
+const uint16_t kWholeLines[] = {
+    0x14F0, 0x14EE, 0x14F2, 0x14F4, 0x147A, 0x1478, 0x1372, 0x1370, 0x14B7, 0x14BB,
+    0x14B9, 0x135A, 0x134E, 0x1350, 0x1571, 0x1575, 0x1352, 0x1354, 0x1492, 0x1494,
+};
 
 const Exception* ExceptionOf(uint16_t product) {
   for (const Exception& e : kExceptions)
@@ -121,14 +123,37 @@ class ExposedChart : public LiveChart<Param> {
     return {double(sum) / top / n, double(full) / n};
   }
 
+  uint32_t DefaultTime() {
+    uint32_t mn = 0, mx = 0, def = 0;
+    EXPECT_EQ(S_OK, this->template L<HRESULT(HNerilux, uint32_t*, uint32_t*, uint32_t*)>("Nerilux_get_ExpTimeRange")(
+                        this->h_, &mn, &mx, &def));
+    return def;
+  }
+  // The line the profile of `product` paces, in microseconds: the length the
+  // library last wrote to its line register (a board word, or that many of
+  // the sensor's 8-bit registers, low byte first) at its clock.
+  double LineUs(uint16_t product) {
+    VsimConfig c{};
+    this->template S<decltype(vsim_live_config)>("vsim_live_config")(product, &c);
+    const auto read = this->template S<decltype(vsim_register)>("vsim_register");
+    uint64_t clocks = 0;
+    for (uint32_t i = 0; i < std::max<uint32_t>(c.lineLengthBytes, 1); ++i) {
+      uint16_t v = 0;
+      EXPECT_EQ(1, read(this->id_, static_cast<uint16_t>(c.lineLengthRegister + i), &v));
+      clocks |= c.lineLengthBytes ? uint64_t{v & 0xFFu} << (8 * i) : v;
+    }
+    return c.pixelClockKHz ? double(clocks) * 1000 / c.pixelClockKHz : 0;
+  }
+
   // A quarter and half the model's default exposure (or its shortest and
-  // twice that) leave the chart below full scale: the second twice as bright
-  // as the first. Four times the default clips the white patch.
-  void ExpectPictureFollows() {
+  // twice that, or `brief` and twice it) leave the chart below full scale:
+  // the second twice as bright as the first. Four times the default clips
+  // the white patch.
+  void ExpectPictureFollows(uint32_t brief = 0) {
     uint32_t mn = 0, mx = 0, def = 0;
     ASSERT_EQ(S_OK, this->template L<HRESULT(HNerilux, uint32_t*, uint32_t*, uint32_t*)>("Nerilux_get_ExpTimeRange")(
                         this->h_, &mn, &mx, &def));
-    const uint32_t brief = std::max(mn, def / 4);
+    if (!brief) brief = std::max(mn, def / 4);
     ASSERT_LE(2 * brief, mx) << "room for twice " << brief << " us";
     const Samples dim = At(brief);
     ASSERT_GT(dim.mean, 0.02) << "the chart is lit at " << brief << " us";
@@ -146,7 +171,18 @@ TEST_P(LiveExposure, PictureFollowsTheExposure) {
   const ModelCase& m = GetParam();
   if (const Exception* e = ExceptionOf(m.product)) GTEST_SKIP() << e->why;
   StartLive(m.product, true);
-  ExpectPictureFollows();
+  if (std::find(std::begin(kWholeLines), std::end(kWholeLines), m.product) == std::end(kWholeLines))
+    return ExpectPictureFollows();
+  // As many whole lines as fit in two fifths of the default (8 to 14 of
+  // them), and a fifth of one more: twice it still below full scale, and
+  // twice as many lines whether the library rounds the time to lines,
+  // truncates it, or truncates what is left past its sensor's fixed part of
+  // an exposure (ITCMOS26210KMA/KPA's 16.3 us, a sixth of their line).
+  const double line = LineUs(m.product);
+  ASSERT_GT(line, 0.0) << "the profile paces a line";
+  const double lines = std::floor(0.4 * DefaultTime() / line);
+  ASSERT_GE(lines, 8.0) << line << " us lines";
+  ExpectPictureFollows(static_cast<uint32_t>(std::lround((lines + 0.2) * line)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, LiveExposure, ::testing::ValuesIn(NamedCatalogueCases()),

@@ -252,11 +252,13 @@ constexpr uint8_t kFoursAtMode1[4] = {6, 4, 6, 6};
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {
     // UCMOS06600KPA and UCMOS08300KPA: chip register 0xFFFF read as the FPGA's; crops in units of 6
-    // (UCMOS08300KPA's binned mode in units of 4); 36 MHz.
+    // (UCMOS08300KPA's binned mode in units of 4); 36 MHz; the sensor behind the board's bridge, its
+    // shutter in page 0's 0x0C/0x0D, counted back from the frame's end.
     CmosBoardProfile(0x117D).Chip(simchip::kFpga, 0xFFFF, 0x326A).Sensor(3072, 2160, false, 8).Crop(0xA200, 0xA400, 6)
-        .Timing(36000, 0x8000, 0x4000, 0x5000),
+        .Timing(36000, 0x8000, 0x4000, 0x5000).Bridge(cmosreg::kBridgeBase).SensorShutter(0x000C, 2, {true, 0}),
     SimProfile(0x117C, 0x1220).Endpoint(2).Chip(simchip::kFpga, 0xFFFF, 0x274A).Sensor(3840, 2160, false, 8)
-        .Crop(0xA200, 0xA400, 6).CropUnitsByMode(0x2000, kFoursAtMode1).Timing(36000, 0x8000, 0x4000, 0x5000),
+        .Crop(0xA200, 0xA400, 6).CropUnitsByMode(0x2000, kFoursAtMode1).Timing(36000, 0x8000, 0x4000, 0x5000)
+        .Bridge(cmosreg::kBridgeBase).SensorShutter(0x000C, 2, {true, 0}),
 };
 // clang-format on
 

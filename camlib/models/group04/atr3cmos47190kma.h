@@ -131,7 +131,8 @@ inline constexpr SimProfile kSimProfiles[] = {
     // types read by the index in 0x1F01 from 0x1415/0x1416; samples named in bits in 0x0200, frames
     // in HDR pairs while 0x1F40 = 1, the links trained by 0x1F30 and reported in 0x1A00, lines of
     // 74.25 MHz in the sensors' own registers, bulk records to the board, I/O ticks at 50 MHz, frames
-    // from 0xEE00 = 1 on, triggers fired at the dates written from 0x1F70 on.
+    // from 0xEE00 = 1 on, triggers fired at the dates written from 0x1F70 on; the sensors' shutter
+    // in their 0x0440 to 0x0442, counted back from the frame's end.
     SonyBoardProfile(0x15BE, 0x15BF).Chip(simchip::kBoard, 0xFFFF, kChipId).Versions(56, 0)
         .VersionWord(0xFEFF, 0x0101).Sensor(7680, 6144, true, 12).SampleBitsAt(reg::kSampleBits).Trailer(68)
         .Gate(0).Modes(reg::kBinning, k7680Modes).BulkTarget(vantrel::kBoardTarget)
@@ -139,7 +140,8 @@ inline constexpr SimProfile kSimProfiles[] = {
                 kSensorType, reg::kHdr)
         .LinkTraining(reg::kTrain, reg::kTrained)
         .SensorTiming(74250, sensor::kLineLength, 2, sensor::kFrameLength, 3)
-        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).TimedTriggers(reg::kTimedHour),
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).TimedTriggers(reg::kTimedHour)
+        .SensorShutter(sensor::kShutter, 3, {true, 0}),
 };
 // clang-format on
 

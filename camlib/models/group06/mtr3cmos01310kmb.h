@@ -50,9 +50,12 @@ inline constexpr Placed kCatalogue[] = {{100, kEntry}};
 inline constexpr SimProfile kSimProfiles[] = {
     // MTR3CMOS01310KMB: chip 0x1200 in board register 0xFF00, version word 256 in 0xFE00, the
     // 1280 x 1024 16-bit sensor behind the board, the window in 0xA200 (4 pixels a unit) and
-    // 0xA400, frames through the gate 0x0A00, the frame memory's slots in 0x5000 to 0x5800.
+    // 0xA400, frames through the gate 0x0A00, the frame memory's slots in 0x5000 to 0x5800; the
+    // sensor's shutter in the four board registers that reach it from 0x100B on, counted back from the
+    // frame's end.
     SonyBoardProfile(0x132D, 0x132E).Chip(simchip::kBoard, 0xFF00, 0x1200).Versions(0, 256).Sensor(1280, 1024, true, 16)
-        .Trailer(68).Crop(vantrel::board1280::kCropWidth, vantrel::board1280::kCropHeight, 4),
+        .Trailer(68).Crop(vantrel::board1280::kCropWidth, vantrel::board1280::kCropHeight, 4)
+        .SensorShutter({vantrel::board1280::kShutter, 4, {true, 0}, true}),
 };
 // clang-format on
 

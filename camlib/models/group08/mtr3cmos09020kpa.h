@@ -267,9 +267,12 @@ inline constexpr Placed kCatalogue[] = {{70, kEntry}};
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {
     // MTR3CMOS09020KPA: chip 0x533B in board register 0xFFFF, the colour 3008 x 3000 sensor behind the
-    // bridge, a 68-byte trailer, crop at 0xA200 (units of 4)/0xA400, lines of 72 MHz.
+    // bridge, a 68-byte trailer, crop at 0xA200 (units of 4)/0xA400, lines of 72 MHz; the shutter
+    // behind the bridge in 0x0016/0x0017, counted back from the frame's end in pairs of lines, but line
+    // by line in the low-noise full readouts (readout codes 0x81, 0x41) and the binned 2 x 2 one (0x84).
     SonyBoardProfile(0x12C7, 0x12C8).Chip(simchip::kBoard, 0xFFFF, 0x533B).Sensor(3008, 3000, false, 14).Trailer(68)
-        .Crop(0xA200, 0xA400, 4).Timing(72000, 0x8000, 0x4000, 0x5000),
+        .Crop(0xA200, 0xA400, 4).Timing(72000, 0x8000, 0x4000, 0x5000)
+        .SensorShutter(0x0016, 2, {true, 0, 2}).SingleLinesWhile(0x0001, {0x81, 0x41, 0x84}),
 };
 // clang-format on
 

@@ -277,9 +277,10 @@ inline constexpr Placed kCatalogue[] = {{100, kEntry}};
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {
     // MTR3CMOS24290KPA: chip 0x511A in board register 0xFFFF, the colour 4928 x 4928 sensor behind the
-    // bridge, a 68-byte trailer, crop at 0xA200 (units of 4)/0xA400, lines of 72 MHz.
+    // bridge, a 68-byte trailer, crop at 0xA200 (units of 4)/0xA400, lines of 72 MHz; the shutter
+    // behind the bridge in 0x0010/0x0011 (and again in 0x0018/0x0019), counted back from the frame's end.
     SonyBoardProfile(0x13AD, 0x13AE).Chip(simchip::kBoard, 0xFFFF, 0x511A).Sensor(4928, 4928, false, 12).Trailer(68)
-        .Crop(0xA200, 0xA400, 4).Timing(72000, 0x8000, 0x4000, 0x5000),
+        .Crop(0xA200, 0xA400, 4).Timing(72000, 0x8000, 0x4000, 0x5000).SensorShutter(0x0010, 2, {true, 0}),
 };
 // clang-format on
 

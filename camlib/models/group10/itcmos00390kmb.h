@@ -53,10 +53,11 @@ inline constexpr Placed kCatalogue[] = {{280, kEntry}};
 inline constexpr SimProfile kSimProfiles[] = {
     // ITCMOS00390KMB: chip 0x178B in board register 0xFFFF and the version word in 0xFEFF, the 768 x 512
     // sensor of 16-bit samples on the board's I2C master, the window in 0xA200 (units of 4)/0xA400, lines of
-    // 27 MHz in the board's 0x8000 and frame length in 0x4000/0x5000; I/O ticks at 27 MHz.
+    // 27 MHz in the board's 0x8000 and frame length in 0x4000/0x5000; I/O ticks at 27 MHz; the
+    // sensor's shutter in 0x3034 to 0x3036 as the I2C master writes them, counted back from the frame's end.
     SonyBoardProfile(0x1386, 0x1387).Chip(simchip::kBoard, 0xFFFF, 0x178B).Versions(56, 0).VersionWord(0xFEFF, 0x0102)
         .Sensor(768, 512, true, 16).Trailer(68).Crop(0xA200, 0xA400, 4).IoUnit(0xEC00, kStrobeOutput, 27000, 0xEE00)
-        .Timing(27000, 0x8000, 0x4000, 0x5000),
+        .Timing(27000, 0x8000, 0x4000, 0x5000).SensorShutter({board178b::sensor::kShutter, 3, {true, 0}, true}),
 };
 // clang-format on
 

@@ -28,10 +28,12 @@ inline constexpr Placed kCatalogue[] = {{190, kEntry}};
 inline constexpr SimProfile kSimProfiles[] = {
     // UCMOS06280KPA and UCMOS06280KMA: the same board, its FPGA (identifier 0x230B in its register
     // 0xFFFF, version word in 0xFEFF) holding the frame length (0x4000, 0x5000), line length (0x8000,
-    // 30.857 MHz) and window, samples wide while 0x0200 is 1.
+    // 30.857 MHz) and window, samples wide while 0x0200 is 1; the sensor's shutter in 0x3034 to
+    // 0x3036, counted back from the frame's end.
     SimProfile(0x14A2).Revision(0x0002).Endpoint(1).Sensor(3072, 2044, true, 12).Trailer(0)
         .Chip(simchip::kFpga, 0xFFFF, 0x230B).VersionWord(0xFEFF, 0x0102).WideSamplesAt(0x0200)
-        .Timing(30857, 0x8000, 0x4000, 0x5000).FpgaWindow2630(),
+        .Timing(30857, 0x8000, 0x4000, 0x5000).FpgaWindow2630()
+        .SensorShutter({sensorfpgaframe::kShutter, 3, {true, 0}, true}),
 };
 // clang-format on
 

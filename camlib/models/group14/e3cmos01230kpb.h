@@ -117,8 +117,9 @@ namespace vantrel::group14::e3cmos01230kpb {
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {
-    // E3CMOS01230KPB: its board's profile, above.
-    E3cmos01230kpbBoardProfile(),
+    // E3CMOS01230KPB: its board's profile, above; the sensor's shutter in 0x3020 to 0x3022 as the
+    // I2C master writes them, counted back from the frame's end.
+    E3cmos01230kpbBoardProfile().SensorShutter({0x3020, 3, {true, 0}, true}),
 };
 // clang-format on
 

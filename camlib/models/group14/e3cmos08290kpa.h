@@ -96,7 +96,9 @@ namespace vantrel::group14::e3cmos08290kpa {
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {
     // E3CMOS02300KPE: from its description (tag byte 1: a tag before and after each frame).
-    E3cmos08290kpaBoardProfile(),
+    // The sensor's shutter in 0x3050 to 0x3052 as the I2C master writes them, counted back from the
+    // frame's end.
+    E3cmos08290kpaBoardProfile().SensorShutter({0x3050, 3, {true, 0}, true}),
 };
 // clang-format on
 

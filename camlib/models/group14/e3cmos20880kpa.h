@@ -42,11 +42,12 @@ inline constexpr Placed kCatalogue[] = {{210, kEntry}};
 inline constexpr SimProfile kSimProfiles[] = {
     // E3CMOS20880KPA: the first board of the cooled 5280 x 3956 line without its cooler: chip 0x1258
     // in board register 0xFFFF, the sensor behind the bridge, the crop at 0xA200 (units of 4)/0xA400,
-    // the 68-byte trailer, lines of 36 MHz clocks (0x8000, frame length 0x4000/0x5000).
+    // the 68-byte trailer, lines of 36 MHz clocks (0x8000, frame length 0x4000/0x5000); the sensor's
+    // shutter behind the bridge in 0x0207/0x0208, counted back from the frame's end.
     SonyBoardProfile(kIo.pid[0], kIo.pid[1])
         .Chip(simchip::kBoard, kIo.open.reg, kIo.open.id)
         .Sensor(5280, 3956, false, 12).Trailer(kIo.extraBytes)
-        .Crop(0xA200, 0xA400, 4).Timing(36000, 0x8000, 0x4000, 0x5000),
+        .Crop(0xA200, 0xA400, 4).Timing(36000, 0x8000, 0x4000, 0x5000).SensorShutter(0x0207, 2, {true, 0}),
 };
 // clang-format on
 

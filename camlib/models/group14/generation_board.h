@@ -16,6 +16,7 @@
 #include "device/sim_profile.h"
 #include "models/cmos/cmos_sensor.h"
 #include "models/cmos/frame_count_sensor.h"
+#include "models/common/sony_3001_hold.h"
 #include "models/core/model_entry.h"
 #include "models/core/sim_boards.h"
 
@@ -176,7 +177,9 @@ constexpr auto GenerationFactory = DescribedModel<NewGenerationCamera, kDescript
 // chip where that generation's open reads it, the version word where the
 // product keeps one, the sample depth by the stream request (or the earlier
 // boards' register), samples high bits first where the model unpacks them,
-// the bridge, the first resolution's crop and the exposure clock.
+// the bridge, the first resolution's crop and the exposure clock; the
+// sensor's shutter in 0x3020 to 0x3022 as either generation stores it,
+// counted back from the frame's end past the rule's start offset.
 template <const vantrel::group14::GenerationSensor& kSensor, const vantrel::modelrows::Model& kEntry>
 constexpr SimProfile GenerationBoardProfile(uint16_t version, int idIndex = 0) {
   constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
@@ -199,7 +202,9 @@ constexpr SimProfile GenerationBoardProfile(uint16_t version, int idIndex = 0) {
   if (later || !kSensor.earlierLittleEndian) p = p.MsbSamples();
   if (g.bridged) p = p.Bridge(vantrel::cmosreg::kBridgeBase);
   const vantrel::group14::CropRow* crop = g.windows[0].crop;
-  return p.Crop(crop[0].field.reg, crop[1].field.reg, crop[0].field.divisor);
+  const SimShutterRule rule = {true, static_cast<uint16_t>(kSensor.shutter.startOffset)};
+  return p.Crop(crop[0].field.reg, crop[1].field.reg, crop[0].field.divisor)
+      .SensorShutter({vantrel::hold3001::reg::kShutter, 3, rule, true});
 }
 
 }  // namespace vantrel::group14

@@ -45,11 +45,13 @@ inline constexpr SimProfile kSimProfiles[] = {
     // ITCMOS02070KPB: chip 0x462A in board register 0xFFFF, the version word in 0xFEFF, the colour
     // 1920 x 1080 sensor behind the bridge, the crop at 0xA200 (units of 4)/0xA400, lines and frames of
     // 50.625 MHz clocks, the I/O unit on 50.629 ticks a microsecond, frames through the gate 0x0A00 and
-    // from 0xEE00 = 1 on, the trailer's ticks at 101.25 MHz.
+    // from 0xEE00 = 1 on, the trailer's ticks at 101.25 MHz; the sensor's shutter behind the bridge in
+    // 0x0220 to 0x0222, counted back from the frame's end.
     SonyBoardProfile(0x12DA, 0x12DB).Chip(simchip::kBoard, 0xFFFF, 0x462A).VersionWord(0xFEFF, 0x0100)
         .Sensor(1920, 1080, false, 12).Trailer(68).Ticks(101250).Crop(0xA200, 0xA400, 4)
         .Timing(50625, 0x8000, 0x4000, 0x5000)
-        .IoUnit(vantrel::ioboard::kSensorTrigger, kStrobeOutput, 50629, vantrel::ioboard::kStream),
+        .IoUnit(vantrel::ioboard::kSensorTrigger, kStrobeOutput, 50629, vantrel::ioboard::kStream)
+        .SensorShutter(0x0220, 3, {true, 0}),
 };
 // clang-format on
 

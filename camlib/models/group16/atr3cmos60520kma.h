@@ -216,7 +216,7 @@ namespace vantrel::group16::atr3cmos60520kma {
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {
-    // ATR3CMOS08290KPG: ATR3CMOS08290KMC's board, software trigger only.
+    // ATR3CMOS60520KMA: its board's profile, above.
     Atr3cmos60520kmaBoardProfile(),
 };
 // clang-format on

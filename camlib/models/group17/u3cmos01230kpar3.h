@@ -71,9 +71,10 @@ inline constexpr Placed kCatalogue[] = {{30, kEntry}};
 inline constexpr SimProfile kSimProfiles[] = {
     // U3CMOS01230KPA's third board revision: chip 0x230B in board register 0xFF00, read within the
     // start-up; the sensor behind the bridge; every frame followed by 12 bytes; crop at 0xA200 (units of
-    // 4)/0xA400, lines of 24.609 MHz in 0x8000 and the frame in 0x4000/0x5000.
+    // 4)/0xA400, lines of 24.609 MHz in 0x8000 and the frame in 0x4000/0x5000; the sensor's shutter
+    // behind the bridge in 0x0220 to 0x0222, counted back from the frame's end.
     SonyBoardProfile(0x1596, 0x1597).Chip(simchip::kBoard, 0xFF00, 0x230B).Sensor(1280, 960, false, 12).Trailer(12)
-        .Crop(0xA200, 0xA400, 4).Timing(24609, 0x8000, 0x4000, 0x5000),
+        .Crop(0xA200, 0xA400, 4).Timing(24609, 0x8000, 0x4000, 0x5000).SensorShutter(0x0220, 3, {true, 0}),
 };
 // clang-format on
 

@@ -123,13 +123,14 @@ constexpr uint8_t k12000CropUnits[4] = {10, 4, 10, 10};
 inline constexpr SimProfile kSimProfiles[] = {
     // U3CMOS12000KPA: chip 0x226A in board register 0xFFFF, 52 bytes after each frame, the colour
     // 4000 x 3000 sensor; its modes cut by the crop at 0xA200/0xA400, the width in units of 10 pixels
-    // but of 4 in the 2048 x 1080 mode (0x2000 = 1); lines of 42 MHz, the frame gate 0x0A00.
+    // but of 4 in the 2048 x 1080 mode (0x2000 = 1); lines of 42 MHz, the frame gate 0x0A00; the
+    // sensor's shutter behind the bridge, low byte then high, counted back from the frame's end.
     SonyBoardProfile(kEntry.Row(false).pid[0],
               kEntry.Row(true).pid[0])
         .Chip(simchip::kBoard, 0xFFFF, kChipId).VersionWord(0xFEFF, 0x100)
         .Sensor(4000, 3000, false, 12).Trailer(52).Crop(0xA200, 0xA400, 10)
         .CropUnitsByMode(reg::kSensorMode, k12000CropUnits)
-        .Timing(42000, 0x8000, 0x4000, 0x5000),
+        .Timing(42000, 0x8000, 0x4000, 0x5000).SensorShutter(reg::kShutterLow, 2, {true, 0}),
 };
 // clang-format on
 
