@@ -43,11 +43,13 @@ const Exception kExceptions[] = {
      "or I2C master (the line pacing of 8-bit sensor registers): their shutter, written by each "
      "sensor's own rule, is named by no profile", {
       0x15BE, 0x15BF, 0xF312}},
-    {"the CCD boards timed by their FPGA's frame and line registers: the exposure is the front end's "
-     "program, which the pacing does not decode", {
-      0x8306, 0x8307, 0x8309, 0x830A, 0x804D, 0x804C, 0x804B, 0x804A, 0x805A, 0x814D, 0x8031, 0x8045, 0x8047, 0x8044,
-      0x8142, 0x814F, 0x8141, 0x814E, 0x9142, 0x9143, 0x9141, 0x9146, 0x9520, 0x8080, 0x7140, 0x7141, 0x8149, 0x8140,
-      0x8146, 0x8148, 0x8200, 0x8206, 0x8311, 0x8316, 0x8500, 0x8506, 0x8510, 0x8516, 0x8527, 0x8520, 0x8526}},
+    {"the complementary-colour CCDs (EXCCD00430KPA/KPB/KPC): the library hands out their samples "
+     "converted to a Bayer mosaic whose green doubles the luminance, so that it reaches full scale at "
+     "half the default exposure, not the sensor's own", {
+      0x804B, 0x804A, 0x805A}},
+    {"EXCCD05100KPA: its longest exposure is its default (77.5 ms), the chart as drawn, so that no "
+     "exposure it takes reaches full scale", {
+      0x8510}},
     {"the boards that give no frame time from their registers (the pacing table's library-rate rows): "
      "nor an exposure", {
       0x158A, 0x158B, 0x13B7, 0x13B8, 0x1186, 0x1187, 0xA131, 0xA310, 0xA312, 0xC510, 0xD510, 0xF130, 0xF200, 0xF310,
