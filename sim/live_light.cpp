@@ -22,8 +22,8 @@ double LiveLight(const Device& d) {
   bool gain = true;
   if (!SonyCcdLight(d, &us, &percent) && !CcdLight(d, &us, &percent) && !Swir1280Light(d, &us, &percent)) {
     const uint16_t* counts = c.exposureCountRegisters;
-    us = counts[0] && c.exposureCountUs
-             ? double(uint32_t{d.registers[counts[0]]} << 16 | d.registers[counts[1]]) * c.exposureCountUs
+    us = counts[0] && c.exposureCountKHz
+             ? double(uint32_t{d.registers[counts[0]]} << 16 | d.registers[counts[1]]) * 1000.0 / c.exposureCountKHz
          : c.exposureUsRegisters[0] ? static_cast<double>(BoardExposureUs(d))
                                     : ProgrammedTimes(d).exposureUs;
     if (us <= 0) return 1.0;

@@ -277,7 +277,7 @@ void ApplyProfile(const vantrel::SimProfile& p, VsimConfig* out) {
   out->sensorShutterSingleCount = c.sensorShutterSingleCount;
   out->exposureCountRegisters[0] = c.exposureCountRegisters[0];
   out->exposureCountRegisters[1] = c.exposureCountRegisters[1];
-  out->exposureCountUs = c.exposureCountUs;
+  out->exposureCountKHz = c.exposureCountKHz;
   out->product = product;
   out->vendor = vendor;
 }

@@ -221,7 +221,7 @@ struct SimFields {
   uint8_t sensorShutterSingleCount;
   uint32_t chartExposureUs;
   uint16_t exposureCountRegisters[2];
-  uint16_t exposureCountUs;
+  uint32_t exposureCountKHz;
 };
 
 // The cooled boards' register sets, as the profiles name them: the later
@@ -681,14 +681,14 @@ class SimProfile {
   constexpr SimProfile ChartExposure(uint32_t us) const {
     return With([&](SimFields& c) { c.chartExposureUs = us; });
   }
-  // The exposure of a board that times its sensor itself, as the chart is
-  // lit by it: counts of `usEach` microseconds in the board's high and low
-  // word registers.
-  constexpr SimProfile ExposureCounts(uint16_t high, uint16_t low, uint16_t usEach) const {
+  // The exposure of a board that times its sensor's exposure itself, as
+  // the chart is lit by it: counts of a clock of `kHz` in the board's high
+  // and low word registers.
+  constexpr SimProfile ExposureCounts(uint16_t high, uint16_t low, uint32_t kHz) const {
     return With([&](SimFields& c) {
       c.exposureCountRegisters[0] = high;
       c.exposureCountRegisters[1] = low;
-      c.exposureCountUs = usEach;
+      c.exposureCountKHz = kHz;
     });
   }
   // The same from a sensor's description of its shutter, where it has one.

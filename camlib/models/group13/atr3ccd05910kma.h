@@ -52,7 +52,7 @@ constexpr SimProfile Ccd2688Profile(uint16_t product) {
       .Ticks(100000)
       .IoUnit(0xEC00, kStrobeOutput, 100000, 0xEE00)
       .PauseHoldsFrames()
-      .ExposureCounts(ccdio::reg::kExposureHigh, ccdio::reg::kExposureLow, 4)  // the I/O block's 4 us counts
+      .ExposureCounts(ccdio::reg::kExposureHigh, ccdio::reg::kExposureLow, 250)  // the I/O block's 4 us counts
       .Cooled(Cooling::kIoBoard);
 }
 
