@@ -148,6 +148,7 @@ void CcdAfeWrite(Device& d, uint16_t value, uint16_t index, const uint8_t* data,
     r.code = uint32_t{value} << 8 | (index & 0xFF);
     r.value = static_cast<uint16_t>(r.code);
     d.Record(r);
+    CcdNoteAfe(d, false, r.index, r.code);
     NoteMode(d, r.index, r.code, false);
     return;
   }
@@ -162,6 +163,7 @@ void CcdAfeWrite(Device& d, uint16_t value, uint16_t index, const uint8_t* data,
   r.value = static_cast<uint16_t>(r.code);
   r.length = 5;
   d.Record(r);
+  CcdNoteAfe(d, true, r.index, r.code);
   NoteMode(d, r.index, r.code, true);
 }
 

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <mutex>
 #include <vector>
 
@@ -25,6 +26,10 @@ struct CcdState {
   uint64_t lastDueUs = 0;           // when the last frame was read out; 0 = none since the stream began
   bool thirdRows = false;           // the two-mode sensor runs its small mode
   std::vector<uint32_t> fieldEnds;  // where the frame's fields end: a read stops there
+  // The front end's registers as last written, in the setup-field form and
+  // in the five-byte form, and the form of the last write.
+  std::map<uint16_t, uint32_t> afe[2];
+  bool fiveByteLast = false;
 };
 
 // The profile of a CCD product, over the defaults (no-op for other products).
@@ -46,5 +51,11 @@ bool CcdWaitExposure(Device& d, std::unique_lock<std::mutex>& lock);
 // among them) of the programmed line at the board's pixel clock; 0 for
 // other boards, or before the model programmed the line.
 uint64_t CcdFrameUs(const Device& d);
+// Keeps a front-end register's value as written (lock held; ccd_light.cpp).
+void CcdNoteAfe(Device& d, bool fiveByte, uint16_t reg, uint32_t value);
+// The exposure and the gain the board holds, decoded from the FPGA's frame
+// and the front end's registers by the model's rules (lock held; false for
+// other boards).
+bool CcdLight(const Device& d, double* exposureUs, double* gainPercent);
 
 }  // namespace vsim

@@ -275,6 +275,9 @@ void ApplyProfile(const vantrel::SimProfile& p, VsimConfig* out) {
   out->sensorShutterSingleRegister = c.sensorShutterSingleRegister;
   for (int i = 0; i < 4; ++i) out->sensorShutterSingleValues[i] = c.sensorShutterSingleValues[i];
   out->sensorShutterSingleCount = c.sensorShutterSingleCount;
+  out->exposureCountRegisters[0] = c.exposureCountRegisters[0];
+  out->exposureCountRegisters[1] = c.exposureCountRegisters[1];
+  out->exposureCountKHz = c.exposureCountKHz;
   out->product = product;
   out->vendor = vendor;
 }

@@ -718,6 +718,12 @@ typedef struct VsimConfig {
   uint16_t sensorShutterSingleRegister;
   uint8_t sensorShutterSingleValues[4];
   uint8_t sensorShutterSingleCount;
+  /* The exposure that lights the live chart (not the pacing) in board
+     registers exposureCountRegisters (high and low 16 bits) in counts of
+     a clock of exposureCountKHz (0 = none): the boards that time their
+     sensor's exposure themselves. */
+  uint16_t exposureCountRegisters[2];
+  uint32_t exposureCountKHz;
 } VsimConfig;
 
 enum { VSIM_MOSAIC_RGGB = 0, VSIM_MOSAIC_GBRG = 1, VSIM_MOSAIC_BGGR = 2, VSIM_MOSAIC_GRBG = 3 };

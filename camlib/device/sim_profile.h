@@ -220,6 +220,8 @@ struct SimFields {
   uint8_t sensorShutterSingleValues[4];
   uint8_t sensorShutterSingleCount;
   uint32_t chartExposureUs;
+  uint16_t exposureCountRegisters[2];
+  uint32_t exposureCountKHz;
 };
 
 // The cooled boards' register sets, as the profiles name them: the later
@@ -678,6 +680,16 @@ class SimProfile {
   // holds itself, beside the camera's own object): the row's default.
   constexpr SimProfile ChartExposure(uint32_t us) const {
     return With([&](SimFields& c) { c.chartExposureUs = us; });
+  }
+  // The exposure of a board that times its sensor's exposure itself, as
+  // the chart is lit by it: counts of a clock of `kHz` in the board's high
+  // and low word registers.
+  constexpr SimProfile ExposureCounts(uint16_t high, uint16_t low, uint32_t kHz) const {
+    return With([&](SimFields& c) {
+      c.exposureCountRegisters[0] = high;
+      c.exposureCountRegisters[1] = low;
+      c.exposureCountKHz = kHz;
+    });
   }
   // The same from a sensor's description of its shutter, where it has one.
   constexpr SimProfile SensorShutter(const SimShutter& s) const {

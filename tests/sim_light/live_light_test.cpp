@@ -34,6 +34,13 @@ constexpr LightCase kBoards[] = {
     {"ATR3SWIR01310KMD", 0x1332, true},       // the short-wave-infrared board counting exposure lines
     {"ATR3SWIR01310KMD_USB2", 0x1333, true},  // ... and timing the exposure itself
     {"ATR3CMOS16780KMA", 0x14FE, false},      // a board timing its sensor in microseconds
+    // The CCD boards: the FPGA's frame less the front end's sweep in lines
+    {"EXCCD00300KMA", 0x8306, true},
+    {"EXCCD00300KMC", 0x8309, true},  // ... and the last line's clocks
+    {"EXCCD05000KMA", 0x8527, true},  // ... in the frame of the sensor's mode
+    // the front end's whole frames and shutter line, in the setup-field form
+    {"EXCCD01400KMA", 0x8142, true},
+    {"EXCCD01400KMD", 0x9143, true},  // ... in the five-byte form
 };
 // clang-format on
 
@@ -78,6 +85,41 @@ TEST_P(LitBoards, BrightnessFollowsExposureAndGain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, LitBoards, ::testing::ValuesIn(kBoards),
+                         [](const ::testing::TestParamInfo<LightCase>& i) { return std::string(i.param.name); });
+
+// The CCD boards of several line speeds: at each speed the line (and on
+// some the pixel clock) is another, the exposure written in other lines,
+// and the same exposure lights the chart alike.
+// The boards of one fixed timing take the speed at the start: the stream is
+// started again there.
+constexpr LightCase kSpeedBoards[] = {
+    {"EXCCD00430KPC", 0x805A},                             // the slowest speed on half the pixel clock
+    {"EXCCD00300KMC", 0x8309},                             // single clocks
+    {"EXCCD01400KPA", 0x814D}, {"EXCCD00300KMA", 0x8306},  // fixed, the front end's speed row naming the clock
+    {"EXCCD00300KMD", 0x8031},                             // fixed, the front end's frames and shutter line
+};
+
+class SpeedBoards : public LiveChart<LightCase> {};
+
+TEST_P(SpeedBoards, BrightnessKeepsToTheExposureAtEverySpeed) {
+  StartLive(GetParam().product);
+  uint32_t mn = 0, mx = 0, def = 0;
+  ASSERT_EQ(S_OK,
+            L<HRESULT(HNerilux, uint32_t*, uint32_t*, uint32_t*)>("Nerilux_get_ExpTimeRange")(h_, &mn, &mx, &def));
+  const uint32_t quarter = std::max(mn, def / 4);
+  const double fastest = LitPatch(quarter, 0);
+  ASSERT_GT(fastest, 15.0) << "the patch is lit at " << quarter << " us";
+  for (uint16_t speed : {uint16_t{0}, uint16_t{1}}) {
+    ASSERT_EQ(S_OK, L<HRESULT(HNerilux)>("Nerilux_Stop")(h_));
+    ASSERT_LE(0, L<HRESULT(HNerilux, uint16_t)>("Nerilux_put_Speed")(h_, speed));
+    ASSERT_EQ(S_OK, L<HRESULT(HNerilux, NxEventCallback, void*)>("Nerilux_StartPullModeWithCallback")(h_, Images::On,
+                                                                                                      &images_));
+    ASSERT_LE(0, AutoExposure(0));
+    EXPECT_NEAR(LitPatch(quarter, 0) / fastest, 1.0, 0.12) << "at speed " << speed;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, SpeedBoards, ::testing::ValuesIn(kSpeedBoards),
                          [](const ::testing::TestParamInfo<LightCase>& i) { return std::string(i.param.name); });
 
 // Automatic exposure on the chart finds a time inside the model's range at

@@ -36,14 +36,18 @@ const Exception kExceptions[] = {
      "shutter, and that frame at the line its profile paces (48 MHz) lasts four times the exposure: that "
      "readout's line or clock is not the profile's", {
       0xF312}},
-    {"the CCD boards timed by their FPGA's frame and line registers: the exposure is the front end's "
-     "program, which the pacing does not decode", {
-      0x8306, 0x8307, 0x8309, 0x830A, 0x804D, 0x804C, 0x804B, 0x804A, 0x805A, 0x814D, 0x8031, 0x8045, 0x8047, 0x8044,
-      0x8142, 0x814F, 0x8141, 0x814E, 0x9142, 0x9143, 0x9141, 0x9146, 0x9520, 0x8080, 0x7140, 0x7141, 0x8149, 0x8140,
-      0x8146, 0x8148, 0x8200, 0x8206, 0x8311, 0x8316, 0x8500, 0x8506, 0x8510, 0x8516, 0x8527, 0x8520, 0x8526}},
+    {"the complementary-colour CCDs (EXCCD00430KPA/KPB/KPC): the library hands out their samples "
+     "converted to a Bayer mosaic whose green doubles the luminance, so that it reaches full scale at "
+     "half the default exposure, not the sensor's own", {
+      0x804B, 0x804A, 0x805A}},
+    {"EXCCD05100KPA: its longest exposure is its default (77.5 ms), the chart as drawn, so that no "
+     "exposure it takes reaches full scale", {
+      0x8510}},
     {"the boards that give no frame time from their registers (the pacing table's library-rate rows): "
-     "nor an exposure", {
-      0x158A, 0x158B, 0x13B7, 0x13B8, 0x1186, 0x1187, 0xA131, 0xA310, 0xA312, 0xC510, 0xD510, 0xF130, 0xF200, 0xF310,
+     "their exposure is lines of their sensor, but the line's length is a constant of the model's own "
+     "tables (by resolution and speed), which no register tells the simulator; MTR3CMOS12580KMA's I/O "
+     "ticks leave out an offset that follows the sample width", {
+      0x158A, 0x158B, 0x1186, 0x1187, 0xA131, 0xA310, 0xA312, 0xC510, 0xD510, 0xF130, 0xF200, 0xF310,
       0xF510, 0x3510, 0x3511, 0x4510, 0x4511, 0x6035, 0x6121, 0x6131, 0x6130, 0x6200, 0x6201, 0x5002, 0x6310, 0x5003,
       0x6511, 0x6510, 0x6512, 0x6518, 0x0A51}},
     {"the Sony sensors timed by their bin mode's frame (E3CMOS02300KPA, E3CMOS06300KMA/KPA, "

@@ -164,9 +164,7 @@ bool TakesLong(const TriggerTarget& target, uint32_t exposureUs, const SingleFra
 }
 
 // The camera's trigger-cancel mode, where the steps reach the camera.
-bool CancelMode(const TriggerTarget& target) {
-  return target.ioBoard && target.ioBoard->Camera().TriggerCancelMode();
-}
+bool CancelMode(const TriggerTarget& target) { return target.ioBoard && target.ioBoard->Camera().TriggerCancelMode(); }
 
 HRESULT RunForm(const TriggerTarget& target, uint32_t exposureUs, const SingleFrameTrigger& form, uint16_t n) {
   const HRESULT hr = RunSteps(target, form.first, n);

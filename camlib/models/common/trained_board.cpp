@@ -63,16 +63,16 @@ constexpr RegRow kReleaseOne[] = {{tb::kRelease, 1}, {tb::kCommit, 1}};
 // it.
 constexpr TriggerStep kReleaseFrames[] = {ts::GateFrames(), ts::Writes(kCommitRow), ts::ResendExposure(), ts::Done()};
 // Frames run free: released as a burst, then exposure and gain once more.
-constexpr TriggerStep kFreeRun[] = {ts::GateFrames(), ts::Writes(kCommitRow), ts::ResendExposure(), ts::ResendExposure(),
-                                    ts::Done()};
+constexpr TriggerStep kFreeRun[] = {ts::GateFrames(), ts::Writes(kCommitRow), ts::ResendExposure(),
+                                    ts::ResendExposure(), ts::Done()};
 // The re-arm: the stream stopped, 10 ms, none released, exposure and gain,
 // (on the boards with a start step one frame of the short exposure let out,
 // 5 ms,) the memory flushed, the stream started, 10 ms, exposure and gain.
 // The first failure ends it there: a refused release leaves the stream
 // stopped.
-constexpr TriggerStep kRearm[] = {ts::Halt(),          ts::Wait(10),        ts::Writes(kReleaseNone),
-                                  ts::ResendExposure(), ts::Flush(),         ts::Resume(),
-                                  ts::Wait(10),        ts::ResendExposure(), ts::Done()};
+constexpr TriggerStep kRearm[] = {ts::Halt(),           ts::Wait(10),         ts::Writes(kReleaseNone),
+                                  ts::ResendExposure(), ts::Flush(),          ts::Resume(),
+                                  ts::Wait(10),         ts::ResendExposure(), ts::Done()};
 constexpr TriggerStep kRearmShortFrame[] = {ts::Halt(),
                                             ts::Wait(10),
                                             ts::Writes(kReleaseNone),

@@ -36,7 +36,8 @@ inline constexpr Placed kCatalogue[] = {{10, kEntry}};
 namespace vantrel::group13 {
 
 // The board of ATR3CCD05910KMA (its entry in the profile list): frames of
-// the size of the resolution its binning register 0xEC97 names.
+// the size of the resolution its binning register 0xEC97 names, the chart
+// lit by the exposure counts in 0xEC05 and 0xEC06.
 constexpr SimProfile Ccd2688Profile(uint16_t product) {
   constexpr vantrel::ModelSlot kRow = vantrel::group13::atr3ccd05910kma::kEntry.Row(false);
   return SimProfile(product)
@@ -51,6 +52,7 @@ constexpr SimProfile Ccd2688Profile(uint16_t product) {
       .Ticks(100000)
       .IoUnit(0xEC00, kStrobeOutput, 100000, 0xEE00)
       .PauseHoldsFrames()
+      .ExposureCounts(ccdio::reg::kExposureHigh, ccdio::reg::kExposureLow, 250)  // the I/O block's 4 us counts
       .Cooled(Cooling::kIoBoard);
 }
 

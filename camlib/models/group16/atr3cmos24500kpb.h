@@ -155,10 +155,11 @@ namespace vantrel::group16::atr3cmos24500kpb {
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {
-    // ITCMOS04090KPB: chip 0x464A in board register 0xFFFF, the capability byte 56, the version word in
-    // 0xFEFF, the colour 2688 x 1520 sensor written one register at a time by I2C, the crop at 0xA200
-    // (units of 4)/0xA400, lines and frames of 50 MHz clocks, the I/O unit on 50 ticks a microsecond,
-    // frames through the gate 0x0A00 and from 0xEE00 = 1 on, the trailer's ticks at 103.846 MHz.
+    // ATR3CMOS24500KPB: the 6064 x 4040 sensor's chip in board register 0xFFFF, the frame-memory
+    // board's version word, the colour 14-bit sensor and its readout modes, a 68-byte trailer counting
+    // 150 MHz ticks, the crop in units of 4, lines and frames of 72 MHz clocks (half as fast in the
+    // low-noise readout), the I/O unit at that clock, the cooler, fan and heater; the sensor's shutter
+    // in 0x0005/0x0006, counted back from the frame's end in pairs of lines.
     Atr3cmos24500kpbBoardProfile().SensorShutter(0x0005, 2, {true, 0, 2}),
 };
 // clang-format on
