@@ -83,6 +83,10 @@ SonyIoBoardDesc Board1280Board() {
   return d;
 }
 
+// Two frame bases (the live exposure's from the sensor rows, the
+// sequencer's the window and 30 lines), the shutter bytes with the frame in
+// one list, and a trigger start that restarts the frame path with one frame
+// released are a formula and a sequence no sensor description holds.
 class Board1280Sensor final : public IoLineSensor, public IoSensorSteps {
  public:
   Board1280Sensor(const Board1280Desc& d, SonyIoLineBoard& board) : IoLineSensor(board), cam_(board.Cam()), d_(d) {

@@ -45,6 +45,10 @@ constexpr LongReadoutBoardForm kBoard = [] {
   return f;
 }();
 
+// On the long-readout board without its long readout: the fan-cooled first
+// board's line rule against frame bases by readout and depth, a window
+// cropped in sixths or eighths of its columns, and a 600 ms run-in with the
+// gate open at the start and a full-frame depth change: no description.
 class Cooled1200FirstSensor : public LongReadoutSensor {
  public:
   Cooled1200FirstSensor(LongReadoutBoard& board, const Cooled1200FirstDesc& desc)

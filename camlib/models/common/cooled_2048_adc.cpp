@@ -95,6 +95,10 @@ inline constexpr RegRow kPrimingPulse[] = {{ioboard::kTriggerCount, 1},
                                            {ioboard::kSoftwarePulse, 1},
                                            {ioboard::kSoftwarePulse, 0}};
 
+// Its converters' two format groups, each trained again with its own words
+// when the format crosses between them, set the gain words, line base, HDR
+// factors and global reset, and high full well takes mode words of its own:
+// no sensor description or named rule holds these.
 class Cooled2048AdcSensor final : public HdrHlSensor {
  public:
   Cooled2048AdcSensor(SonyIoLineBoard& board, const Cooled2048AdcDesc& d) : HdrHlSensor(board), d_(d) {}

@@ -51,10 +51,13 @@ constexpr uint32_t kMinWidth = 128, kMinHeight = 8;
 constexpr double kLongestExposureUs = 60000000.0;
 constexpr uint16_t kMostDepthRows = 8;   // rows of a bit-depth set
 constexpr uint16_t kMostStartRows = 20;  // rows of a start table
-// The cooled board's TEC and fan block.
 
 uint32_t Truncated(double v) { return v >= 4294967295.0 ? 0xFFFFFFFFu : v > 0 ? static_cast<uint32_t>(v) : 0; }
 
+// Its trigger mode and regions set inside the sensor's setting sequence
+// beside the board's trigger enable, regions counted from the far rows, a
+// line from the bandwidth and a frame clock the later board runs faster for
+// 8-bit samples: no I/O-line board description or named rule holds these.
 class SwirSonySensor final : public Sensor, public IoSensorSteps {
  public:
   SwirSonySensor(const swirsony::Board& d, SonyIoLineBoard& board)

@@ -106,6 +106,10 @@ SonyIoBoardDesc TrainedBoardBoard(const TrainedBoardDesc& t) {
   return d;
 }
 
+// The link trained and committed at every start, the exposure in lines of
+// the line its speed chose (extra, whole or fixed with blanking), the gain's
+// five-bit code, code table or stages, and clocks and trailer by the version
+// word are no sensor description's; its own description picks among them.
 class TrainedBoardSensor final : public MemoryHoldSensor {
  public:
   TrainedBoardSensor(const TrainedBoardDesc& d, SonyIoLineBoard& board)

@@ -135,6 +135,10 @@ SonyIoBoardDesc TrainedIo2048Board(const TrainedIo2048Desc& t) {
   return d;
 }
 
+// The link trained and committed at every start, the exposure as lines
+// beside the I/O block's ticks, frame period and read-out delay, and a
+// trigger mode entered with one short frame released by a software pulse
+// (the earlier and later boards each their own way): no description or rule.
 class TrainedIo2048Sensor final : public MemoryHoldSensor {
  public:
   TrainedIo2048Sensor(const TrainedIo2048Desc& d, SonyIoLineBoard& board)

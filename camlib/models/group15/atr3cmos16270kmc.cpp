@@ -71,6 +71,10 @@ constexpr uint16_t kHold[] = {kGate, 0, kPauseRegister, 50, kStreamGate, 0};
 constexpr uint16_t kFirstShot[] = {kShot, 1, kPauseRegister, 1, kShot, 0, kPauseRegister, 600};
 constexpr uint16_t kReadoutClockValue = 20;
 
+// Lines of 54 MHz clocks against the mode's frame length (at 8 bits the
+// whole frame's is the window's rows and 303), a window set with the stream
+// stopped and its packets with the readout path off, and the first shot
+// fired inside the open gate at the start: no description or named rule.
 class Atr3cmos16270kmcSensor : public LongReadoutSensor {
  public:
   explicit Atr3cmos16270kmcSensor(LongReadoutBoard& board)

@@ -88,6 +88,10 @@ SonyIoBoardDesc Atr3cmos46370kmdBoard() {
   return b;
 }
 
+// A frame by readout mode with a margin of 12 lines (the shortest shutter
+// under global reset), the shutter in single sensor writes beside the I/O
+// block's ticks, lines and times, and burst counts doubled less one under
+// global reset: no description or named rule holds these.
 class Atr3cmos46370kmdSensor final : public IoLineSensor, public IoSensorSteps, public TriggerSensorSide {
  public:
   explicit Atr3cmos46370kmdSensor(SonyIoLineBoard& b) : IoLineSensor(b), cam_(b.Cam()) {

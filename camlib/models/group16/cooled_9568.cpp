@@ -141,6 +141,10 @@ SonyIoBoardDesc Cooled9568Board(const Cooled9568Desc& d) {
 constexpr group16::Cooled1291Rows kShared = group16::Cooled1291RowsOf(
     reg::kTriggerReset, reg::kMixedTrigger, reg::kSharpen, reg::kSharpenB, Sen(sensor::kStandby, 1), kRun);
 
+// Lines scaled by the window's width with floors by low noise and sample
+// width, a shutter of single lines or pairs by mode and low noise, the
+// exposure as ticks beside a fixed delay and a period less 0.3 s, and the
+// chamber's climate and the board's uptime: no description or named rule.
 class Cooled9568Sensor final : public group16::Cooled1291Sensor {
  public:
   Cooled9568Sensor(const Cooled9568Desc& desc, SonyIoLineBoard& b) : Cooled1291Sensor(b, kShared), d_(desc) {}
