@@ -80,6 +80,10 @@ class LongBoard : public LongReadoutBoard {
       if (!camera_) return E_NOTIMPL;
       return SwitchReadout(count, camera_->ExposureTime());
     }
+    if (form_.gate == LongGate::kReadoutAroundFifoReset) {
+      if (!camera_) return E_NOTIMPL;
+      return SwitchReadoutReArmed(count, camera_->ExposureTime());
+    }
     const bool shotFirst = form_.gate == LongGate::kShotFirst, shotWithin = form_.gate == LongGate::kShotWithin;
     if ((shotFirst || shotWithin) && !form_.shot) return E_NOTIMPL;
     if (shotFirst && (hr = Shot()) < 0) return hr;
@@ -170,26 +174,57 @@ class LongBoard : public LongReadoutBoard {
   // The form's shot at the sensor's registers.
   HRESULT Shot() { return usb_.bWriteSensor16Table(form_.shot, form_.shotEntries); }
 
+  // The switch's way into the long readout: `in`, the frame memory's flush
+  // (`flush`) or the FIFO's reset, `run`, the long-exposure flag then set;
+  // the first failure ends it.
+  HRESULT IntoLongReadout(bool flush) {
+    const LongReadoutSwitch& r = form_.readout;
+    HRESULT hr = S_OK;
+    if ((hr = usb_.bWriteRegTable(r.in, r.inEntries)) < 0 || (hr = flush ? usb_.DdrFlush() : usb_.bFifoReset()) < 0 ||
+        (hr = usb_.bWriteRegTable(r.run, r.runEntries)) < 0)
+      return hr;
+    SetLongExposure(true);
+    return S_OK;
+  }
+
   // kReadoutAroundFlush for `n` frames at an exposure of `t`.
   HRESULT SwitchReadout(uint16_t n, uint32_t t) {
     const LongReadoutSwitch& r = form_.readout;
     HRESULT hr = S_OK;
-    if (n == 1 && t > kLongReadoutAboveUs) {
-      if ((hr = usb_.bWriteRegTable(r.in, r.inEntries)) < 0 || (hr = usb_.DdrFlush()) < 0 ||
-          (hr = usb_.bWriteRegTable(r.run, r.runEntries)) < 0)
-        return hr;
-      SetLongExposure(true);
-      return S_OK;
-    }
+    if (n == 1 && t > kLongReadoutAboveUs) return IntoLongReadout(true);
     if ((hr = usb_.bWriteRegTable(r.out, r.outEntries)) < 0 || (hr = usb_.DdrFlush()) < 0) return hr;
     SetLongExposure(false);
     host::SleepMs(10);
     return usb_.bWriteReg(r.gate, n);
   }
 
+  // kReadoutAroundFifoReset for `n` frames at an exposure of `t`.
+  HRESULT SwitchReadoutReArmed(uint16_t n, uint32_t t) {
+    const LongReadoutSwitch& r = form_.readout;
+    HRESULT hr = S_OK;
+    if (n == 1 && t > kLongReadoutAboveUs) {
+      if ((hr = IntoLongReadout(false)) < 0) return hr;
+      reArmPending_ = true;
+      return S_OK;
+    }
+    if (n == 1) reArmPending_ = true;
+    if ((hr = usb_.bWriteRegTable(r.out, r.outEntries)) < 0) return hr;
+    SetLongExposure(false);
+    host::SleepMs(1);
+    if ((hr = usb_.bFifoReset()) < 0 || (hr = usb_.bWriteRegTable(r.restart, r.restartEntries)) < 0 ||
+        (hr = usb_.bWriteReg(r.gate, n)) < 0)
+      return hr;
+    if (reArmPending_ && ((hr = usb_.bWriteReg(r.reArm, 1)) < 0 || (hr = usb_.bWriteReg(r.reArm, 0)) < 0)) return hr;
+    reArmPending_ = false;
+    return S_OK;
+  }
+
   const UsbModelConsts consts_;
   CameraSide* camera_ = nullptr;
   LongReadoutSteps* steps_ = nullptr;
+  // kReadoutAroundFifoReset's re-arm a single frame asked for and the gate
+  // has not pulsed yet (the caller's thread only).
+  bool reArmPending_ = false;
 };
 
 // The later cooled boards: their cooling, lights and real-time switch (the

@@ -55,11 +55,23 @@ enum class LongGate : uint8_t {
   // form's gate register to the count. The first failure ends it, the flag
   // then as it was.
   kReadoutAroundFlush,
+  // The sensor's readout and mode switched around the FIFO's reset, with a
+  // re-arm a single frame leaves pending in the board
+  // (LongReadoutBoardForm::readout): a single frame past 5 s into the long
+  // readout (`in`, the FIFO reset, `run`), the long-exposure flag then set
+  // and the re-arm pending; any other count out of it (`out`), the flag
+  // cleared, 1 ms, the FIFO reset, `restart`, the gate register to the
+  // count, then the re-arm register pulsed (1, 0) when a single frame asked
+  // for it, this one or one before, and no longer pending. A single short
+  // frame asks before its first write; the first failure ends it, the flag
+  // and the pending re-arm then as they were.
+  kReadoutAroundFifoReset,
 };
 
 // The board's and sensor's {register, value} pairs of kReadoutAroundFlush
-// (0xFFFF: a pause of value ms), written one request each, and the gate
-// register that takes the count.
+// and kReadoutAroundFifoReset (0xFFFF: a pause of value ms), written one
+// request each, the gate register that takes the count and, for
+// kReadoutAroundFifoReset, the restart's pairs and the re-arm register.
 struct LongReadoutSwitch {
   const uint16_t* in = nullptr;
   uint16_t inEntries = 0;
@@ -68,6 +80,9 @@ struct LongReadoutSwitch {
   const uint16_t* out = nullptr;
   uint16_t outEntries = 0;
   uint16_t gate = 0;
+  const uint16_t* restart = nullptr;
+  uint16_t restartEntries = 0;
+  uint16_t reArm = 0;
 };
 
 // What a board of this kind differs in: the open's chip check, the pause
@@ -133,7 +148,8 @@ struct LongReadoutBoardForm {
   // refused with E_NOTIMPL.
   const uint16_t* shot = nullptr;
   uint16_t shotEntries = 0;
-  // The lists and gate of kReadoutAroundFlush.
+  // The lists and registers of kReadoutAroundFlush and
+  // kReadoutAroundFifoReset.
   LongReadoutSwitch readout{};
 };
 
