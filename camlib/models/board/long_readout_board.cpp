@@ -45,8 +45,8 @@ HRESULT FlushHeld(CUsb& usb, const MemoryFlushForm& flush) {
 // The long-readout boards, one implementation: the gate's zero before a
 // count, the trigger switch's FIFO reset between pauses, the cooling, the
 // frame-memory flush and the frame read with its trailer or short tail
-// follow the board's form; a sensor that gates or reads frames itself hands
-// its steps in.
+// follow the board's form; a sensor that reads frames itself or gives the
+// gate its lists hands its steps in.
 class LongBoard : public LongReadoutBoard {
  public:
   LongBoard(CUsb& usb, const LongReadoutBoardForm& form)
@@ -67,10 +67,9 @@ class LongBoard : public LongReadoutBoard {
     return extra ? transportCaps | form_.capsFromVersion : transportCaps;
   }
 
-  // The sensor's gate where it has one; else the form's (LongGate).
+  // The form's gate (LongGate).
   HRESULT Trigger(uint16_t count) override {
     HRESULT hr = S_OK;
-    if (steps_ && steps_->Gate(count, &hr)) return hr;
     if (form_.gate == LongGate::kLongReadout) {
       LongReadoutLists* lists = steps_ ? steps_->Lists() : nullptr;
       if (!lists || !camera_) return E_NOTIMPL;

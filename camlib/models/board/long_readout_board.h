@@ -10,7 +10,7 @@
 // the register, and reads frames with their 68-byte trailer or a short
 // tail. Its sensor sits behind the board's bridge on the camera's Sony CMOS
 // transport; it hands the board its steps: the lists of the gate its form
-// names, and its own gate or frame read where it keeps one.
+// names, and its own frame read where it keeps one.
 #pragma once
 
 #include <atomic>
@@ -33,7 +33,7 @@ struct FrontBuffer;
 constexpr uint32_t kLongReadoutAboveUs = 5000000;
 
 // How the board gates the stream to a count of frames (0 stop, 0xFFFF
-// video), unless its sensor gates it itself (LongReadoutSteps::Gate):
+// video):
 enum class LongGate : uint8_t {
   // The gate to 0, then (only when that went) to the count, the form's
   // pause between.
@@ -210,13 +210,11 @@ class LongReadoutLists {
   ~LongReadoutLists() = default;
 };
 
-// A sensor's part of the board's stream: its own gate (false: the board's,
-// in the form's LongGate), the lists that gate takes from it,
-// and its own frame read (false: the transport's, `expoMax` the longest
-// exposure for the read's time-out).
+// A sensor's part of the board's stream: the lists the form's gate
+// (LongGate) takes from it, and its own frame read (false: the
+// transport's, `expoMax` the longest exposure for the read's time-out).
 class LongReadoutSteps {
  public:
-  virtual bool Gate(uint16_t, HRESULT*) { return false; }
   virtual LongReadoutLists* Lists() { return nullptr; }
   virtual bool ReadFrame(LongReadoutBoard&, uint32_t, FrontBuffer*, uint32_t, uint32_t, Event*, int*) { return false; }
   // Its own exposure sequencer's switch (false: the transport's).
