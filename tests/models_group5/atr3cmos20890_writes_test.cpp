@@ -257,7 +257,26 @@ const bool kCases = AddCases(Lists({
        Triggering(6000000),
        {{"long frame", {Trigger(1)}, kLongFrame},
         {"stop after it", {Trigger(0)}, Join<Row>({FirstGate(0), kReArmPulse})},
-        {"stop again", {Trigger(0)}, FirstGate(0)}}}}},
+        {"stop again", {Trigger(0)}, FirstGate(0)}}},
+      // A refused write ends the gate where it stands and is its result. A
+      // short single frame asks for the re-arm before its first write, so a
+      // refused count or re-arm leaves it pending for the next trigger; a
+      // refused long readout leaves none.
+      {kFirst,
+       Triggering(1000),
+       {{"short frame, count refused",
+         {FailWrites(0x0A00, 1), Returns(kFailed, Trigger(1))},
+         {B(0xB600, 0), Sr(0x0202, 0xA1), Sr(0x0200, 4)}},
+        {"stop after the refused count", {Trigger(0)}, Join<Row>({FirstGate(0), kReArmPulse})},
+        {"short frame, re-arm refused", {FailWrites(0xB800, 1), Returns(kFailed, Trigger(1))}, FirstGate(1)},
+        {"stop after the refused re-arm", {Trigger(0)}, Join<Row>({FirstGate(0), kReArmPulse})}}},
+      {kFirst,
+       Triggering(6000000),
+       {{"long frame, long readout refused",
+         {FailWrites(0xB600, 1), Returns(kFailed, Trigger(1))},
+         {Sr(0x0202, 0xA1), B(0xE600, 0), B(0x0A00, 0), B(0x0A00, 1), P(10), B(0x0A00, 0), P(1), B(0xE600, 1), kFifo,
+          P(1), Sr(0x0202, 0xA5)}},
+        {"stop after it", {Trigger(0)}, FirstGate(0)}}}}},
     // Triggers of the later board: a long single frame arms its long
     // readout around the frame memory's flush.
     {kSuite,

@@ -45,8 +45,8 @@ HRESULT FlushHeld(CUsb& usb, const MemoryFlushForm& flush) {
 // The long-readout boards, one implementation: the gate's zero before a
 // count, the trigger switch's FIFO reset between pauses, the cooling, the
 // frame-memory flush and the frame read with its trailer or short tail
-// follow the board's form; a sensor that gates or reads frames itself hands
-// its steps in.
+// follow the board's form; a sensor that reads frames itself or gives the
+// gate its lists hands its steps in.
 class LongBoard : public LongReadoutBoard {
  public:
   LongBoard(CUsb& usb, const LongReadoutBoardForm& form)
@@ -67,10 +67,9 @@ class LongBoard : public LongReadoutBoard {
     return extra ? transportCaps | form_.capsFromVersion : transportCaps;
   }
 
-  // The sensor's gate where it has one; else the form's (LongGate).
+  // The form's gate (LongGate).
   HRESULT Trigger(uint16_t count) override {
     HRESULT hr = S_OK;
-    if (steps_ && steps_->Gate(count, &hr)) return hr;
     if (form_.gate == LongGate::kLongReadout) {
       LongReadoutLists* lists = steps_ ? steps_->Lists() : nullptr;
       if (!lists || !camera_) return E_NOTIMPL;
@@ -79,6 +78,10 @@ class LongBoard : public LongReadoutBoard {
     if (form_.gate == LongGate::kReadoutAroundFlush) {
       if (!camera_) return E_NOTIMPL;
       return SwitchReadout(count, camera_->ExposureTime());
+    }
+    if (form_.gate == LongGate::kReadoutAroundFifoReset) {
+      if (!camera_) return E_NOTIMPL;
+      return SwitchReadoutReArmed(count, camera_->ExposureTime());
     }
     const bool shotFirst = form_.gate == LongGate::kShotFirst, shotWithin = form_.gate == LongGate::kShotWithin;
     if ((shotFirst || shotWithin) && !form_.shot) return E_NOTIMPL;
@@ -170,26 +173,57 @@ class LongBoard : public LongReadoutBoard {
   // The form's shot at the sensor's registers.
   HRESULT Shot() { return usb_.bWriteSensor16Table(form_.shot, form_.shotEntries); }
 
+  // The switch's way into the long readout: `in`, the frame memory's flush
+  // (`flush`) or the FIFO's reset, `run`, the long-exposure flag then set;
+  // the first failure ends it.
+  HRESULT IntoLongReadout(bool flush) {
+    const LongReadoutSwitch& r = form_.readout;
+    HRESULT hr = S_OK;
+    if ((hr = usb_.bWriteRegTable(r.in, r.inEntries)) < 0 || (hr = flush ? usb_.DdrFlush() : usb_.bFifoReset()) < 0 ||
+        (hr = usb_.bWriteRegTable(r.run, r.runEntries)) < 0)
+      return hr;
+    SetLongExposure(true);
+    return S_OK;
+  }
+
   // kReadoutAroundFlush for `n` frames at an exposure of `t`.
   HRESULT SwitchReadout(uint16_t n, uint32_t t) {
     const LongReadoutSwitch& r = form_.readout;
     HRESULT hr = S_OK;
-    if (n == 1 && t > kLongReadoutAboveUs) {
-      if ((hr = usb_.bWriteRegTable(r.in, r.inEntries)) < 0 || (hr = usb_.DdrFlush()) < 0 ||
-          (hr = usb_.bWriteRegTable(r.run, r.runEntries)) < 0)
-        return hr;
-      SetLongExposure(true);
-      return S_OK;
-    }
+    if (n == 1 && t > kLongReadoutAboveUs) return IntoLongReadout(true);
     if ((hr = usb_.bWriteRegTable(r.out, r.outEntries)) < 0 || (hr = usb_.DdrFlush()) < 0) return hr;
     SetLongExposure(false);
     host::SleepMs(10);
     return usb_.bWriteReg(r.gate, n);
   }
 
+  // kReadoutAroundFifoReset for `n` frames at an exposure of `t`.
+  HRESULT SwitchReadoutReArmed(uint16_t n, uint32_t t) {
+    const LongReadoutSwitch& r = form_.readout;
+    HRESULT hr = S_OK;
+    if (n == 1 && t > kLongReadoutAboveUs) {
+      if ((hr = IntoLongReadout(false)) < 0) return hr;
+      reArmPending_ = true;
+      return S_OK;
+    }
+    if (n == 1) reArmPending_ = true;
+    if ((hr = usb_.bWriteRegTable(r.out, r.outEntries)) < 0) return hr;
+    SetLongExposure(false);
+    host::SleepMs(1);
+    if ((hr = usb_.bFifoReset()) < 0 || (hr = usb_.bWriteRegTable(r.restart, r.restartEntries)) < 0 ||
+        (hr = usb_.bWriteReg(r.gate, n)) < 0)
+      return hr;
+    if (reArmPending_ && ((hr = usb_.bWriteReg(r.reArm, 1)) < 0 || (hr = usb_.bWriteReg(r.reArm, 0)) < 0)) return hr;
+    reArmPending_ = false;
+    return S_OK;
+  }
+
   const UsbModelConsts consts_;
   CameraSide* camera_ = nullptr;
   LongReadoutSteps* steps_ = nullptr;
+  // kReadoutAroundFifoReset's re-arm a single frame asked for and the gate
+  // has not pulsed yet (the caller's thread only).
+  bool reArmPending_ = false;
 };
 
 // The later cooled boards: their cooling, lights and real-time switch (the

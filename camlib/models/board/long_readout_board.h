@@ -10,7 +10,7 @@
 // the register, and reads frames with their 68-byte trailer or a short
 // tail. Its sensor sits behind the board's bridge on the camera's Sony CMOS
 // transport; it hands the board its steps: the lists of the gate its form
-// names, and its own gate or frame read where it keeps one.
+// names, and its own frame read where it keeps one.
 #pragma once
 
 #include <atomic>
@@ -33,7 +33,7 @@ struct FrontBuffer;
 constexpr uint32_t kLongReadoutAboveUs = 5000000;
 
 // How the board gates the stream to a count of frames (0 stop, 0xFFFF
-// video), unless its sensor gates it itself (LongReadoutSteps::Gate):
+// video):
 enum class LongGate : uint8_t {
   // The gate to 0, then (only when that went) to the count, the form's
   // pause between.
@@ -55,11 +55,23 @@ enum class LongGate : uint8_t {
   // form's gate register to the count. The first failure ends it, the flag
   // then as it was.
   kReadoutAroundFlush,
+  // The sensor's readout and mode switched around the FIFO's reset, with a
+  // re-arm a single frame leaves pending in the board
+  // (LongReadoutBoardForm::readout): a single frame past 5 s into the long
+  // readout (`in`, the FIFO reset, `run`), the long-exposure flag then set
+  // and the re-arm pending; any other count out of it (`out`), the flag
+  // cleared, 1 ms, the FIFO reset, `restart`, the gate register to the
+  // count, then the re-arm register pulsed (1, 0) when a single frame asked
+  // for it, this one or one before, and no longer pending. A single short
+  // frame asks before its first write; the first failure ends it, the flag
+  // and the pending re-arm then as they were.
+  kReadoutAroundFifoReset,
 };
 
 // The board's and sensor's {register, value} pairs of kReadoutAroundFlush
-// (0xFFFF: a pause of value ms), written one request each, and the gate
-// register that takes the count.
+// and kReadoutAroundFifoReset (0xFFFF: a pause of value ms), written one
+// request each, the gate register that takes the count and, for
+// kReadoutAroundFifoReset, the restart's pairs and the re-arm register.
 struct LongReadoutSwitch {
   const uint16_t* in = nullptr;
   uint16_t inEntries = 0;
@@ -68,6 +80,9 @@ struct LongReadoutSwitch {
   const uint16_t* out = nullptr;
   uint16_t outEntries = 0;
   uint16_t gate = 0;
+  const uint16_t* restart = nullptr;
+  uint16_t restartEntries = 0;
+  uint16_t reArm = 0;
 };
 
 // What a board of this kind differs in: the open's chip check, the pause
@@ -133,7 +148,8 @@ struct LongReadoutBoardForm {
   // refused with E_NOTIMPL.
   const uint16_t* shot = nullptr;
   uint16_t shotEntries = 0;
-  // The lists and gate of kReadoutAroundFlush.
+  // The lists and registers of kReadoutAroundFlush and
+  // kReadoutAroundFifoReset.
   LongReadoutSwitch readout{};
 };
 
@@ -194,13 +210,11 @@ class LongReadoutLists {
   ~LongReadoutLists() = default;
 };
 
-// A sensor's part of the board's stream: its own gate (false: the board's,
-// in the form's LongGate), the lists that gate takes from it,
-// and its own frame read (false: the transport's, `expoMax` the longest
-// exposure for the read's time-out).
+// A sensor's part of the board's stream: the lists the form's gate
+// (LongGate) takes from it, and its own frame read (false: the
+// transport's, `expoMax` the longest exposure for the read's time-out).
 class LongReadoutSteps {
  public:
-  virtual bool Gate(uint16_t, HRESULT*) { return false; }
   virtual LongReadoutLists* Lists() { return nullptr; }
   virtual bool ReadFrame(LongReadoutBoard&, uint32_t, FrontBuffer*, uint32_t, uint32_t, Event*, int*) { return false; }
   // Its own exposure sequencer's switch (false: the transport's).

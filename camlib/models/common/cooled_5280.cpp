@@ -204,12 +204,23 @@ static_assert(std::size(kMode0) <= kReadoutRowsMax && std::size(kModeSpeeds3) <=
 // The first board's readout word by resolution.
 constexpr uint16_t kFirstReadout[kReadouts] = {0, 0, 2, 3, 4};
 
-// The first board's trigger lists: the long readout's arm and start, and
-// the flush pulse of every restart.
-constexpr uint16_t kL1[] = {first::kLongArm, 0, first::kGate,   0, first::kGate,    1, kPauseRegister, 10,
-                            first::kGate,    0, kPauseRegister, 1, first::kLongArm, 1};
-constexpr uint16_t kL2[] = {first::kLongReadout, 1, first::kFlush, 1, kPauseRegister, 1, first::kFlush, 0,
-                            kPauseRegister,      1, first::kGate,  1, kPauseRegister, 10};
+// The first board's trigger lists: into the long readout for one frame
+// around the FIFO's reset (the sensor's readout to 0xA1 and the arm; 1 ms,
+// 0xA5, the flush and one frame, the sensor's long mode between pauses of
+// 10 ms, the switch on), out of it (the switch off, the sensor's readout
+// to 0xA1 and its mode to 4, no frames), and the flush pulse of every
+// restart.
+// clang-format off
+constexpr uint16_t kL1[] = {SENSOR(sensor::kReadout, 0xA1),
+                            first::kLongArm, 0, first::kGate, 0, first::kGate, 1, kPauseRegister, 10,
+                            first::kGate, 0, kPauseRegister, 1, first::kLongArm, 1};
+constexpr uint16_t kL2[] = {kPauseRegister, 1, SENSOR(sensor::kReadout, 0xA5),
+                            first::kLongReadout, 1, first::kFlush, 1, kPauseRegister, 1, first::kFlush, 0,
+                            kPauseRegister, 1, first::kGate, 1, kPauseRegister, 10,
+                            SENSOR(sensor::kMode, 6), kPauseRegister, 10, first::kLongReadout, 1};
+constexpr uint16_t kFirstOut[] = {first::kLongReadout, 0, SENSOR(sensor::kReadout, 0xA1), SENSOR(sensor::kMode, 4),
+                                  first::kGate, 0};
+// clang-format on
 // The slow first board's end of the long readout, which every stop
 // repeats: the switch off, the sensor's readout to 0xA1 and its mode to 4.
 constexpr uint16_t kSlowEnd[] = {first::kLongReadout, 0, SENSOR(sensor::kReadout, 0xA1), SENSOR(sensor::kMode, 4)};
@@ -377,14 +388,31 @@ namespace {
 // fan board without a cooler runs its fan at a level and reads the
 // family's thermometer, the others read the first revision's (the slow one
 // the long-exposure boards'). The slow board's gate is the long readout's
-// trigger on the sensor's lists.
+// trigger on the sensor's lists; the others' switches the sensor's readout
+// and mode into and out of the long readout around the FIFO's reset (kL1,
+// kL2, kFirstOut, the flush pulse kS) and keeps the re-arm a single frame
+// leaves pending.
 LongReadoutBoardForm FirstBoardForm(const Cooled5280Desc& desc) {
   LongReadoutBoardForm f;
   f.open = cooled5280::kOpenChip1258;
   f.realtimeRegister = longreadout::kRealtime;
   f.consts = &kFrames;
   f.flush = {first::kFlush, 1, 0};
-  if (desc.slowBoard) f.gate = LongGate::kLongReadout;
+  if (desc.slowBoard) {
+    f.gate = LongGate::kLongReadout;
+  } else {
+    f.gate = LongGate::kReadoutAroundFifoReset;
+    f.readout.in = kL1;
+    f.readout.inEntries = static_cast<uint16_t>(std::size(kL1));
+    f.readout.run = kL2;
+    f.readout.runEntries = static_cast<uint16_t>(std::size(kL2));
+    f.readout.out = kFirstOut;
+    f.readout.outEntries = static_cast<uint16_t>(std::size(kFirstOut));
+    f.readout.gate = first::kGate;
+    f.readout.restart = kS;
+    f.readout.restartEntries = static_cast<uint16_t>(std::size(kS));
+    f.readout.reArm = first::kReArm;
+  }
   if (desc.fanBoard) {
     f.fanLevelRegister = kFanLevelRegister;
     f.familyThermometer = true;
@@ -422,8 +450,7 @@ class Cooled5280Sensor : public LongReadoutSensor {
 
 // The first board's sensor: every write one request, the fan board's start
 // through a short gated frame, the slow board's own line table and trigger
-// lists, and the others' trigger that leaves the long readout between the
-// board's writes; no named rule holds these.
+// lists; no named rule holds these.
 class Cooled5280FirstSensor : public Cooled5280Sensor, public LongReadoutLists {
  public:
   Cooled5280FirstSensor(LongReadoutBoard& board, const Cooled5280Desc& desc)
@@ -479,15 +506,7 @@ class Cooled5280FirstSensor : public Cooled5280Sensor, public LongReadoutLists {
   }
 
   // The slow board's gate is its form's, the long readout's trigger on the
-  // lists below. The others' is the sensor's own (FirstTrigger): it takes
-  // the sensor's readout and mode out of the long readout between the
-  // board's writes and keeps the re-arm a single frame leaves pending, which
-  // none of the board's gate forms holds.
-  bool Gate(uint16_t n, HRESULT* hr) override {  // 23
-    if (slow_) return false;
-    *hr = FirstTrigger(n);
-    return true;
-  }
+  // lists below.
   LongReadoutLists* Lists() override { return this; }
 
   // The slow board reports the first failing write.
@@ -589,46 +608,13 @@ class Cooled5280FirstSensor : public Cooled5280Sensor, public LongReadoutLists {
     return Singly(Cam(), kCg[high ? 1 : 0], static_cast<uint16_t>(std::size(kCg[0])));
   }
 
-  // A single frame past 5 s takes the long readout and leaves the re-arm
-  // pending; any other count stops the sensor, restarts it with that many
-  // frames and pulses the re-arm once a single frame asked for it.
-  HRESULT FirstTrigger(uint16_t n) {
-    CSonyCmos& cam = Cam();
-    HRESULT hr = S_OK;
-    if (n == 1 && EffectiveExposure() > kLongReadoutAboveUs) {
-      if ((hr = StartLongReadout()) < 0) return hr;
-      reArm_ = true;
-      board_.SetLongExposure(true);
-      return S_OK;
-    }
-    if (n == 1) reArm_ = true;
-    if ((hr = board_.Write(first::kLongReadout, 0)) < 0 || (hr = cam.bWriteSensor8(sensor::kReadout, 0xA1)) < 0 ||
-        (hr = cam.bWriteSensor8(sensor::kMode, 4)) < 0 || (hr = board_.Write(first::kGate, 0)) < 0)
-      return hr;
-    board_.SetLongExposure(false);
-    host::SleepMs(1);
-    if ((hr = cam.bFifoReset()) < 0 || (hr = List(cam, kS)) < 0 || (hr = board_.Write(first::kGate, n)) < 0) return hr;
-    if (reArm_ && ((hr = board_.Write(first::kReArm, 1)) < 0 || (hr = board_.Write(first::kReArm, 0)) < 0)) return hr;
-    reArm_ = false;
-    return S_OK;
-  }
-
-  // Into the long readout for one frame: the sensor's readout to 0xA1, the
-  // arm's list, the FIFO reset, 0xA5, the flush and one frame, the sensor's
-  // long mode (6) between pauses of 10 ms, the long readout's switch on;
-  // the first failure ends it.
+  // Into the long readout for one frame around the FIFO's reset (kL1,
+  // kL2); the first failure ends it.
   HRESULT StartLongReadout() {
     CSonyCmos& cam = Cam();
     HRESULT hr = S_OK;
-    if ((hr = cam.bWriteSensor8(sensor::kReadout, 0xA1)) < 0 || (hr = List(cam, kL1)) < 0 ||
-        (hr = cam.bFifoReset()) < 0)
-      return hr;
-    host::SleepMs(1);
-    if ((hr = cam.bWriteSensor8(sensor::kReadout, 0xA5)) < 0 || (hr = List(cam, kL2)) < 0 ||
-        (hr = cam.bWriteSensor8(sensor::kMode, 6)) < 0)
-      return hr;
-    host::SleepMs(10);
-    return board_.Write(first::kLongReadout, 1);
+    if ((hr = List(cam, kL1)) < 0 || (hr = cam.bFifoReset()) < 0) return hr;
+    return List(cam, kL2);
   }
 
   // After a long frame the slow board's re-arm is pulsed (0xB800 up and
@@ -660,7 +646,6 @@ class Cooled5280FirstSensor : public Cooled5280Sensor, public LongReadoutLists {
   const bool fanBoard_;  // the board without a cooler (Cooled5280Desc::fanBoard)
   const bool slow_;      // the slow first board (Cooled5280Desc::slowBoard)
   const bool allRows_;   // every row of the readout lists sent
-  bool reArm_ = false;   // a single frame was asked for: the next trigger pulses the re-arm
 };
 
 }  // namespace
