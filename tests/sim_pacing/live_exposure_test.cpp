@@ -29,9 +29,6 @@ struct Exception {
 
 // clang-format off
 const Exception kExceptions[] = {
-    {"ATR3CMOS60520KMA (both rows): its shutter counts pairs of lines by a board register, while "
-     "SingleLinesWhile reads only a sensor register behind the bridge", {
-      0x138C, 0x138D}},
     {"UCMOS03100KPJ: at its smallest resolution an exposure writes a frame of its lines and no "
      "shutter, and that frame at the line its profile paces (48 MHz) lasts four times the exposure: that "
      "readout's line or clock is not the profile's", {
@@ -192,11 +189,13 @@ TEST_P(LiveExposure, PictureFollowsTheExposure) {
 INSTANTIATE_TEST_SUITE_P(Catalogue, LiveExposure, ::testing::ValuesIn(NamedCatalogueCases()),
                          [](const ::testing::TestParamInfo<ModelCase>& i) { return i.param.name; });
 
-// The 9568 x 6380, 6224 x 4168, 3008 x 3008, 2992 x 3000 and 11648 x 8742
-// sensors count their shutter in pairs of lines, but line by line binned by
-// 2 (the 9568 x 6380 one on its cooled boards only) and, where the board
-// offers it, in the low-noise full readout: there too the picture follows
-// the exposure, in a window small enough to stream.
+// The 9568 x 6380, 6224 x 4168, 3008 x 3008, 2992 x 3000, 11648 x 8742 and
+// 9552 x 6336 sensors count their shutter in pairs of lines, but line by
+// line binned by 2 (the 9568 x 6380 one on its cooled boards only), in the
+// board's halving of the whole frame (the 9552 x 6336 one) and, where the
+// board offers it, in the low-noise full readout: there too the picture
+// follows the exposure, in a window small enough to stream, as it does in
+// the 9552 x 6336 sensor's whole frame without low noise, in pairs again.
 struct ReadoutCase {
   const char* name;
   uint16_t product;
@@ -243,6 +242,10 @@ const ReadoutCase kLineByLine[] = {
     {"MTR3CMOS25940KMB_Binned2", 0x154A, 1, 0},
     {"ATR3CMOS101830KMA_LowNoiseFull", 0x1507, 0, 1},
     {"ATR3CMOS101830KMA_Binned2", 0x1507, 1, 0},
+    {"ATR3CMOS60520KMA_Full", 0x138C, 0, 0},
+    {"ATR3CMOS60520KMA_LowNoiseFull", 0x138C, 0, 1},
+    {"ATR3CMOS60520KMA_HalvedFull", 0x138C, 1, -1},
+    {"ATR3CMOS60520KMA_Binned2", 0x138C, 2, -1},
 };
 // clang-format on
 
