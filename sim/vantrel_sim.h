@@ -724,6 +724,17 @@ typedef struct VsimConfig {
      sensor's exposure themselves. */
   uint16_t exposureCountRegisters[2];
   uint32_t exposureCountKHz;
+  /* The exposure that lights the live chart (not the pacing) as lines of a
+     sensor's PLL clock (pllReferenceKHz = 0: none): the lines in the
+     registers pllLinesRegisters (high and low 16 bits), each line twice the
+     blanking in pllBlankingRegister plus the window's width (the columns of
+     windowCountRegisters where it names them, else the frame's width) in
+     clocks of pllReferenceKHz times the high byte of pllRegisters[0] over
+     one more than pllRegisters[1]. */
+  uint16_t pllLinesRegisters[2];
+  uint16_t pllBlankingRegister;
+  uint16_t pllRegisters[2];
+  uint32_t pllReferenceKHz;
 } VsimConfig;
 
 enum { VSIM_MOSAIC_RGGB = 0, VSIM_MOSAIC_GBRG = 1, VSIM_MOSAIC_BGGR = 2, VSIM_MOSAIC_GRBG = 3 };

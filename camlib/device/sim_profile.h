@@ -222,6 +222,10 @@ struct SimFields {
   uint32_t chartExposureUs;
   uint16_t exposureCountRegisters[2];
   uint32_t exposureCountKHz;
+  uint16_t pllLinesRegisters[2];
+  uint16_t pllBlankingRegister;
+  uint16_t pllRegisters[2];
+  uint32_t pllReferenceKHz;
 };
 
 // The cooled boards' register sets, as the profiles name them: the later
@@ -689,6 +693,23 @@ class SimProfile {
       c.exposureCountRegisters[0] = high;
       c.exposureCountRegisters[1] = low;
       c.exposureCountKHz = kHz;
+    });
+  }
+  // The exposure that lights the chart (not the pacing) of a sensor whose
+  // line is twice the blanking in its register `blanking` plus its window's
+  // width, in clocks of its PLL (`referenceKHz` times the multiplier in the
+  // high byte of register `multiplier`, over one more than register
+  // `divider`'s value): lines in its register `lines`, the high word in
+  // `linesHigh`.
+  constexpr SimProfile PllLines(uint16_t linesHigh, uint16_t lines, uint16_t blanking, uint16_t multiplier,
+                                uint16_t divider, uint32_t referenceKHz) const {
+    return With([&](SimFields& c) {
+      c.pllLinesRegisters[0] = linesHigh;
+      c.pllLinesRegisters[1] = lines;
+      c.pllBlankingRegister = blanking;
+      c.pllRegisters[0] = multiplier;
+      c.pllRegisters[1] = divider;
+      c.pllReferenceKHz = referenceKHz;
     });
   }
   // The same from a sensor's description of its shutter, where it has one.

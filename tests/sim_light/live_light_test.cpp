@@ -87,9 +87,10 @@ TEST_P(LitBoards, BrightnessFollowsExposureAndGain) {
 INSTANTIATE_TEST_SUITE_P(Boards, LitBoards, ::testing::ValuesIn(kBoards),
                          [](const ::testing::TestParamInfo<LightCase>& i) { return std::string(i.param.name); });
 
-// The CCD boards of several line speeds: at each speed the line (and on
-// some the pixel clock) is another, the exposure written in other lines,
-// and the same exposure lights the chart alike.
+// The CCD boards of several line speeds, and the 2592 x 1944 sensor whose
+// PLL each speed programs anew: at each speed the line (and on some the
+// pixel clock) is another, the exposure written in other lines, and the
+// same exposure lights the chart alike.
 // The boards of one fixed timing take the speed at the start: the stream is
 // started again there.
 constexpr LightCase kSpeedBoards[] = {
@@ -97,6 +98,8 @@ constexpr LightCase kSpeedBoards[] = {
     {"EXCCD00300KMC", 0x8309},                             // single clocks
     {"EXCCD01400KPA", 0x814D}, {"EXCCD00300KMA", 0x8306},  // fixed, the front end's speed row naming the clock
     {"EXCCD00300KMD", 0x8031},                             // fixed, the front end's frames and shutter line
+    {"UCMOS05100KPF", 0xF510},  // its line twice the blanking plus the window, in clocks of the PLL
+    {"UCMOS05100KPD", 0x1187},  // ... of its board's own PLL table
 };
 
 class SpeedBoards : public LiveChart<LightCase> {};
