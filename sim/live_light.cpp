@@ -18,15 +18,26 @@
 namespace vsim {
 namespace {
 
+// The line of the read mode its register holds, in clocks: 0 for none of
+// the profile's.
+uint64_t FixedLineClocks(const VsimConfig& c, uint16_t mode) {
+  for (int r = 0; r < 3; ++r)
+    for (int k = 0; k < 2; ++k)
+      if (c.pllLineModeClocks[r][k] && c.pllLineModeValues[r][k] == mode) return c.pllLineModeClocks[r][k];
+  return 0;
+}
+
 // The lines a sensor's exposure register holds at the line its blanking
-// and window make, in clocks of its PLL: 0 before the PLL is programmed.
+// and window make (or its read mode's constant line), in clocks of its PLL:
+// 0 before the PLL is programmed.
 double PllLinesUs(const Device& d) {
   const VsimConfig& c = d.config;
   const uint64_t multiplier = d.registers[c.pllRegisters[0]] >> 8, divider = d.registers[c.pllRegisters[1]] + 1u;
   const uint16_t* w = c.windowCountRegisters;
   const uint64_t width =
       w[0] && d.registers[w[0]] ? (d.registers[w[0]] + 1u) / ((d.registers[w[2]] & 0x0F) + 1u) : FrameGeometry(d).width;
-  const uint64_t line = 2u * d.registers[c.pllBlankingRegister] + width;
+  const uint64_t line = c.pllLineModeRegister ? FixedLineClocks(c, d.registers[c.pllLineModeRegister])
+                                              : 2u * d.registers[c.pllBlankingRegister] + width;
   const uint16_t* r = c.pllLinesRegisters;
   const uint64_t lines = uint64_t{d.registers[r[0]]} << 16 | d.registers[r[1]];
   const double clockKHz = double(c.pllReferenceKHz) * double(multiplier) / double(divider);

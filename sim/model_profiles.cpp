@@ -284,6 +284,12 @@ void ApplyProfile(const vantrel::SimProfile& p, VsimConfig* out) {
   }
   out->pllBlankingRegister = c.pllBlankingRegister;
   out->pllReferenceKHz = c.pllReferenceKHz;
+  out->pllLineModeRegister = c.pllLineModeRegister;
+  for (int r = 0; r < 3; ++r)
+    for (int k = 0; k < 2; ++k) {
+      out->pllLineModeValues[r][k] = c.pllLineModeValues[r][k];
+      out->pllLineModeClocks[r][k] = c.pllLineModeClocks[r][k];
+    }
   out->product = product;
   out->vendor = vendor;
 }

@@ -226,6 +226,9 @@ struct SimFields {
   uint16_t pllBlankingRegister;
   uint16_t pllRegisters[2];
   uint32_t pllReferenceKHz;
+  uint16_t pllLineModeRegister;
+  uint16_t pllLineModeValues[3][2];
+  uint16_t pllLineModeClocks[3][2];
 };
 
 // The cooled boards' register sets, as the profiles name them: the later
@@ -710,6 +713,20 @@ class SimProfile {
       c.pllRegisters[0] = multiplier;
       c.pllRegisters[1] = divider;
       c.pllReferenceKHz = referenceKHz;
+    });
+  }
+  // The same of a sensor whose line is a constant of its description by
+  // resolution, binned or skipped: `clocks[r][k]` while its read mode
+  // register `mode` holds `values[r][k]`.
+  constexpr SimProfile PllFixedLines(uint16_t mode, const uint16_t (&values)[3][2],
+                                     const uint16_t (&clocks)[3][2]) const {
+    return With([&](SimFields& c) {
+      c.pllLineModeRegister = mode;
+      for (int r = 0; r < 3; ++r)
+        for (int k = 0; k < 2; ++k) {
+          c.pllLineModeValues[r][k] = values[r][k];
+          c.pllLineModeClocks[r][k] = clocks[r][k];
+        }
     });
   }
   // The same from a sensor's description of its shutter, where it has one.

@@ -45,7 +45,7 @@ const Exception kExceptions[] = {
      "tables (by resolution and speed), which no register tells the simulator; MTR3CMOS12580KMA's I/O "
      "ticks leave out an offset that follows the sample width", {
       0x158A, 0x158B, 0x1186, 0xA131, 0xA310, 0xA312, 0xC510, 0xD510, 0xF130, 0xF200, 0xF310, 0x3510, 0x3511,
-      0x4510, 0x4511, 0x6035, 0x6121, 0x6131, 0x6130, 0x6200, 0x6201, 0x5002, 0x6310, 0x5003, 0x6511}},
+      0x4510, 0x4511, 0x6035, 0x6121, 0x6131, 0x6130, 0x6200, 0x6201, 0x5002, 0x6310, 0x5003}},
     {"the Sony sensors timed by their bin mode's frame (E3CMOS02300KPA, E3CMOS06300KMA/KPA, "
      "E3CMOS03100KPA, MTR3ISPM03150KPB, MTR3CMOS02300KPB, GPCMOS02300KPA): their shutter, by each "
      "description's rule, is not decoded", {
