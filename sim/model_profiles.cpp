@@ -278,6 +278,18 @@ void ApplyProfile(const vantrel::SimProfile& p, VsimConfig* out) {
   out->exposureCountRegisters[0] = c.exposureCountRegisters[0];
   out->exposureCountRegisters[1] = c.exposureCountRegisters[1];
   out->exposureCountKHz = c.exposureCountKHz;
+  for (int i = 0; i < 2; ++i) {
+    out->pllLinesRegisters[i] = c.pllLinesRegisters[i];
+    out->pllRegisters[i] = c.pllRegisters[i];
+  }
+  out->pllBlankingRegister = c.pllBlankingRegister;
+  out->pllReferenceKHz = c.pllReferenceKHz;
+  out->pllLineModeRegister = c.pllLineModeRegister;
+  for (int r = 0; r < 3; ++r)
+    for (int k = 0; k < 2; ++k) {
+      out->pllLineModeValues[r][k] = c.pllLineModeValues[r][k];
+      out->pllLineModeClocks[r][k] = c.pllLineModeClocks[r][k];
+    }
   out->product = product;
   out->vendor = vendor;
 }

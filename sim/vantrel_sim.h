@@ -724,6 +724,23 @@ typedef struct VsimConfig {
      sensor's exposure themselves. */
   uint16_t exposureCountRegisters[2];
   uint32_t exposureCountKHz;
+  /* The exposure that lights the live chart (not the pacing) as lines of a
+     sensor's PLL clock (pllReferenceKHz = 0: none): the lines in the
+     registers pllLinesRegisters (high and low 16 bits), each line twice the
+     blanking in pllBlankingRegister plus the window's width (the columns of
+     windowCountRegisters where it names them, else the frame's width) in
+     clocks of pllReferenceKHz times the high byte of pllRegisters[0] over
+     one more than pllRegisters[1]. With pllLineModeRegister (0 = none) the
+     line is a constant instead: pllLineModeClocks[r][k] clocks while that
+     register holds pllLineModeValues[r][k] (by resolution, binned or
+     skipped), no line (unlit) while it holds none of them. */
+  uint16_t pllLinesRegisters[2];
+  uint16_t pllBlankingRegister;
+  uint16_t pllRegisters[2];
+  uint32_t pllReferenceKHz;
+  uint16_t pllLineModeRegister;
+  uint16_t pllLineModeValues[3][2];
+  uint16_t pllLineModeClocks[3][2];
 } VsimConfig;
 
 enum { VSIM_MOSAIC_RGGB = 0, VSIM_MOSAIC_GBRG = 1, VSIM_MOSAIC_BGGR = 2, VSIM_MOSAIC_GRBG = 3 };

@@ -222,6 +222,13 @@ struct SimFields {
   uint32_t chartExposureUs;
   uint16_t exposureCountRegisters[2];
   uint32_t exposureCountKHz;
+  uint16_t pllLinesRegisters[2];
+  uint16_t pllBlankingRegister;
+  uint16_t pllRegisters[2];
+  uint32_t pllReferenceKHz;
+  uint16_t pllLineModeRegister;
+  uint16_t pllLineModeValues[3][2];
+  uint16_t pllLineModeClocks[3][2];
 };
 
 // The cooled boards' register sets, as the profiles name them: the later
@@ -689,6 +696,37 @@ class SimProfile {
       c.exposureCountRegisters[0] = high;
       c.exposureCountRegisters[1] = low;
       c.exposureCountKHz = kHz;
+    });
+  }
+  // The exposure that lights the chart (not the pacing) of a sensor whose
+  // line is twice the blanking in its register `blanking` plus its window's
+  // width, in clocks of its PLL (`referenceKHz` times the multiplier in the
+  // high byte of register `multiplier`, over one more than register
+  // `divider`'s value): lines in its register `lines`, the high word in
+  // `linesHigh`.
+  constexpr SimProfile PllLines(uint16_t linesHigh, uint16_t lines, uint16_t blanking, uint16_t multiplier,
+                                uint16_t divider, uint32_t referenceKHz) const {
+    return With([&](SimFields& c) {
+      c.pllLinesRegisters[0] = linesHigh;
+      c.pllLinesRegisters[1] = lines;
+      c.pllBlankingRegister = blanking;
+      c.pllRegisters[0] = multiplier;
+      c.pllRegisters[1] = divider;
+      c.pllReferenceKHz = referenceKHz;
+    });
+  }
+  // The same of a sensor whose line is a constant of its description by
+  // resolution, binned or skipped: `clocks[r][k]` while its read mode
+  // register `mode` holds `values[r][k]`.
+  constexpr SimProfile PllFixedLines(uint16_t mode, const uint16_t (&values)[3][2],
+                                     const uint16_t (&clocks)[3][2]) const {
+    return With([&](SimFields& c) {
+      c.pllLineModeRegister = mode;
+      for (int r = 0; r < 3; ++r)
+        for (int k = 0; k < 2; ++k) {
+          c.pllLineModeValues[r][k] = values[r][k];
+          c.pllLineModeClocks[r][k] = clocks[r][k];
+        }
     });
   }
   // The same from a sensor's description of its shutter, where it has one.

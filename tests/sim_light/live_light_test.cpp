@@ -87,9 +87,10 @@ TEST_P(LitBoards, BrightnessFollowsExposureAndGain) {
 INSTANTIATE_TEST_SUITE_P(Boards, LitBoards, ::testing::ValuesIn(kBoards),
                          [](const ::testing::TestParamInfo<LightCase>& i) { return std::string(i.param.name); });
 
-// The CCD boards of several line speeds: at each speed the line (and on
-// some the pixel clock) is another, the exposure written in other lines,
-// and the same exposure lights the chart alike.
+// The CCD boards of several line speeds, and the 2592 x 1944 sensor whose
+// PLL each speed programs anew: at each speed the line (and on some the
+// pixel clock) is another, the exposure written in other lines, and the
+// same exposure lights the chart alike.
 // The boards of one fixed timing take the speed at the start: the stream is
 // started again there.
 constexpr LightCase kSpeedBoards[] = {
@@ -97,6 +98,8 @@ constexpr LightCase kSpeedBoards[] = {
     {"EXCCD00300KMC", 0x8309},                             // single clocks
     {"EXCCD01400KPA", 0x814D}, {"EXCCD00300KMA", 0x8306},  // fixed, the front end's speed row naming the clock
     {"EXCCD00300KMD", 0x8031},                             // fixed, the front end's frames and shutter line
+    {"UCMOS05100KPF", 0xF510},  // its line twice the blanking plus the window, in clocks of the PLL
+    {"UCMOS05100KPD", 0x1187},  // ... of its board's own PLL table
 };
 
 class SpeedBoards : public LiveChart<LightCase> {};
@@ -120,6 +123,33 @@ TEST_P(SpeedBoards, BrightnessKeepsToTheExposureAtEverySpeed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, SpeedBoards, ::testing::ValuesIn(kSpeedBoards),
+                         [](const ::testing::TestParamInfo<LightCase>& i) { return std::string(i.param.name); });
+
+// The 2592 x 1944 sensor's binned and skipped readouts of one resolution:
+// each counts the exposure in lines of its own length, and the same
+// exposure lights the chart alike in both.
+constexpr LightCase kReadModeBoards[] = {
+    {"UCMOS05100KPF", 0xF510},  // the line twice the mode's blanking plus the window
+    {"UCMOS05100KMA", 0x6511},  // the line a constant of the description by read mode
+};
+
+class ReadModeBoards : public LiveChart<LightCase> {};
+
+TEST_P(ReadModeBoards, BrightnessKeepsToTheExposureBinnedOrSkipped) {
+  StartLive(GetParam().product);
+  uint32_t mn = 0, mx = 0, def = 0;
+  ASSERT_EQ(S_OK,
+            L<HRESULT(HNerilux, uint32_t*, uint32_t*, uint32_t*)>("Nerilux_get_ExpTimeRange")(h_, &mn, &mx, &def));
+  const uint32_t quarter = std::max(mn, def / 4);
+  const double binned = LitPatch(quarter, 0);
+  ASSERT_GT(binned, 15.0) << "the patch is lit at " << quarter << " us";
+  ASSERT_LE(0, L<HRESULT(HNerilux, int32_t)>("Nerilux_put_Mode")(h_, 1));
+  EXPECT_NEAR(LitPatch(quarter, 0) / binned, 1.0, 0.12) << "skipped";
+  ASSERT_LE(0, L<HRESULT(HNerilux, int32_t)>("Nerilux_put_Mode")(h_, 0));
+  EXPECT_NEAR(LitPatch(quarter, 0) / binned, 1.0, 0.12) << "binned again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, ReadModeBoards, ::testing::ValuesIn(kReadModeBoards),
                          [](const ::testing::TestParamInfo<LightCase>& i) { return std::string(i.param.name); });
 
 // Automatic exposure on the chart finds a time inside the model's range at

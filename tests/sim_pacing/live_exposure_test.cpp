@@ -29,9 +29,6 @@ struct Exception {
 
 // clang-format off
 const Exception kExceptions[] = {
-    {"ATR3CMOS60520KMA (both rows): its shutter counts pairs of lines by a board register, while "
-     "SingleLinesWhile reads only a sensor register behind the bridge", {
-      0x138C, 0x138D}},
     {"UCMOS03100KPJ: at its smallest resolution an exposure writes a frame of its lines and no "
      "shutter, and that frame at the line its profile paces (48 MHz) lasts four times the exposure: that "
      "readout's line or clock is not the profile's", {
@@ -47,9 +44,8 @@ const Exception kExceptions[] = {
      "their exposure is lines of their sensor, but the line's length is a constant of the model's own "
      "tables (by resolution and speed), which no register tells the simulator; MTR3CMOS12580KMA's I/O "
      "ticks leave out an offset that follows the sample width", {
-      0x158A, 0x158B, 0x1186, 0x1187, 0xA131, 0xA310, 0xA312, 0xC510, 0xD510, 0xF130, 0xF200, 0xF310,
-      0xF510, 0x3510, 0x3511, 0x4510, 0x4511, 0x6035, 0x6121, 0x6131, 0x6130, 0x6200, 0x6201, 0x5002, 0x6310, 0x5003,
-      0x6511, 0x6510, 0x6512, 0x6518, 0x0A51}},
+      0x158A, 0x158B, 0x1186, 0xA131, 0xA310, 0xA312, 0xC510, 0xD510, 0xF130, 0xF200, 0xF310, 0x3510, 0x3511,
+      0x4510, 0x4511, 0x6035, 0x6121, 0x6131, 0x6130, 0x6200, 0x6201, 0x5002, 0x6310, 0x5003}},
     {"the Sony sensors timed by their bin mode's frame (E3CMOS02300KPA, E3CMOS06300KMA/KPA, "
      "E3CMOS03100KPA, MTR3ISPM03150KPB, MTR3CMOS02300KPB, GPCMOS02300KPA): their shutter, by each "
      "description's rule, is not decoded", {
@@ -192,11 +188,13 @@ TEST_P(LiveExposure, PictureFollowsTheExposure) {
 INSTANTIATE_TEST_SUITE_P(Catalogue, LiveExposure, ::testing::ValuesIn(NamedCatalogueCases()),
                          [](const ::testing::TestParamInfo<ModelCase>& i) { return i.param.name; });
 
-// The 9568 x 6380, 6224 x 4168, 3008 x 3008, 2992 x 3000 and 11648 x 8742
-// sensors count their shutter in pairs of lines, but line by line binned by
-// 2 (the 9568 x 6380 one on its cooled boards only) and, where the board
-// offers it, in the low-noise full readout: there too the picture follows
-// the exposure, in a window small enough to stream.
+// The 9568 x 6380, 6224 x 4168, 3008 x 3008, 2992 x 3000, 11648 x 8742 and
+// 9552 x 6336 sensors count their shutter in pairs of lines, but line by
+// line binned by 2 (the 9568 x 6380 one on its cooled boards only), in the
+// board's halving of the whole frame (the 9552 x 6336 one) and, where the
+// board offers it, in the low-noise full readout: there too the picture
+// follows the exposure, in a window small enough to stream, as it does in
+// the 9552 x 6336 sensor's whole frame without low noise, in pairs again.
 struct ReadoutCase {
   const char* name;
   uint16_t product;
@@ -243,6 +241,10 @@ const ReadoutCase kLineByLine[] = {
     {"MTR3CMOS25940KMB_Binned2", 0x154A, 1, 0},
     {"ATR3CMOS101830KMA_LowNoiseFull", 0x1507, 0, 1},
     {"ATR3CMOS101830KMA_Binned2", 0x1507, 1, 0},
+    {"ATR3CMOS60520KMA_Full", 0x138C, 0, 0},
+    {"ATR3CMOS60520KMA_LowNoiseFull", 0x138C, 0, 1},
+    {"ATR3CMOS60520KMA_HalvedFull", 0x138C, 1, -1},
+    {"ATR3CMOS60520KMA_Binned2", 0x138C, 2, -1},
 };
 // clang-format on
 

@@ -216,8 +216,12 @@ namespace vantrel::group16::atr3cmos60520kma {
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {
-    // ATR3CMOS60520KMA: its board's profile, above.
-    Atr3cmos60520kmaBoardProfile(),
+    // ATR3CMOS60520KMA: its board's profile, above, and the sensor's
+    // shutter counted back from the frame's end in pairs of lines, but line
+    // by line in the readouts its programs name 0x01, 0x81 (the whole frame
+    // with low noise and the board's halving of it) and 0x85 (binning by 2).
+    Atr3cmos60520kmaBoardProfile()
+        .SensorShutter(sensor::kShutter, 2, {true, 0, 2}).SingleLinesWhile(0x0001, {0x01, 0x81, 0x85}),
 };
 // clang-format on
 

@@ -50,7 +50,9 @@ inline constexpr Placed kCatalogue[] = {{450, kEntry}};
 inline constexpr SimProfile kSimProfiles[] = {
     // UCMOS05100KPF: the CMOS board with the colour 2592 x 1944 8-bit sensor, its window in the
     // sensor's columns (4) and rows (3) less one, 1, 2 or 4 a pixel by its read mode (0x22).
-    CmosBoardProfile(0xF510).Sensor(2592, 1944, false, 8).WindowCounts(4, 3, 0x22),
+    CmosBoardProfile(0xF510).Sensor(2592, 1944, false, 8).WindowCounts(4, 3, 0x22)
+        .PllLines(sensor5100usb2::kLinesHigh, sensor5100usb2::kLines, sensor5100usb2::kBlanking, 0x11, 0x12,
+                  sensor5100usb2::kReferenceMHz * 1000),
 };
 // clang-format on
 

@@ -37,7 +37,15 @@ inline constexpr Placed kCatalogue[] = {{300, kEntry}};
 inline constexpr SimProfile kSimProfiles[] = {
     // UCMOS05100KMA, UCMOS05100KPG (both identifiers) and UCMOS05100KPH: the same board with the
     // monochrome and the colour 2592 x 1944 sensor.
-    CmosBoardProfile(0x6511).Sensor(2592, 1944, true, 8).WindowCounts(4, 3, 0x22),
+    // Its exposure in lines of the PLL's clock, each a constant of its description by read mode.
+    CmosBoardProfile(0x6511).Sensor(2592, 1944, true, 8).WindowCounts(4, 3, 0x22)
+        .PllLines(sensor5100usb2::kLinesHigh, sensor5100usb2::kLines, sensor5100usb2::kBlanking, 0x11, 0x12,
+                  sensor5100usb2::kReferenceMHz * 1000)
+        .PllFixedLines(0x22,
+                       {{sensor5100usb2::kModes[0].read[0], sensor5100usb2::kModes[0].read[1]},
+                        {sensor5100usb2::kModes[1].read[0], sensor5100usb2::kModes[1].read[1]},
+                        {sensor5100usb2::kModes[2].read[0], sensor5100usb2::kModes[2].read[1]}},
+                       kSensor.fixedLines),
 };
 // clang-format on
 

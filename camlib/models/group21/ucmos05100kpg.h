@@ -39,7 +39,9 @@ inline constexpr Placed kCatalogue[] = {{310, kEntry}};
 inline constexpr SimProfile kSimProfiles[] = {
     // UCMOS05100KMA, UCMOS05100KPG (both identifiers) and UCMOS05100KPH: the same board with the
     // monochrome and the colour 2592 x 1944 sensor.
-    CmosBoardProfile(0x6510, 0x6512).Sensor(2592, 1944, false, 8).WindowCounts(4, 3, 0x22),
+    CmosBoardProfile(0x6510, 0x6512).Sensor(2592, 1944, false, 8).WindowCounts(4, 3, 0x22)
+        .PllLines(sensor5100usb2::kLinesHigh, sensor5100usb2::kLines, sensor5100usb2::kBlanking, 0x11, 0x12,
+                  sensor5100usb2::kReferenceMHz * 1000),
 };
 // clang-format on
 

@@ -50,7 +50,9 @@ inline constexpr Placed kCatalogue[] = {{590, kEntry}};
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {
     // UCMOS05100KPI: UCMOS05100KPF's board and sensor, no identifier read.
-    CmosBoardProfile(0x0A51).Sensor(2592, 1944, false, 8).WindowCounts(4, 3, 0x22),
+    CmosBoardProfile(0x0A51).Sensor(2592, 1944, false, 8).WindowCounts(4, 3, 0x22)
+        .PllLines(sensor5100usb2::kLinesHigh, sensor5100usb2::kLines, sensor5100usb2::kBlanking, 0x11, 0x12,
+                  sensor5100usb2::kReferenceMHz * 1000),
 };
 // clang-format on
 
