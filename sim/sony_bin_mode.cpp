@@ -51,7 +51,11 @@ SensorTimes SonyBinModeTimes(const Device& d) {
   const uint64_t halves = res < 32 && (s->speed.halvedAt >> res & 1) ? 1 : 0;
   const double line = static_cast<double>(LineClocks(d) << halves) / e.lineDivisor;
   if (clock <= 0) return {};
-  return {static_cast<uint64_t>(static_cast<double>(FrameLines(d)) * line / clock)};
+  // The shutter the profile names counts the same lines, back from the end
+  // of the frame the model wrote (grown past a long exposure by its rule).
+  const uint64_t lines = FrameLines(d);
+  return {static_cast<uint64_t>(static_cast<double>(lines) * line / clock),
+          line > 0 ? ShutterUs(d, lines, 1, clock * 1000.0 / line) : 0.0};
 }
 
 }  // namespace vsim

@@ -46,10 +46,6 @@ const Exception kExceptions[] = {
      "ticks leave out an offset that follows the sample width", {
       0x158A, 0x158B, 0x1186, 0xA131, 0xA310, 0xA312, 0xC510, 0xD510, 0xF130, 0xF200, 0xF310, 0x3510, 0x3511,
       0x4510, 0x4511, 0x6035, 0x6121, 0x6131, 0x6130, 0x6200, 0x6201, 0x5002, 0x6310, 0x5003}},
-    {"the Sony sensors timed by their bin mode's frame (E3CMOS02300KPA, E3CMOS06300KMA/KPA, "
-     "E3CMOS03100KPA, MTR3ISPM03150KPB, MTR3CMOS02300KPB, GPCMOS02300KPA): their shutter, by each "
-     "description's rule, is not decoded", {
-      0x400C, 0x400D, 0x1150, 0x1151, 0x1100, 0x1101, 0x4008, 0x4009, 0x113A, 0x113B, 0x1156, 0x1157, 0xE317, 0xE217}},
     {"the boards that time a whole frame in ticks, with no tail register (GPCMOS02000KPA/KMA, "
      "MTR3CMOS04160KPA, ATR3CMOS02300KMA/KPA, ITCMOS02070KMA/KPA): the ticks hold the exposure and the "
      "readout as one", {

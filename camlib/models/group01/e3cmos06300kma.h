@@ -166,10 +166,12 @@ inline constexpr Placed kCatalogue[] = {{160, kEntry}, {170, kEntryKpa}};
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {
     // E3CMOS00390KMB/KPB: the same sensor read at up to its rated 300 frames a second.
+    // The shutter in the sensor's 0x3034 to 0x3036, counted back from the frame's end: in the lines
+    // the binned readout counts twice, as its frame is.
     SonyProfile<kSensorKma, kEntry>()
-        .Modes(0x2000, k3072Modes),
+        .Modes(0x2000, k3072Modes).SensorShutter(SimShutter{0x3034, 3, {true, 0}, true}),
     SonyProfile<kSensorKpa, kEntryKpa>()
-        .Modes(0x2000, k3072Modes),
+        .Modes(0x2000, k3072Modes).SensorShutter(SimShutter{0x3034, 3, {true, 0}, true}),
 };
 // clang-format on
 

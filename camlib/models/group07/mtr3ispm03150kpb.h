@@ -193,10 +193,11 @@ inline constexpr Placed kCatalogue[] = {{70, kEntry}};
 inline constexpr SimProfile kSimProfiles[] = {
     // MTR3ISPM03150KPB: chip 0x123A in board register 0xFFFF, FPGA version word 0x0500 in 0xFEFF (60
     // bytes after each frame from 0x0200 to 0x0FFF, else 52), the colour sensor over I2C, the gate, crop
-    // at 0xA200 (units of 8)/0xA400, lines of 27 MHz in the board's registers.
+    // at 0xA200 (units of 8)/0xA400, lines of 27 MHz in the board's registers, the shutter its exposure
+    // rows write.
     SimProfile(0x113A, 0x113B).Endpoint(1).Chip(simchip::kBoard, 0xFFFF, 0x123A).VersionWord(0xFEFF, 0x0500)
         .Sensor(2048, 1536, false, 12).WideSamplesAt(0x0200).Gate(0x0A00).TrailerByVersion(0x0200, 0x0FFF, 60, 52)
-        .Crop(0xA200, 0xA400, 8).Timing(27000, 0x8000, 0x4000, 0x5000),
+        .Crop(0xA200, 0xA400, 8).Timing(27000, 0x8000, 0x4000, 0x5000).SensorShutter(SonySimShutter(kSensor)),
 };
 // clang-format on
 
