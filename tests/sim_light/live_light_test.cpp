@@ -152,6 +152,42 @@ TEST_P(ReadModeBoards, BrightnessKeepsToTheExposureBinnedOrSkipped) {
 INSTANTIATE_TEST_SUITE_P(Boards, ReadModeBoards, ::testing::ValuesIn(kReadModeBoards),
                          [](const ::testing::TestParamInfo<LightCase>& i) { return std::string(i.param.name); });
 
+// The Sony sensors whose line follows the board's bin mode, full and
+// binned: the shutter counts lines of each readout's clock (the binned
+// 3072 x 2048 readout's lines counted twice, the binned 1920 x 1200 line
+// in halves), and the same exposure lights the chart alike in both.
+constexpr LightCase kBinModeBoards[] = {
+    {"E3CMOS06300KMA", 0x1150},  // lines counted twice, binned
+    {"E3CMOS06300KPA", 0x1100},  // ... at a quarter of the clock
+    {"E3CMOS02300KPA", 0x400C},  // the binned line in halves
+    {"MTR3ISPM03150KPB", 0x113A},
+};
+
+class BinModeBoards : public LiveChart<LightCase> {};
+
+TEST_P(BinModeBoards, BrightnessKeepsToTheExposureFullOrBinned) {
+  StartLive(GetParam().product, false,
+            [this](HNerilux h) { ASSERT_EQ(S_OK, L<HRESULT(HNerilux, uint32_t)>("Nerilux_put_eSize")(h, 0)); });
+  uint32_t mn = 0, mx = 0, def = 0;
+  ASSERT_EQ(S_OK,
+            L<HRESULT(HNerilux, uint32_t*, uint32_t*, uint32_t*)>("Nerilux_get_ExpTimeRange")(h_, &mn, &mx, &def));
+  const uint32_t quarter = std::max(mn, def / 4);
+  const double full = LitPatch(quarter, 0);
+  ASSERT_GT(full, 15.0) << "the patch is lit at " << quarter << " us";
+  const HRESULT resolutions = L<HRESULT(HNerilux)>("Nerilux_get_ResolutionNumber")(h_);
+  // The resolution changes between runs.
+  ASSERT_EQ(S_OK, L<HRESULT(HNerilux)>("Nerilux_Stop")(h_));
+  ASSERT_EQ(S_OK, L<HRESULT(HNerilux, uint32_t)>("Nerilux_put_eSize")(h_, uint32_t(resolutions - 1)));
+  ASSERT_EQ(S_OK, L<HRESULT(HNerilux, NxEventCallback, void*)>("Nerilux_StartPullModeWithCallback")(h_, Images::On,
+                                                                                                    &images_));
+  ASSERT_LE(0, AutoExposure(0));
+  EXPECT_NEAR(LitPatch(quarter, 0) / full, 1.0, 0.12) << "binned";
+  EXPECT_NEAR(LitPatch(2 * quarter, 0) / full, 2.0, 0.24) << "binned, twice the exposure";
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, BinModeBoards, ::testing::ValuesIn(kBinModeBoards),
+                         [](const ::testing::TestParamInfo<LightCase>& i) { return std::string(i.param.name); });
+
 // Automatic exposure on the chart finds a time inside the model's range at
 // which the metered picture stands at its target, and holds it.
 TEST_P(LitBoards, AutoExposureSettlesOnTheChart) {
