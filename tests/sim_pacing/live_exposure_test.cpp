@@ -252,8 +252,9 @@ TEST_P(LineByLineReadout, PictureFollowsTheExposure) {
   const ReadoutCase& r = GetParam();
   StartLive(r.product, true, [&](HNerilux h) {
     ASSERT_EQ(S_OK, L<HRESULT(HNerilux, uint32_t)>("Nerilux_put_eSize")(h, r.resolution));
-    if (r.lowNoise >= 0)
+    if (r.lowNoise >= 0) {
       ASSERT_LE(0, L<HRESULT(HNerilux, uint32_t, int32_t)>("Nerilux_put_Option")(h, NX_OPTION_LOW_NOISE, r.lowNoise));
+    }
     ASSERT_EQ(S_OK, L<HRESULT(HNerilux, uint32_t, uint32_t, uint32_t, uint32_t)>("Nerilux_put_Roi")(h, 0, 0, 640, 480));
   });
   ExpectPictureFollows();
