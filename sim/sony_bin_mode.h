@@ -16,7 +16,8 @@ struct Device;
 // its frame length in lines of its line length (taken in halves where the
 // binned line is, a fraction of it where the exposure clock counts one), at
 // the exposure clock of the bin mode's resolution and its lines counted as
-// many times as the model counts them; 0 for other cameras, or before the
+// many times as the model counts them, with the exposure of the shutter
+// the profile names in those lines; 0 for other cameras, or before the
 // model set them.
 SensorTimes SonyBinModeTimes(const Device& d);
 
