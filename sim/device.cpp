@@ -10,6 +10,7 @@
 #include "cooled_1600_io.h"
 #include "device.h"
 #include "frame_line_sensor.h"
+#include "frame_tick_exposure.h"
 #include "half_line_sensor.h"
 #include "pll_sensor.h"
 #include "record_isp.h"
@@ -340,8 +341,10 @@ SensorTimes ProgrammedTimes(const Device& d) {
     const uint64_t ticks = uint64_t{d.registers[r[0]]} << 32 | uint64_t{d.registers[r[1]]} << 16 | d.registers[r[2]];
     const uint16_t* t = c.frameTailRegisters;
     const uint64_t tail = t[0] ? uint64_t{d.registers[t[0]]} << 16 | d.registers[t[1]] : 0;
-    // With a tail the ticks are the exposure alone; without, the whole frame.
-    return {(ticks + tail) * 1000u / c.frameTickKHz, t[0] ? LinesUs(ticks, 1, c.frameTickKHz) : 0.0};
+    // With a tail the ticks are the exposure alone; without, the whole
+    // frame, whose sensor holds the exposure in lines of it.
+    return {(ticks + tail) * 1000u / c.frameTickKHz,
+            t[0] ? LinesUs(ticks, 1, c.frameTickKHz) : FrameTickExposureUs(d, ticks)};
   }
   return LinePacing(d);
 }

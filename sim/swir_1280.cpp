@@ -6,7 +6,8 @@
 // bytes) and line (0x02D8, 2 bytes) at 74.25 MHz, and the board's timer
 // holds the exposure in counts of 50 MHz. ATR3CMOS00390KMB's 720 x 540
 // sensor sits on the first generation's board, whose frame and line it
-// counts alike (its shutter in registers of its own).
+// counts alike, whatever its firmware: its shutter (20 bits) and its gain
+// in registers of its own, in the same forms.
 #include "swir_1280.h"
 
 #include <cmath>
@@ -24,10 +25,20 @@ constexpr uint16_t kTimedFrom = 0x0300;
 constexpr double kCountMHz = 50.0;
 constexpr uint64_t kSensorKHz = 74250;
 constexpr uint16_t kFrameHigh = 0xAE00, kFrameLow = 0xAC00, kLine = 0xAA00, kExpoHigh = 0xEC05, kExpoLow = 0xEC06;
-constexpr uint16_t kSensorFrame = 0x02D4, kSensorLine = 0x02D8, kShutter = 0x0440, kGain = 0x0714;
+constexpr uint16_t kSensorFrame = 0x02D4, kSensorLine = 0x02D8;
 constexpr uint32_t kLineExtra = 4;      // clocks of the count beyond the line
 constexpr double kTimerOffsetUs = 8.0;  // the timer's exposure less the time set
 constexpr double kGainStepsPerDecade = 200.0;
+
+// A sensor's shutter (three bytes, low first, the top one masked) and its
+// gain (nine bits, low byte first) behind the bridge.
+struct ShutterAndGain {
+  uint16_t shutter;
+  uint8_t shutterTop;
+  uint16_t gain;
+};
+constexpr ShutterAndGain kSensor1280 = {0x0440, 0xFF, 0x0714};
+constexpr ShutterAndGain kSensor720 = {0x028D, 0x0F, 0x0404};
 
 bool Known(const Device& d) {
   bool known = false;
@@ -49,19 +60,21 @@ uint32_t BoardFrameLines(const Device& d) { return uint32_t{d.registers[kFrameHi
 }  // namespace
 
 bool Swir1280Light(const Device& d, double* exposureUs, double* gainPercent) {
-  if (!Known(d)) return false;
   const VsimConfig& c = d.config;
+  const bool firstBoardOnly = AmongModels(kFirstBoardOnly, c.product);
+  if (!Known(d) && !firstBoardOnly) return false;
   const uint32_t sensor = c.bridgeBase;
-  if (c.versionWord >= kTimedFrom) {
+  const ShutterAndGain& r = firstBoardOnly ? kSensor720 : kSensor1280;
+  if (c.versionWord >= kTimedFrom && !firstBoardOnly) {
     const uint32_t count = uint32_t{d.registers[kExpoHigh]} << 16 | d.registers[kExpoLow];
     *exposureUs = count / kCountMHz + kTimerOffsetUs;
   } else {
     // The shutter counts the lines from the frame's start.
     const uint32_t frame = BoardFrameLines(d);
-    const uint32_t shutter = SensorValue(d, sensor + kShutter, 3);
+    const uint32_t shutter = SensorValue(d, sensor + r.shutter, 3, r.shutterTop);
     *exposureUs = (frame > shutter ? frame - shutter : 0) * double(d.registers[kLine] + kLineExtra) / kCountMHz;
   }
-  *gainPercent = 100.0 * std::pow(10.0, SensorValue(d, sensor + kGain, 2, 0x01) / kGainStepsPerDecade);
+  *gainPercent = 100.0 * std::pow(10.0, SensorValue(d, sensor + r.gain, 2, 0x01) / kGainStepsPerDecade);
   return true;
 }
 

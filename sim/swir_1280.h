@@ -1,6 +1,7 @@
 // The 1280 x 1024 short-wave-infrared board (swir_1280.cpp): its sensor
 // behind the bridge's pages, its board's frame and line registers, and from
-// firmware 0x0300 on its own exposure timer.
+// firmware 0x0300 on its own exposure timer; the 720 x 540 sensor on its
+// first generation's board.
 #pragma once
 
 #include <cstdint>

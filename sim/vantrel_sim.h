@@ -263,8 +263,9 @@ typedef struct VsimConfig {
   /* Boards that time the whole frame in 48 bits of ticks of frameTickKHz,
      high word first in the board registers frameTickRegisters (0 = not
      modelled): a frame leaves every that many ticks, which already cover
-     the exposure. It takes the place of the line pacing; unpaced still
-     turns it off. */
+     the exposure (the sensor's exposure lines, each the ticks over the
+     frame's lines, light the live chart: frame_tick_exposure.h). It takes
+     the place of the line pacing; unpaced still turns it off. */
   uint16_t frameTickRegisters[3];
   uint32_t frameTickKHz;
   /* The long-exposure readout of the cooled large-format boards: while board

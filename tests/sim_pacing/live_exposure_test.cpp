@@ -46,18 +46,9 @@ const Exception kExceptions[] = {
      "ticks leave out an offset that follows the sample width", {
       0x158A, 0x158B, 0x1186, 0xA131, 0xA310, 0xA312, 0xC510, 0xD510, 0xF130, 0xF200, 0xF310, 0x3510, 0x3511,
       0x4510, 0x4511, 0x6035, 0x6121, 0x6131, 0x6130, 0x6200, 0x6201, 0x5002, 0x6310, 0x5003}},
-    {"the boards that time a whole frame in ticks, with no tail register (GPCMOS02000KPA/KMA, "
-     "MTR3CMOS04160KPA, ATR3CMOS02300KMA/KPA, ITCMOS02070KMA/KPA): the ticks hold the exposure and the "
-     "readout as one", {
-      0x14D0, 0x14D1, 0x14AB, 0x14AC, 0x156A, 0x156B, 0x1509, 0x150A, 0x1485, 0x1486, 0x14DD, 0x14DE, 0x14DB, 0x14DC}},
     {"UCMOS02000KPB: its open bridge's shutter start follows a rule of two regimes, a short exposure's "
      "from the frame's start offset and a long one's fixed, so that the shutter and the frame alone do not "
      "tell them apart", {0x1251}},
-    {"ATR3CMOS00390KMB: its board's frame lines alone are decoded (the short-wave-infrared board's "
-     "exposure and gain are its successors')", {
-      0x1365, 0x1366}},
-    {"ATR3CMOS81170KMA (both rows): its board's frame and line lengths alone are decoded", {
-      0x15CA, 0x15CB}},
     {"UCMOS02070KPA: its sensor 0xCB17 counts the exposure in half lines at its first resolution and in "
      "quarter lines at its second, which its frames do not tell apart", {
       0x1564}},
@@ -75,13 +66,14 @@ const Exception kExceptions[] = {
 // and KPA, ITCMOS02300KPD, the large sensors of the 74.25 MHz I/O-line
 // design (MTR3CMOS12290KMB, MTR3CMOS20210KMB/KPC, ITCMOS12290KMA,
 // ITCMOS24390KMA/KPA) and the 4496 x 4496 sensor's other models
-// (MTR3CMOS20210KMA/KPA, ITCMOS20210KMA/KMB/KPA/KPB). A quarter of the
-// default exposure is too few of those lines for twice the time to be twice
-// the lines, and the default itself already clips the white patch: they are
-// lit at whole lines instead.
+// (MTR3CMOS20210KMA/KPA, ITCMOS20210KMA/KMB/KPA/KPB), and ATR3CMOS81170KMA
+// (both rows), whose exposure is lines of 316 us. A quarter of the default
+// exposure is too few of those lines for twice the time to be twice the
+// lines, and on the USB 2.0 rows the default itself already clips the white
+// patch: they are lit at whole lines instead.
 const uint16_t kWholeLines[] = {
-    0x14F0, 0x14EE, 0x14F2, 0x14F4, 0x147A, 0x1478, 0x1372, 0x1370, 0x14B7, 0x14BB,
-    0x14B9, 0x135A, 0x134E, 0x1350, 0x1571, 0x1575, 0x1352, 0x1354, 0x1492, 0x1494,
+    0x14F0, 0x14EE, 0x14F2, 0x14F4, 0x147A, 0x1478, 0x1372, 0x1370, 0x14B7, 0x14BB, 0x14B9,
+    0x135A, 0x134E, 0x1350, 0x1571, 0x1575, 0x1352, 0x1354, 0x1492, 0x1494, 0x15CA, 0x15CB,
 };
 
 const Exception* ExceptionOf(uint16_t product) {
