@@ -290,6 +290,13 @@ void ApplyProfile(const vantrel::SimProfile& p, VsimConfig* out) {
       out->pllLineModeValues[r][k] = c.pllLineModeValues[r][k];
       out->pllLineModeClocks[r][k] = c.pllLineModeClocks[r][k];
     }
+  for (int k = 0; k < 3; ++k) {
+    out->rowLineRegisters[k] = c.rowLineRegisters[k];
+    out->rowLineModes[k] = c.rowLineModes[k];
+    out->rowLineExtraClocks[k] = c.rowLineExtraClocks[k];
+    out->rowLineLeastClocks[k] = c.rowLineLeastClocks[k];
+  }
+  out->rowLineClockKHz = c.rowLineClockKHz;
   out->product = product;
   out->vendor = vendor;
 }

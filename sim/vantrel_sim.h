@@ -742,6 +742,20 @@ typedef struct VsimConfig {
   uint16_t pllLineModeRegister;
   uint16_t pllLineModeValues[3][2];
   uint16_t pllLineModeClocks[3][2];
+  /* The exposure that lights the live chart (not the pacing) as lines of a
+     row (rowLineClockKHz = 0: none): the lines in register
+     rowLineRegisters[0], each row the blanking in rowLineRegisters[1] plus
+     the window's width (the columns of windowCountRegisters at their read
+     mode's scale) plus rowLineExtraClocks[k], at least
+     rowLineLeastClocks[k], while the read mode register of
+     windowCountRegisters holds rowLineModes[k] (no line, unlit, while it
+     holds none of them), in clocks of rowLineClockKHz over two to the low
+     two bits of rowLineRegisters[2]. */
+  uint16_t rowLineRegisters[3];
+  uint16_t rowLineModes[3];
+  uint16_t rowLineExtraClocks[3];
+  uint16_t rowLineLeastClocks[3];
+  uint32_t rowLineClockKHz;
 } VsimConfig;
 
 enum { VSIM_MOSAIC_RGGB = 0, VSIM_MOSAIC_GBRG = 1, VSIM_MOSAIC_BGGR = 2, VSIM_MOSAIC_GRBG = 3 };

@@ -229,6 +229,11 @@ struct SimFields {
   uint16_t pllLineModeRegister;
   uint16_t pllLineModeValues[3][2];
   uint16_t pllLineModeClocks[3][2];
+  uint16_t rowLineRegisters[3];
+  uint16_t rowLineModes[3];
+  uint16_t rowLineExtraClocks[3];
+  uint16_t rowLineLeastClocks[3];
+  uint32_t rowLineClockKHz;
 };
 
 // The cooled boards' register sets, as the profiles name them: the later
@@ -727,6 +732,28 @@ class SimProfile {
           c.pllLineModeValues[r][k] = values[r][k];
           c.pllLineModeClocks[r][k] = clocks[r][k];
         }
+    });
+  }
+  // The exposure that lights the chart (not the pacing) of a sensor whose
+  // line is its blanking in register `blanking` plus its window's width
+  // (the window counts' columns at their read mode's scale) plus a part of
+  // the read mode's own, `extra[k]` clocks while the window counts' mode
+  // register holds `modes[k]`, at least `least[k]`, in clocks of `clockKHz`
+  // divided by two to the low two bits of register `divider`: lines in its
+  // register `lines`.
+  constexpr SimProfile RowLines(uint16_t lines, uint16_t blanking, uint16_t divider, uint32_t clockKHz,
+                                const uint16_t (&modes)[3], const uint16_t (&extra)[3],
+                                const uint16_t (&least)[3]) const {
+    return With([&](SimFields& c) {
+      c.rowLineRegisters[0] = lines;
+      c.rowLineRegisters[1] = blanking;
+      c.rowLineRegisters[2] = divider;
+      for (int k = 0; k < 3; ++k) {
+        c.rowLineModes[k] = modes[k];
+        c.rowLineExtraClocks[k] = extra[k];
+        c.rowLineLeastClocks[k] = least[k];
+      }
+      c.rowLineClockKHz = clockKHz;
     });
   }
   // The same from a sensor's description of its shutter, where it has one.

@@ -44,8 +44,8 @@ const Exception kExceptions[] = {
      "their exposure is lines of their sensor, but the line's length is a constant of the model's own "
      "tables (by resolution and speed), which no register tells the simulator; MTR3CMOS12580KMA's I/O "
      "ticks leave out an offset that follows the sample width", {
-      0x158A, 0x158B, 0x1186, 0xA131, 0xA310, 0xA312, 0xC510, 0xD510, 0xF130, 0xF200, 0xF310, 0x3510, 0x3511,
-      0x4510, 0x4511, 0x6035, 0x6121, 0x6131, 0x6130, 0x6200, 0x6201, 0x5002, 0x6310, 0x5003}},
+      0x158A, 0x158B, 0xA131, 0xC510, 0xD510, 0xF130, 0x3510, 0x3511,
+      0x4510, 0x4511, 0x6035, 0x6121, 0x6131, 0x6130, 0x6200}},
     {"UCMOS02000KPB: its open bridge's shutter start follows a rule of two regimes, a short exposure's "
      "from the frame's start offset and a long one's fixed, so that the shutter and the frame alone do not "
      "tell them apart", {0x1251}},
@@ -70,10 +70,11 @@ const Exception kExceptions[] = {
 // (both rows), whose exposure is lines of 316 us. A quarter of the default
 // exposure is too few of those lines for twice the time to be twice the
 // lines, and on the USB 2.0 rows the default itself already clips the white
-// patch: they are lit at whole lines instead.
+// patch: they are lit at whole lines instead. So is UCMOS01900KPB, whose
+// default exposure (1.28 ms) is 33 of its 38.4 us rows.
 const uint16_t kWholeLines[] = {
-    0x14F0, 0x14EE, 0x14F2, 0x14F4, 0x147A, 0x1478, 0x1372, 0x1370, 0x14B7, 0x14BB, 0x14B9,
-    0x135A, 0x134E, 0x1350, 0x1571, 0x1575, 0x1352, 0x1354, 0x1492, 0x1494, 0x15CA, 0x15CB,
+    0x14F0, 0x14EE, 0x14F2, 0x14F4, 0x147A, 0x1478, 0x1372, 0x1370, 0x14B7, 0x14BB, 0x14B9, 0x135A,
+    0x134E, 0x1350, 0x1571, 0x1575, 0x1352, 0x1354, 0x1492, 0x1494, 0x15CA, 0x15CB, 0x6201,
 };
 
 const Exception* ExceptionOf(uint16_t product) {
@@ -119,11 +120,26 @@ class ExposedChart : public LiveChart<Param> {
   }
   // The line the profile of `product` paces, in microseconds: the length the
   // library last wrote to its line register (a board word, or that many of
-  // the sensor's 8-bit registers, low byte first) at its clock.
+  // the sensor's 8-bit registers, low byte first) at its clock; or the row
+  // a profile lighting the chart by rows reads, its blanking plus its
+  // window's columns at the read mode's scale plus the mode's part, at
+  // least the mode's shortest row, at its clock over the sensor's divider.
   double LineUs(uint16_t product) {
     VsimConfig c{};
     this->template S<decltype(vsim_live_config)>("vsim_live_config")(product, &c);
     const auto read = this->template S<decltype(vsim_register)>("vsim_register");
+    if (c.rowLineClockKHz) {
+      uint16_t mode = 0, columns = 0, blanking = 0, divider = 0;
+      EXPECT_EQ(1, read(this->id_, c.windowCountRegisters[2], &mode));
+      EXPECT_EQ(1, read(this->id_, c.windowCountRegisters[0], &columns));
+      EXPECT_EQ(1, read(this->id_, c.rowLineRegisters[1], &blanking));
+      EXPECT_EQ(1, read(this->id_, c.rowLineRegisters[2], &divider));
+      const auto k = static_cast<size_t>(std::find(c.rowLineModes, c.rowLineModes + 3, mode) - c.rowLineModes);
+      if (k == 3) return 0;
+      const uint32_t width = (columns + 1u) / ((mode & 0x0Fu) + 1u);
+      const uint32_t row = std::max<uint32_t>(blanking + width + c.rowLineExtraClocks[k], c.rowLineLeastClocks[k]);
+      return double(row << (divider & 3u)) * 1000 / c.rowLineClockKHz;
+    }
     uint64_t clocks = 0;
     for (uint32_t i = 0; i < std::max<uint32_t>(c.lineLengthBytes, 1); ++i) {
       uint16_t v = 0;

@@ -11,6 +11,7 @@
 #include "base/implcfg.h"
 #include "device/sim_profile.h"
 #include "models/boards/cmos_boards.h"
+#include "models/cmos/sensor_2048_8bit.h"
 #include "models/cmos/sensor_2048_camera.h"
 #include "models/core/sim_boards.h"
 #include "models/group19/model_names.h"
@@ -45,7 +46,13 @@ inline constexpr SimProfile kSimProfiles[] = {
     // UCMOS03100KPE: a CMOS board that carries the colour 2048 x 1536 8-bit sensor's frames, the
     // window in the sensor's columns (4) and rows (3) less one, 1, 2 or 3 a pixel by its read mode
     // (0x22), no chip read at the open.
-    CmosBoardProfile(0x1186).Sensor(2048, 1536, false, 8).WindowCounts(4, 3, 0x22),
+    // Its exposure in rows of the blanking, the window and the read mode's part (no shorter than the
+    // mode's shortest row), at the clock over its divider.
+    CmosBoardProfile(0x1186).Sensor(2048, 1536, false, 8).WindowCounts(4, 3, 0x22)
+        .RowLines(sensor2048x8::kExposureLines, sensor2048x8::kHBlank, sensor2048x8::kClock,
+                  sensor2048x8::kClocksPerUs * 1000,
+                  {sensor2048cam::kWindows[0].mode, sensor2048cam::kWindows[1].mode, sensor2048cam::kWindows[2].mode},
+                  {369, 695, 1013}, {647, 1305, 1947}),
 };
 // clang-format on
 

@@ -7,6 +7,7 @@
 
 #include "device/sim_profile.h"
 #include "models/cmos/sensor_1600_camera.h"
+#include "models/cmos/sensor_2048_8bit.h"
 #include "models/core/sim_boards.h"
 #include "models/group20/model_names.h"
 
@@ -42,7 +43,11 @@ inline constexpr Placed kCatalogue[] = {{420, kEntry}};
 inline constexpr SimProfile kSimProfiles[] = {
     // UCMOS01900KPA: the CMOS board with the colour 1600 x 1200 8-bit sensor, read whole at 1:1 or
     // 2:1 (0x22 = 0x11).
-    CmosBoardProfile(0xF200).Sensor(1600, 1200, false, 8).WindowCounts(4, 3, 0x22),
+    // Its exposure in rows of the blanking, the window and the read mode's part, at the clock over
+    // its divider: the line its speed's table holds.
+    CmosBoardProfile(0xF200).Sensor(1600, 1200, false, 8).WindowCounts(4, 3, 0x22)
+        .RowLines(sensor2048x8::kExposureLines, sensor2048x8::kHBlank, sensor2048x8::kClock,
+                  sensor2048x8::kClocksPerUs * 1000, kSensor.readModes, {369, 695, 369}, {0, 0, 0}),
 };
 // clang-format on
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "device/sim_profile.h"
+#include "models/cmos/sensor_2048_8bit.h"
 #include "models/core/sim_boards.h"
 #include "models/group20/model_names.h"
 #include "models/group20/sensor_2048_timing.h"
@@ -32,7 +33,13 @@ inline constexpr Placed kCatalogue[] = {{290, kEntry}};
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {
     // UCMOS03100KPG and its triggered twin: UCMOS03100KPE's board and sensor.
-    CmosBoardProfile(0xA312).Sensor(2048, 1536, false, 8).WindowCounts(4, 3, 0x22),
+    // Its exposure in rows of the blanking, the window and the read mode's part (no shorter than the
+    // mode's shortest row), at the clock over its divider.
+    CmosBoardProfile(0xA312).Sensor(2048, 1536, false, 8).WindowCounts(4, 3, 0x22)
+        .RowLines(sensor2048x8::kExposureLines, sensor2048x8::kHBlank, sensor2048x8::kClock,
+                  sensor2048x8::kClocksPerUs * 1000,
+                  {sensor2048cam::kWindows[0].mode, sensor2048cam::kWindows[1].mode, sensor2048cam::kWindows[2].mode},
+                  {369, 695, 1013}, {647, 1305, 1947}),
 };
 // clang-format on
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "device/sim_profile.h"
+#include "models/cmos/sensor_2048_8bit.h"
 #include "models/cmos/sensor_2048_camera.h"
 #include "models/core/sim_boards.h"
 #include "models/group21/model_names.h"
@@ -45,7 +46,13 @@ inline constexpr Placed kCatalogue[] = {{280, kEntry}};
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {
     // UCMOS03100KPK and UCMOS03100KPL: UCMOS03100KPE's board and sensor (4:1 by 0x22 = 3).
-    CmosBoardProfile(0x6310).Sensor(2048, 1536, false, 8).WindowCounts(4, 3, 0x22),
+    // Its exposure in rows of the blanking, the window and the read mode's part (no shorter than the
+    // mode's shortest row), at the clock over its divider.
+    CmosBoardProfile(0x6310).Sensor(2048, 1536, false, 8).WindowCounts(4, 3, 0x22)
+        .RowLines(sensor2048x8::kExposureLines, sensor2048x8::kHBlank, sensor2048x8::kClock,
+                  sensor2048x8::kClocksPerUs * 1000,
+                  {sensor2048cam::kWindows[0].mode, sensor2048cam::kWindows[1].mode, sensor2048cam::kWindows[2].mode},
+                  {369, 695, 1013}, {647, 1305, 1947}),
 };
 // clang-format on
 

@@ -9,6 +9,7 @@
 
 #include "device/sim_profile.h"
 #include "models/cmos/sensor_1600_camera.h"
+#include "models/cmos/sensor_2048_8bit.h"
 #include "models/core/sim_boards.h"
 #include "models/group21/model_names.h"
 
@@ -50,7 +51,11 @@ inline constexpr Placed kCatalogue[] = {{290, kEntry}};
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {
     // UCMOS03100KPK and UCMOS03100KPL: UCMOS03100KPE's board and sensor (4:1 by 0x22 = 3).
-    CmosBoardProfile(0x5003).Sensor(2048, 1536, false, 8).WindowCounts(4, 3, 0x22),
+    // Its exposure in rows of the blanking, the window and the read mode's part, at the clock over
+    // its divider: the line its speed's table holds.
+    CmosBoardProfile(0x5003).Sensor(2048, 1536, false, 8).WindowCounts(4, 3, 0x22)
+        .RowLines(sensor2048x8::kExposureLines, sensor2048x8::kHBlank, sensor2048x8::kClock,
+                  sensor2048x8::kClocksPerUs * 1000, kSensor.readModes, {369, 695, 369}, {0, 0, 0}),
 };
 // clang-format on
 
