@@ -11,9 +11,8 @@ namespace vantrel::sensor2048x8 {
 
 uint32_t RowLength(uint32_t res, uint16_t blanking, uint16_t width, uint32_t speed) {
   const uint32_t base = uint32_t{blanking} + width;
-  uint32_t row = res == 0   ? std::max(base + 369u, 647u)
-                 : res == 1 ? std::max(base + 695u, 1305u)
-                            : std::max(base + 1013u, 1947u);
+  const uint32_t k = std::min(res, 2u);
+  uint32_t row = std::max(base + kRowPart[k], uint32_t{kShortestRow[k]});
   if (speed == 0) {
     row *= 4;
   } else if (speed == 1 || speed == 2) {

@@ -27,6 +27,10 @@ inline constexpr uint16_t kHBlank = 0x05, kVBlank = 0x06, kClock = 0x0A;
 inline constexpr uint16_t kRowMode = 0x22, kColumnMode = 0x23;
 inline constexpr uint16_t kGains[4] = {0x2B, 0x2C, 0x2D, 0x2E};
 inline constexpr uint32_t kClocksPerUs = 48;
+// What a row adds to the blanking and the window's columns at each
+// resolution (full, 2:1, 3:1), and the shortest row there, in pixel clocks
+// before the speed's divider.
+inline constexpr uint16_t kRowPart[3] = {369, 695, 1013}, kShortestRow[3] = {647, 1305, 1947};
 
 // The row length in pixel clocks of a window `width` columns wide after
 // `blanking`, at resolution `res` and speed `speed`.

@@ -41,7 +41,7 @@ inline constexpr SimProfile kSimProfiles[] = {
         .RowLines(sensor2048x8::kExposureLines, sensor2048x8::kHBlank, sensor2048x8::kClock,
                   sensor2048x8::kClocksPerUs * 1000,
                   {sensor2048cam::kWindows[0].mode, sensor2048cam::kWindows[1].mode, sensor2048cam::kWindows[2].mode},
-                  {369, 695, 1013}, {647, 1305, 1947}),
+                  sensor2048x8::kRowPart, sensor2048x8::kShortestRow),
 };
 // clang-format on
 

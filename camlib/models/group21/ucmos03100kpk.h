@@ -45,14 +45,14 @@ inline constexpr Placed kCatalogue[] = {{280, kEntry}};
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {
-    // UCMOS03100KPK and UCMOS03100KPL: UCMOS03100KPE's board and sensor (4:1 by 0x22 = 3).
+    // UCMOS03100KPK: UCMOS03100KPE's board and sensor, read 1:1, 2:1 or 3:1 by 0x22 (0, 0x11, 0x22).
     // Its exposure in rows of the blanking, the window and the read mode's part (no shorter than the
     // mode's shortest row), at the clock over its divider.
     CmosBoardProfile(0x6310).Sensor(2048, 1536, false, 8).WindowCounts(4, 3, 0x22)
         .RowLines(sensor2048x8::kExposureLines, sensor2048x8::kHBlank, sensor2048x8::kClock,
                   sensor2048x8::kClocksPerUs * 1000,
                   {sensor2048cam::kWindows[0].mode, sensor2048cam::kWindows[1].mode, sensor2048cam::kWindows[2].mode},
-                  {369, 695, 1013}, {647, 1305, 1947}),
+                  sensor2048x8::kRowPart, sensor2048x8::kShortestRow),
 };
 // clang-format on
 
