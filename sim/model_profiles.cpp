@@ -290,6 +290,8 @@ void ApplyProfile(const vantrel::SimProfile& p, VsimConfig* out) {
       out->pllLineModeValues[r][k] = c.pllLineModeValues[r][k];
       out->pllLineModeClocks[r][k] = c.pllLineModeClocks[r][k];
     }
+  out->binModeClockRegister = c.binModeClockRegister;
+  for (int m = 0; m < 3; ++m) out->binModeClocksKHz[m] = c.binModeClocksKHz[m];
   out->product = product;
   out->vendor = vendor;
 }

@@ -29,10 +29,6 @@ struct Exception {
 
 // clang-format off
 const Exception kExceptions[] = {
-    {"UCMOS03100KPJ: at its smallest resolution an exposure writes a frame of its lines and no "
-     "shutter, and that frame at the line its profile paces (48 MHz) lasts four times the exposure: that "
-     "readout's line or clock is not the profile's", {
-      0xF312}},
     {"the complementary-colour CCDs (EXCCD00430KPA/KPB/KPC): the library hands out their samples "
      "converted to a Bayer mosaic whose green doubles the luminance, so that it reaches full scale at "
      "half the default exposure, not the sensor's own", {
