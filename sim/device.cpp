@@ -2,6 +2,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "bin_mode_clock.h"
 #include "board_1081.h"
 #include "board_1280.h"
 #include "bridge_2048.h"
@@ -302,7 +303,8 @@ SensorTimes LinePacing(const Device& d) {
   const uint64_t clockKHz = fast ? c.fastClockKHz : c.pixelClockKHz;
   const uint64_t lines = FrameLines(d), line = LineClocks(d) * divisor;
   const uint64_t us = line * lines * 1000u / clockKHz;
-  return {us < c.shortestFrameUs ? c.shortestFrameUs : us, ShutterUs(d, lines, line, static_cast<double>(clockKHz))};
+  return {us < c.shortestFrameUs ? c.shortestFrameUs : us,
+          ShutterUs(d, lines, line, BinModeExposureKHz(d, static_cast<double>(clockKHz)))};
 }
 
 }  // namespace

@@ -297,6 +297,8 @@ void ApplyProfile(const vantrel::SimProfile& p, VsimConfig* out) {
     out->rowLineLeastClocks[k] = c.rowLineLeastClocks[k];
   }
   out->rowLineClockKHz = c.rowLineClockKHz;
+  out->binModeClockRegister = c.binModeClockRegister;
+  for (int m = 0; m < 3; ++m) out->binModeClocksKHz[m] = c.binModeClocksKHz[m];
   out->product = product;
   out->vendor = vendor;
 }

@@ -234,6 +234,8 @@ struct SimFields {
   uint16_t rowLineExtraClocks[3];
   uint16_t rowLineLeastClocks[3];
   uint32_t rowLineClockKHz;
+  uint16_t binModeClockRegister;
+  uint32_t binModeClocksKHz[3];
 };
 
 // The cooled boards' register sets, as the profiles name them: the later
@@ -295,6 +297,12 @@ struct SimShutterRule {
   bool fromEnd;
   uint16_t offset;
   uint8_t linesEach = 1;
+};
+// A readout's exposure clock: its MHz and its bin k (its clocks counted
+// k x k times).
+struct SimBinClock {
+  double mhz;
+  uint8_t bin;
 };
 // Where a description puts that shutter: `bytes` of the sensor's registers
 // from `reg` on, behind the board's bridge or (`direct`) written as they are
@@ -754,6 +762,18 @@ class SimProfile {
         c.rowLineLeastClocks[k] = least[k];
       }
       c.rowLineClockKHz = clockKHz;
+    });
+  }
+  // The clocks at which a sensor's shutter lines count the exposure (not
+  // the pacing) while the board's bin mode register `mode` holds 0, 1, 2:
+  // each mode's `clocks[m]`, a readout binned k x k counting its clocks
+  // k x k times over, so that its lines stand for the exposure at that
+  // clock times k x k.
+  constexpr SimProfile BinModeExposureClocks(uint16_t mode, const SimBinClock (&clocks)[3]) const {
+    return With([&](SimFields& c) {
+      c.binModeClockRegister = mode;
+      for (int m = 0; m < 3; ++m)
+        c.binModeClocksKHz[m] = static_cast<uint32_t>(clocks[m].mhz * 1000 * clocks[m].bin * clocks[m].bin + 0.5);
     });
   }
   // The same from a sensor's description of its shutter, where it has one.

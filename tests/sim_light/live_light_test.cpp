@@ -155,19 +155,24 @@ INSTANTIATE_TEST_SUITE_P(Boards, ReadModeBoards, ::testing::ValuesIn(kReadModeBo
 // The Sony sensors whose line follows the board's bin mode, full and
 // binned: the shutter counts lines of each readout's clock (the binned
 // 3072 x 2048 readout's lines counted twice, the binned 1920 x 1200 line
-// in halves), and the same exposure lights the chart alike in both.
+// in halves, the binned 684 x 512 readout's clocks nine times over), and
+// the same exposure lights the chart alike in both. A model's tone curve,
+// where it has one, is off: the picture as linear as the samples.
 constexpr LightCase kBinModeBoards[] = {
     {"E3CMOS06300KMA", 0x1150},  // lines counted twice, binned
     {"E3CMOS06300KPA", 0x1100},  // ... at a quarter of the clock
     {"E3CMOS02300KPA", 0x400C},  // the binned line in halves
+    {"UCMOS03100KPJ", 0xF312},   // 21.3 MHz binned 3 x 3, nine times over
     {"MTR3ISPM03150KPB", 0x113A},
 };
 
 class BinModeBoards : public LiveChart<LightCase> {};
 
 TEST_P(BinModeBoards, BrightnessKeepsToTheExposureFullOrBinned) {
-  StartLive(GetParam().product, false,
-            [this](HNerilux h) { ASSERT_EQ(S_OK, L<HRESULT(HNerilux, uint32_t)>("Nerilux_put_eSize")(h, 0)); });
+  StartLive(GetParam().product, false, [this](HNerilux h) {
+    ASSERT_EQ(S_OK, L<HRESULT(HNerilux, uint32_t)>("Nerilux_put_eSize")(h, 0));
+    L<HRESULT(HNerilux, uint32_t, int32_t)>("Nerilux_put_Option")(h, NX_OPTION_CURVE, 0);
+  });
   uint32_t mn = 0, mx = 0, def = 0;
   ASSERT_EQ(S_OK,
             L<HRESULT(HNerilux, uint32_t*, uint32_t*, uint32_t*)>("Nerilux_get_ExpTimeRange")(h_, &mn, &mx, &def));

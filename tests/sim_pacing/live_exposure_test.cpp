@@ -3,8 +3,9 @@
 // picture follows it, twice the exposure twice as bright until the sensor's
 // full scale, which a long enough exposure reaches. The boards whose
 // exposure the simulator does not decode keep the chart's own light; they
-// are the exception table's, each with why. At the smallest resolution, on
-// the held simulator's clock, so that an exposure costs little real time.
+// are the exception table's, each with why. At the smallest resolution (or
+// the smallest whose rows show the chart's patches), on the held
+// simulator's clock, so that an exposure costs little real time.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,13 +30,11 @@ struct Exception {
 
 // clang-format off
 const Exception kExceptions[] = {
-    {"UCMOS03100KPJ: at its smallest resolution an exposure writes a frame of its lines and no "
-     "shutter, and that frame at the line its profile paces (48 MHz) lasts four times the exposure: that "
-     "readout's line or clock is not the profile's", {
-      0xF312}},
     {"the complementary-colour CCDs (EXCCD00430KPA/KPB/KPC): the library hands out their samples "
-     "converted to a Bayer mosaic whose green doubles the luminance, so that it reaches full scale at "
-     "half the default exposure, not the sensor's own", {
+     "converted to a Bayer mosaic whose green is twice the mean of the four complementary samples it comes "
+     "from (on grey the conversion's colour terms vanish: red and blue keep that mean), so that at half the "
+     "default exposure the chart's full-scale bars already fill the green's full scale, where the sensor's "
+     "own samples stand at half of it", {
       0x804B, 0x804A, 0x805A}},
     {"EXCCD05100KPA: its longest exposure is its default (77.5 ms), the chart as drawn, so that no "
      "exposure it takes reaches full scale", {
@@ -52,9 +51,6 @@ const Exception kExceptions[] = {
     {"UCMOS02070KPA: its sensor 0xCB17 counts the exposure in half lines at its first resolution and in "
      "quarter lines at its second, which its frames do not tell apart", {
       0x1564}},
-    {"ATR3CMOS00560KMA (both rows): its smallest resolution bins its 264 rows to one line, too few "
-     "rows for the chart", {
-      0x15AC, 0x15AD}},
     {"the 557-megapixel sensor (ATR3CMOS557060KMA, both rows): its smallest frame is too large to "
      "stream here", {
       0x15B6, 0x15B7}},
@@ -76,6 +72,17 @@ const uint16_t kWholeLines[] = {
     0x14F0, 0x14EE, 0x14F2, 0x14F4, 0x147A, 0x1478, 0x1372, 0x1370, 0x14B7, 0x14BB, 0x14B9, 0x135A,
     0x134E, 0x1350, 0x1571, 0x1575, 0x1352, 0x1354, 0x1492, 0x1494, 0x15CA, 0x15CB, 0x6201,
 };
+
+// ATR3CMOS00560KMA (both rows) bins its 264 rows down to a single line at
+// its smallest resolution, and binned by four or more (66 rows or fewer)
+// each of the chart's three bands of rows lies within its patches' borders
+// (a twentieth of a sixth of its 2112 columns, 17 rows): its chart is
+// judged in its rows binned by two.
+struct ChartReadout {
+  uint16_t product;
+  uint32_t resolution;
+};
+const ChartReadout kChartReadouts[] = {{0x15AC, 1}, {0x15AD, 1}};
 
 const Exception* ExceptionOf(uint16_t product) {
   for (const Exception& e : kExceptions)
@@ -174,7 +181,15 @@ class LiveExposure : public ExposedChart<ModelCase> {};
 TEST_P(LiveExposure, PictureFollowsTheExposure) {
   const ModelCase& m = GetParam();
   if (const Exception* e = ExceptionOf(m.product)) GTEST_SKIP() << e->why;
-  StartLive(m.product, true);
+  const auto readout = std::find_if(std::begin(kChartReadouts), std::end(kChartReadouts),
+                                    [&m](const ChartReadout& r) { return r.product == m.product; });
+  if (readout == std::end(kChartReadouts)) {
+    StartLive(m.product, true);
+  } else {
+    StartLive(m.product, true, [&](HNerilux h) {
+      ASSERT_EQ(S_OK, L<HRESULT(HNerilux, uint32_t)>("Nerilux_put_eSize")(h, readout->resolution));
+    });
+  }
   if (std::find(std::begin(kWholeLines), std::end(kWholeLines), m.product) == std::end(kWholeLines))
     return ExpectPictureFollows();
   // As many whole lines as fit in two fifths of the default (8 to 14 of
