@@ -1,4 +1,5 @@
-// The four accessory devices and their camera objects. The light source and
+// The four accessory devices and the makers of their camera objects. The
+// light source and
 // the updater check a chip identifier and read a version word at open; the
 // auto-focus adapter and the filter wheel load their settings from the
 // EEPROM's configuration block and answer the camera object's accessory
@@ -12,7 +13,6 @@
 #include "camera/accessory_interfaces.h"
 #include "device/catalogue.h"
 #include "models/accessory/accessory_device.h"
-#include "usb/impl_usb.h"
 
 namespace vantrel {
 
@@ -87,23 +87,7 @@ class CFILTERWHEEL : public AccessoryModel<CFILTERWHEEL>, public IFILTERWHEEL {
   FilterWheel wheel_;
 };
 
-// The adapter's and the wheel's camera objects reach their command interface.
-class ImplAFADAPTER : public ImplUsb<CAFADAPTER> {
- public:
-  ImplAFADAPTER(const CamModel* model, std::unique_ptr<Implcfg> cfg, const char16_t* path)
-      : ImplUsb(model, std::move(cfg), path) {
-    focusAdapter = this;
-  }
-};
-
-class ImplFILTERWHEEL : public ImplUsb<CFILTERWHEEL> {
- public:
-  ImplFILTERWHEEL(const CamModel* model, std::unique_ptr<Implcfg> cfg, const char16_t* path)
-      : ImplUsb(model, std::move(cfg), path) {
-    filterWheel = this;
-  }
-};
-
+// The camera objects of the four, built in one unit (usb_accessory.cpp).
 ICam* NewChipAccessory(const ChipAccessoryOpen& open, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                        const CamModel* model);
 ICam* CreateAfAdapter(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);

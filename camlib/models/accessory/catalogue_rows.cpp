@@ -3,6 +3,7 @@
 // default for a model without resolutions.
 #include "models/accessory/catalogue_rows.h"
 
+#include "base/implcfg.h"
 #include "models/accessory/accessories.h"
 #include "models/core/model_entry.h"
 

@@ -16,8 +16,4 @@ HRESULT CFILTERWHEEL::SetSlot(int32_t count) {
   return wheel_.SetSlot(count, nullptr);
 }
 
-ICam* CreateFilterWheel(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
-  return MakeUsbCamera<ImplFILTERWHEEL>(path, std::move(cfg), model);
-}
-
 }  // namespace vantrel

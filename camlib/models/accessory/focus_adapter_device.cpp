@@ -15,8 +15,4 @@ void CAFADAPTER::CloseUSB() {
   AccessoryModel::CloseUSB();
 }
 
-ICam* CreateAfAdapter(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
-  return MakeUsbCamera<ImplAFADAPTER>(path, std::move(cfg), model);
-}
-
 }  // namespace vantrel

@@ -22,9 +22,4 @@ HRESULT CChipAccessory::OpenUSB() {
   return open_.versionFromFpga ? bReadFPGA(open_.versionReg, &fpgaVersion) : bReadReg(open_.versionReg, &fpgaVersion);
 }
 
-ICam* NewChipAccessory(const ChipAccessoryOpen& open, const char16_t* path, std::unique_ptr<Implcfg> cfg,
-                       const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<CChipAccessory>>(path, std::move(cfg), model, open);
-}
-
 }  // namespace vantrel

@@ -7,13 +7,15 @@
 #include <memory>
 #include <utility>
 
-#include "base/implcfg.h"
-
 namespace vantrel {
 
+class Implcfg;
 struct CamModel;
 struct ICam;
 
+// The configuration is only declared here: the maker's parameter is destroyed
+// in this function, so a unit that instantiates it (a family's factory, an
+// entry naming one) includes base/implcfg.h, as the makers' headers do.
 template <auto kMake, const auto& kDescription>
 ICam* DescribedModel(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
   return kMake(kDescription, path, std::move(cfg), model);

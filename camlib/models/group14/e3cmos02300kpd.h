@@ -22,7 +22,9 @@ using F = SonyField;
 using S = SonyStep;
 using End = StepEnd;
 
-inline constexpr uint16_t kPid = 0x11C2;
+// The board's open and frame, found by the USB 3.0 row's identifier; the
+// entry takes both of its identifiers from here.
+inline constexpr const DeviceIo& kIo = DeviceIoFor(0x11C2);
 
 inline constexpr RegRow kHold = Page(2, 0x01, 0x01), kRelease = Page(2, 0x01, 0x00);
 // Sensor register 0x0203 holds the sensor in reset: before the start-up and
@@ -161,10 +163,9 @@ inline constexpr RegRow kFanOffAndReset[] = {{sonyreg::kFan, 0}, kReset[0], kRes
 inline constexpr SonyStepRow kStop[] = {DoStep(S::kGateClose), RunStep(Program(T::kBoard, E::kEach, kFanOffAndReset))};
 
 inline constexpr SonySensor kSensor = [] {
-  const DeviceIo& io = DeviceIoFor(kPid);
   SonySensor s;
-  s.board.open = io.open;
-  s.board.frameExtraBytes = io.extraBytes;
+  s.board.open = kIo.open;
+  s.board.frameExtraBytes = kIo.extraBytes;
   s.board.initialLine = 3750;
   s.exposure.rule = SonyLineRule::kRounded;
   s.exposure.clockMHz = 27.2;
@@ -196,7 +197,7 @@ inline constexpr ResolutionRow kResolutions[] = {{1920, 1200, 30, 1, 1}, {960, 6
 
 // clang-format off
 inline constexpr Model kEntry = Model(u"E3CMOS02300KPD", "e3cmos02300kpd")
-    .Usb3(kPid, 0x11C3, u"E3CMOS02300KPD(USB2.0)")
+    .Usb3(kIo.pid[0], kIo.pid[1], u"E3CMOS02300KPD(USB2.0)")
     .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kSt4 | f::kRaw12 | f::kFan | f::kTriggerSoftware |
            f::kBlackLevel | f::kDdrAny | f::kRaw8)
     .Speed(2, 1).Resolutions(kResolutions).Fan(1).PixelSize(3.75f).Mosaic(kGRBG).Colour(kNeutral)

@@ -218,7 +218,7 @@ class GenerationRules : public CmosBoardWrites {
   }
 
  private:
-  bool Later() const { return cmos_.fpgaVersion >= kLaterBoard; }
+  bool Later() const { return cmos_.fpgaVersion >= s_.open.laterFrom; }
   const Generation& Gen() const { return Later() ? s_.later : s_.earlier; }
 
   // The version word (before the check where the product keeps one there),

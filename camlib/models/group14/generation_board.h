@@ -22,9 +22,6 @@
 
 namespace vantrel::group14 {
 
-// The version word from which a board is of the later generation.
-constexpr uint16_t kLaterBoard = 0x300;
-
 // How the open finds the sensor: the FPGA version word read before the chip
 // check (by the products that keep one) or after it, then up to 30 reads of
 // the chip, each after 50 ms.
@@ -34,12 +31,15 @@ struct GenerationOpen {
   uint16_t versionRegister;  // FPGA register of the version word
   uint16_t otherProduct;     // this product keeps it in otherRegister instead (0: none)
   uint16_t otherRegister;
-  uint16_t idLater, idEarlier;  // the identifier at or above kLaterBoard, below it
-  // Below kLaterBoard the identifier is the sensor's, read with the
+  uint16_t idLater, idEarlier;  // the identifier at or above laterFrom, below it
+  // Below laterFrom the identifier is the sensor's, read with the
   // family's register read of register 0x301E; else the FPGA's 0xFFFF.
   bool earlierReadsSensor;
   const char* tagLater;  // the time-out trace's operation, by the check made
   const char* tagEarlier;
+  // The version word from which a board is of the later generation (the
+  // same on every model of these boards so far).
+  uint16_t laterFrom = 0x300;
 };
 
 // Line lengths of one generation by speed: at resolution 0, at another
@@ -184,7 +184,7 @@ template <const vantrel::group14::GenerationSensor& kSensor, const vantrel::mode
 constexpr SimProfile GenerationBoardProfile(uint16_t version, int idIndex = 0) {
   constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
   constexpr bool kMono = (kRow.model.flag & vantrel::modelflag::kMono) != 0;
-  const bool later = version >= vantrel::group14::kLaterBoard;
+  const bool later = version >= kSensor.open.laterFrom;
   const vantrel::group14::Generation& g = later ? kSensor.later : kSensor.earlier;
   const vantrel::group14::GenerationOpen& o = kSensor.open;
   const uint16_t pid = kRow.pid[idIndex];

@@ -13,19 +13,17 @@
 
 namespace vantrel::group21::ucmos05100kpg {
 
-// The row's first identifier, under which the camera takes UCMOS05100KPH's
-// colour matrix.
-inline constexpr uint16_t kFirstId = 0x6510;
-
-inline constexpr Sensor5100Usb2 kSensor = {{},       Rows(sensor5100usb2::kStart), {100, 141, 142, 100}, false,
-                                           kFirstId, kColour05100kph.matrix};
+// Found under the row's first identifier (0x6510), which the entry takes
+// from here, the camera starts with UCMOS05100KPH's colour matrix.
+inline constexpr Sensor5100Usb2 kSensor = {{},     Rows(sensor5100usb2::kStart), {100, 141, 142, 100}, false,
+                                           0x6510, kColour05100kph.matrix};
 
 inline constexpr ColourData kColour = {
     {334, 256, 353}, {1.605827, -0.486844, -0.118983, -0.286934, 1.391442, -0.104508, -0.002111, -0.526306, 1.528417}};
 
 // clang-format off
 inline constexpr Model kEntry = Model(u"UCMOS05100KPG", "ucmos05100kpg")
-    .Usb(kFirstId, 0x6512)
+    .Usb(kSensor.matrixProduct, 0x6512)
     .Flags(f::kVariant0 | f::kRoiHardware | f::kBinSkip | f::kRaw8).Speed(6, 6).Resolutions(kRes2592x1944).Stills(3)
     .PixelSize(2.2f).DefaultResolution(1).Mosaic(kGBRG).Curve().Skipping().Colour(kColour).MaxGain(300)
     .Exposure(294, 2000000, 70000).Factory(Sensor5100Usb2Factory<kSensor>);
