@@ -226,7 +226,7 @@ std::string CameraIndex(const std::vector<Row>& rows) {
          "are written.\n\n"
          "## Family cameras\n\n"
          "Compiled once, each built from a model's description by\n"
-         "`DescribedModel<&New...Camera, description>` (`models/common/model_entry.h`).\n\n"
+         "`DescribedModel<&New...Camera, description>` (`models/core/model_entry.h`).\n\n"
          "| camera | groups | first model |\n|---|---|---|\n";
   table(out, family);
   out << "\n## Models with a class of their own\n\n"
