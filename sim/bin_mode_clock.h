@@ -1,14 +1,16 @@
-// The sensors whose binned readouts count an exposure's lines at clocks of
-// their own, by the board's bin mode (bin_mode_clock.cpp).
+// The sensors whose binned readouts run their lines at clocks of their own,
+// by the board's bin mode (bin_mode_clock.cpp).
 #pragma once
+
+#include <cstdint>
 
 namespace vsim {
 
 struct Device;
 
-// The clock, in kHz, at which the line pacing's shutter lines hold the
-// exposure: the profile's for the bin mode the board holds, else
+// The clock, in kHz, of the line pacing's lines, the frame's and the
+// shutter's alike: the profile's for the bin mode the board holds, else
 // `lineKHz`, the line pacing's own.
-double BinModeExposureKHz(const Device& d, double lineKHz);
+uint64_t BinModeLineKHz(const Device& d, uint64_t lineKHz);
 
 }  // namespace vsim

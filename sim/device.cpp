@@ -290,8 +290,9 @@ SensorTimes (*const kFrameDecodes[])(const Device&) = {
 };
 
 // The line pacing: the frame of the lines and line length the model
-// programmed at the sensor's pixel clock, and the exposure its shutter holds
-// in those lines where the profile names it.
+// programmed at the sensor's pixel clock (its bin mode's, where the profile
+// names one), and the exposure its shutter holds in those lines where the
+// profile names it.
 SensorTimes LinePacing(const Device& d) {
   const VsimConfig& c = d.config;
   if (c.unpaced || !c.pixelClockKHz || !c.lineLengthRegister) return {};
@@ -300,11 +301,10 @@ SensorTimes LinePacing(const Device& d) {
     if (c.clockDivisors[i] && d.registers[c.clockDivisorRegisters[i]] == c.clockDivisorValues[i])
       divisor = c.clockDivisors[i];
   const bool fast = c.fastClockRegister && c.fastClockKHz && d.registers[c.fastClockRegister];
-  const uint64_t clockKHz = fast ? c.fastClockKHz : c.pixelClockKHz;
+  const uint64_t clockKHz = BinModeLineKHz(d, fast ? c.fastClockKHz : c.pixelClockKHz);
   const uint64_t lines = FrameLines(d), line = LineClocks(d) * divisor;
   const uint64_t us = line * lines * 1000u / clockKHz;
-  return {us < c.shortestFrameUs ? c.shortestFrameUs : us,
-          ShutterUs(d, lines, line, BinModeExposureKHz(d, static_cast<double>(clockKHz)))};
+  return {us < c.shortestFrameUs ? c.shortestFrameUs : us, ShutterUs(d, lines, line, static_cast<double>(clockKHz))};
 }
 
 }  // namespace

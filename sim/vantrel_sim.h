@@ -756,11 +756,11 @@ typedef struct VsimConfig {
   uint16_t rowLineExtraClocks[3];
   uint16_t rowLineLeastClocks[3];
   uint32_t rowLineClockKHz;
-  /* The clock of the line pacing's shutter lines by the board's bin mode
+  /* The clock of the line pacing's lines by the board's bin mode
      (binModeClockRegister, 0 = none): binModeClocksKHz[m] while it holds m
      (0 to 2), the line pacing's own clock while it holds another; a readout
      binned k x k whose model counts its clocks k x k times over has its
-     clock times k x k here. The frames keep the line pacing's clock. */
+     clock times k x k here. The frames and the shutter count alike. */
   uint16_t binModeClockRegister;
   uint32_t binModeClocksKHz[3];
 } VsimConfig;

@@ -764,8 +764,8 @@ class SimProfile {
       c.rowLineClockKHz = clockKHz;
     });
   }
-  // The clocks at which a sensor's shutter lines count the exposure (not
-  // the pacing) while the board's bin mode register `mode` holds 0, 1, 2:
+  // The clocks at which a sensor's lines, the shutter's and the frame's,
+  // count while the board's bin mode register `mode` holds 0, 1, 2:
   // each mode's `clocks[m]`, a readout binned k x k counting its clocks
   // k x k times over, so that its lines stand for the exposure at that
   // clock times k x k.

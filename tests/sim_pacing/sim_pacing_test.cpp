@@ -71,9 +71,6 @@ const Exception kExceptions[] = {
     {Gap::kOutlastsLong, "E3CMOS03540KPA (both rows): its model doubles the line for an exposure past 4095 half "
      "lines and grows the frame only past 3194, so a long exposure's frame keeps its 1600 lines of the doubled "
      "line and outlasts the exposure by up to a third (533 ms at 400 ms)", {0x1239, 0x123A}},
-    {Gap::kShortOnly, "UCMOS03100KPJ: its binned readouts count an exposure in clocks of their own (21.3 MHz "
-     "binned 3 x 3), which its model keeps in its source, not in a description the simulator reads: its frame "
-     "time keeps the profile's 48 MHz", {0xF312}},
     {Gap::kShortOnly, "GPCMOS02000KMA: on the fast link its model counts an exposure's lines in a line time "
      "rounded to whole microseconds (the binned line's 9.6 as 10), so the frame ticks it writes the board, and "
      "the sensor's exposure, stop short of a long one", {0x14AB}},

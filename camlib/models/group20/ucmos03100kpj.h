@@ -36,8 +36,9 @@ inline constexpr SimProfile kSimProfiles[] = {
     // U3CMOS03150KPF and UCMOS03100KPJ: the same sensor programmed in place, 8-bit samples only;
     // KPF's lines of 107.9 MHz, KPJ's of 48 MHz with its frames on endpoint 2; the binned frames
     // by the board's modes 1 and 2 at 0x2000. The shutter in 0x0C/0x0D counted back from the
-    // frame's end holds the exposure in lines of each readout's clock, counted bin x bin times:
-    // 48 MHz full and binned 2 x 2, 21.3 MHz binned 3 x 3.
+    // frame's end holds the exposure in the frame's lines, each of the line length's clocks at its
+    // readout's clock counted bin x bin times (48 MHz full and binned 2 x 2, 21.3 MHz binned
+    // 3 x 3): those clocks pace the frames and light the chart.
     SimProfile(0xF312).Endpoint(2).Sensor(2048, 1536, false, 8)
         .ModesOfRow(0x2000, kEntry.Row(false)).Trailer(0)
         .SensorTiming(48000, 0x1007, 2, 0x1009, 3).SensorShutter(0x100C, 2, {true, 0})
