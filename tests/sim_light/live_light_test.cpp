@@ -155,15 +155,19 @@ INSTANTIATE_TEST_SUITE_P(Boards, ReadModeBoards, ::testing::ValuesIn(kReadModeBo
 // The Sony sensors whose line follows the board's bin mode, full and
 // binned: the shutter counts lines of each readout's clock (the binned
 // 3072 x 2048 readout's lines counted twice, the binned 1920 x 1200 line
-// in halves, the binned 684 x 512 readout's clocks nine times over), and
-// the same exposure lights the chart alike in both. A model's tone curve,
-// where it has one, is off: the picture as linear as the samples.
+// in halves, the binned 684 x 512 readout's clocks nine times over, the
+// 2048 x 1536 sensor's full readout on USB 2.0 at 27 MHz and its binned
+// one at 27 MHz counted four times over), and the same exposure lights the
+// chart alike in both. A model's tone curve, where it has one, is off: the
+// picture as linear as the samples.
 constexpr LightCase kBinModeBoards[] = {
     {"E3CMOS06300KMA", 0x1150},  // lines counted twice, binned
     {"E3CMOS06300KPA", 0x1100},  // ... at a quarter of the clock
     {"E3CMOS02300KPA", 0x400C},  // the binned line in halves
     {"UCMOS03100KPJ", 0xF312},   // 21.3 MHz binned 3 x 3, nine times over
     {"MTR3ISPM03150KPB", 0x113A},
+    // 27 MHz full on USB 2.0, 27 MHz four times over binned
+    {"U3CMOS03150KPF_USB2", 0xD312},
 };
 
 class BinModeBoards : public LiveChart<LightCase> {};

@@ -35,10 +35,16 @@ inline constexpr SimProfile kSimProfiles[] = {
     // U3CMOS03150KPF and UCMOS03100KPJ: the same sensor programmed in place, 8-bit samples only;
     // KPF's lines of 107.9 MHz, KPJ's of 48 MHz with its frames on endpoint 2; the binned frames
     // by the board's modes 1 and 2 at 0x2000; the shutter in 0x0C/0x0D counted back from the
-    // frame's end.
-    SimProfile(0xC312, 0xD312).Endpoint(1).Sensor(2048, 1536, false, 8)
+    // frame's end. On USB 2.0 the full readout's lines are of 27 MHz and the binned readout's of
+    // 27 MHz counted 2 x 2 times (the board has no mode 2: its full readout's clock there).
+    SimProfile(0xC312).Endpoint(1).Sensor(2048, 1536, false, 8)
         .ModesOfRow(0x2000, kEntry.Row(false)).Trailer(0)
         .SensorTiming(107900, 0x1007, 2, 0x1009, 3).SensorShutter(0x100C, 2, {true, 0})
+        .ChartExposure(kExposureByResolution[0].def),
+    SimProfile(0xD312).Endpoint(1).Sensor(2048, 1536, false, 8)
+        .ModesOfRow(0x2000, kEntry.Row(false)).Trailer(0)
+        .SensorTiming(27000, 0x1007, 2, 0x1009, 3).SensorShutter(0x100C, 2, {true, 0})
+        .BinModeExposureClocks(0x2000, {{27.0, 1}, {27.0, 2}, {27.0, 1}})
         .ChartExposure(kExposureByResolution[0].def),
 };
 // clang-format on
