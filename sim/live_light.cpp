@@ -6,12 +6,14 @@
 // short-wave-infrared board's exposure (lines of a count on its older
 // logic, its own timer from firmware 0x0300 on) and its sensor's gain in
 // tenths of a decibel; the sensors whose exposure is lines of their PLL's
-// clock, each line their blanking twice and their window's width (their
+// clock, each line their blanking twice and their window's width, or lines
+// of a constant length by speed or resolution (keyed_lines.cpp; their
 // frames keep the library's rate); elsewhere the exposure the frame
 // pacing decodes with the frame time (its gain not decoded). The model's
 // default exposure and gain show the chart as drawn.
 #include "ccd.h"
 #include "device.h"
+#include "keyed_lines.h"
 #include "sony_ccd.h"
 #include "swir_1280.h"
 
@@ -53,7 +55,8 @@ double LiveLight(const Device& d) {
   bool gain = true;
   if (!SonyCcdLight(d, &us, &percent) && !CcdLight(d, &us, &percent) && !Swir1280Light(d, &us, &percent)) {
     const uint16_t* counts = c.exposureCountRegisters;
-    us = c.pllReferenceKHz ? PllLinesUs(d)
+    us = c.keyedLinesRegisters[1] ? KeyedLinesUs(d)
+         : c.pllReferenceKHz      ? PllLinesUs(d)
          : counts[0] && c.exposureCountKHz
              ? double(uint32_t{d.registers[counts[0]]} << 16 | d.registers[counts[1]]) * 1000.0 / c.exposureCountKHz
          : c.exposureUsRegisters[0] ? static_cast<double>(BoardExposureUs(d))

@@ -290,6 +290,18 @@ void ApplyProfile(const vantrel::SimProfile& p, VsimConfig* out) {
       out->pllLineModeValues[r][k] = c.pllLineModeValues[r][k];
       out->pllLineModeClocks[r][k] = c.pllLineModeClocks[r][k];
     }
+  out->keyedLinesRegisters[0] = c.keyedLinesRegisters[0];
+  out->keyedLinesRegisters[1] = c.keyedLinesRegisters[1];
+  out->keyedLineKeyRegister = c.keyedLineKeyRegister;
+  out->keyedLineCount = c.keyedLineCount;
+  out->keyedLinePllKHz = c.keyedLinePllKHz;
+  out->keyedLineSecondKeyRegister = c.keyedLineSecondKeyRegister;
+  for (int i = 0; i < 8; ++i) {
+    out->keyedLineSecondKeys[i] = c.keyedLineSecondKeys[i];
+    out->keyedLineKeys[i] = c.keyedLineKeys[i];
+    out->keyedLineKHz[i] = c.keyedLineKHz[i];
+    out->keyedLineClocks[i] = c.keyedLineClocks[i];
+  }
   out->product = product;
   out->vendor = vendor;
 }

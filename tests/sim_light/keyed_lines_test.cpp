@@ -1,0 +1,110 @@
+// The sensors whose exposure is lines of a length their model's own tables
+// give by speed, resolution or bin/skip mode, which no register holds: the
+// simulator picks the line by what the library wrote (the index of the
+// board's speed request, the blanking or the read mode each writes, the
+// clock divider or the PLL each speed programs), so that at every speed and
+// in every readout, whose lines are others, the same exposure lights the
+// chart alike.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+
+#include "sim_light/live_chart.h"
+
+namespace vantrel::test {
+namespace keyed_lines_test {
+
+struct SpeedLinesCase {
+  const char* name;
+  uint16_t product;
+};
+
+// clang-format off
+constexpr SpeedLinesCase kSpeedLines[] = {
+    {"UCMOS01300KPA", 0xF130},  // a line of 6704, 3352 or 1676 clocks by the speed request's index
+    {"UCMOS01300KPB", 0x6130},  // ... of 3352 or 1676
+    {"UCMOS01300KMA", 0xA131},  // a clock of 24 or 48 MHz by the speed request's index
+    {"UCMOS01300KMB", 0x6131},  // a line of 2977 or 1553 clocks by the blanking, the request's index alike
+    {"UCMOS01200KMA", 0x6121},  // a clock of 24 or 48 MHz by the speed request's index
+    {"U3CMOS04900KPA", 0xC510},  // the PLL's clock of 81 to 96 MHz by the speed's program
+    {"UCMOS00300KPA", 0x6035},   // a line of 2256, 1692 or 1128 clocks by the sensor's clock divider
+};
+// clang-format on
+
+void PrintTo(const SpeedLinesCase& c, std::ostream* os) { *os << c.name; }
+
+class SpeedLines : public LiveChart<SpeedLinesCase> {};
+
+TEST_P(SpeedLines, BrightnessKeepsToTheExposureAtEverySpeed) {
+  StartLive(GetParam().product);
+  uint32_t mn = 0, mx = 0, def = 0;
+  ASSERT_EQ(S_OK,
+            L<HRESULT(HNerilux, uint32_t*, uint32_t*, uint32_t*)>("Nerilux_get_ExpTimeRange")(h_, &mn, &mx, &def));
+  const uint32_t quarter = std::max(mn, def / 4);
+  const double first = LitPatch(quarter, 0);
+  ASSERT_GT(first, 15.0) << "the patch is lit at " << quarter << " us";
+  const HRESULT maxSpeed = L<HRESULT(HNerilux)>("Nerilux_get_MaxSpeed")(h_);
+  ASSERT_GT(maxSpeed, 0) << "more than one speed";
+  for (uint16_t speed = 0; speed <= uint16_t(maxSpeed); ++speed) {
+    ASSERT_EQ(S_OK, L<HRESULT(HNerilux)>("Nerilux_Stop")(h_));
+    ASSERT_LE(0, L<HRESULT(HNerilux, uint16_t)>("Nerilux_put_Speed")(h_, speed));
+    ASSERT_EQ(S_OK, L<HRESULT(HNerilux, NxEventCallback, void*)>("Nerilux_StartPullModeWithCallback")(h_, Images::On,
+                                                                                                      &images_));
+    ASSERT_LE(0, AutoExposure(0));
+    EXPECT_NEAR(LitPatch(quarter, 0) / first, 1.0, 0.12) << "at speed " << speed;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, SpeedLines, ::testing::ValuesIn(kSpeedLines),
+                         [](const ::testing::TestParamInfo<SpeedLinesCase>& i) { return std::string(i.param.name); });
+
+// The other resolutions and bin/skip modes than the smallest resolution's
+// default (skipped on the 2560 x 1922 sensor), each of its own line.
+struct ReadoutCase {
+  const char* name;
+  uint16_t product;
+  uint32_t resolution;
+  int32_t skip;  // the bin/skip mode set so, or -1: left as it is
+};
+
+// clang-format off
+constexpr ReadoutCase kReadouts[] = {
+    {"U3CMOS04900KPA_Binned", 0xC510, 2, 0},        // 3840 clocks, not the skipped 1840
+    {"U3CMOS04900KPA_1280Binned", 0xC510, 1, 0},    // 3200
+    {"U3CMOS04900KPA_USB2_Binned", 0xD510, 2, 0},   // 3840, not 2040
+    {"U3CMOS04900KPC_1280Skipped", 0x3510, 1, 1},   // 2520
+    {"UCMOS00300KPA_640", 0x6035, 0, -1},           // 1768 clocks, not the 320 x 240 readout's 1128
+};
+// clang-format on
+
+void PrintTo(const ReadoutCase& c, std::ostream* os) { *os << c.name; }
+
+class ReadoutLines : public LiveChart<ReadoutCase> {};
+
+TEST_P(ReadoutLines, BrightnessKeepsToTheExposureInEachReadout) {
+  const ReadoutCase& r = GetParam();
+  StartLive(r.product);
+  uint32_t mn = 0, mx = 0, def = 0;
+  ASSERT_EQ(S_OK,
+            L<HRESULT(HNerilux, uint32_t*, uint32_t*, uint32_t*)>("Nerilux_get_ExpTimeRange")(h_, &mn, &mx, &def));
+  const uint32_t quarter = std::max(mn, def / 4);
+  const double first = LitPatch(quarter, 0);
+  ASSERT_GT(first, 15.0) << "the patch is lit at " << quarter << " us";
+  ASSERT_EQ(S_OK, L<HRESULT(HNerilux)>("Nerilux_Stop")(h_));
+  ASSERT_EQ(S_OK, L<HRESULT(HNerilux, uint32_t)>("Nerilux_put_eSize")(h_, r.resolution));
+  if (r.skip >= 0) {
+    ASSERT_LE(0, L<HRESULT(HNerilux, int32_t)>("Nerilux_put_Mode")(h_, r.skip));
+  }
+  ASSERT_EQ(S_OK, L<HRESULT(HNerilux, NxEventCallback, void*)>("Nerilux_StartPullModeWithCallback")(h_, Images::On,
+                                                                                                    &images_));
+  ASSERT_LE(0, AutoExposure(0));
+  EXPECT_NEAR(LitPatch(quarter, 0) / first, 1.0, 0.12) << r.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, ReadoutLines, ::testing::ValuesIn(kReadouts),
+                         [](const ::testing::TestParamInfo<ReadoutCase>& i) { return std::string(i.param.name); });
+
+}  // namespace keyed_lines_test
+}  // namespace vantrel::test
