@@ -4,10 +4,13 @@
 // board's speed request, the blanking or the read mode each writes, the
 // clock divider or the PLL each speed programs), so that at every speed and
 // in every readout, whose lines are others, the same exposure lights the
-// chart alike.
+// chart alike; so too the sensor of chip 0xCB17 that counts half lines at
+// one resolution and quarter lines at the other, told apart by the output
+// width it holds.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <ostream>
 #include <string>
 
@@ -15,6 +18,35 @@
 
 namespace vantrel::test {
 namespace keyed_lines_test {
+
+// A camera on the chart at a quarter of its default exposure, and the
+// patch as lit there, then started again after a change of readout: the
+// same exposure lights it alike.
+template <typename Param>
+class KeyedChart : public LiveChart<Param> {
+ protected:
+  void LightFirst(uint16_t product) {
+    this->StartLive(product);
+    uint32_t mn = 0, mx = 0, def = 0;
+    ASSERT_EQ(S_OK, this->template L<HRESULT(HNerilux, uint32_t*, uint32_t*, uint32_t*)>("Nerilux_get_ExpTimeRange")(
+                        this->h_, &mn, &mx, &def));
+    quarter_ = std::max(mn, def / 4);
+    first_ = this->LitPatch(quarter_, 0);
+    ASSERT_GT(first_, 15.0) << "the patch is lit at " << quarter_ << " us";
+  }
+  void ExpectLitAlikeAfter(const std::function<void(HNerilux)>& change, const std::string& what) {
+    ASSERT_EQ(S_OK, this->template L<HRESULT(HNerilux)>("Nerilux_Stop")(this->h_));
+    change(this->h_);
+    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_EQ(S_OK, this->template L<HRESULT(HNerilux, NxEventCallback, void*)>("Nerilux_StartPullModeWithCallback")(
+                        this->h_, Images::On, &this->images_));
+    ASSERT_LE(0, this->AutoExposure(0));
+    EXPECT_NEAR(this->LitPatch(quarter_, 0) / first_, 1.0, 0.12) << what;
+  }
+
+  uint32_t quarter_ = 0;
+  double first_ = 0;
+};
 
 struct SpeedLinesCase {
   const char* name;
@@ -35,25 +67,17 @@ constexpr SpeedLinesCase kSpeedLines[] = {
 
 void PrintTo(const SpeedLinesCase& c, std::ostream* os) { *os << c.name; }
 
-class SpeedLines : public LiveChart<SpeedLinesCase> {};
+class SpeedLines : public KeyedChart<SpeedLinesCase> {};
 
 TEST_P(SpeedLines, BrightnessKeepsToTheExposureAtEverySpeed) {
-  StartLive(GetParam().product);
-  uint32_t mn = 0, mx = 0, def = 0;
-  ASSERT_EQ(S_OK,
-            L<HRESULT(HNerilux, uint32_t*, uint32_t*, uint32_t*)>("Nerilux_get_ExpTimeRange")(h_, &mn, &mx, &def));
-  const uint32_t quarter = std::max(mn, def / 4);
-  const double first = LitPatch(quarter, 0);
-  ASSERT_GT(first, 15.0) << "the patch is lit at " << quarter << " us";
+  LightFirst(GetParam().product);
+  if (HasFatalFailure()) return;
   const HRESULT maxSpeed = L<HRESULT(HNerilux)>("Nerilux_get_MaxSpeed")(h_);
   ASSERT_GT(maxSpeed, 0) << "more than one speed";
-  for (uint16_t speed = 0; speed <= uint16_t(maxSpeed); ++speed) {
-    ASSERT_EQ(S_OK, L<HRESULT(HNerilux)>("Nerilux_Stop")(h_));
-    ASSERT_LE(0, L<HRESULT(HNerilux, uint16_t)>("Nerilux_put_Speed")(h_, speed));
-    ASSERT_EQ(S_OK, L<HRESULT(HNerilux, NxEventCallback, void*)>("Nerilux_StartPullModeWithCallback")(h_, Images::On,
-                                                                                                      &images_));
-    ASSERT_LE(0, AutoExposure(0));
-    EXPECT_NEAR(LitPatch(quarter, 0) / first, 1.0, 0.12) << "at speed " << speed;
+  for (uint16_t speed = 0; speed <= uint16_t(maxSpeed) && !HasFatalFailure(); ++speed) {
+    ExpectLitAlikeAfter(
+        [&](HNerilux h) { ASSERT_LE(0, L<HRESULT(HNerilux, uint16_t)>("Nerilux_put_Speed")(h, speed)); },
+        "at speed " + std::to_string(speed));
   }
 }
 
@@ -76,31 +100,26 @@ constexpr ReadoutCase kReadouts[] = {
     {"U3CMOS04900KPA_USB2_Binned", 0xD510, 2, 0},   // 3840, not 2040
     {"U3CMOS04900KPC_1280Skipped", 0x3510, 1, 1},   // 2520
     {"UCMOS00300KPA_640", 0x6035, 0, -1},           // 1768 clocks, not the 320 x 240 readout's 1128
+    {"UCMOS02070KPA_1920", 0x1564, 0, -1},          // half lines, not the binned readout's quarters
 };
 // clang-format on
 
 void PrintTo(const ReadoutCase& c, std::ostream* os) { *os << c.name; }
 
-class ReadoutLines : public LiveChart<ReadoutCase> {};
+class ReadoutLines : public KeyedChart<ReadoutCase> {};
 
 TEST_P(ReadoutLines, BrightnessKeepsToTheExposureInEachReadout) {
   const ReadoutCase& r = GetParam();
-  StartLive(r.product);
-  uint32_t mn = 0, mx = 0, def = 0;
-  ASSERT_EQ(S_OK,
-            L<HRESULT(HNerilux, uint32_t*, uint32_t*, uint32_t*)>("Nerilux_get_ExpTimeRange")(h_, &mn, &mx, &def));
-  const uint32_t quarter = std::max(mn, def / 4);
-  const double first = LitPatch(quarter, 0);
-  ASSERT_GT(first, 15.0) << "the patch is lit at " << quarter << " us";
-  ASSERT_EQ(S_OK, L<HRESULT(HNerilux)>("Nerilux_Stop")(h_));
-  ASSERT_EQ(S_OK, L<HRESULT(HNerilux, uint32_t)>("Nerilux_put_eSize")(h_, r.resolution));
-  if (r.skip >= 0) {
-    ASSERT_LE(0, L<HRESULT(HNerilux, int32_t)>("Nerilux_put_Mode")(h_, r.skip));
-  }
-  ASSERT_EQ(S_OK, L<HRESULT(HNerilux, NxEventCallback, void*)>("Nerilux_StartPullModeWithCallback")(h_, Images::On,
-                                                                                                    &images_));
-  ASSERT_LE(0, AutoExposure(0));
-  EXPECT_NEAR(LitPatch(quarter, 0) / first, 1.0, 0.12) << r.name;
+  LightFirst(r.product);
+  if (HasFatalFailure()) return;
+  ExpectLitAlikeAfter(
+      [&](HNerilux h) {
+        ASSERT_EQ(S_OK, L<HRESULT(HNerilux, uint32_t)>("Nerilux_put_eSize")(h, r.resolution));
+        if (r.skip >= 0) {
+          ASSERT_LE(0, L<HRESULT(HNerilux, int32_t)>("Nerilux_put_Mode")(h, r.skip));
+        }
+      },
+      r.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, ReadoutLines, ::testing::ValuesIn(kReadouts),

@@ -57,9 +57,6 @@ const Exception kExceptions[] = {
       0x1365, 0x1366}},
     {"ATR3CMOS81170KMA (both rows): its board's frame and line lengths alone are decoded", {
       0x15CA, 0x15CB}},
-    {"UCMOS02070KPA: its sensor 0xCB17 counts the exposure in half lines at its first resolution and in "
-     "quarter lines at its second, which its frames do not tell apart", {
-      0x1564}},
     {"ATR3CMOS00560KMA (both rows): its smallest resolution bins its 264 rows to one line, too few "
      "rows for the chart", {
       0x15AC, 0x15AD}},
