@@ -6,7 +6,8 @@
 // in every readout, whose lines are others, the same exposure lights the
 // chart alike; so too the sensor of chip 0xCB17 that counts half lines at
 // one resolution and quarter lines at the other, told apart by the output
-// width it holds.
+// width it holds, and the open bridge's sensor whose line its register
+// holds, its shutter counted from the frame's end.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -62,6 +63,7 @@ constexpr SpeedLinesCase kSpeedLines[] = {
     {"UCMOS01200KMA", 0x6121},  // a clock of 24 or 48 MHz by the speed request's index
     {"U3CMOS04900KPA", 0xC510},  // the PLL's clock of 81 to 96 MHz by the speed's program
     {"UCMOS00300KPA", 0x6035},   // a line of 2256, 1692 or 1128 clocks by the sensor's clock divider
+    {"UCMOS02000KPB", 0x1251},   // its line register's 10560, 7500 or 5280 clocks, the shutter from the frame's end
 };
 // clang-format on
 

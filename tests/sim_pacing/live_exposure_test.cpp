@@ -49,9 +49,6 @@ const Exception kExceptions[] = {
      "MTR3CMOS04160KPA, ATR3CMOS02300KMA/KPA, ITCMOS02070KMA/KPA): the ticks hold the exposure and the "
      "readout as one", {
       0x14D0, 0x14D1, 0x14AB, 0x14AC, 0x156A, 0x156B, 0x1509, 0x150A, 0x1485, 0x1486, 0x14DD, 0x14DE, 0x14DB, 0x14DC}},
-    {"UCMOS02000KPB: its open bridge's shutter start follows a rule of two regimes, a short exposure's "
-     "from the frame's start offset and a long one's fixed, so that the shutter and the frame alone do not "
-     "tell them apart", {0x1251}},
     {"ATR3CMOS00390KMB: its board's frame lines alone are decoded (the short-wave-infrared board's "
      "exposure and gain are its successors')", {
       0x1365, 0x1366}},
