@@ -58,7 +58,8 @@ double LiveLight(const Device& d) {
     us = c.keyedLinesRegisters[1] ? KeyedLinesUs(d)
          : c.pllReferenceKHz      ? PllLinesUs(d)
          : counts[0] && c.exposureCountKHz
-             ? double(uint32_t{d.registers[counts[0]]} << 16 | d.registers[counts[1]]) * 1000.0 / c.exposureCountKHz
+             ? double(uint32_t{d.registers[counts[0]]} << 16 | d.registers[counts[1]]) * 1000.0 / c.exposureCountKHz +
+                   c.exposureCountOffsetUs[d.registers[c.exposureCountOffsetRegister] ? 1 : 0]
          : c.exposureUsRegisters[0] ? static_cast<double>(BoardExposureUs(d))
                                     : ProgrammedTimes(d).exposureUs;
     if (us <= 0) return 1.0;

@@ -296,6 +296,9 @@ void ApplyProfile(const vantrel::SimProfile& p, VsimConfig* out) {
   out->keyedLineCount = c.keyedLineCount;
   out->keyedLinePllKHz = c.keyedLinePllKHz;
   out->keyedLineSecondKeyRegister = c.keyedLineSecondKeyRegister;
+  out->exposureCountOffsetRegister = c.exposureCountOffsetRegister;
+  out->exposureCountOffsetUs[0] = c.exposureCountOffsetUs[0];
+  out->exposureCountOffsetUs[1] = c.exposureCountOffsetUs[1];
   for (int i = 0; i < 8; ++i) {
     out->keyedLineSecondKeys[i] = c.keyedLineSecondKeys[i];
     out->keyedLineKeys[i] = c.keyedLineKeys[i];

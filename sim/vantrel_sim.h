@@ -762,6 +762,12 @@ typedef struct VsimConfig {
   uint32_t keyedLinePllKHz;
   uint16_t keyedLineSecondKeyRegister;
   uint16_t keyedLineSecondKeys[8];
+  /* The exposure counts (exposureCountRegisters) short of the exposure by
+     exposureCountOffsetUs[0] while the board register
+     exposureCountOffsetRegister holds 0, by exposureCountOffsetUs[1]
+     otherwise (both 0: no such part). */
+  uint16_t exposureCountOffsetRegister;
+  uint16_t exposureCountOffsetUs[2];
 } VsimConfig;
 
 enum { VSIM_MOSAIC_RGGB = 0, VSIM_MOSAIC_GBRG = 1, VSIM_MOSAIC_BGGR = 2, VSIM_MOSAIC_GRBG = 3 };

@@ -239,6 +239,8 @@ struct SimFields {
   uint32_t keyedLinePllKHz;
   uint16_t keyedLineSecondKeyRegister;
   uint16_t keyedLineSecondKeys[8];
+  uint16_t exposureCountOffsetRegister;
+  uint16_t exposureCountOffsetUs[2];
 };
 
 // The cooled boards' register sets, as the profiles name them: the later
@@ -719,6 +721,15 @@ class SimProfile {
       c.exposureCountRegisters[0] = high;
       c.exposureCountRegisters[1] = low;
       c.exposureCountKHz = kHz;
+    });
+  }
+  // The same counts short of the exposure by a fixed part that follows a
+  // board register: `whileZeroUs` while `reg` holds 0, `otherwiseUs` else.
+  constexpr SimProfile ExposureCountOffset(uint16_t reg, uint16_t whileZeroUs, uint16_t otherwiseUs) const {
+    return With([&](SimFields& c) {
+      c.exposureCountOffsetRegister = reg;
+      c.exposureCountOffsetUs[0] = whileZeroUs;
+      c.exposureCountOffsetUs[1] = otherwiseUs;
     });
   }
   // The exposure that lights the chart (not the pacing) of a sensor whose

@@ -127,5 +127,49 @@ TEST_P(ReadoutLines, BrightnessKeepsToTheExposureInEachReadout) {
 INSTANTIATE_TEST_SUITE_P(Boards, ReadoutLines, ::testing::ValuesIn(kReadouts),
                          [](const ::testing::TestParamInfo<ReadoutCase>& i) { return std::string(i.param.name); });
 
+// MTR3CMOS12580KMA's board counts the exposure past a fixed part that its
+// sample width sets (72 us at 8 bits, 50 at 12): a short exposure, where
+// that part is most of it, lights the sensor's samples alike at either
+// width.
+class SampleWidths : public LiveChart<SpeedLinesCase> {
+ protected:
+  // The mean sample over full scale at `us`.
+  double MeanAt(uint32_t us) {
+    EXPECT_LE(0, PutTime(us));
+    PullFresh();
+    const double top = double((1u << rawBits_) - 1);
+    const size_t bytes = bits_ / 8;
+    uint64_t sum = 0;
+    for (uint32_t y = 0; y < h24_; ++y) {
+      const uint8_t* at = pixels_.data() + y * row_;
+      for (uint32_t x = 0; x < w_; ++x, at += bytes) sum += bytes == 2 ? at[0] | at[1] << 8 : at[0];
+    }
+    return double(sum) / top / (double(w_) * h24_);
+  }
+};
+
+TEST_P(SampleWidths, ShortExposureLightsAlikeAtEitherWidth) {
+  constexpr uint32_t kShort = 150;  // 78 us past the 8-bit part, 100 past the 12-bit one
+  StartLive(GetParam().product, true, [&](HNerilux h) {
+    ASSERT_LE(0, L<HRESULT(HNerilux, uint32_t, int32_t)>("Nerilux_put_Option")(h, NX_OPTION_BITDEPTH, 0));
+  });
+  ASSERT_EQ(8u, rawBits_);
+  const double narrow = MeanAt(kShort);
+  ASSERT_GT(narrow, 0.01) << "lit at " << kShort << " us";
+  ASSERT_EQ(S_OK, L<HRESULT(HNerilux)>("Nerilux_Stop")(h_));
+  ASSERT_LE(0, L<HRESULT(HNerilux, uint32_t, int32_t)>("Nerilux_put_Option")(h_, NX_OPTION_BITDEPTH, 1));
+  uint32_t fourCC = 0;
+  ASSERT_EQ(S_OK, L<HRESULT(HNerilux, uint32_t*, uint32_t*)>("Nerilux_get_RawFormat")(h_, &fourCC, &rawBits_));
+  ASSERT_EQ(12u, rawBits_);
+  bits_ = 16;
+  ASSERT_EQ(S_OK, L<HRESULT(HNerilux, NxEventCallback, void*)>("Nerilux_StartPullModeWithCallback")(h_, Images::On,
+                                                                                                    &images_));
+  ASSERT_LE(0, AutoExposure(0));
+  EXPECT_NEAR(MeanAt(kShort) / narrow, 1.0, 0.08) << "12 bits against 8";
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, SampleWidths, ::testing::Values(SpeedLinesCase{"MTR3CMOS12580KMA", 0x158A}),
+                         [](const ::testing::TestParamInfo<SpeedLinesCase>& i) { return std::string(i.param.name); });
+
 }  // namespace keyed_lines_test
 }  // namespace vantrel::test

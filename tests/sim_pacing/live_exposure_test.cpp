@@ -42,9 +42,8 @@ const Exception kExceptions[] = {
       0x8510}},
     {"the boards that give no frame time from their registers (the pacing table's library-rate rows): "
      "their exposure is lines of their sensor, but the line's length is a constant of the model's own "
-     "tables (by resolution and speed), which no register tells the simulator; MTR3CMOS12580KMA's I/O "
-     "ticks leave out an offset that follows the sample width", {
-      0x158A, 0x158B, 0x1186, 0xA310, 0xA312, 0xF200, 0xF310, 0x6200, 0x6201, 0x5002, 0x6310, 0x5003}},
+     "tables (by resolution and speed), which no register tells the simulator", {
+      0x1186, 0xA310, 0xA312, 0xF200, 0xF310, 0x6200, 0x6201, 0x5002, 0x6310, 0x5003}},
     {"the boards that time a whole frame in ticks, with no tail register (GPCMOS02000KPA/KMA, "
      "MTR3CMOS04160KPA, ATR3CMOS02300KMA/KPA, ITCMOS02070KMA/KPA): the ticks hold the exposure and the "
      "readout as one", {
