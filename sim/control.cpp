@@ -254,8 +254,12 @@ uint32_t Vendor(Device& d, const Request& q, uint32_t* transferred) {
   }
   switch (q.code) {
     case 0x0A: {
-      // Without data, the speed request of the boards that take it so: taken.
-      if (!q.in && q.length == 0) break;
+      // Without data, the speed request of the boards that take it so: taken,
+      // its index kept for the lines that follow the speed (keyed_lines.cpp).
+      if (!q.in && q.length == 0) {
+        d.speedRequestIndex = q.index;
+        break;
+      }
       if (q.length == kSensorReadBytes) return SensorRead(d, q, transferred);
       if (q.length < 2) return kErrorGenFailure;
       if (LateChipRead(d, q.index)) {

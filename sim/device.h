@@ -161,6 +161,8 @@ struct Device {
   bool pathStopped = false;         // config.framePathRegister last written 0
   static constexpr uint32_t kGateOpen = 0xFFFF;
   bool windowSet = false;
+  // The index of the board's last speed request (0x0A, no data); -1: none yet.
+  int32_t speedRequestIndex = -1;
   bool wideByRequest = false;    // 16-bit samples by config.bitDepthRequest
   uint32_t released = 0;         // frames a trigger let out that have not left yet
   uint32_t triggeredFrames = 0;  // frames software triggers asked for (the readiness flag's count)

@@ -9,12 +9,15 @@
 // clock, each line their blanking twice and their window's width, and
 // those whose row is their blanking, their window's width and their read
 // mode's own part at a divided clock (blanked_row_line.cpp; the frames of
-// both keep the library's rate); elsewhere the exposure the frame
+// both keep the library's rate), and those whose lines are of a constant
+// length by speed or resolution (keyed_lines.cpp; their frames keep the
+// library's rate too); elsewhere the exposure the frame
 // pacing decodes with the frame time (its gain not decoded). The model's
 // default exposure and gain show the chart as drawn.
 #include "blanked_row_line.h"
 #include "ccd.h"
 #include "device.h"
+#include "keyed_lines.h"
 #include "sony_ccd.h"
 #include "swir_1280.h"
 
@@ -56,10 +59,12 @@ double LiveLight(const Device& d) {
   bool gain = true;
   if (!SonyCcdLight(d, &us, &percent) && !CcdLight(d, &us, &percent) && !Swir1280Light(d, &us, &percent)) {
     const uint16_t* counts = c.exposureCountRegisters;
-    us = c.pllReferenceKHz   ? PllLinesUs(d)
-         : c.rowLineClockKHz ? BlankedRowLinesUs(d)
+    us = c.keyedLinesRegisters[1] ? KeyedLinesUs(d)
+         : c.pllReferenceKHz      ? PllLinesUs(d)
+         : c.rowLineClockKHz      ? BlankedRowLinesUs(d)
          : counts[0] && c.exposureCountKHz
-             ? double(uint32_t{d.registers[counts[0]]} << 16 | d.registers[counts[1]]) * 1000.0 / c.exposureCountKHz
+             ? double(uint32_t{d.registers[counts[0]]} << 16 | d.registers[counts[1]]) * 1000.0 / c.exposureCountKHz +
+                   c.exposureCountOffsetUs[d.registers[c.exposureCountOffsetRegister] ? 1 : 0]
          : c.exposureUsRegisters[0] ? static_cast<double>(BoardExposureUs(d))
                                     : ProgrammedTimes(d).exposureUs;
     if (us <= 0) return 1.0;

@@ -299,6 +299,21 @@ void ApplyProfile(const vantrel::SimProfile& p, VsimConfig* out) {
   out->rowLineClockKHz = c.rowLineClockKHz;
   out->binModeClockRegister = c.binModeClockRegister;
   for (int m = 0; m < 3; ++m) out->binModeClocksKHz[m] = c.binModeClocksKHz[m];
+  out->keyedLinesRegisters[0] = c.keyedLinesRegisters[0];
+  out->keyedLinesRegisters[1] = c.keyedLinesRegisters[1];
+  out->keyedLineKeyRegister = c.keyedLineKeyRegister;
+  out->keyedLineCount = c.keyedLineCount;
+  out->keyedLinePllKHz = c.keyedLinePllKHz;
+  out->keyedLineSecondKeyRegister = c.keyedLineSecondKeyRegister;
+  out->exposureCountOffsetRegister = c.exposureCountOffsetRegister;
+  out->exposureCountOffsetUs[0] = c.exposureCountOffsetUs[0];
+  out->exposureCountOffsetUs[1] = c.exposureCountOffsetUs[1];
+  for (int i = 0; i < 8; ++i) {
+    out->keyedLineSecondKeys[i] = c.keyedLineSecondKeys[i];
+    out->keyedLineKeys[i] = c.keyedLineKeys[i];
+    out->keyedLineKHz[i] = c.keyedLineKHz[i];
+    out->keyedLineClocks[i] = c.keyedLineClocks[i];
+  }
   out->product = product;
   out->vendor = vendor;
 }

@@ -13,7 +13,12 @@
 // their sensor alike, in the registers their family names: the frame
 // length (3 bytes, 2 bits in the top one) and the shutter start with every
 // exposure, grown past the frame's lines for a long one, and the line
-// length with the speed, at the clock their description counts.
+// length with the speed, at the clock their description counts. Their
+// shutter start follows two regimes that the frame tells apart: within the
+// window's frame a short exposure's starts its description's offset plus
+// the exposure's lines before the frame's end; in a frame grown past it a
+// long one's starts at a fixed line, the frame its description's extra
+// lines longer than the exposure.
 #include "shutter_frame.h"
 
 #include "described_cameras.h"
@@ -81,13 +86,24 @@ double ExposureUs(const Device& d, const ShutterFrameSensor& s) {
   return frame > shutter ? LinesUs(frame - shutter, LowFirst(d, s.regs.lineLength, 2), s.clockMHz * 1000) : 0;
 }
 
+// The open bridge's exposure by the regime its frame shows.
+double OpenBridgeExposureUs(const Device& d, const OpenBridgeSensor& o) {
+  const vantrel::ShutterRule& r = o.shutter;
+  const uint64_t frame = FrameLines(d, ob::kFrameLength, ob::kTopBits),
+                 shutter = FrameLines(d, ob::kShutter, ob::kTopBits);
+  const uint64_t lines = frame > o.frameLines              ? (frame > r.longExtra ? frame - r.longExtra : 0)
+                         : frame > shutter + r.startOffset ? frame - r.startOffset - shutter
+                                                           : 0;
+  return LinesUs(lines, LowFirst(d, ob::kLineLength, 2), o.clockMHz * 1000);
+}
+
 }  // namespace
 
 SensorTimes ShutterTimes(const Device& d) {
   if (const ShutterFrameSensor* s = Paced2630Description(d, kCameras))
     return {FrameUs(d, s->regs.frameLength, kFrameTopBits, s->regs.lineLength, s->clockMHz), ExposureUs(d, *s)};
   if (const OpenBridgeSensor* o = Paced2630Description(d, kOpenBridgeCameras))
-    return {FrameUs(d, ob::kFrameLength, ob::kTopBits, ob::kLineLength, o->clockMHz)};
+    return {FrameUs(d, ob::kFrameLength, ob::kTopBits, ob::kLineLength, o->clockMHz), OpenBridgeExposureUs(d, *o)};
   return {};
 }
 

@@ -16,7 +16,8 @@ struct Device;
 // its frame length in lines of its line length at the clock the model's
 // description converts the exposure by; 0 for other boards, or before the
 // model set its line and frame. With it the exposure of the sensors that
-// count their shutter back from the frame's end (not the open bridge's).
+// count their shutter back from the frame's end, and the open bridge's by
+// its two regimes.
 SensorTimes ShutterTimes(const Device& d);
 
 }  // namespace vsim

@@ -763,6 +763,33 @@ typedef struct VsimConfig {
      clock times k x k here. The frames and the shutter count alike. */
   uint16_t binModeClockRegister;
   uint32_t binModeClocksKHz[3];
+  /* The exposure that lights the live chart (not the pacing) as lines in
+     the sensor's registers keyedLinesRegisters (the bits past 16, 0 = none;
+     the low 16 bits, 0 = no such exposure), each line a constant picked by
+     what the model last wrote to the sensor's register keyedLineKeyRegister
+     (0xFFFF: the index of the board's speed request 0x0A without data):
+     keyedLineClocks[i] clocks at keyedLineKHz[i] (0: at keyedLinePllKHz
+     times the high byte of pllRegisters[0] over one more than
+     pllRegisters[1]) while it holds keyedLineKeys[i], the first such of the
+     first keyedLineCount (and, with keyedLineSecondKeyRegister, 0 = none,
+     while that register holds keyedLineSecondKeys[i]); no line (unlit)
+     while they hold none of them, before any speed request, or before the
+     PLL is programmed. */
+  uint16_t keyedLinesRegisters[2];
+  uint16_t keyedLineKeyRegister;
+  uint8_t keyedLineCount;
+  uint16_t keyedLineKeys[8];
+  uint32_t keyedLineKHz[8];
+  uint32_t keyedLineClocks[8];
+  uint32_t keyedLinePllKHz;
+  uint16_t keyedLineSecondKeyRegister;
+  uint16_t keyedLineSecondKeys[8];
+  /* The exposure counts (exposureCountRegisters) short of the exposure by
+     exposureCountOffsetUs[0] while the board register
+     exposureCountOffsetRegister holds 0, by exposureCountOffsetUs[1]
+     otherwise (both 0: no such part). */
+  uint16_t exposureCountOffsetRegister;
+  uint16_t exposureCountOffsetUs[2];
 } VsimConfig;
 
 enum { VSIM_MOSAIC_RGGB = 0, VSIM_MOSAIC_GBRG = 1, VSIM_MOSAIC_BGGR = 2, VSIM_MOSAIC_GRBG = 3 };

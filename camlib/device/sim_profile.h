@@ -6,6 +6,7 @@
 // which links no camera code, can read every entry's.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -236,6 +237,17 @@ struct SimFields {
   uint32_t rowLineClockKHz;
   uint16_t binModeClockRegister;
   uint32_t binModeClocksKHz[3];
+  uint16_t keyedLinesRegisters[2];
+  uint16_t keyedLineKeyRegister;
+  uint8_t keyedLineCount;
+  uint16_t keyedLineKeys[8];
+  uint32_t keyedLineKHz[8];
+  uint32_t keyedLineClocks[8];
+  uint32_t keyedLinePllKHz;
+  uint16_t keyedLineSecondKeyRegister;
+  uint16_t keyedLineSecondKeys[8];
+  uint16_t exposureCountOffsetRegister;
+  uint16_t exposureCountOffsetUs[2];
 };
 
 // The cooled boards' register sets, as the profiles name them: the later
@@ -313,6 +325,19 @@ struct SimShutter {
   SimShutterRule rule;
   bool direct;
 };
+
+// One of a sensor's lines that a value the model writes picks (or two
+// values): `clocks` clocks at `clockKHz` (0: at the clock of the PLL that
+// SimProfile::PllClock names) while the key holds `key`.
+struct SimKeyedLine {
+  uint16_t key;
+  uint32_t clockKHz;
+  uint32_t clocks;
+  uint16_t secondKey = 0;  // with a second key register: what it holds beside `key`
+};
+// The key of SimProfile::KeyedLines that is no register: the index of the
+// board's speed request (0x0A, without data).
+inline constexpr uint16_t kSimSpeedRequestKey = 0xFFFF;
 
 // A profile, built field by field; it names one product identifier, or two.
 class SimProfile {
@@ -711,6 +736,15 @@ class SimProfile {
       c.exposureCountKHz = kHz;
     });
   }
+  // The same counts short of the exposure by a fixed part that follows a
+  // board register: `whileZeroUs` while `reg` holds 0, `otherwiseUs` else.
+  constexpr SimProfile ExposureCountOffset(uint16_t reg, uint16_t whileZeroUs, uint16_t otherwiseUs) const {
+    return With([&](SimFields& c) {
+      c.exposureCountOffsetRegister = reg;
+      c.exposureCountOffsetUs[0] = whileZeroUs;
+      c.exposureCountOffsetUs[1] = otherwiseUs;
+    });
+  }
   // The exposure that lights the chart (not the pacing) of a sensor whose
   // line is twice the blanking in its register `blanking` plus its window's
   // width, in clocks of its PLL (`referenceKHz` times the multiplier in the
@@ -774,6 +808,65 @@ class SimProfile {
       c.binModeClockRegister = mode;
       for (int m = 0; m < 3; ++m)
         c.binModeClocksKHz[m] = static_cast<uint32_t>(clocks[m].mhz * 1000 * clocks[m].bin * clocks[m].bin + 0.5);
+    });
+  }
+  // A sensor whose exposure is lines in its register `lines` (the bits past
+  // 16 in `linesHigh`, 0: none), each line a constant of the model's own
+  // tables that no register holds: the entry of `entries` whose key is what
+  // the model last wrote to the sensor's register `key` (or, with
+  // kSimSpeedRequestKey, the index of its speed request) and, with a
+  // `secondKey` register (0: none), whose second key is what that register
+  // holds. A key listed again keeps its first line; eight keys at most.
+  template <size_t N>
+  constexpr SimProfile KeyedLines(uint16_t lines, uint16_t key, const SimKeyedLine (&entries)[N],
+                                  uint16_t linesHigh = 0) const {
+    return KeyedLinesOf(lines, key, entries, N, linesHigh, 0);
+  }
+  template <size_t N>
+  constexpr SimProfile KeyedLines(uint16_t lines, uint16_t key, const std::array<SimKeyedLine, N>& entries,
+                                  uint16_t linesHigh = 0, uint16_t secondKey = 0) const {
+    return KeyedLinesOf(lines, key, entries.data(), N, linesHigh, secondKey);
+  }
+  // The same from a table of lines in clocks at one clock and the key of
+  // each.
+  template <size_t N>
+  constexpr SimProfile KeyedLines(uint16_t lines, uint16_t key, uint32_t clockKHz, const uint16_t (&keys)[N],
+                                  const uint32_t (&clocks)[N]) const {
+    std::array<SimKeyedLine, N> entries = {};
+    for (size_t i = 0; i < N; ++i) entries[i] = {keys[i], clockKHz, clocks[i]};
+    return KeyedLines(lines, key, entries);
+  }
+  constexpr SimProfile KeyedLinesOf(uint16_t lines, uint16_t key, const SimKeyedLine* entries, size_t n,
+                                    uint16_t linesHigh, uint16_t secondKey) const {
+    return With([&](SimFields& c) {
+      c.keyedLinesRegisters[0] = linesHigh;
+      c.keyedLinesRegisters[1] = lines;
+      c.keyedLineKeyRegister = key;
+      c.keyedLineSecondKeyRegister = secondKey;
+      c.keyedLineCount = 0;
+      for (size_t i = 0; i < n; ++i) {
+        bool listed = false;
+        for (uint8_t k = 0; k < c.keyedLineCount; ++k)
+          listed = listed || (c.keyedLineKeys[k] == entries[i].key &&
+                              (!secondKey || c.keyedLineSecondKeys[k] == entries[i].secondKey));
+        if (listed) continue;
+        // Past eight keys this writes outside the table: the profile does not compile.
+        c.keyedLineSecondKeys[c.keyedLineCount] = entries[i].secondKey;
+        c.keyedLineKeys[c.keyedLineCount] = entries[i].key;
+        c.keyedLineKHz[c.keyedLineCount] = entries[i].clockKHz;
+        c.keyedLineClocks[c.keyedLineCount] = entries[i].clocks;
+        ++c.keyedLineCount;
+      }
+    });
+  }
+  // The clock of a sensor's PLL that keyed lines count in: `referenceKHz`
+  // times the high byte of register `multiplier` over one more than
+  // register `divider`'s value.
+  constexpr SimProfile PllClock(uint16_t multiplier, uint16_t divider, uint32_t referenceKHz) const {
+    return With([&](SimFields& c) {
+      c.pllRegisters[0] = multiplier;
+      c.pllRegisters[1] = divider;
+      c.keyedLinePllKHz = referenceKHz;
     });
   }
   // The same from a sensor's description of its shutter, where it has one.

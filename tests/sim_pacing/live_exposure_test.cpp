@@ -41,16 +41,8 @@ const Exception kExceptions[] = {
       0x8510}},
     {"the boards that give no frame time from their registers (the pacing table's library-rate rows): "
      "their exposure is lines of their sensor, but the line's length is a constant of the model's own "
-     "tables (by resolution and speed), which no register tells the simulator; MTR3CMOS12580KMA's I/O "
-     "ticks leave out an offset that follows the sample width", {
-      0x158A, 0x158B, 0xA131, 0xC510, 0xD510, 0xF130, 0x3510, 0x3511,
-      0x4510, 0x4511, 0x6035, 0x6121, 0x6131, 0x6130, 0x6200}},
-    {"UCMOS02000KPB: its open bridge's shutter start follows a rule of two regimes, a short exposure's "
-     "from the frame's start offset and a long one's fixed, so that the shutter and the frame alone do not "
-     "tell them apart", {0x1251}},
-    {"UCMOS02070KPA: its sensor 0xCB17 counts the exposure in half lines at its first resolution and in "
-     "quarter lines at its second, which its frames do not tell apart", {
-      0x1564}},
+     "tables (by resolution and speed), which no register tells the simulator", {
+      0x6200}},
     {"the 557-megapixel sensor (ATR3CMOS557060KMA, both rows): its smallest frame is too large to "
      "stream here", {
       0x15B6, 0x15B7}},

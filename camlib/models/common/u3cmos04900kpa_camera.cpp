@@ -44,19 +44,6 @@ constexpr uint32_t kClocks[7] = {78, 81, 84, 87, 90, 93, 96};
 constexpr uint16_t kMultipliers[7] = {54, 56, 56, 58, 60, 62, 64};
 constexpr uint16_t kStartMultiplier = 64, kStillMultiplier = 54;
 
-// By resolution (0 for any past 2): the line length on the fast link in
-// bin/skip mode 0 and 1, on USB 2.0 in 0 and 1; the window's rows, read
-// mode in mode 0 and 1, blanking as the lines.
-struct Mode {
-  uint16_t line[4];
-  uint16_t rows;
-  uint16_t read[2];
-  uint16_t blank[4];
-};
-constexpr Mode kModes[3] = {{{3460, 3460, 6560, 6560}, 0x781, {0, 0}, {450, 450, 2000, 2000}},
-                            {{3200, 2520, 3280, 3280}, 0x77F, {0x11, 1}, {960, 620, 1000, 1000}},
-                            {{3840, 1840, 3840, 2040}, 0x77F, {0x33, 3}, {1600, 600, 1600, 700}}};
-
 // The gain as x = 12 v / 100: x from 8 to 63, 64 + x / 2 from 64 to 126,
 // else 12; + 0x100.
 uint16_t GainValue(uint32_t v) {

@@ -86,7 +86,7 @@ GainCode GainCodeOf(uint16_t gain, bool high) {
 
 // The exposure's fixed part and the frame's lines beyond the exposure, by
 // sample width.
-double Offset(bool high) { return high ? 50.0 : 72.0; }
+double Offset(bool high) { return m::kExposureOffsetUs[high ? 1 : 0]; }
 uint32_t Tail(bool high) { return high ? 11 : 21; }
 
 // The sensor: its exposure in lines beside the board's ticks, its gain

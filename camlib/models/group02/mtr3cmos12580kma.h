@@ -20,6 +20,9 @@ namespace vantrel::group02::mtr3cmos12580kma {
 namespace sensor = paged4096::sensor;
 namespace board = board3412;
 
+// The exposure's fixed part, in microseconds, at 8 and at 12 bits: the
+// board's ticks and the sensor's lines count what is past it.
+inline constexpr uint16_t kExposureOffsetUs[2] = {72, 50};
 inline constexpr BoardChipCheck kOpen = {0xFF00, 0x3412, 100, 0, true, 0xFE00, false, true};
 
 // 533 records: 532 sensor rows of pages 0x00, 0x02, 0x04 to 0x07, 0x09 and

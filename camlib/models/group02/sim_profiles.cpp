@@ -7,6 +7,7 @@
 #include "device/sim_profile.h"
 #include "models/core/sim_boards.h"
 #include "models/group02/model_sim_profiles.h"
+#include "models/group02/mtr3cmos12580kma.h"
 
 namespace vantrel {
 namespace group02 {
@@ -22,7 +23,13 @@ constexpr SimProfile kCatalogueSimProfiles[] = {
     // board while 0x0400 = 1; 68-byte trailer, I/O ticks at 50 MHz.
     SonyBoardProfile(0x158A, 0x158B).Chip(simchip::kBoard, 0xFF00, 0x3412).Sensor(4096, 3072, true, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BinsByMode(0x0400, kBinnedAtMode1).BulkTarget(0x02BA)
-        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        // Its chart lit by the board's exposure ticks and the exposure's fixed part by sample width,
+        // drawn as it is at its row's default exposure (2 ms), which the simulator reads no row for.
+        .ChartExposure(2000)
+        .ExposureCounts(mtr3cmos12580kma::board::kExposureTicksHigh, mtr3cmos12580kma::board::kExposureTicksLow, 50000)
+        .ExposureCountOffset(bulkreg::kHighBitDepth, mtr3cmos12580kma::kExposureOffsetUs[0],
+                             mtr3cmos12580kma::kExposureOffsetUs[1]),
 };
 // clang-format on
 

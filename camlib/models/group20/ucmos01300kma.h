@@ -47,7 +47,12 @@ inline constexpr Placed kCatalogue[] = {{270, kEntry}};
 inline constexpr SimProfile kSimProfiles[] = {
     // UCMOS01300KMA: a CMOS board that carries the monochrome 1280 x 1024 8-bit sensor's frames, its
     // sensor registers written with request 0x13, no chip read at the open.
-    CmosBoardProfile(0xA131).Sensor(1280, 1024, true, 8).SensorWriteRequest(0x13),
+    // Its exposure in lines (0x09) of 2308 clocks, at the clock the index of the board's speed
+    // request picks.
+    CmosBoardProfile(0xA131).Sensor(1280, 1024, true, 8).SensorWriteRequest(0x13)
+        .KeyedLines(0x09, kSimSpeedRequestKey,
+                    {{kSpeeds[0].requestIndex, kSpeeds[0].clocksPerUs * 1000, kSpeeds[0].line},
+                     {kSpeeds[1].requestIndex, kSpeeds[1].clocksPerUs * 1000, kSpeeds[1].line}}),
 };
 // clang-format on
 

@@ -44,8 +44,10 @@ inline constexpr SimProfile kSimProfiles[] = {
     // UCMOS01300KPA: a CMOS board that carries the colour 1280 x 1024 8-bit sensor's frames, its
     // sensor registers written with request 0x13, no chip read at the open; 1:1, 2:1 or 4:1 by its
     // read mode (0x20 = 0, 12, 48).
+    // Its exposure in lines (0x09) of 24 MHz clocks, each line its speed's, picked by the index
+    // of the board's speed request.
     CmosBoardProfile(0xF130).Sensor(1280, 1024, false, 8).SensorWriteRequest(0x13)
-        .SizesByCode(0x20, kCodes1300, kSizes1300),
+        .SizesByCode(0x20, kCodes1300, kSizes1300).KeyedLines(0x09, kSimSpeedRequestKey, 24000, kSpeedIndexOf, kLineOf),
 };
 // clang-format on
 

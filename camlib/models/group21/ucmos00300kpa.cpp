@@ -24,10 +24,6 @@ namespace {
 // Sensor registers.
 using namespace ucmos00300kpasensor;                        // NOLINT: the sensor's own names
 constexpr uint16_t kGainFactors[4] = {100, 146, 131, 100};  // percent of the gain each colour takes
-constexpr uint32_t kClocksPerUs = 24;
-// The line by resolution and speed; the clock divider by speed.
-constexpr uint32_t kLineOf[2][3] = {{3536, 2652, 1768}, {2256, 1692, 1128}};
-constexpr uint16_t kDividerOf[3] = {2, 1, 0};
 constexpr uint16_t kReadModes[2] = {0x1000, 0x1018};
 
 constexpr RegRow kReset2[] = {{kReset, 1}, Pause(100), {kReset, 0}, Pause(100), {0x07, 0x3002}};

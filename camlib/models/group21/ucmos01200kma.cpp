@@ -27,9 +27,6 @@ namespace {
 // Sensor registers.
 using ucmos01200kmasensor::kGain, ucmos01200kmasensor::kShutter;
 constexpr uint8_t kSpeedRequest = 0x0A;
-constexpr uint32_t kLine = 2308;
-// Pixel clocks a microsecond at speeds 0 and 1.
-constexpr uint32_t kClocksPerUs[2] = {24, 48};
 
 // The start-up program: the reset and run, the sequencer's address and its
 // 276 words through 0x3086 (the first five known), the analogue set-up,

@@ -45,8 +45,12 @@ inline constexpr Placed kCatalogue[] = {{230, kEntry}};
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {
-    // UCMOS01300KMB: the same board and sensor.
-    CmosBoardProfile(0x6131).Sensor(1280, 1024, true, 8).SensorWriteRequest(0x13),
+    // UCMOS01300KMB: the same board and sensor; its speed request's index is 0 at both speeds,
+    // so its line is picked by the blanking (0x05) each speed writes.
+    CmosBoardProfile(0x6131).Sensor(1280, 1024, true, 8).SensorWriteRequest(0x13)
+        .KeyedLines(0x09, 0x05,
+                    {{kSpeeds[0].blanking, kSpeeds[0].clocksPerUs * 1000, kSpeeds[0].line},
+                     {kSpeeds[1].blanking, kSpeeds[1].clocksPerUs * 1000, kSpeeds[1].line}}),
 };
 // clang-format on
 

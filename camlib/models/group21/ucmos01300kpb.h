@@ -32,9 +32,9 @@ inline constexpr Placed kCatalogue[] = {{240, kEntry}};
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {
-    // UCMOS01300KPB: the same board and sensor.
+    // UCMOS01300KPB: the same board and sensor, its lines its two speeds'.
     CmosBoardProfile(0x6130).Sensor(1280, 1024, false, 8).SensorWriteRequest(0x13)
-        .SizesByCode(0x20, kCodes1300, kSizes1300),
+        .SizesByCode(0x20, kCodes1300, kSizes1300).KeyedLines(0x09, kSimSpeedRequestKey, 24000, kSpeedIndexOf, kLineOf),
 };
 // clang-format on
 
