@@ -34,6 +34,7 @@ class KeyedChart : public LiveChart<Param> {
     quarter_ = std::max(mn, def / 4);
     first_ = this->LitPatch(quarter_, 0);
     ASSERT_GT(first_, 15.0) << "the patch is lit at " << quarter_ << " us";
+    ASSERT_LT(first_, 100.0) << "the patch has room to brighten at " << quarter_ << " us";
   }
   void ExpectLitAlikeAfter(const std::function<void(HNerilux)>& change, const std::string& what) {
     ASSERT_EQ(S_OK, this->template L<HRESULT(HNerilux)>("Nerilux_Stop")(this->h_));
@@ -61,6 +62,7 @@ constexpr SpeedLinesCase kSpeedLines[] = {
     {"UCMOS01300KMA", 0xA131},  // a clock of 24 or 48 MHz by the speed request's index
     {"UCMOS01300KMB", 0x6131},  // a line of 2977 or 1553 clocks by the blanking, the request's index alike
     {"UCMOS01200KMA", 0x6121},  // a clock of 24 or 48 MHz by the speed request's index
+    {"UCMOS02000KPC", 0x6200},  // a clock of 12 to 48 MHz by the speed request's index, in UYVY
     {"U3CMOS04900KPA", 0xC510},  // the PLL's clock of 81 to 96 MHz by the speed's program
     {"UCMOS00300KPA", 0x6035},   // a line of 2256, 1692 or 1128 clocks by the sensor's clock divider
     {"UCMOS02000KPB", 0x1251},   // its line register's 10560, 7500 or 5280 clocks, the shutter from the frame's end

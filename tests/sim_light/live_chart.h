@@ -96,8 +96,7 @@ class LiveChart : public SimModels<Param, true> {
     if (setUp) setUp(h_);
     if (raw) {
       ASSERT_LE(0, L<HRESULT(HNerilux, uint32_t, int32_t)>("Nerilux_put_Option")(h_, NX_OPTION_RAW, 1));
-      uint32_t fourCC = 0;
-      ASSERT_EQ(S_OK, L<HRESULT(HNerilux, uint32_t*, uint32_t*)>("Nerilux_get_RawFormat")(h_, &fourCC, &rawBits_));
+      ASSERT_EQ(S_OK, L<HRESULT(HNerilux, uint32_t*, uint32_t*)>("Nerilux_get_RawFormat")(h_, &fourCC_, &rawBits_));
       ASSERT_GE(rawBits_, 8u);
       ASSERT_LE(rawBits_, 16u);
       bits_ = rawBits_ > 8 ? 16 : 8;
@@ -233,6 +232,7 @@ class LiveChart : public SimModels<Param, true> {
   HNerilux h_ = nullptr;
   int32_t bits_ = 24;
   uint32_t rawBits_ = 0;  // 0: pulled as 24-bit RGB
+  uint32_t fourCC_ = 0;   // the raw frames' sample order (pulled raw)
   Images images_;
   uint32_t w_ = 0, h24_ = 0;
   size_t row_ = 0;

@@ -23,6 +23,10 @@ namespace live_exposure_test {
 
 using catalogue_cases::ModelCase;
 
+// "UYVY" as the library hands out a FourCC: its first letter in the lowest
+// byte.
+constexpr uint32_t kUyvy = 'U' | 'Y' << 8 | 'V' << 16 | uint32_t{'Y'} << 24;
+
 struct Exception {
   const char* why;
   std::vector<uint16_t> products;
@@ -39,9 +43,10 @@ const Exception kExceptions[] = {
     {"EXCCD05100KPA: its longest exposure is its default (77.5 ms), the chart as drawn, so that no "
      "exposure it takes reaches full scale", {
       0x8510}},
-    {"the boards that give no frame time from their registers (the pacing table's library-rate rows): "
-     "their exposure is lines of their sensor, but the line's length is a constant of the model's own "
-     "tables (by resolution and speed), which no register tells the simulator", {
+    {"UCMOS02000KPC: its frames are UYVY, judged by their luma, which reaches full scale only where all "
+     "three colours do: at sixteen times a quarter of its default exposure 23 % of its luma samples stand "
+     "at full scale, against the quarter the check asks of a sensor's own samples (the doubling and the "
+     "room below full scale hold)", {
       0x6200}},
     {"the 557-megapixel sensor (ATR3CMOS557060KMA, both rows): its smallest frame is too large to "
      "stream here", {
@@ -94,7 +99,10 @@ class ExposedChart : public LiveChart<Param> {
   Samples At(uint32_t us) {
     EXPECT_LE(0, this->PutTime(us));
     this->PullFresh();
-    const double top = double((1u << this->rawBits_) - 1), nearTop = 0.98 * top;
+    // A UYVY frame's raw pixels are two bytes, its luma the second: the
+    // eight bits of the luma are the samples that follow the light.
+    const bool uyvy = this->fourCC_ == kUyvy;
+    const double top = uyvy ? 255.0 : double((1u << this->rawBits_) - 1), nearTop = 0.98 * top;
     const size_t bytes = this->bits_ / 8;
     // The samples are whole numbers, summed exactly, a row at a time: the
     // largest sensors' smallest frames hold millions of them.
@@ -102,7 +110,7 @@ class ExposedChart : public LiveChart<Param> {
     for (uint32_t y = 0; y < this->h24_; ++y) {
       const uint8_t* at = this->pixels_.data() + y * this->row_;
       for (uint32_t x = 0; x < this->w_; ++x, at += bytes) {
-        const uint32_t v = bytes == 2 ? at[0] | at[1] << 8 : at[0];
+        const uint32_t v = uyvy ? at[1] : bytes == 2 ? at[0] | at[1] << 8 : at[0];
         sum += v;
         full += v >= nearTop ? 1 : 0;
       }

@@ -35,12 +35,6 @@ constexpr uint32_t kGainFactors[4] = {100, 122, 138, 100};  // percent of the ga
 constexpr uint16_t kRefresh = 5;
 constexpr uint32_t kCommandAttempts = 10, kStateReads = 12, kStateWaitMs = 50;
 
-constexpr uint32_t kLine = 3896;
-constexpr uint32_t kSpeeds = 7;
-constexpr uint32_t kClocksPerUs[kSpeeds] = {12, 18, 24, 30, 36, 42, 48};
-constexpr uint16_t kPll[kSpeeds][2] = {{0x1201, 0x0508}, {0x1201, 0x0505}, {0x1001, 0x0503}, {0x1702, 0x0502},
-                                       {0x1201, 0x0502}, {0x1502, 0x0501}, {0x1802, 0x0501}};
-
 // The reset, clock and power-up: page 0 to page 1 and back, ending on page
 // 1. The stop writes its first nine rows.
 constexpr RegRow kReset[] = {{kPage, 0},      {0x65, 0xA000}, {kPage, 1}, {0xC3, 0x0501}, {kPage, 0}, {0x0D, 0x21},
