@@ -29,8 +29,7 @@ class KeyedChart : public LiveChart<Param> {
   void LightFirst(uint16_t product) {
     this->StartLive(product);
     uint32_t mn = 0, mx = 0, def = 0;
-    ASSERT_EQ(S_OK, this->template L<HRESULT(HNerilux, uint32_t*, uint32_t*, uint32_t*)>("Nerilux_get_ExpTimeRange")(
-                        this->h_, &mn, &mx, &def));
+    ASSERT_EQ(S_OK, this->TimeRange(&mn, &mx, &def));
     quarter_ = std::max(mn, def / 4);
     first_ = this->LitPatch(quarter_, 0);
     ASSERT_GT(first_, 15.0) << "the patch is lit at " << quarter_ << " us";

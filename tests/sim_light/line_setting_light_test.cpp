@@ -68,8 +68,7 @@ TEST_P(LineSettings, BrightnessKeepsToTheExposure) {
   const SettingCase& c = GetParam();
   StartLive(c.product);
   uint32_t mn = 0, mx = 0, def = 0;
-  ASSERT_EQ(S_OK,
-            L<HRESULT(HNerilux, uint32_t*, uint32_t*, uint32_t*)>("Nerilux_get_ExpTimeRange")(h_, &mn, &mx, &def));
+  ASSERT_EQ(S_OK, TimeRange(&mn, &mx, &def));
   const uint32_t quarter = std::max(mn, def / 4);
   const double first = LitPatch(quarter, 0);
   ASSERT_GT(first, 15.0) << "the patch is lit at " << quarter << " us";

@@ -108,6 +108,10 @@ class LiveChart : public SimModels<Param, true> {
   }
   HRESULT AutoExposure(int32_t on) { return L<HRESULT(HNerilux, int32_t)>("Nerilux_put_AutoExpoEnable")(h_, on); }
   HRESULT PutTime(uint32_t us) { return L<HRESULT(HNerilux, uint32_t)>("Nerilux_put_ExpoTime")(h_, us); }
+  HRESULT TimeRange(uint32_t* shortest, uint32_t* longest, uint32_t* def) {
+    return L<HRESULT(HNerilux, uint32_t*, uint32_t*, uint32_t*)>("Nerilux_get_ExpTimeRange")(h_, shortest, longest,
+                                                                                             def);
+  }
   HRESULT PutGain(uint16_t percent) { return L<HRESULT(HNerilux, uint16_t)>("Nerilux_put_ExpoAGain")(h_, percent); }
   uint32_t Time() {
     uint32_t us = 0;

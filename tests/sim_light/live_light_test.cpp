@@ -61,8 +61,7 @@ TEST_P(LitBoards, BrightnessFollowsExposureAndGain) {
   const LightCase& m = GetParam();
   StartLive(m.product);
   uint32_t mn = 0, mx = 0, def = 0;
-  ASSERT_EQ(S_OK,
-            L<HRESULT(HNerilux, uint32_t*, uint32_t*, uint32_t*)>("Nerilux_get_ExpTimeRange")(h_, &mn, &mx, &def));
+  ASSERT_EQ(S_OK, TimeRange(&mn, &mx, &def));
   uint16_t gmin = 0, gmax = 0, gdef = 0;
   ASSERT_EQ(S_OK, L<HRESULT(HNerilux, uint16_t*, uint16_t*, uint16_t*)>("Nerilux_get_ExpoAGainRange")(h_, &gmin, &gmax,
                                                                                                       &gdef));
@@ -107,8 +106,7 @@ class SpeedBoards : public LiveChart<LightCase> {};
 TEST_P(SpeedBoards, BrightnessKeepsToTheExposureAtEverySpeed) {
   StartLive(GetParam().product);
   uint32_t mn = 0, mx = 0, def = 0;
-  ASSERT_EQ(S_OK,
-            L<HRESULT(HNerilux, uint32_t*, uint32_t*, uint32_t*)>("Nerilux_get_ExpTimeRange")(h_, &mn, &mx, &def));
+  ASSERT_EQ(S_OK, TimeRange(&mn, &mx, &def));
   const uint32_t quarter = std::max(mn, def / 4);
   const double fastest = LitPatch(quarter, 0);
   ASSERT_GT(fastest, 15.0) << "the patch is lit at " << quarter << " us";
@@ -138,8 +136,7 @@ class ReadModeBoards : public LiveChart<LightCase> {};
 TEST_P(ReadModeBoards, BrightnessKeepsToTheExposureBinnedOrSkipped) {
   StartLive(GetParam().product);
   uint32_t mn = 0, mx = 0, def = 0;
-  ASSERT_EQ(S_OK,
-            L<HRESULT(HNerilux, uint32_t*, uint32_t*, uint32_t*)>("Nerilux_get_ExpTimeRange")(h_, &mn, &mx, &def));
+  ASSERT_EQ(S_OK, TimeRange(&mn, &mx, &def));
   const uint32_t quarter = std::max(mn, def / 4);
   const double binned = LitPatch(quarter, 0);
   ASSERT_GT(binned, 15.0) << "the patch is lit at " << quarter << " us";
@@ -178,8 +175,7 @@ TEST_P(BinModeBoards, BrightnessKeepsToTheExposureFullOrBinned) {
     L<HRESULT(HNerilux, uint32_t, int32_t)>("Nerilux_put_Option")(h, NX_OPTION_CURVE, 0);
   });
   uint32_t mn = 0, mx = 0, def = 0;
-  ASSERT_EQ(S_OK,
-            L<HRESULT(HNerilux, uint32_t*, uint32_t*, uint32_t*)>("Nerilux_get_ExpTimeRange")(h_, &mn, &mx, &def));
+  ASSERT_EQ(S_OK, TimeRange(&mn, &mx, &def));
   const uint32_t quarter = std::max(mn, def / 4);
   const double full = LitPatch(quarter, 0);
   ASSERT_GT(full, 15.0) << "the patch is lit at " << quarter << " us";
@@ -203,8 +199,7 @@ TEST_P(LitBoards, AutoExposureSettlesOnTheChart) {
   const LightCase& m = GetParam();
   StartLive(m.product);
   uint32_t mn = 0, mx = 0, def = 0;
-  ASSERT_EQ(S_OK,
-            L<HRESULT(HNerilux, uint32_t*, uint32_t*, uint32_t*)>("Nerilux_get_ExpTimeRange")(h_, &mn, &mx, &def));
+  ASSERT_EQ(S_OK, TimeRange(&mn, &mx, &def));
   uint16_t target = 0;
   ASSERT_EQ(S_OK, L<HRESULT(HNerilux, uint16_t*)>("Nerilux_get_AutoExpoTarget")(h_, &target));
   // From a dark start, well away from the answer.

@@ -47,8 +47,7 @@ TEST_P(RowLineReadouts, BrightnessKeepsToTheExposure) {
   const ReadoutCase& r = GetParam();
   StartLive(r.product);
   uint32_t mn = 0, mx = 0, def = 0;
-  ASSERT_EQ(S_OK,
-            L<HRESULT(HNerilux, uint32_t*, uint32_t*, uint32_t*)>("Nerilux_get_ExpTimeRange")(h_, &mn, &mx, &def));
+  ASSERT_EQ(S_OK, TimeRange(&mn, &mx, &def));
   // Half the default: enough rows that the library's rounding to whole
   // ones stays small, the patch still short of full scale.
   const uint32_t half = def / 2;

@@ -121,8 +121,7 @@ class ExposedChart : public LiveChart<Param> {
 
   uint32_t DefaultTime() {
     uint32_t mn = 0, mx = 0, def = 0;
-    EXPECT_EQ(S_OK, this->template L<HRESULT(HNerilux, uint32_t*, uint32_t*, uint32_t*)>("Nerilux_get_ExpTimeRange")(
-                        this->h_, &mn, &mx, &def));
+    EXPECT_EQ(S_OK, this->TimeRange(&mn, &mx, &def));
     return def;
   }
   // The line the profile of `product` paces, in microseconds: the length the
@@ -162,8 +161,7 @@ class ExposedChart : public LiveChart<Param> {
   // the white patch.
   void ExpectPictureFollows(uint32_t brief = 0) {
     uint32_t mn = 0, mx = 0, def = 0;
-    ASSERT_EQ(S_OK, this->template L<HRESULT(HNerilux, uint32_t*, uint32_t*, uint32_t*)>("Nerilux_get_ExpTimeRange")(
-                        this->h_, &mn, &mx, &def));
+    ASSERT_EQ(S_OK, this->TimeRange(&mn, &mx, &def));
     if (!brief) brief = std::max(mn, def / 4);
     ASSERT_LE(2 * brief, mx) << "room for twice " << brief << " us";
     const Samples dim = At(brief);
