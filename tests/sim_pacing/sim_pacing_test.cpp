@@ -46,8 +46,8 @@ const Exception kExceptions[] = {
       0x7140, 0x7141, 0x8031, 0x8080, 0x8140, 0x8141, 0x8142, 0x8146, 0x8200, 0x8311, 0x8500, 0x8510, 0x8520, 0x9141,
       0x9142, 0x9143, 0x9146, 0x9520}},
     {Gap::kLibraryRate, "the paged and the monochrome 1280 x 1024 sensors' cameras (UCMOS01300KPA, KPB, KMA, KMB): "
-     "their speed is a request of the board's own, whose clock the simulator takes but keeps in no register, and no "
-     "frame or line length is written: the sensor's frame follows its own window and blanking", {
+     "their speed is a request of the board's own (the simulator keeps its index, which picks the exposure's line "
+     "for the chart), and no frame length is written: the sensor's frame follows its own window and blanking", {
       0x6130, 0x6131, 0xA131, 0xF130}},
     {Gap::kLibraryRate, "the sensors that keep their own window and blanking, of 8-bit register numbers or their own "
      "register set, whose frame length no register holds (UCMOS05100KPD, KPF, KPG, KMA, KPH, KPI, U3CMOS04900KPA and "
@@ -61,10 +61,9 @@ const Exception kExceptions[] = {
     {Gap::kLibraryRate, "MTR3CMOS12580KMA (both rows): its sensor is written a frame length only for a precise rate "
      "(none without one), and its readout otherwise follows the window by rules of its own that no register or "
      "description states", {0x158A, 0x158B}},
-    {Gap::kLibraryRate, "UCMOS01200KMA: its clock (24 or 48 MHz) is chosen by the board's speed request, whose "
-     "value the simulator takes but keeps in no register; and its model counts an exposure in lines of 2308 "
-     "clocks while its start-up gives the sensor lines of 1800 (0x300C), so a frame timed at the sensor's line "
-     "would stop short of a long exposure", {0x6121}},
+    {Gap::kLibraryRate, "UCMOS01200KMA: its clock (24 or 48 MHz) is chosen by the board's speed request, and "
+     "its model counts an exposure in lines of 2308 clocks while its start-up gives the sensor lines of 1800 "
+     "(0x300C), so a frame timed at the sensor's line would stop short of a long exposure", {0x6121}},
     {Gap::kOutlastsLong, "U3CMOS42930KMA (both rows): its board reads the window out after each exposure, "
      "118 ms of the whole frame on USB 3 and 1.3 s on USB 2.0, so a long exposure's frame outlasts it by that", {
       0x122D, 0x122E}},
