@@ -3,18 +3,12 @@
 #include "keyed_lines.h"
 
 namespace vsim {
-namespace {
 
-// The clock an entry counts in, in kHz: its own, or the PLL's as the model
-// programmed it (0 before it did).
-double ClockKHz(const Device& d, uint32_t entryKHz) {
+double PllClockKHz(const Device& d, uint32_t referenceKHz) {
   const VsimConfig& c = d.config;
-  if (entryKHz) return entryKHz;
   const uint32_t multiplier = d.registers[c.pllRegisters[0]] >> 8, divider = d.registers[c.pllRegisters[1]] + 1u;
-  return double(c.keyedLinePllKHz) * multiplier / divider;
+  return double(referenceKHz) * multiplier / divider;
 }
-
-}  // namespace
 
 double KeyedLinesUs(const Device& d) {
   const VsimConfig& c = d.config;
@@ -26,7 +20,8 @@ double KeyedLinesUs(const Device& d) {
     if (c.keyedLineKeys[i] != key) continue;
     const uint16_t second = c.keyedLineSecondKeyRegister;
     if (second && d.registers[second] != c.keyedLineSecondKeys[i]) continue;
-    const double clockKHz = ClockKHz(d, c.keyedLineKHz[i]);
+    // The entry's own clock, or the PLL's as the model programmed it.
+    const double clockKHz = c.keyedLineKHz[i] ? c.keyedLineKHz[i] : PllClockKHz(d, c.keyedLinePllKHz);
     return clockKHz > 0 ? double(lines) * c.keyedLineClocks[i] * 1000.0 / clockKHz : 0.0;
   }
   return 0.0;

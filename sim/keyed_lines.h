@@ -13,4 +13,9 @@ namespace vsim {
 // none of the profile's entries (or no speed request came yet).
 double KeyedLinesUs(const Device& d);
 
+// The clock of the PLL the profile names (its multiplier register's high
+// byte over one more than its divider register), from `referenceKHz`: 0
+// before the model programmed it.
+double PllClockKHz(const Device& d, uint32_t referenceKHz);
+
 }  // namespace vsim

@@ -38,7 +38,6 @@ uint64_t FixedLineClocks(const VsimConfig& c, uint16_t mode) {
 // 0 before the PLL is programmed.
 double PllLinesUs(const Device& d) {
   const VsimConfig& c = d.config;
-  const uint64_t multiplier = d.registers[c.pllRegisters[0]] >> 8, divider = d.registers[c.pllRegisters[1]] + 1u;
   const uint16_t* w = c.windowCountRegisters;
   const uint64_t width =
       w[0] && d.registers[w[0]] ? (d.registers[w[0]] + 1u) / ((d.registers[w[2]] & 0x0F) + 1u) : FrameGeometry(d).width;
@@ -46,8 +45,8 @@ double PllLinesUs(const Device& d) {
                                               : 2u * d.registers[c.pllBlankingRegister] + width;
   const uint16_t* r = c.pllLinesRegisters;
   const uint64_t lines = uint64_t{d.registers[r[0]]} << 16 | d.registers[r[1]];
-  const double clockKHz = double(c.pllReferenceKHz) * double(multiplier) / double(divider);
-  return multiplier ? double(lines * line) * 1000.0 / clockKHz : 0.0;
+  const double clockKHz = PllClockKHz(d, c.pllReferenceKHz);
+  return clockKHz > 0 ? double(lines * line) * 1000.0 / clockKHz : 0.0;
 }
 
 }  // namespace

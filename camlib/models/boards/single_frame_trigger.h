@@ -159,6 +159,10 @@ constexpr TriggerStep ForTriggerMode(TriggerStep step) {
 }
 }  // namespace triggerstep
 
+// The exposure past which a single frame takes a path of its own, for a
+// board whose single frames take none.
+inline constexpr uint32_t kNoSingleFramePath = UINT32_MAX;
+
 struct SingleFrameTrigger {
   uint16_t gate;  // 0 shut, n frames, 0xFFFF free running
   TriggerSteps first;

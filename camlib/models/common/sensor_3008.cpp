@@ -58,13 +58,12 @@ template <const sensor3008::BoardMap& M, bool kLongPause>
 inline constexpr TriggerStep kLong[] = {
     step::Writes(kLongArm<M>), step::Flush(),
     kLongPause ? step::Writes(kLongReleasePaused<M>) : step::Writes(kLongRelease<M>)};
-constexpr uint32_t kNoMiddle = UINT32_MAX;  // no single frame takes a middle path
 template <const sensor3008::BoardMap& M, bool kSingleCounted, bool kLongPause>
 inline constexpr SingleFrameTrigger kTrigger = {
     M.count,
     {},
     StepsOf(kOrdinary<M, sen::kDriveNormal>),
-    kNoMiddle,
+    kNoSingleFramePath,
     {},
     sensor3008::kLongExposureUs,
     StepsOf(kLong<M, kLongPause>),

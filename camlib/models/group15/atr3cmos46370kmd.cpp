@@ -63,7 +63,7 @@ constexpr SingleFrameTrigger kTrigger = [] {
   SingleFrameTrigger f{};
   f.gate = ioboard::kGate;
   f.frames = StepsOf(kCount);
-  f.middleUs = f.longUs = UINT32_MAX;  // no single frame takes a path of its own
+  f.middleUs = f.longUs = kNoSingleFramePath;
   f.video = StepsOf(kCount);
   f.unlooped = StepsOf(kFreeRun);
   f.rearm = StepsOf(kRearm);

@@ -58,9 +58,8 @@ constexpr TriggerStep kBurst[] = {step::IoFrames(), step::Writes(kBurstRows),
 constexpr TriggerStep kLong[] = {
     step::Writes(kLongEnter),   step::Flush(), step::Wait(10), step::GateOne(), step::IoOne(),
     step::Writes(kLongRelease), step::Done()};
-constexpr uint32_t kNoMiddle = UINT32_MAX;  // no single frame takes a middle path
 constexpr SingleFrameTrigger kTrigger = {
-    ioboard::kGate,  StepsOf(kFirst), StepsOf(kBurst), kNoMiddle, {}, kLongExposureUs, StepsOf(kLong), {},
+    ioboard::kGate,  StepsOf(kFirst), StepsOf(kBurst), kNoSingleFramePath, {}, kLongExposureUs, StepsOf(kLong), {},
     StepsOf(kVideo), StepsOf(kRearm)};
 
 // The open of the description, its clocks and the version the open read;

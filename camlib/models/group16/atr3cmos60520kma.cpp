@@ -72,8 +72,7 @@ constexpr TriggerStep kBurst[] = {step::IoFrames(), step::Writes(kBurstRows),
                                   step::ForSoftware(step::Writes(ioboard::kPulseRows)), step::Done()};
 constexpr TriggerStep kLong[] = {step::Writes(kLongHold), step::Flush(), step::Wait(10), step::IoOne(),
                                  step::Writes(kLongRelease)};
-constexpr uint32_t kNoMiddle = UINT32_MAX;  // no single frame takes a middle path
-constexpr SingleFrameTrigger kTrigger = {ioboard::kGate, {}, StepsOf(kBurst), kNoMiddle,      {}, kLongExposureUs,
+constexpr SingleFrameTrigger kTrigger = {ioboard::kGate, {}, StepsOf(kBurst), kNoSingleFramePath, {}, kLongExposureUs,
                                          StepsOf(kLong), {}, StepsOf(kVideo), StepsOf(kRearm)};
 
 // The open of the description, its clocks, the version the open read, the

@@ -107,13 +107,12 @@ constexpr TriggerStep kBurst[] = {step::IoFrames(), step::PairList(kBurstRows),
 constexpr TriggerStep kLowPowerBurst[] = {
     step::ForTriggerMode(step::ResendExposure()), step::ForTriggerMode(step::Rearm()), step::IoFrames(),
     step::Writes(kBurstRows), step::ForSoftware(step::Writes(ioboard::kPulseRows))};
-constexpr uint32_t kNoMiddle = UINT32_MAX;  // no single frame takes a middle path
 constexpr SingleFrameTrigger kTrigger = {
-    ioboard::kGate, {}, GoingOn(kBurst), kNoMiddle,      {}, cooled9568::kLongExposureUs,
+    ioboard::kGate, {}, GoingOn(kBurst), kNoSingleFramePath, {}, cooled9568::kLongExposureUs,
     GoingOn(kLong), {}, StepsOf(kVideo), StepsOf(kRearm)};
 constexpr SingleFrameTrigger kLowPowerTrigger = {
-    ioboard::kGate, {}, GoingOn(kLowPowerBurst), kNoMiddle,       {},   0,
-    GoingOn(kLong), {}, StepsOf(kVideo),         StepsOf(kRearm), true, StepsOf(kCancelRearm)};
+    ioboard::kGate, {}, GoingOn(kLowPowerBurst), kNoSingleFramePath, {},   0,
+    GoingOn(kLong), {}, StepsOf(kVideo),         StepsOf(kRearm),    true, StepsOf(kCancelRearm)};
 
 // The open of chip 0x1291 with the FPGA version word, the window rule of
 // the model's least width, the lines' and I/O block's 72 MHz, the
