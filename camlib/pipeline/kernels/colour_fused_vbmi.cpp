@@ -5,8 +5,12 @@
 // taken without arithmetic (64 pixels at once where they all do). Pixels of
 // three samples go 64 at a time: four groups' colours packed to a byte a
 // sample, so each table is two permutes for 64 samples, and six permutes
-// weave them back into the pixels. Pixels of four samples and the rest of a
-// row go a group at a time, the tables as permutes on the 32-bit lanes.
+// weave them back into the pixels. A row of those steps is compiled for its
+// plan (red or blue first, the matrix's form, vignetting or not), so a step
+// is straight-line code that tests no setting, and takes the rule a group at
+// a time only where its single-precision form leaves a lane uncertain.
+// Pixels of four samples and the rest of a row go a group at a time, the
+// tables as permutes on the 32-bit lanes.
 #include "pipeline/kernels/avx512.h"
 #include "pipeline/kernels/colour_fused.h"
 #include "pipeline/kernels/permute_table.h"
@@ -72,9 +76,15 @@ VT_AVX512 inline __m512i Sample(const Shuffles& s, __m512i pixels, unsigned c) {
 // FMA lane for lane (vignet_single_avx2.h: each colour the sample plus
 // floor(h), h = (k - 1) Y + t + E, and the bound that certifies it), on
 // red, green and blue in place at gains `km1` (each less one), unclamped.
-// Returns the certain lanes. A lane whose gain clamps every colour at 255
-// whatever its fraction is certain as well (the caller clamps).
-VT_AVX512 inline __mmask16 VignetSingle(__m512i& sr, __m512i& sg, __m512i& sb, __m512 km1) {
+// Returns the lanes whose fractions certify them, with the tolerance and
+// the base, from which VignetSingle finds the clamped lanes.
+struct SingleRule {
+  __mmask16 sure;
+  __m512 tol, base;
+};
+
+VT_AVX512 inline __attribute__((always_inline)) SingleRule VignetSure(__m512i& sr, __m512i& sg, __m512i& sb,
+                                                                      __m512 km1) {
   const __m512 r = CvtEpi32Ps(sr), g = CvtEpi32Ps(sg), b = CvtEpi32Ps(sb);
   const __m512 y = _mm512_add_ps(_mm512_fmadd_ps(F(0.29901792f), r, F(18.6304f)),
                                  _mm512_fmadd_ps(F(0.58697404f), g, _mm512_mul_ps(F(0.11399476f), b)));
@@ -104,13 +114,21 @@ VT_AVX512 inline __mmask16 VignetSingle(__m512i& sr, __m512i& sg, __m512i& sb, _
         _mm512_add_epi32(*s[c], _mm512_maskz_cvt_roundps_epi32(0xFFFF, h, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC));
   }
   const __m512 twice = _mm512_add_ps(tol, tol);
-  const __mmask16 sure = _mm512_cmp_ps_mask(frac, twice, _CMP_GE_OQ);
+  return {_mm512_cmp_ps_mask(frac, twice, _CMP_GE_OQ), tol, base};
+}
+
+// The same, returning the certain lanes: a lane whose gain clamps every
+// colour at 255 whatever its fraction is certain as well (the caller
+// clamps).
+VT_AVX512 inline __mmask16 VignetSingle(__m512i& sr, __m512i& sg, __m512i& sb, __m512 km1) {
+  const SingleRule v = VignetSure(sr, sg, sb, km1);
   // Lanes short of the saturating gains (the caller's) have tolerances far
   // under a hundredth: clamped or not, they are nearly always sure.
-  if (__builtin_expect(sure == 0xFFFF, 1)) return sure;
-  const __mmask16 above = _mm512_cmp_ps_mask(tol, F(0.5f), _CMP_LT_OQ) &
-                          _mm512_cmp_ps_mask(_mm512_sub_ps(base, twice), F(255.0f + 12), _CMP_GE_OQ);
-  return sure | above;
+  if (__builtin_expect(v.sure == 0xFFFF, 1)) return v.sure;
+  const __m512 twice = _mm512_add_ps(v.tol, v.tol);
+  const __mmask16 above = _mm512_cmp_ps_mask(v.tol, F(0.5f), _CMP_LT_OQ) &
+                          _mm512_cmp_ps_mask(_mm512_sub_ps(v.base, twice), F(255.0f + 12), _CMP_GE_OQ);
+  return v.sure | above;
 }
 
 // A pair of 16-bit coefficients, for one multiply-add of a pixel's two
@@ -241,6 +259,39 @@ VT_AVX512 inline __m512i PairRow(__m512i rg, __m512i b, __m512i crg, __m512i cb)
   return MinEpi32(MaxEpi32(v, _mm512_setzero_si512()), I(255));
 }
 
+// Vignetting of the sixteen pixels' samples 0, 1, 2 (red first, or blue
+// with `Bgr`) at gains `km1`, their distances at `d`, each sample as the
+// double rule stores it (0..255): the single rule where it is certain, the
+// double rule for the whole group where a lane is not.
+template <bool Bgr, typename Dist>
+VT_AVX512 inline __attribute__((always_inline)) void VignetGroup(__m512i& s0, __m512i& s1, __m512i& s2, const Dist* d,
+                                                                 __m512 km1, const double* gain) {
+  const __mmask16 saturated = SaturatedLanes(km1);
+  if (saturated == 0xFFFF) {
+    s0 = s1 = s2 = I(255);
+    return;
+  }
+  __m512i v0 = s0, v1 = s1, v2 = s2;
+  __mmask16 ok;
+  if (UnitGains(km1)) {
+    ok = Bgr ? UnitVignet(v2, v1, v0) : UnitVignet(v0, v1, v2);
+  } else {
+    ok = (Bgr ? VignetSingle(v2, v1, v0, km1) : VignetSingle(v0, v1, v2, km1)) | saturated;
+    v0 = Clamp255(v0), v1 = Clamp255(v1), v2 = Clamp255(v2);
+    if (saturated) {
+      v0 = _mm512_mask_mov_epi32(v0, saturated, I(255));
+      v1 = _mm512_mask_mov_epi32(v1, saturated, I(255));
+      v2 = _mm512_mask_mov_epi32(v2, saturated, I(255));
+    }
+  }
+  if (__builtin_expect(ok == 0xFFFF, 1))
+    s0 = v0, s1 = v1, s2 = v2;
+  else if (Bgr)
+    VignetDouble(s2, s1, s0, d, gain);
+  else
+    VignetDouble(s0, s1, s2, d, gain);
+}
+
 // Samples 0, 1, 2 of the sixteen pixels `in` (from `p`, their distances at
 // `d` when vignetting runs) through vignetting and the matrix, one 32-bit
 // lane a pixel: the table indices, clamped to 0..255 with `Clamp`.
@@ -249,30 +300,10 @@ VT_AVX512 inline __attribute__((always_inline)) void ColoursOf(__m512i s0, __m51
                                                                __m512 km1, const FusedColour& f, const Pairs& m,
                                                                __m512i out[3]) {
   if (d) {
-    const __mmask16 saturated = SaturatedLanes(km1);
-    if (saturated == 0xFFFF) {
-      s0 = s1 = s2 = I(255);
-    } else {
-      __m512i v0 = s0, v1 = s1, v2 = s2;
-      __mmask16 ok;
-      if (UnitGains(km1)) {
-        ok = f.bgr ? UnitVignet(v2, v1, v0) : UnitVignet(v0, v1, v2);
-      } else {
-        ok = (f.bgr ? VignetSingle(v2, v1, v0, km1) : VignetSingle(v0, v1, v2, km1)) | saturated;
-        v0 = Clamp255(v0), v1 = Clamp255(v1), v2 = Clamp255(v2);
-        if (saturated) {
-          v0 = _mm512_mask_mov_epi32(v0, saturated, I(255));
-          v1 = _mm512_mask_mov_epi32(v1, saturated, I(255));
-          v2 = _mm512_mask_mov_epi32(v2, saturated, I(255));
-        }
-      }
-      if (__builtin_expect(ok == 0xFFFF, 1))
-        s0 = v0, s1 = v1, s2 = v2;
-      else if (f.bgr)
-        VignetDouble(s2, s1, s0, d, f.gain);
-      else
-        VignetDouble(s0, s1, s2, d, f.gain);
-    }
+    if (f.bgr)
+      VignetGroup<true>(s0, s1, s2, d, km1, f.gain);
+    else
+      VignetGroup<false>(s0, s1, s2, d, km1, f.gain);
   }
   __m512i r = f.bgr ? s2 : s0, g = s1, b = f.bgr ? s0 : s2;
   if (f.matrix && m.usable) {
@@ -340,53 +371,152 @@ VT_AVX512 inline Weave64 MakeWeave64() {
   return w;
 }
 
-// What every step of 64 three-sample pixels reads: the tables, the
-// matrix's pairs and the weave.
+// How a row's steps take the matrix, chosen once a row: not at all, by
+// 16-bit pairs, or by 32-bit products.
+enum class MatrixForm { kNone, kPairs, kProducts };
+
+VT_AVX512 inline MatrixForm FormOf(const FusedColour& f) {
+  if (!f.matrix) return MatrixForm::kNone;
+  for (const int32_t c : f.coef)
+    if (c < INT16_MIN || c > INT16_MAX) return MatrixForm::kProducts;
+  return MatrixForm::kPairs;
+}
+
+// What every step of 64 three-sample pixels reads: the tables, the matrix
+// with its rows and columns in sample order (blue first with `Bgr`: integer
+// sums, so the order of their terms changes nothing), as pairs and as
+// products, and the weave.
 struct Step64Consts {
   PermuteTable t[3];
-  Pairs m;
+  __m512i rg[3], bz[3];
+  int32_t coef[9];
   Weave64 w;
 };
 
+template <bool Bgr>
 VT_AVX512 inline Step64Consts MakeStep64Consts(const FusedColour& f) {
   const uint8_t* post = f.post.data();
-  return {{LoadPermuteTable(f.bgr ? post + 512 : post), LoadPermuteTable(post + 256),
-           LoadPermuteTable(f.bgr ? post : post + 512)},
-          MakePairs(f),
-          MakeWeave64()};
+  Step64Consts k{{LoadPermuteTable(Bgr ? post + 512 : post), LoadPermuteTable(post + 256),
+                  LoadPermuteTable(Bgr ? post : post + 512)},
+                 {},
+                 {},
+                 {},
+                 MakeWeave64()};
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) k.coef[3 * i + j] = f.coef[3 * (Bgr ? 2 - i : i) + (Bgr ? 2 - j : j)];
+  for (int i = 0; i < 3; ++i) {
+    k.rg[i] = Pair(int16_t(k.coef[3 * i]), int16_t(k.coef[3 * i + 1]));
+    k.bz[i] = Pair(int16_t(k.coef[3 * i + 2]), 0);
+  }
+  return k;
+}
+
+// The four groups of a step through the rule of every group on its own,
+// from their samples as `read` gives them: for the steps where the single
+// rule leaves a lane uncertain, rare enough to stay out of the steps' code.
+template <bool Bgr, typename Dist, typename Read>
+VT_AVX512 __attribute__((noinline, cold)) void VignetStepExactly(const Read& read, size_t x, const Dist* d,
+                                                                 const FusedColour& f, __m512i out[4][3]) {
+  for (int q = 0; q < 4; ++q) {
+    read(x, q, out[q]);
+    VignetGroup<Bgr>(out[q][0], out[q][1], out[q][2], d + 16 * q, GainsOf16(f.gainM1.data(), d + 16 * q), f.gain);
+  }
 }
 
 // Pixels [x, x + 64) into `row`, their samples from `read` (the four groups'
-// colours, one 32-bit lane a pixel: read(x, q, c)). All four groups are
-// read before any byte is stored.
-template <bool Stream, typename Dist, typename Read>
+// colours, one 32-bit lane a pixel: read(x, q, c)), in the form the row
+// chose: nothing here tests the plan. All four groups are read before any
+// byte is stored.
+template <bool Bgr, MatrixForm M, bool Vig, bool Stream, typename Dist, typename Read>
 VT_AVX512 inline __attribute__((always_inline)) void Step64(const Step64Consts& k, uint8_t* row, size_t x,
                                                             const Dist* distance, const FusedColour& f,
                                                             const Read& read) {
   uint8_t* p = row + x * 3;
-  __m512 km1[4] = {};
-  if (distance) {
-    __mmask16 all = 0xFFFF;
+  __m512i s[4][3];
+  if constexpr (Vig) {
+    const Dist* d = distance + x;
+    __m512 km1[4];
+    __mmask16 saturated[4];
+#pragma GCC unroll 4
     for (int q = 0; q < 4; ++q) {
-      km1[q] = GainsOf16(f.gainM1.data(), distance + x + 16 * q);
-      all &= SaturatedLanes(km1[q]);
+      km1[q] = GainsOf16(f.gainM1.data(), d + 16 * q);
+      saturated[q] = SaturatedLanes(km1[q]);
     }
     // The same 64 pixels whatever they held: nothing to compute.
-    if (all == 0xFFFF) {
+    if ((saturated[0] & saturated[1] & saturated[2] & saturated[3]) == 0xFFFF) {
+#pragma GCC unroll 3
       for (int j = 0; j < 3; ++j) Put<Stream>(p + 64 * j, _mm512_loadu_si512(f.saturated.data() + 64 * j));
       return;
     }
+#pragma GCC unroll 4
+    for (int q = 0; q < 4; ++q) read(x, q, s[q]);
+    // Every gain exactly 1 (the middle of a frame whose vignetting starts
+    // part way out): the rule in integers, which leaves 0..255.
+    const __m512i bits = _mm512_or_si512(_mm512_or_si512(_mm512_castps_si512(km1[0]), _mm512_castps_si512(km1[1])),
+                                         _mm512_or_si512(_mm512_castps_si512(km1[2]), _mm512_castps_si512(km1[3])));
+    __mmask16 sure = 0xFFFF;
+    if (_mm512_test_epi32_mask(bits, bits) == 0) {
+#pragma GCC unroll 4
+      for (int q = 0; q < 4; ++q)
+        sure &= Bgr ? UnitVignet(s[q][2], s[q][1], s[q][0]) : UnitVignet(s[q][0], s[q][1], s[q][2]);
+    } else {
+#pragma GCC unroll 4
+      for (int q = 0; q < 4; ++q) {
+        sure &=
+            (Bgr ? VignetSure(s[q][2], s[q][1], s[q][0], km1[q]) : VignetSure(s[q][0], s[q][1], s[q][2], km1[q])).sure |
+            saturated[q];
+        // Saturated lanes take 255 whatever the rule left. The others are
+        // clamped at 0 and 255 for the matrix; without it the packs below
+        // clamp them.
+        if constexpr (M == MatrixForm::kNone) {
+#pragma GCC unroll 3
+          for (int c = 0; c < 3; ++c) s[q][c] = _mm512_mask_mov_epi32(s[q][c], saturated[q], I(255));
+        } else {
+          const __m512i low = _mm512_maskz_mov_epi32(saturated[q], I(255));
+#pragma GCC unroll 3
+          for (int c = 0; c < 3; ++c) s[q][c] = MinEpi32(MaxEpi32(s[q][c], low), I(255));
+        }
+      }
+    }
+    // One branch a step: only where a lane of the four groups is uncertain
+    // do they all take the rule a group at a time, whose samples equal the
+    // single rule's in every lane it certified.
+    if (__builtin_expect(sure != 0xFFFF, 0)) {
+      __m512i exact[4][3];
+      VignetStepExactly<Bgr>(read, x, d, f, exact);
+#pragma GCC unroll 4
+      for (int q = 0; q < 4; ++q)
+#pragma GCC unroll 3
+        for (int c = 0; c < 3; ++c) s[q][c] = exact[q][c];
+    }
+  } else {
+    (void)distance;
+#pragma GCC unroll 4
+    for (int q = 0; q < 4; ++q) read(x, q, s[q]);
   }
-  __m512i in[4][3], c[4][3];
-  for (int q = 0; q < 4; ++q) read(x, q, in[q]);
-  for (int q = 0; q < 4; ++q)
-    ColoursOf<false>(in[q][0], in[q][1], in[q][2], distance ? distance + x + 16 * q : nullptr, km1[q], f, k.m, c[q]);
+  if constexpr (M == MatrixForm::kPairs) {
+#pragma GCC unroll 4
+    for (int q = 0; q < 4; ++q) {
+      const __m512i rg = _mm512_or_si512(s[q][0], SlliEpi32<16>(s[q][1])), b = s[q][2];
+#pragma GCC unroll 3
+      for (int c = 0; c < 3; ++c) s[q][c] = PairRow<false>(rg, b, k.rg[c], k.bz[c]);
+    }
+  } else if constexpr (M == MatrixForm::kProducts) {
+#pragma GCC unroll 4
+    for (int q = 0; q < 4; ++q) {
+      const __m512i r = s[q][0], g = s[q][1], b = s[q][2];
+#pragma GCC unroll 3
+      for (int c = 0; c < 3; ++c) s[q][c] = MatrixRow<false>(k.coef + 3 * c, r, g, b);
+    }
+  }
   // Signed packs to 16 bits, then unsigned to 8, clamp every sum to
   // 0..255 as the group body's minimum and maximum do.
   __m512i v[3];
+#pragma GCC unroll 3
   for (int j = 0; j < 3; ++j)
     v[j] =
-        Look(_mm512_packus_epi16(_mm512_packs_epi32(c[0][j], c[1][j]), _mm512_packs_epi32(c[2][j], c[3][j])), k.t[j]);
+        Look(_mm512_packus_epi16(_mm512_packs_epi32(s[0][j], s[1][j]), _mm512_packs_epi32(s[2][j], s[3][j])), k.t[j]);
+#pragma GCC unroll 3
   for (int j = 0; j < 3; ++j) {
     const __m512i two = _mm512_permutex2var_epi8(v[0], k.w.pair[j], v[1]);
     Put<Stream>(p + 64 * j, _mm512_mask_permutexvar_epi8(two, k.w.third[j], k.w.last[j], v[2]));
@@ -406,47 +536,84 @@ struct RowSamples {
 // The samples of pixels held as separate channel rows.
 struct PlaneSamples {
   const uint8_t* const* planes;
+  // The zero-masked widening with every lane kept: GCC's unmasked one
+  // starts from an undefined vector, which it reports as used
+  // uninitialised once the steps' arrays live in registers.
   VT_AVX512 inline __attribute__((always_inline)) void operator()(size_t x, int q, __m512i out[3]) const {
     for (unsigned c = 0; c < 3; ++c)
-      out[c] = _mm512_cvtepu8_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(planes[c] + x + 16 * q)));
+      out[c] =
+          _mm512_maskz_cvtepu8_epi32(0xFFFF, _mm_loadu_si128(reinterpret_cast<const __m128i*>(planes[c] + x + 16 * q)));
   }
 };
 
 // Three-sample pixels from the row's start, in place, 64 at a time;
 // returns where it stopped.
-template <typename Dist>
-VT_AVX512 size_t Steps64(uint8_t* row, size_t pixels, const Dist* distance, const FusedColour& f) {
-  const Step64Consts k = MakeStep64Consts(f);
-  const RowSamples read{row, MakeShuffles<3>()};
-  size_t x = 0;
-  for (; x + 64 <= pixels; x += 64) Step64<false>(k, row, x, distance, f, read);
-  return x;
-}
+template <bool Bgr, MatrixForm M, bool Vig>
+struct RowSteps {
+  template <typename Dist>
+  VT_AVX512 static size_t Run(uint8_t* row, size_t pixels, const Dist* distance, const FusedColour& f) {
+    const Step64Consts k = MakeStep64Consts<Bgr>(f);
+    const RowSamples read{row, MakeShuffles<3>()};
+    size_t x = 0;
+    for (; x + 64 <= pixels; x += 64) Step64<Bgr, M, Vig, false>(k, row, x, distance, f, read);
+    return x;
+  }
+};
 
 // A whole row of pixels whose samples come as separate channel rows, into
 // `row`: the samples do not move under the stores, so the last step may
 // overlap the one before. With `stream` the steps between the first and
 // the last start at pixels whose output is 64-byte aligned and go past the
 // caches. Rows under 64 pixels are left to the caller (returns 0).
+template <bool Bgr, MatrixForm M, bool Vig>
+struct PlaneSteps {
+  template <typename Dist>
+  VT_AVX512 static size_t Run(const uint8_t* const planes[3], uint8_t* row, size_t pixels, const Dist* distance,
+                              const FusedColour& f, bool stream) {
+    const Step64Consts k = MakeStep64Consts<Bgr>(f);
+    const PlaneSamples read{planes};
+    Step64<Bgr, M, Vig, false>(k, row, 0, distance, f, read);
+    size_t x = 64;
+    if (stream) {
+      // 3 x + row = 0 modulo 64 for one x in 0..63.
+      x = 0;
+      while ((reinterpret_cast<uintptr_t>(row + x * 3) & 63) != 0) ++x;
+      if (x == 0) x = 64;
+      for (; x + 64 <= pixels; x += 64) Step64<Bgr, M, Vig, true>(k, row, x, distance, f, read);
+    } else {
+      for (; x + 64 <= pixels; x += 64) Step64<Bgr, M, Vig, false>(k, row, x, distance, f, read);
+    }
+    if (x < pixels) Step64<Bgr, M, Vig, false>(k, row, pixels - 64, distance, f, read);
+    return pixels;
+  }
+};
+
+// Form<Bgr, M, Vig>::Run(a...) for the row's plan.
+template <template <bool, MatrixForm, bool> class Form, bool Bgr, MatrixForm M, typename... A>
+VT_AVX512 inline size_t ByVignet(bool vignet, const A&... a) {
+  return vignet ? Form<Bgr, M, true>::Run(a...) : Form<Bgr, M, false>::Run(a...);
+}
+template <template <bool, MatrixForm, bool> class Form, bool Bgr, typename... A>
+VT_AVX512 inline size_t ByMatrix(MatrixForm m, bool vignet, const A&... a) {
+  if (m == MatrixForm::kPairs) return ByVignet<Form, Bgr, MatrixForm::kPairs>(vignet, a...);
+  if (m == MatrixForm::kProducts) return ByVignet<Form, Bgr, MatrixForm::kProducts>(vignet, a...);
+  return ByVignet<Form, Bgr, MatrixForm::kNone>(vignet, a...);
+}
+template <template <bool, MatrixForm, bool> class Form, typename... A>
+VT_AVX512 inline size_t ByPlan(const FusedColour& f, bool vignet, const A&... a) {
+  return f.bgr ? ByMatrix<Form, true>(FormOf(f), vignet, a...) : ByMatrix<Form, false>(FormOf(f), vignet, a...);
+}
+
+template <typename Dist>
+VT_AVX512 size_t Steps64(uint8_t* row, size_t pixels, const Dist* distance, const FusedColour& f) {
+  return ByPlan<RowSteps>(f, distance != nullptr, row, pixels, distance, f);
+}
+
 template <typename Dist>
 VT_AVX512 size_t Planes64(const uint8_t* const planes[3], uint8_t* row, size_t pixels, const Dist* distance,
                           const FusedColour& f, bool stream) {
   if (pixels < 64) return 0;
-  const Step64Consts k = MakeStep64Consts(f);
-  const PlaneSamples read{planes};
-  Step64<false>(k, row, 0, distance, f, read);
-  size_t x = 64;
-  if (stream) {
-    // 3 x + row = 0 modulo 64 for one x in 0..63.
-    x = 0;
-    while ((reinterpret_cast<uintptr_t>(row + x * 3) & 63) != 0) ++x;
-    if (x == 0) x = 64;
-    for (; x + 64 <= pixels; x += 64) Step64<true>(k, row, x, distance, f, read);
-  } else {
-    for (; x + 64 <= pixels; x += 64) Step64<false>(k, row, x, distance, f, read);
-  }
-  if (x < pixels) Step64<false>(k, row, pixels - 64, distance, f, read);
-  return pixels;
+  return ByPlan<PlaneSteps>(f, distance != nullptr, planes, row, pixels, distance, f, stream);
 }
 
 template <unsigned Spp, typename Dist>
