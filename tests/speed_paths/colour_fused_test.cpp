@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "pipeline/core/stages.h"
@@ -409,9 +410,11 @@ TEST_F(ColourFusedTest, PixelsNearWholeNumbersMatchTheStagesInTurn) {
     for (const auto& p : NearWhole(k, 255, 1, kEach / 4, true)) near.back().push_back(p);
     for (const auto& p : NearClamps(k, 255, 1, kEach - near.back().size())) near.back().push_back(p);
   }
-  for (const uint8_t spp : {uint8_t(3), uint8_t(4)}) {
-    // 128 pixels a gain, rows of 43 (a group of 32, one of 8, single pixels).
-    const int width = 43, rows = int((gain.size() * kEach + width - 1) / width);
+  // 128 pixels a gain, rows of 43 (a group of 32, one of 8, single pixels)
+  // and of 256 (steps of 64).
+  const std::pair<uint8_t, int> shapes[] = {{3, 43}, {4, 43}, {3, 256}};
+  for (const auto& [spp, width] : shapes) {
+    const int rows = int((gain.size() * kEach + width - 1) / width);
     std::vector<uint8_t> image(PaddedPitch8(size_t(width) * spp) * rows);
     std::vector<int32_t> codes(size_t(width) * rows);
     for (size_t k = 0; k < gain.size(); ++k) {
@@ -423,6 +426,33 @@ TEST_F(ColourFusedTest, PixelsNearWholeNumbersMatchTheStagesInTurn) {
     }
     ExpectSame(Output(products_.data(), hsb_, post_[0].data(), true, width, rows, spp, false), gain.data(), gain.size(),
                true, "near whole numbers", &codes, &image);
+  }
+}
+
+// One pixel whose value lies nearest a whole number in each row of
+// otherwise random pixels, in the first step of a row, a middle group of
+// the next, a later step and the last pixel (the overlapping step): the
+// step that holds it takes the rule a group at a time, each group at its
+// own gains (they change along the row), and the other steps keep theirs.
+TEST_F(ColourFusedTest, OneUncertainPixelInARowOfSteps) {
+  constexpr int kWidth = 320;
+  constexpr size_t kAt[] = {0, 64 + 16 * 2 + 7, 200, kWidth - 1};
+  constexpr int kRows = int(std::size(kAt));
+  std::vector<double> gain(kWidth);
+  for (size_t x = 0; x < gain.size(); ++x) gain[x] = 1.2 + 0.002 * double(x);
+  std::vector<int32_t> codes(size_t(kWidth) * kRows);
+  for (size_t i = 0; i < codes.size(); ++i) codes[i] = int32_t(i % kWidth);
+  Products(10, 140, hsb_);
+  const size_t pitch = PaddedPitch8(size_t(kWidth) * 3);
+  for (const bool bgr : {false, true}) {
+    std::vector<uint8_t> image = Image(kWidth, kRows, 3);
+    for (int y = 0; y < kRows; ++y) {
+      const auto near = NearWhole(gain[kAt[y]], 255, 1, 1);
+      ASSERT_EQ(near.size(), 1u);
+      for (int c = 0; c < 3; ++c) image[y * pitch + kAt[y] * 3 + c] = uint8_t(near[0][bgr ? 2 - c : c]);
+    }
+    ExpectSame(Output(products_.data(), hsb_, post_[0].data(), true, kWidth, kRows, 3, bgr), gain.data(), gain.size(),
+               true, "one uncertain pixel", &codes, &image);
   }
 }
 
