@@ -7,30 +7,23 @@
 namespace vantrel::pl {
 namespace {
 
-// sum / count for the counts a missing colour can have among a pixel's
-// neighbours (1 to 4), each a division by a constant, which compiles to a
-// multiply.
+// sum / count for the counts a colour can have among a pixel's eight
+// neighbours (0 to 8; none gives 0) as a product with the count's
+// reciprocal rounded up, which truncates exactly as the division for every
+// sum of eight samples of up to 16 bits (below 2^20). No branch on the
+// count: a pixel's counts change with its column and row.
 inline uint32_t DivideSmall(uint32_t sum, uint32_t count) {
-  switch (count) {
-    case 1:
-      return sum;
-    case 2:
-      return sum / 2;
-    case 3:
-      return sum / 3;
-    case 4:
-      return sum / 4;
-    default:
-      return sum / count;
-  }
+  static constexpr uint64_t kInverse[9] = {0,           1ull << 32,  1ull << 31,  0x55555556u, 1ull << 30,
+                                           0x33333334u, 0x2AAAAAABu, 0x24924925u, 1ull << 29};
+  return uint32_t((uint64_t(sum) * kInverse[count]) >> 32);
 }
 
+// `left` ... `down`: which neighbours are inside the frame.
 template <typename T>
-void BorderPixel(const BayerFrame<T>& f, int x, int y) {
+inline void BorderPixelWith(const BayerFrame<T>& f, int x, int y, bool left, bool right, bool up, bool down) {
   // Sites of one row and column parity share a colour, so the neighbours
   // inside the frame fall in three groups of one colour each: the vertical
   // ones, the diagonal ones and the horizontal ones.
-  const bool left = x > 0, right = x + 1 < f.width, up = y > 0, down = y + 1 < f.height;
   const auto sides = [&](const T* row) {
     return (left ? uint32_t(row[x - 1]) : 0u) + (right ? uint32_t(row[x + 1]) : 0u);
   };
@@ -50,9 +43,68 @@ void BorderPixel(const BayerFrame<T>& f, int x, int y) {
   const uint32_t max = uint32_t(f.Max());
   for (int c = 0; c < 3; ++c) {
     // Integer division truncates exactly as the floating one would here.
-    const uint32_t v = c == own ? f.Raw(y)[x] : count[c] ? std::min(DivideSmall(sum[c], count[c]), max) : 0;
+    const uint32_t v = c == own ? f.Raw(y)[x] : std::min(DivideSmall(sum[c], count[c]), max);
     out[c] = static_cast<T>(v);
   }
+}
+
+template <typename T>
+void BorderPixel(const BayerFrame<T>& f, int x, int y) {
+  BorderPixelWith(f, x, y, x > 0, x + 1 < f.width, y > 0, y + 1 < f.height);
+}
+
+// What BorderPixel takes for pixels of one column parity whose left and
+// right neighbours are both inside the frame: the colours of their
+// neighbour groups and how many neighbours each colour has.
+struct SpanSites {
+  uint8_t own, vertical, diagonal, horizontal;
+  uint32_t count[3];
+};
+
+template <typename T>
+SpanSites SpanSitesAt(const BayerFrame<T>& f, int x, int y, uint32_t rows) {
+  SpanSites s{f.Site(x, y), f.Site(x, y + 1), f.Site(x + 1, y + 1), f.Site(x + 1, y), {}};
+  s.count[s.vertical] += rows;
+  s.count[s.diagonal] += rows * 2;
+  s.count[s.horizontal] += 2;
+  return s;
+}
+
+template <typename T>
+inline void SpanPixel(const SpanSites& s, const T* above, const T* mid, const T* below, uint32_t up, uint32_t down,
+                      uint32_t max, int x, T* out) {
+  uint32_t sum[3] = {};
+  sum[s.vertical] += up * above[x] + down * below[x];
+  sum[s.diagonal] += up * (uint32_t(above[x - 1]) + above[x + 1]) + down * (uint32_t(below[x - 1]) + below[x + 1]);
+  sum[s.horizontal] += uint32_t(mid[x - 1]) + mid[x + 1];
+  for (int c = 0; c < 3; ++c) {
+    const uint32_t v = c == s.own ? mid[x] : std::min(DivideSmall(sum[c], s.count[c]), max);
+    out[c] = static_cast<T>(v);
+  }
+}
+
+// BorderPixel for the pixels [x0, x1) of row y, 1 <= x0 and x1 < width: the
+// tests of which neighbours are inside and the colours of the groups are
+// made once for the row, not for every pixel, so the two full rows at the
+// top and bottom cost little more than the interior's.
+template <typename T>
+void BorderSpan(const BayerFrame<T>& f, int y, int x0, int x1) {
+  const uint32_t up = y > 0, down = y + 1 < f.height;
+  const T* mid = f.Raw(y);
+  // A missing row counts nothing (its weight is 0): the middle row stands
+  // in for it, so that nothing outside the frame is read.
+  const T* above = up ? f.Raw(y - 1) : mid;
+  const T* below = down ? f.Raw(y + 1) : mid;
+  const SpanSites even = SpanSitesAt(f, x0, y, up + down), odd = SpanSitesAt(f, x0 + 1, y, up + down);
+  const uint32_t max = uint32_t(f.Max());
+  T* out = f.Row(y);
+  const size_t channels = f.channels;
+  int x = x0;
+  for (; x + 1 < x1; x += 2) {
+    SpanPixel(even, above, mid, below, up, down, max, x, out + size_t(x) * channels);
+    SpanPixel(odd, above, mid, below, up, down, max, x + 1, out + size_t(x + 1) * channels);
+  }
+  if (x < x1) SpanPixel(even, above, mid, below, up, down, max, x, out + size_t(x) * channels);
 }
 
 }  // namespace
@@ -68,10 +120,16 @@ void DemosaicBorderRows(const BayerFrame<T>& f, int first, int count) {
   for (int y = std::max(first, 0); y < std::min(first + count, f.height); ++y) {
     const bool full = y < 2 || y >= f.height - 2;
     if (full) {
-      for (int x = 0; x < f.width; ++x) BorderPixel(f, x, y);
+      BorderPixel(f, 0, y);
+      BorderSpan(f, y, 1, f.width - 1);
+      BorderPixel(f, f.width - 1, y);
       continue;
     }
-    for (int x : {0, 1, f.width - 2, f.width - 1}) BorderPixel(f, x, y);
+    // Rows inside have both their neighbour rows.
+    BorderPixelWith(f, 0, y, false, true, true, true);
+    BorderPixelWith(f, 1, y, true, true, true, true);
+    BorderPixelWith(f, f.width - 2, y, true, true, true, true);
+    BorderPixelWith(f, f.width - 1, y, true, false, true, true);
   }
 }
 
