@@ -174,10 +174,12 @@ void ExpectBorderMatches(int w, int h, uint8_t pattern, uint8_t bits, const uint
 TEST(Demosaic, BorderIsTheMeanOfEachColoursNeighboursInside) {
   for (const uint8_t* sites : {test::kBgrSites, test::kRgbSites})
     for (uint8_t pattern = 0; pattern < 4; ++pattern)
-      for (int w = 4; w <= 9; ++w)
+      for (int w : {4, 5, 6, 7, 8, 9, 70, 133})
         for (int h : {4, 5, 7}) {
           ExpectBorderMatches<uint8_t>(w, h, pattern, 8, sites);
           ExpectBorderMatches<uint16_t>(w, h, pattern, 12, sites);
+          // Sums of full 16-bit samples, the largest the divisions see.
+          ExpectBorderMatches<uint16_t>(w, h, pattern, 16, sites);
         }
 }
 

@@ -7,52 +7,122 @@
 namespace vantrel::pl {
 namespace {
 
-// sum / count for the counts a missing colour can have among a pixel's
-// neighbours (1 to 4), each a division by a constant, which compiles to a
-// multiply.
+// sum / count for the counts a colour can have among a pixel's eight
+// neighbours (0 to 8; none gives 0) as a product with the count's
+// reciprocal rounded up, which truncates exactly as the division for every
+// sum of eight samples of up to 16 bits (below 2^20). No branch on the
+// count: a pixel's counts change with its column and row.
 inline uint32_t DivideSmall(uint32_t sum, uint32_t count) {
-  switch (count) {
-    case 1:
-      return sum;
-    case 2:
-      return sum / 2;
-    case 3:
-      return sum / 3;
-    case 4:
-      return sum / 4;
-    default:
-      return sum / count;
-  }
+  static constexpr uint64_t kInverse[9] = {0,           1ull << 32,  1ull << 31,  0x55555556u, 1ull << 30,
+                                           0x33333334u, 0x2AAAAAABu, 0x24924925u, 1ull << 29};
+  return uint32_t((uint64_t(sum) * kInverse[count]) >> 32);
 }
 
+// A row's raw rows (a missing neighbour row is the row itself, which
+// counts nothing where it is read), its output row and the depth's largest
+// sample, found once for the pixels of the row.
 template <typename T>
-void BorderPixel(const BayerFrame<T>& f, int x, int y) {
+struct BorderRow {
+  const T *above, *mid, *below;
+  T* out;
+  uint32_t max;
+};
+
+template <typename T>
+BorderRow<T> BorderRowAt(const BayerFrame<T>& f, int y) {
+  const T* mid = f.Raw(y);
+  return {y > 0 ? f.Raw(y - 1) : mid, mid, y + 1 < f.height ? f.Raw(y + 1) : mid, f.Row(y), uint32_t(f.Max())};
+}
+
+// `left` ... `down`: which neighbours are inside the frame. Callers with
+// constant ones leave the pixel without a branch on them.
+template <typename T>
+inline void BorderPixelWith(const BayerFrame<T>& f, const BorderRow<T>& r, int x, int y, bool left, bool right, bool up,
+                            bool down) {
   // Sites of one row and column parity share a colour, so the neighbours
   // inside the frame fall in three groups of one colour each: the vertical
   // ones, the diagonal ones and the horizontal ones.
-  const bool left = x > 0, right = x + 1 < f.width, up = y > 0, down = y + 1 < f.height;
   const auto sides = [&](const T* row) {
     return (left ? uint32_t(row[x - 1]) : 0u) + (right ? uint32_t(row[x + 1]) : 0u);
   };
   uint32_t vertical = 0, diagonal = 0;
-  if (up) vertical += f.Raw(y - 1)[x], diagonal += sides(f.Raw(y - 1));
-  if (down) vertical += f.Raw(y + 1)[x], diagonal += sides(f.Raw(y + 1));
+  if (up) vertical += r.above[x], diagonal += sides(r.above);
+  if (down) vertical += r.below[x], diagonal += sides(r.below);
   const uint32_t rows = uint32_t(up) + uint32_t(down), columns = uint32_t(left) + uint32_t(right);
-  uint32_t sum[3] = {}, count[3] = {};
+  const uint32_t horizontal = sides(r.mid);
   // Their colours: only the parities count, so a row or column past the
   // frame names them as well as one inside.
-  const uint8_t cv = f.Site(x, y + 1), cd = f.Site(x + 1, y + 1), ch = f.Site(x + 1, y);
-  sum[cv] += vertical, count[cv] += rows;
-  sum[cd] += diagonal, count[cd] += rows * columns;
-  sum[ch] += sides(f.Raw(y)), count[ch] += columns;
-  const uint8_t own = f.Site(x, y);
-  T* out = f.Row(y) + size_t(x) * f.channels;
-  const uint32_t max = uint32_t(f.Max());
-  for (int c = 0; c < 3; ++c) {
+  const uint32_t cv = f.Site(x, y + 1), cd = f.Site(x + 1, y + 1), ch = f.Site(x + 1, y), own = f.Site(x, y);
+  const uint32_t sample = r.mid[x];
+  T* out = r.out + size_t(x) * f.channels;
+  for (uint32_t c = 0; c < 3; ++c) {
+    // Each colour's sum and count as products with 0 or 1, in registers:
+    // adding into arrays indexed by the colours makes loads wait on stores
+    // whose places are known late.
+    const uint32_t sum = (cv == c) * vertical + (cd == c) * diagonal + (ch == c) * horizontal;
+    const uint32_t count = (cv == c) * rows + (cd == c) * rows * columns + (ch == c) * columns;
     // Integer division truncates exactly as the floating one would here.
-    const uint32_t v = c == own ? f.Raw(y)[x] : count[c] ? std::min(DivideSmall(sum[c], count[c]), max) : 0;
-    out[c] = static_cast<T>(v);
+    const uint32_t mean = std::min(DivideSmall(sum, count), r.max);
+    out[c] = static_cast<T>(c == own ? sample : mean);
   }
+}
+
+template <typename T>
+void BorderPixel(const BayerFrame<T>& f, const BorderRow<T>& r, int x, int y) {
+  BorderPixelWith(f, r, x, y, x > 0, x + 1 < f.width, y > 0, y + 1 < f.height);
+}
+
+// What BorderPixel takes for pixels of one column parity whose left and
+// right neighbours are both inside the frame: the colours of their
+// neighbour groups and how many neighbours each colour has.
+struct SpanSites {
+  uint8_t own, vertical, diagonal, horizontal;
+  uint32_t count[3];
+};
+
+template <typename T>
+SpanSites SpanSitesAt(const BayerFrame<T>& f, int x, int y, uint32_t rows) {
+  SpanSites s{f.Site(x, y), f.Site(x, y + 1), f.Site(x + 1, y + 1), f.Site(x + 1, y), {}};
+  s.count[s.vertical] += rows;
+  s.count[s.diagonal] += rows * 2;
+  s.count[s.horizontal] += 2;
+  return s;
+}
+
+template <typename T>
+inline void SpanPixel(const SpanSites& s, const T* above, const T* mid, const T* below, uint32_t up, uint32_t down,
+                      uint32_t max, int x, T* out) {
+  const uint32_t vertical = up * above[x] + down * below[x];
+  const uint32_t diagonal =
+      up * (uint32_t(above[x - 1]) + above[x + 1]) + down * (uint32_t(below[x - 1]) + below[x + 1]);
+  const uint32_t horizontal = uint32_t(mid[x - 1]) + mid[x + 1];
+  const uint32_t sample = mid[x];
+  for (uint32_t c = 0; c < 3; ++c) {
+    const uint32_t sum = (s.vertical == c) * vertical + (s.diagonal == c) * diagonal + (s.horizontal == c) * horizontal;
+    const uint32_t mean = std::min(DivideSmall(sum, s.count[c]), max);
+    out[c] = static_cast<T>(c == s.own ? sample : mean);
+  }
+}
+
+// BorderPixel for the pixels [x0, x1) of row y, 1 <= x0 and x1 < width: the
+// tests of which neighbours are inside and the colours of the groups are
+// made once for the row, not for every pixel, so the two full rows at the
+// top and bottom cost little more than the interior's.
+template <typename T>
+void BorderSpan(const BayerFrame<T>& f, const BorderRow<T>& r, int y, int x0, int x1) {
+  const uint32_t up = y > 0, down = y + 1 < f.height;
+  // A missing row counts nothing (its weight is 0).
+  const T *above = r.above, *mid = r.mid, *below = r.below;
+  const SpanSites even = SpanSitesAt(f, x0, y, up + down), odd = SpanSitesAt(f, x0 + 1, y, up + down);
+  const uint32_t max = r.max;
+  T* out = r.out;
+  const size_t channels = f.channels;
+  int x = x0;
+  for (; x + 1 < x1; x += 2) {
+    SpanPixel(even, above, mid, below, up, down, max, x, out + size_t(x) * channels);
+    SpanPixel(odd, above, mid, below, up, down, max, x + 1, out + size_t(x + 1) * channels);
+  }
+  if (x < x1) SpanPixel(even, above, mid, below, up, down, max, x, out + size_t(x) * channels);
 }
 
 }  // namespace
@@ -67,11 +137,18 @@ void DemosaicBorderRows(const BayerFrame<T>& f, int first, int count) {
   if (f.width < 4 || f.height < 4) return;
   for (int y = std::max(first, 0); y < std::min(first + count, f.height); ++y) {
     const bool full = y < 2 || y >= f.height - 2;
+    const BorderRow<T> r = BorderRowAt(f, y);
     if (full) {
-      for (int x = 0; x < f.width; ++x) BorderPixel(f, x, y);
+      BorderPixel(f, r, 0, y);
+      BorderSpan(f, r, y, 1, f.width - 1);
+      BorderPixel(f, r, f.width - 1, y);
       continue;
     }
-    for (int x : {0, 1, f.width - 2, f.width - 1}) BorderPixel(f, x, y);
+    // Rows inside have both their neighbour rows.
+    BorderPixelWith(f, r, 0, y, false, true, true, true);
+    BorderPixelWith(f, r, 1, y, true, true, true, true);
+    BorderPixelWith(f, r, f.width - 2, y, true, true, true, true);
+    BorderPixelWith(f, r, f.width - 1, y, true, false, true, true);
   }
 }
 
