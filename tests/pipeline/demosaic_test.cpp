@@ -524,12 +524,15 @@ TEST(Demosaic, AhdBandsEqualOneThreadOverSizesBandsAndPhases) {
   ExpectAhdBandsEqualOneThread<uint16_t>(12);
 }
 
-// A worker stopped inside any of AHD's passes (a signal whose handler
-// sleeps, as a thread off its processor would be) holds no other worker
-// back: in every call of the bands, the others finish the pass and return
-// before it wakes, and the image is still the one-thread image. It sleeps
-// for longer than the whole frame takes on one thread, so that only waiting
-// for it can keep the others past its waking.
+// A worker stopped in any of AHD's passes, as a thread off its processor
+// would be, holds no other worker back: the others finish the pass and
+// return before it wakes, and the image is still the one-thread image. It
+// sleeps for longer than the whole frame takes on one thread, so that only
+// waiting for it can keep the others past its waking. Every other call of
+// the bands stops the first worker before it takes its rows, which every
+// pass sees whatever the machine's load; the calls between stop it by a
+// signal whose handler sleeps, which lands inside the pass where the pass
+// is long enough and is checked wherever it lands.
 std::atomic<int64_t> napNs{0}, napEnd{0};
 
 int64_t Now() { return std::chrono::steady_clock::now().time_since_epoch().count(); }
@@ -545,25 +548,29 @@ TEST(Demosaic, AhdWorkersDoNotWaitForOneStopped) {
   nap.sa_handler = Nap;
   ASSERT_EQ(sigaction(SIGUSR1, &nap, &before), 0);
   constexpr int kBands = 4;
-  int napped = 0, heldBack = 0;
+  int calls = 0, stoppedFirst = 0, heldBack = 0;
   const RowBands bands = [&](int rows, const RowBody& body) {
+    const bool first = calls++ % 2 == 0;
     std::atomic<int> started{0};
     std::vector<int64_t> returned(kBands);
     std::vector<std::thread> threads;
+    napEnd.store(0);
     for (int b = 0; b < kBands; ++b)
       threads.emplace_back([&, b] {
         started.fetch_add(1);
+        if (b == 0 && first) Nap(0);
         body(b * rows / kBands, (b + 1) * rows / kBands - b * rows / kBands);
         returned[size_t(b)] = Now();
       });
     while (started.load() < kBands) std::this_thread::yield();
-    // Inside the longer passes, where the worker holds work of its own.
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    napEnd.store(0);
-    pthread_kill(threads[0].native_handle(), SIGUSR1);
+    if (!first) {
+      // Inside the longer passes, where the worker holds work of its own.
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      pthread_kill(threads[0].native_handle(), SIGUSR1);
+    }
     for (auto& t : threads) t.join();
     const int64_t woke = napEnd.load();
-    napped += woke != 0;
+    stoppedFirst += first && woke != 0;
     for (int b = 1; b < kBands; ++b) heldBack += woke != 0 && returned[size_t(b)] > woke;
   };
   Job<uint8_t> one(800, 300, 1, 3, true, 8), many(800, 300, 1, 3, true, 8);
@@ -576,7 +583,7 @@ TEST(Demosaic, AhdWorkersDoNotWaitForOneStopped) {
   napNs.store(3 * (Now() - start) + 50'000'000);
   DemosaicAhdAt(fastest, many.frame, b, bands);
   sigaction(SIGUSR1, &before, nullptr);
-  EXPECT_GT(napped, 1);
+  EXPECT_GT(stoppedFirst, 1);
   EXPECT_EQ(heldBack, 0);
   EXPECT_EQ(many.out, one.out);
 }
