@@ -619,6 +619,20 @@ VT_AVX512 inline __m512i Mean4x32(__m512i a, __m512i b, __m512i c, __m512i d) {
 // four is taken from two rounded-up pair averages A, B and the pairs' lost
 // halves o, p (their sums' low bits): floor(sum / 4) = avg(A, B) less one
 // unless both the pair sums and A + B are even.
+// The 64 bytes from column x out of those from x - 1 and from x + 1: a
+// permute in place of a third load of the raw row, as loads that cross a
+// cache line, which nearly all of them do, limit the step more than the
+// arithmetic.
+struct MiddleBytes {
+  alignas(64) uint8_t index[64];
+};
+constexpr MiddleBytes MakeMiddleBytes() {
+  MiddleBytes m{};
+  for (int i = 0; i < 64; ++i) m.index[i] = uint8_t(i < 63 ? i + 1 : 64 + 62);
+  return m;
+}
+constexpr MiddleBytes kMiddleBytes = MakeMiddleBytes();
+
 struct Channels64 {
   __m512i own, green, other;
 };
@@ -626,9 +640,12 @@ VT_AVX512 inline __attribute__((always_inline)) Channels64 ChannelsVbmi(const ui
                                                                         const uint8_t* d, __mmask64 rb) {
   constexpr int kXorAnd = 0x28, kOr3 = 0xFE;  // (a ^ b) & c, a | b | c
   const __m512i one = _mm512_set1_epi8(1);
-  const __m512i ul = _mm512_loadu_si512(u - 1), u0 = _mm512_loadu_si512(u), ur = _mm512_loadu_si512(u + 1);
-  const __m512i cl = _mm512_loadu_si512(c - 1), c0 = _mm512_loadu_si512(c), cr = _mm512_loadu_si512(c + 1);
-  const __m512i dl = _mm512_loadu_si512(d - 1), d0 = _mm512_loadu_si512(d), dr = _mm512_loadu_si512(d + 1);
+  const __m512i mid = _mm512_load_si512(kMiddleBytes.index);
+  const __m512i ul = _mm512_loadu_si512(u - 1), ur = _mm512_loadu_si512(u + 1);
+  const __m512i cl = _mm512_loadu_si512(c - 1), cr = _mm512_loadu_si512(c + 1);
+  const __m512i dl = _mm512_loadu_si512(d - 1), dr = _mm512_loadu_si512(d + 1);
+  const __m512i u0 = _mm512_permutex2var_epi8(ul, mid, ur), c0 = _mm512_permutex2var_epi8(cl, mid, cr),
+                d0 = _mm512_permutex2var_epi8(dl, mid, dr);
   const __m512i hAvg = _mm512_avg_epu8(cl, cr), hLost = _mm512_ternarylogic_epi32(cl, cr, one, kXorAnd);
   const __m512i vAvg = _mm512_avg_epu8(u0, d0), vLost = _mm512_ternarylogic_epi32(u0, d0, one, kXorAnd);
   Channels64 o;
