@@ -613,12 +613,11 @@ VT_AVX512 inline __m512i Mean4x32(__m512i a, __m512i b, __m512i c, __m512i d) {
   return _mm512_add_epi16(q, _mm512_srli_epi16(r, 2));
 }
 
-// The three channels of 64 pixels of 8-bit samples from column x by their
-// role: the row's red-or-blue channel k, green, and the other one. Every mean
-// is the rounded-up average of two bytes less what rounding added; a mean of
-// four is taken from two rounded-up pair averages A, B and the pairs' lost
-// halves o, p (their sums' low bits): floor(sum / 4) = avg(A, B) less one
-// unless both the pair sums and A + B are even.
+// The 64 bytes of a raw row from column x - 1 and from x + 1.
+struct RawBytes64 {
+  __m512i left, right;
+};
+
 // The 64 bytes from column x out of those from x - 1 and from x + 1: a
 // permute in place of a third load of the raw row, as loads that cross a
 // cache line, which nearly all of them do, limit the step more than the
@@ -633,17 +632,21 @@ constexpr MiddleBytes MakeMiddleBytes() {
 }
 constexpr MiddleBytes kMiddleBytes = MakeMiddleBytes();
 
+// The three channels of 64 pixels of 8-bit samples from column x by their
+// role: the row's red-or-blue channel k, green, and the other one. Every mean
+// is the rounded-up average of two bytes less what rounding added; a mean of
+// four is taken from two rounded-up pair averages A, B and the pairs' lost
+// halves o, p (their sums' low bits): floor(sum / 4) = avg(A, B) less one
+// unless both the pair sums and A + B are even.
 struct Channels64 {
   __m512i own, green, other;
 };
-VT_AVX512 inline __attribute__((always_inline)) Channels64 ChannelsVbmi(const uint8_t* u, const uint8_t* c,
-                                                                        const uint8_t* d, __mmask64 rb) {
+VT_AVX512 inline __attribute__((always_inline)) Channels64 ChannelsVbmi(const RawBytes64& up, const RawBytes64& row,
+                                                                        const RawBytes64& dn, __mmask64 rb) {
   constexpr int kXorAnd = 0x28, kOr3 = 0xFE;  // (a ^ b) & c, a | b | c
   const __m512i one = _mm512_set1_epi8(1);
   const __m512i mid = _mm512_load_si512(kMiddleBytes.index);
-  const __m512i ul = _mm512_loadu_si512(u - 1), ur = _mm512_loadu_si512(u + 1);
-  const __m512i cl = _mm512_loadu_si512(c - 1), cr = _mm512_loadu_si512(c + 1);
-  const __m512i dl = _mm512_loadu_si512(d - 1), dr = _mm512_loadu_si512(d + 1);
+  const __m512i ul = up.left, ur = up.right, cl = row.left, cr = row.right, dl = dn.left, dr = dn.right;
   const __m512i u0 = _mm512_permutex2var_epi8(ul, mid, ur), c0 = _mm512_permutex2var_epi8(cl, mid, cr),
                 d0 = _mm512_permutex2var_epi8(dl, mid, dr);
   const __m512i hAvg = _mm512_avg_epu8(cl, cr), hLost = _mm512_ternarylogic_epi32(cl, cr, one, kXorAnd);
@@ -666,6 +669,28 @@ VT_AVX512 inline __attribute__((always_inline)) Channels64 ChannelsVbmi(const ui
 }
 
 inline __mmask64 RbSites(uint8_t q) { return q ? 0xAAAAAAAAAAAAAAAAull : 0x5555555555555555ull; }
+
+VT_AVX512 inline RawBytes64 LoadRaw64(const uint8_t* p) {
+  return {_mm512_loadu_si512(p - 1), _mm512_loadu_si512(p + 1)};
+}
+
+// The next 64 bytes of a raw row by one load: the left vector's first two
+// bytes are the last two of the step before's right one.
+struct NextLeftBytes {
+  alignas(64) uint8_t index[64];
+};
+constexpr NextLeftBytes MakeNextLeftBytes() {
+  NextLeftBytes m{};
+  for (int i = 0; i < 64; ++i) m.index[i] = uint8_t(i < 2 ? 62 + i : 64 + i - 2);
+  return m;
+}
+constexpr NextLeftBytes kNextLeftBytes = MakeNextLeftBytes();
+
+VT_AVX512 inline void NextRaw64(RawBytes64& b, const uint8_t* p, __m512i nextLeft) {
+  const __m512i right = _mm512_loadu_si512(p + 1);
+  b.left = _mm512_permutex2var_epi8(b.right, nextLeft, right);
+  b.right = right;
+}
 
 template <typename T>
 VT_AVX512 inline __attribute__((always_inline)) void ChannelsVbmi(const BilinearRow<T>& r, int x, __mmask32 rb,
@@ -706,7 +731,7 @@ VT_AVX512 size_t RowBytesVbmi(const BilinearRow<uint8_t>& r, int x0, int x1) {
                 third2 = _mm512_load_si512(t.third[2]);
   int x = x0;
   for (; x + 64 <= x1; x += 64) {
-    const Channels64 ch = ChannelsVbmi(r.up + x, r.mid + x, r.dn + x, rb);
+    const Channels64 ch = ChannelsVbmi(LoadRaw64(r.up + x), LoadRaw64(r.mid + x), LoadRaw64(r.dn + x), rb);
     const __m512i c0 = K == 0 ? ch.own : ch.other, c2 = K == 0 ? ch.other : ch.own;
     uint8_t* o = r.out + size_t(x) * 3;
     vec::Put<Stream>(
@@ -751,16 +776,26 @@ VT_AVX512 size_t RowBodyVbmi(const BilinearRow<T>& r, int x0, int x1) {
 }
 
 // The same pixels of 8-bit samples as separate channel rows: channel c of
-// pixel x0 + i at planes[c][i].
+// pixel x0 + i at planes[c][i]. After the first step each raw row costs one
+// load a step, its other bytes carried over from the step before.
 VT_AVX512 size_t RowPlanesVbmi(const BilinearRow<uint8_t>& r, int x0, int x1, uint8_t* const planes[3]) {
   const __mmask64 rb = RbSites(r.q);
   uint8_t *own = planes[r.k], *green = planes[1], *other = planes[2 - r.k];
+  const uint8_t *u = r.up, *c = r.mid, *d = r.dn;
+  const __m512i nextLeft = _mm512_load_si512(kNextLeftBytes.index);
   int x = x0;
-  for (size_t i = 0; x + 64 <= x1; x += 64, i += 64) {
-    const Channels64 ch = ChannelsVbmi(r.up + x, r.mid + x, r.dn + x, rb);
+  if (x + 64 > x1) return 0;
+  RawBytes64 up = LoadRaw64(u + x), row = LoadRaw64(c + x), dn = LoadRaw64(d + x);
+  for (size_t i = 0;;) {
+    const Channels64 ch = ChannelsVbmi(up, row, dn, rb);
     _mm512_storeu_si512(own + i, ch.own);
     _mm512_storeu_si512(green + i, ch.green);
     _mm512_storeu_si512(other + i, ch.other);
+    x += 64, i += 64;
+    if (x + 64 > x1) break;
+    NextRaw64(up, u + x, nextLeft);
+    NextRaw64(row, c + x, nextLeft);
+    NextRaw64(dn, d + x, nextLeft);
   }
   return size_t(x - x0);
 }
