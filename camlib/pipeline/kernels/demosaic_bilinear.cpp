@@ -613,9 +613,13 @@ VT_AVX512 inline __m512i Mean4x32(__m512i a, __m512i b, __m512i c, __m512i d) {
   return _mm512_add_epi16(q, _mm512_srli_epi16(r, 2));
 }
 
-// The 64 bytes of a raw row from column x - 1 and from x + 1.
+// The 64 bytes of a raw row from column x - 1 and from x + 1, for the
+// rows above, at and below an output row.
 struct RawBytes64 {
   __m512i left, right;
+};
+struct RawRows64 {
+  RawBytes64 up, row, dn;
 };
 
 // The 64 bytes from column x out of those from x - 1 and from x + 1: a
@@ -641,12 +645,11 @@ constexpr MiddleBytes kMiddleBytes = MakeMiddleBytes();
 struct Channels64 {
   __m512i own, green, other;
 };
-VT_AVX512 inline __attribute__((always_inline)) Channels64 ChannelsVbmi(const RawBytes64& up, const RawBytes64& row,
-                                                                        const RawBytes64& dn, __mmask64 rb) {
+VT_AVX512 inline __attribute__((always_inline)) Channels64 ChannelsVbmi(const RawRows64& w, __mmask64 rb) {
   constexpr int kXorAnd = 0x28, kOr3 = 0xFE;  // (a ^ b) & c, a | b | c
   const __m512i one = _mm512_set1_epi8(1);
   const __m512i mid = _mm512_load_si512(kMiddleBytes.index);
-  const __m512i ul = up.left, ur = up.right, cl = row.left, cr = row.right, dl = dn.left, dr = dn.right;
+  const __m512i ul = w.up.left, ur = w.up.right, cl = w.row.left, cr = w.row.right, dl = w.dn.left, dr = w.dn.right;
   const __m512i u0 = _mm512_permutex2var_epi8(ul, mid, ur), c0 = _mm512_permutex2var_epi8(cl, mid, cr),
                 d0 = _mm512_permutex2var_epi8(dl, mid, dr);
   const __m512i hAvg = _mm512_avg_epu8(cl, cr), hLost = _mm512_ternarylogic_epi32(cl, cr, one, kXorAnd);
@@ -673,9 +676,12 @@ inline __mmask64 RbSites(uint8_t q) { return q ? 0xAAAAAAAAAAAAAAAAull : 0x55555
 VT_AVX512 inline RawBytes64 LoadRaw64(const uint8_t* p) {
   return {_mm512_loadu_si512(p - 1), _mm512_loadu_si512(p + 1)};
 }
+VT_AVX512 inline RawRows64 LoadRawRows64(const BilinearRow<uint8_t>& r, int x) {
+  return {LoadRaw64(r.up + x), LoadRaw64(r.mid + x), LoadRaw64(r.dn + x)};
+}
 
-// The next 64 bytes of a raw row by one load: the left vector's first two
-// bytes are the last two of the step before's right one.
+// The next 64 bytes of each raw row by one load: the left vector's first
+// two bytes are the last two of the step before's right one.
 struct NextLeftBytes {
   alignas(64) uint8_t index[64];
 };
@@ -690,6 +696,11 @@ VT_AVX512 inline void NextRaw64(RawBytes64& b, const uint8_t* p, __m512i nextLef
   const __m512i right = _mm512_loadu_si512(p + 1);
   b.left = _mm512_permutex2var_epi8(b.right, nextLeft, right);
   b.right = right;
+}
+VT_AVX512 inline void NextRawRows64(RawRows64& w, const BilinearRow<uint8_t>& r, int x, __m512i nextLeft) {
+  NextRaw64(w.up, r.up + x, nextLeft);
+  NextRaw64(w.row, r.mid + x, nextLeft);
+  NextRaw64(w.dn, r.dn + x, nextLeft);
 }
 
 template <typename T>
@@ -720,18 +731,23 @@ VT_AVX512 inline __attribute__((always_inline)) void ChannelsVbmi(const Bilinear
 }
 
 // 8-bit pixels interleaved: the row's red-or-blue channel K is fixed, so
-// the channel vectors go to the permutes straight from registers.
+// the channel vectors go to the permutes straight from registers. After the
+// first step each raw row costs one load a step, as in the channel rows.
 template <int K, bool Stream>
-VT_AVX512 size_t RowBytesVbmi(const BilinearRow<uint8_t>& r, int x0, int x1) {
+VT_AVX512 size_t RowBytesVbmi(const BilinearRow<uint8_t>& row, int x0, int x1) {
+  const BilinearRow<uint8_t> r = row;  // a copy the stores cannot reach: its pointers stay in registers
   const auto& t = kInterleaveBytes;
   const __mmask64 rb = RbSites(r.q);
   const __m512i pair0 = _mm512_load_si512(t.pair[0]), pair1 = _mm512_load_si512(t.pair[1]),
                 pair2 = _mm512_load_si512(t.pair[2]);
   const __m512i third0 = _mm512_load_si512(t.third[0]), third1 = _mm512_load_si512(t.third[1]),
                 third2 = _mm512_load_si512(t.third[2]);
+  const __m512i nextLeft = _mm512_load_si512(kNextLeftBytes.index);
   int x = x0;
-  for (; x + 64 <= x1; x += 64) {
-    const Channels64 ch = ChannelsVbmi(LoadRaw64(r.up + x), LoadRaw64(r.mid + x), LoadRaw64(r.dn + x), rb);
+  if (x + 64 > x1) return 0;
+  RawRows64 raw = LoadRawRows64(r, x);
+  for (;;) {
+    const Channels64 ch = ChannelsVbmi(raw, rb);
     const __m512i c0 = K == 0 ? ch.own : ch.other, c2 = K == 0 ? ch.other : ch.own;
     uint8_t* o = r.out + size_t(x) * 3;
     vec::Put<Stream>(
@@ -740,6 +756,9 @@ VT_AVX512 size_t RowBytesVbmi(const BilinearRow<uint8_t>& r, int x0, int x1) {
                                                           third1, c2));
     vec::Put<Stream>(o + 128, _mm512_mask_permutexvar_epi8(_mm512_permutex2var_epi8(c0, pair2, ch.green),
                                                            t.thirdMask[2], third2, c2));
+    x += 64;
+    if (x + 64 > x1) break;
+    NextRawRows64(raw, r, x, nextLeft);
   }
   return size_t(x - x0);
 }
@@ -776,26 +795,23 @@ VT_AVX512 size_t RowBodyVbmi(const BilinearRow<T>& r, int x0, int x1) {
 }
 
 // The same pixels of 8-bit samples as separate channel rows: channel c of
-// pixel x0 + i at planes[c][i]. After the first step each raw row costs one
-// load a step, its other bytes carried over from the step before.
-VT_AVX512 size_t RowPlanesVbmi(const BilinearRow<uint8_t>& r, int x0, int x1, uint8_t* const planes[3]) {
+// pixel x0 + i at planes[c][i].
+VT_AVX512 size_t RowPlanesVbmi(const BilinearRow<uint8_t>& row, int x0, int x1, uint8_t* const planes[3]) {
+  const BilinearRow<uint8_t> r = row;  // a copy the stores cannot reach: its pointers stay in registers
   const __mmask64 rb = RbSites(r.q);
   uint8_t *own = planes[r.k], *green = planes[1], *other = planes[2 - r.k];
-  const uint8_t *u = r.up, *c = r.mid, *d = r.dn;
   const __m512i nextLeft = _mm512_load_si512(kNextLeftBytes.index);
   int x = x0;
   if (x + 64 > x1) return 0;
-  RawBytes64 up = LoadRaw64(u + x), row = LoadRaw64(c + x), dn = LoadRaw64(d + x);
+  RawRows64 raw = LoadRawRows64(r, x);
   for (size_t i = 0;;) {
-    const Channels64 ch = ChannelsVbmi(up, row, dn, rb);
+    const Channels64 ch = ChannelsVbmi(raw, rb);
     _mm512_storeu_si512(own + i, ch.own);
     _mm512_storeu_si512(green + i, ch.green);
     _mm512_storeu_si512(other + i, ch.other);
     x += 64, i += 64;
     if (x + 64 > x1) break;
-    NextRaw64(up, u + x, nextLeft);
-    NextRaw64(row, c + x, nextLeft);
-    NextRaw64(dn, d + x, nextLeft);
+    NextRawRows64(raw, r, x, nextLeft);
   }
   return size_t(x - x0);
 }
