@@ -813,7 +813,15 @@ VT_AVX512 size_t RowPlanesVbmi(const BilinearRow<uint8_t>& row, int x0, int x1, 
     if (x + 64 > x1) break;
     NextRawRows64(raw, r, x, nextLeft);
   }
-  return size_t(x - x0);
+  if (x == x1) return size_t(x - x0);
+  // The rest in one step that ends at x1 and overlaps the one before: its
+  // start stays even, and the pixels done twice come out the same.
+  const size_t last = size_t(x1 - 64 - x0);
+  const Channels64 ch = ChannelsVbmi(LoadRawRows64(r, x1 - 64), rb);
+  _mm512_storeu_si512(own + last, ch.own);
+  _mm512_storeu_si512(green + last, ch.green);
+  _mm512_storeu_si512(other + last, ch.other);
+  return size_t(x1 - x0);
 }
 
 template <typename T>
