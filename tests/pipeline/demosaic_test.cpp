@@ -386,6 +386,47 @@ TEST(Demosaic, BilinearStreamedFrameEqualsThePlainOne) {
   expect(uint16_t{}, 1683, 1670, 12);
 }
 
+// The 8-bit bilinear rows handed over as channel rows, then the rest of
+// each row into the frame, give the plain pass's pixels: every pattern (both
+// red-or-blue channels at both column parities), both row orders, widths
+// whose interior is a few 64-pixel steps and some pixels more (the last step
+// overlaps the one before), exactly one or two steps, or short of one, and
+// samples both
+// uniform and drawn from values around the carries of sums of two and four
+// (odd and even neighbours, 0 and 255), where a mean that loses or keeps the
+// wrong half shows.
+TEST(Demosaic, BilinearChannelRowsEqualThePlainPixels) {
+  static const uint8_t kCarries[] = {0, 1, 2, 3, 126, 127, 128, 129, 252, 253, 254, 255};
+  constexpr int h = 9;
+  for (const int w : {197, 131, 67, 66, 65})
+    for (const bool carries : {false, true})
+      for (uint8_t pattern = 0; pattern < 4; ++pattern)
+        for (const bool topDown : {false, true}) {
+          std::vector<uint8_t> raw = test::RandomSamples<uint8_t>(size_t(w) * h, 255, 3u + pattern);
+          if (carries)
+            for (uint8_t& v : raw) v = kCarries[v % std::size(kCarries)];
+          Job<uint8_t> plain(w, h, pattern, 3, topDown, 8), fast(w, h, pattern, 3, topDown, 8);
+          plain.SetRaw(raw);
+          fast.SetRaw(raw);
+          DemosaicBilinearAt(SimdLevel::kScalar, plain.frame);
+          std::vector<uint8_t> planes(3 * size_t(w), 0x5A);
+          uint8_t* const plane[3] = {planes.data(), planes.data() + w, planes.data() + 2 * w};
+          for (int y = 0; y < h; ++y) {
+            const size_t n = DemosaicBilinearRowPlanes(test::RunnableLevels().back(), fast.frame, y, plane);
+            DemosaicBilinearRowAfter(test::RunnableLevels().back(), fast.frame, y, 2 + int(n));
+            ASSERT_LE(2 + n, size_t(w));
+            for (int x = 0; x < w; ++x)
+              for (int c = 0; c < 3; ++c) {
+                const bool inPlanes = x >= 2 && size_t(x) < 2 + n;
+                const uint8_t got = inPlanes ? plane[c][x - 2] : fast.Pixel(x, y)[c];
+                ASSERT_EQ(int(got), int(plain.Pixel(x, y)[c]))
+                    << "width " << w << " pattern " << int(pattern) << " top-down " << topDown << " carries " << carries
+                    << " at " << x << "," << y << " channel " << c << (inPlanes ? " (channel row)" : "");
+              }
+          }
+        }
+}
+
 // The 8-bit vector PPG works out each inner pixel from the raw frame and
 // leaves a ring of two pixels inside the passes' region to them: every
 // pattern, both row orders, a depth below 8 bits, the smallest frame it

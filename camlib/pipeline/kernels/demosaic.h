@@ -72,8 +72,9 @@ void DemosaicBilinearOutputRows(SimdLevel level, const BayerFrame<T>& f, int fir
 // interleaved form: DemosaicBilinearRowPlanes writes the channels of the
 // pixels from column 2 on as separate rows (channel c of pixel 2 + i at
 // planes[c][i], each plane of width bytes) where the processor's vector
-// form can, and returns how many it did (a multiple of 64, 0 for a border
-// row or without that form). DemosaicBilinearRowAfter then writes the rest
+// form can, and returns how many it did (every interior pixel of the row
+// when there are 64 or more, else 0; 0 for a border row or without that
+// form). DemosaicBilinearRowAfter then writes the rest
 // of row y into the frame: its border and the pixels from column x on.
 // Together they store what DemosaicBilinearOutputRows does for that row.
 size_t DemosaicBilinearRowPlanes(SimdLevel level, const BayerFrame<uint8_t>& f, int y, uint8_t* const planes[3]);

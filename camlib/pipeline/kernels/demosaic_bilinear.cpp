@@ -613,40 +613,94 @@ VT_AVX512 inline __m512i Mean4x32(__m512i a, __m512i b, __m512i c, __m512i d) {
   return _mm512_add_epi16(q, _mm512_srli_epi16(r, 2));
 }
 
-// The AVX2 body's truncated means of bytes in their own lanes (see
-// PairMean), 64 at a time.
-struct PairMean64 {
-  __m512i mean, odd;
+// The 64 bytes of a raw row from column x - 1 and from x + 1, for the
+// rows above, at and below an output row.
+struct RawBytes64 {
+  __m512i left, right;
 };
-VT_AVX512 inline PairMean64 MeanOf64(__m512i a, __m512i b) {
-  const __m512i odd = _mm512_and_si512(_mm512_xor_si512(a, b), _mm512_set1_epi8(1));
-  return {_mm512_sub_epi8(_mm512_avg_epu8(a, b), odd), odd};
+struct RawRows64 {
+  RawBytes64 up, row, dn;
+};
+
+// The 64 bytes from column x out of those from x - 1 and from x + 1: a
+// permute in place of a third load of the raw row, as loads that cross a
+// cache line, which nearly all of them do, limit the step more than the
+// arithmetic.
+struct MiddleBytes {
+  alignas(64) uint8_t index[64];
+};
+constexpr MiddleBytes MakeMiddleBytes() {
+  MiddleBytes m{};
+  for (int i = 0; i < 64; ++i) m.index[i] = uint8_t(i < 63 ? i + 1 : 64 + 62);
+  return m;
 }
-VT_AVX512 inline __m512i MeanOf64(const PairMean64& p, const PairMean64& q) {
-  // The zero-masked and-not: GCC 12's plain one starts from an undefined
-  // vector, which its analysis at -Os reports as used uninitialised.
-  const __m512i odd = _mm512_maskz_andnot_epi32(
-      0xFFFF, _mm512_and_si512(p.odd, q.odd), _mm512_and_si512(_mm512_xor_si512(p.mean, q.mean), _mm512_set1_epi8(1)));
-  return _mm512_sub_epi8(_mm512_avg_epu8(p.mean, q.mean), odd);
+constexpr MiddleBytes kMiddleBytes = MakeMiddleBytes();
+
+// The three channels of 64 pixels of 8-bit samples from column x by their
+// role: the row's red-or-blue channel k, green, and the other one. Every mean
+// is the rounded-up average of two bytes less what rounding added; a mean of
+// four is taken from two rounded-up pair averages A, B and the pairs' lost
+// halves o, p (their sums' low bits): floor(sum / 4) = avg(A, B) less one
+// unless both the pair sums and A + B are even.
+struct Channels64 {
+  __m512i own, green, other;
+};
+VT_AVX512 inline __attribute__((always_inline)) Channels64 ChannelsVbmi(const RawRows64& w, __mmask64 rb) {
+  constexpr int kXorAnd = 0x28, kOr3 = 0xFE;  // (a ^ b) & c, a | b | c
+  const __m512i one = _mm512_set1_epi8(1);
+  const __m512i mid = _mm512_load_si512(kMiddleBytes.index);
+  const __m512i ul = w.up.left, ur = w.up.right, cl = w.row.left, cr = w.row.right, dl = w.dn.left, dr = w.dn.right;
+  const __m512i u0 = _mm512_permutex2var_epi8(ul, mid, ur), c0 = _mm512_permutex2var_epi8(cl, mid, cr),
+                d0 = _mm512_permutex2var_epi8(dl, mid, dr);
+  const __m512i hAvg = _mm512_avg_epu8(cl, cr), hLost = _mm512_ternarylogic_epi32(cl, cr, one, kXorAnd);
+  const __m512i vAvg = _mm512_avg_epu8(u0, d0), vLost = _mm512_ternarylogic_epi32(u0, d0, one, kXorAnd);
+  Channels64 o;
+  // Green sites take the first value, red-or-blue sites the masked second.
+  o.own = _mm512_mask_sub_epi8(c0, ~rb, hAvg, hLost);
+  const __m512i gUl = _mm512_sub_epi8(_mm512_avg_epu8(c0, ul), _mm512_ternarylogic_epi32(c0, ul, one, kXorAnd));
+  const __m512i cross = _mm512_avg_epu8(vAvg, hAvg);
+  const __m512i crossLost =
+      _mm512_ternarylogic_epi32(_mm512_ternarylogic_epi32(vAvg, hAvg, one, kXorAnd), vLost, hLost, kOr3);
+  o.green = _mm512_mask_sub_epi8(gUl, rb, cross, crossLost);
+  const __m512i upAvg = _mm512_avg_epu8(ul, ur), dnAvg = _mm512_avg_epu8(dl, dr);
+  const __m512i diag = _mm512_avg_epu8(upAvg, dnAvg);
+  const __m512i diagLost = _mm512_ternarylogic_epi32(_mm512_ternarylogic_epi32(upAvg, dnAvg, one, kXorAnd),
+                                                     _mm512_ternarylogic_epi32(ul, ur, one, kXorAnd),
+                                                     _mm512_ternarylogic_epi32(dl, dr, one, kXorAnd), kOr3);
+  o.other = _mm512_mask_sub_epi8(_mm512_sub_epi8(vAvg, vLost), rb, diag, diagLost);
+  return o;
 }
 
-// The three channels of 64 pixels of 8-bit samples (in byte lanes) or 32 of
-// 16-bit samples from column x, each channel's vector in pixel order, by
-// output channel.
-VT_AVX512 inline __attribute__((always_inline)) void ChannelsVbmi(const BilinearRow<uint8_t>& r, int x, __mmask32 rb32,
-                                                                  __m512i packed[3]) {
-  const __mmask64 rb = rb32 & 1 ? 0x5555555555555555ull : 0xAAAAAAAAAAAAAAAAull;
-  const uint8_t k = r.k;
-  const uint8_t *u = r.up + x, *c = r.mid + x, *d = r.dn + x;
-  const __m512i c0 = _mm512_loadu_si512(c), ul = _mm512_loadu_si512(u - 1);
-  const PairMean64 hpair = MeanOf64(_mm512_loadu_si512(c - 1), _mm512_loadu_si512(c + 1)),
-                   vpair = MeanOf64(_mm512_loadu_si512(u), _mm512_loadu_si512(d));
-  const PairMean64 upper = MeanOf64(ul, _mm512_loadu_si512(u + 1)),
-                   lower = MeanOf64(_mm512_loadu_si512(d - 1), _mm512_loadu_si512(d + 1));
-  // Red-or-blue sites take the second value, green sites the first.
-  packed[k] = _mm512_mask_blend_epi8(rb, hpair.mean, c0);
-  packed[1] = _mm512_mask_blend_epi8(rb, MeanOf64(c0, ul).mean, MeanOf64(vpair, hpair));
-  packed[2 - k] = _mm512_mask_blend_epi8(rb, vpair.mean, MeanOf64(upper, lower));
+inline __mmask64 RbSites(uint8_t q) { return q ? 0xAAAAAAAAAAAAAAAAull : 0x5555555555555555ull; }
+
+VT_AVX512 inline RawBytes64 LoadRaw64(const uint8_t* p) {
+  return {_mm512_loadu_si512(p - 1), _mm512_loadu_si512(p + 1)};
+}
+VT_AVX512 inline RawRows64 LoadRawRows64(const BilinearRow<uint8_t>& r, int x) {
+  return {LoadRaw64(r.up + x), LoadRaw64(r.mid + x), LoadRaw64(r.dn + x)};
+}
+
+// The next 64 bytes of each raw row by one load: the left vector's first
+// two bytes are the last two of the step before's right one.
+struct NextLeftBytes {
+  alignas(64) uint8_t index[64];
+};
+constexpr NextLeftBytes MakeNextLeftBytes() {
+  NextLeftBytes m{};
+  for (int i = 0; i < 64; ++i) m.index[i] = uint8_t(i < 2 ? 62 + i : 64 + i - 2);
+  return m;
+}
+constexpr NextLeftBytes kNextLeftBytes = MakeNextLeftBytes();
+
+VT_AVX512 inline void NextRaw64(RawBytes64& b, const uint8_t* p, __m512i nextLeft) {
+  const __m512i right = _mm512_loadu_si512(p + 1);
+  b.left = _mm512_permutex2var_epi8(b.right, nextLeft, right);
+  b.right = right;
+}
+VT_AVX512 inline void NextRawRows64(RawRows64& w, const BilinearRow<uint8_t>& r, int x, __m512i nextLeft) {
+  NextRaw64(w.up, r.up + x, nextLeft);
+  NextRaw64(w.row, r.mid + x, nextLeft);
+  NextRaw64(w.dn, r.dn + x, nextLeft);
 }
 
 template <typename T>
@@ -676,56 +730,98 @@ VT_AVX512 inline __attribute__((always_inline)) void ChannelsVbmi(const Bilinear
   for (int i = 0; i < 3; ++i) packed[i] = kByte ? _mm512_packus_epi16(ch[0][i], ch[kHalves - 1][i]) : ch[0][i];
 }
 
+// 8-bit pixels interleaved: the row's red-or-blue channel K is fixed, so
+// the channel vectors go to the permutes straight from registers. After the
+// first step each raw row costs one load a step, as in the channel rows.
+template <int K, bool Stream>
+VT_AVX512 size_t RowBytesVbmi(const BilinearRow<uint8_t>& row, int x0, int x1) {
+  const BilinearRow<uint8_t> r = row;  // a copy the stores cannot reach: its pointers stay in registers
+  const auto& t = kInterleaveBytes;
+  const __mmask64 rb = RbSites(r.q);
+  const __m512i pair0 = _mm512_load_si512(t.pair[0]), pair1 = _mm512_load_si512(t.pair[1]),
+                pair2 = _mm512_load_si512(t.pair[2]);
+  const __m512i third0 = _mm512_load_si512(t.third[0]), third1 = _mm512_load_si512(t.third[1]),
+                third2 = _mm512_load_si512(t.third[2]);
+  const __m512i nextLeft = _mm512_load_si512(kNextLeftBytes.index);
+  int x = x0;
+  if (x + 64 > x1) return 0;
+  RawRows64 raw = LoadRawRows64(r, x);
+  for (;;) {
+    const Channels64 ch = ChannelsVbmi(raw, rb);
+    const __m512i c0 = K == 0 ? ch.own : ch.other, c2 = K == 0 ? ch.other : ch.own;
+    uint8_t* o = r.out + size_t(x) * 3;
+    vec::Put<Stream>(
+        o, _mm512_mask_permutexvar_epi8(_mm512_permutex2var_epi8(c0, pair0, ch.green), t.thirdMask[0], third0, c2));
+    vec::Put<Stream>(o + 64, _mm512_mask_permutexvar_epi8(_mm512_permutex2var_epi8(c0, pair1, ch.green), t.thirdMask[1],
+                                                          third1, c2));
+    vec::Put<Stream>(o + 128, _mm512_mask_permutexvar_epi8(_mm512_permutex2var_epi8(c0, pair2, ch.green),
+                                                           t.thirdMask[2], third2, c2));
+    x += 64;
+    if (x + 64 > x1) break;
+    NextRawRows64(raw, r, x, nextLeft);
+  }
+  return size_t(x - x0);
+}
+
 // 64 pixels of 8-bit samples or 32 of 16-bit samples per step into 3-sample
 // pixels, the channels interleaved by permutes. Stream: the output of x0 is
 // 64-byte aligned and goes past the caches.
 template <typename T, bool Stream = false>
 VT_AVX512 size_t RowBodyVbmi(const BilinearRow<T>& r, int x0, int x1) {
-  constexpr bool kByte = sizeof(T) == 1;
-  constexpr int kStep = 64 / sizeof(T);
-  const auto& interleave = [] {
-    if constexpr (kByte)
-      return kInterleaveBytes;
-    else
-      return kInterleaveWords;
-  }();
-  const __mmask32 rb = r.q ? 0xAAAAAAAAu : 0x55555555u;
-  __m512i pair[3], third[3];
-  for (int v = 0; v < 3; ++v) {
-    pair[v] = _mm512_load_si512(interleave.pair[v]);
-    third[v] = _mm512_load_si512(interleave.third[v]);
-  }
-  int x = x0;
-  for (; x + kStep <= x1; x += kStep) {
-    __m512i packed[3];
-    ChannelsVbmi(r, x, rb, packed);
-    T* o = r.out + size_t(x) * 3;
+  if constexpr (sizeof(T) == 1) {
+    return r.k == 0 ? RowBytesVbmi<0, Stream>(r, x0, x1) : RowBytesVbmi<2, Stream>(r, x0, x1);
+  } else {
+    constexpr int kStep = 32;
+    const auto& interleave = kInterleaveWords;
+    const __mmask32 rb = r.q ? 0xAAAAAAAAu : 0x55555555u;
+    __m512i pair[3], third[3];
     for (int v = 0; v < 3; ++v) {
-      if constexpr (kByte) {
-        const __m512i two = _mm512_permutex2var_epi8(packed[0], pair[v], packed[1]);
-        vec::Put<Stream>(o + kStep * v,
-                         _mm512_mask_permutexvar_epi8(two, interleave.thirdMask[v], third[v], packed[2]));
-      } else {
+      pair[v] = _mm512_load_si512(interleave.pair[v]);
+      third[v] = _mm512_load_si512(interleave.third[v]);
+    }
+    int x = x0;
+    for (; x + kStep <= x1; x += kStep) {
+      __m512i packed[3];
+      ChannelsVbmi(r, x, rb, packed);
+      T* o = r.out + size_t(x) * 3;
+      for (int v = 0; v < 3; ++v) {
         const __m512i two = _mm512_permutex2var_epi16(packed[0], pair[v], packed[1]);
         vec::Put<Stream>(o + kStep * v,
                          _mm512_mask_permutexvar_epi16(two, __mmask32(interleave.thirdMask[v]), third[v], packed[2]));
       }
     }
+    return size_t(x - x0);
   }
-  return size_t(x - x0);
 }
 
 // The same pixels of 8-bit samples as separate channel rows: channel c of
 // pixel x0 + i at planes[c][i].
-VT_AVX512 size_t RowPlanesVbmi(const BilinearRow<uint8_t>& r, int x0, int x1, uint8_t* const planes[3]) {
-  const __mmask32 rb = r.q ? 0xAAAAAAAAu : 0x55555555u;
+VT_AVX512 size_t RowPlanesVbmi(const BilinearRow<uint8_t>& row, int x0, int x1, uint8_t* const planes[3]) {
+  const BilinearRow<uint8_t> r = row;  // a copy the stores cannot reach: its pointers stay in registers
+  const __mmask64 rb = RbSites(r.q);
+  uint8_t *own = planes[r.k], *green = planes[1], *other = planes[2 - r.k];
+  const __m512i nextLeft = _mm512_load_si512(kNextLeftBytes.index);
   int x = x0;
-  for (; x + 64 <= x1; x += 64) {
-    __m512i packed[3];
-    ChannelsVbmi(r, x, rb, packed);
-    for (int c = 0; c < 3; ++c) _mm512_storeu_si512(planes[c] + (x - x0), packed[c]);
+  if (x + 64 > x1) return 0;
+  RawRows64 raw = LoadRawRows64(r, x);
+  for (size_t i = 0;;) {
+    const Channels64 ch = ChannelsVbmi(raw, rb);
+    _mm512_storeu_si512(own + i, ch.own);
+    _mm512_storeu_si512(green + i, ch.green);
+    _mm512_storeu_si512(other + i, ch.other);
+    x += 64, i += 64;
+    if (x + 64 > x1) break;
+    NextRawRows64(raw, r, x, nextLeft);
   }
-  return size_t(x - x0);
+  if (x == x1) return size_t(x - x0);
+  // The rest in one step that ends at x1 and overlaps the one before: its
+  // start stays even, and the pixels done twice come out the same.
+  const size_t last = size_t(x1 - 64 - x0);
+  const Channels64 ch = ChannelsVbmi(LoadRawRows64(r, x1 - 64), rb);
+  _mm512_storeu_si512(own + last, ch.own);
+  _mm512_storeu_si512(green + last, ch.green);
+  _mm512_storeu_si512(other + last, ch.other);
+  return size_t(x1 - x0);
 }
 
 template <typename T>
