@@ -431,28 +431,32 @@ TEST_F(ColourFusedTest, PixelsNearWholeNumbersMatchTheStagesInTurn) {
 
 // One pixel whose value lies nearest a whole number in each row of
 // otherwise random pixels, in the first step of a row, a middle group of
-// the next, a later step and the last pixel (the overlapping step): the
-// step that holds it takes the rule a group at a time, each group at its
-// own gains (they change along the row), and the other steps keep theirs.
+// the next, a later step, the last pixel (the overlapping step) and one
+// sixteen pixels before it: the step that holds it takes the rule a group
+// at a time, each group at its own gains (they change along the row), and
+// the other steps keep theirs. A width that ends in part of a step puts
+// the last two in the last step from channel rows, which overlaps the step
+// before, the second in both.
 TEST_F(ColourFusedTest, OneUncertainPixelInARowOfSteps) {
-  constexpr int kWidth = 320;
-  constexpr size_t kAt[] = {0, 64 + 16 * 2 + 7, 200, kWidth - 1};
-  constexpr int kRows = int(std::size(kAt));
-  std::vector<double> gain(kWidth);
-  for (size_t x = 0; x < gain.size(); ++x) gain[x] = 1.2 + 0.002 * double(x);
-  std::vector<int32_t> codes(size_t(kWidth) * kRows);
-  for (size_t i = 0; i < codes.size(); ++i) codes[i] = int32_t(i % kWidth);
-  Products(10, 140, hsb_);
-  const size_t pitch = PaddedPitch8(size_t(kWidth) * 3);
-  for (const bool bgr : {false, true}) {
-    std::vector<uint8_t> image = Image(kWidth, kRows, 3);
-    for (int y = 0; y < kRows; ++y) {
-      const auto near = NearWhole(gain[kAt[y]], 255, 1, 1);
-      ASSERT_EQ(near.size(), 1u);
-      for (int c = 0; c < 3; ++c) image[y * pitch + kAt[y] * 3 + c] = uint8_t(near[0][bgr ? 2 - c : c]);
+  for (const int width : {320, 333}) {
+    const size_t at[] = {0, 64 + 16 * 2 + 7, 200, size_t(width) - 1, size_t(width) - 15};
+    const int rows = int(std::size(at));
+    std::vector<double> gain(static_cast<size_t>(width));
+    for (size_t x = 0; x < gain.size(); ++x) gain[x] = 1.2 + 0.002 * double(x);
+    std::vector<int32_t> codes(size_t(width) * rows);
+    for (size_t i = 0; i < codes.size(); ++i) codes[i] = int32_t(i % size_t(width));
+    Products(10, 140, hsb_);
+    const size_t pitch = PaddedPitch8(size_t(width) * 3);
+    for (const bool bgr : {false, true}) {
+      std::vector<uint8_t> image = Image(width, rows, 3);
+      for (int y = 0; y < rows; ++y) {
+        const auto near = NearWhole(gain[at[y]], 255, 1, 1);
+        ASSERT_EQ(near.size(), 1u);
+        for (int c = 0; c < 3; ++c) image[y * pitch + at[y] * 3 + c] = uint8_t(near[0][bgr ? 2 - c : c]);
+      }
+      ExpectSame(Output(products_.data(), hsb_, post_[0].data(), true, width, rows, 3, bgr), gain.data(), gain.size(),
+                 true, "one uncertain pixel", &codes, &image);
     }
-    ExpectSame(Output(products_.data(), hsb_, post_[0].data(), true, kWidth, kRows, 3, bgr), gain.data(), gain.size(),
-               true, "one uncertain pixel", &codes, &image);
   }
 }
 
