@@ -309,6 +309,12 @@ SensorTimes LinePacing(const Device& d) {
 
 }  // namespace
 
+uint32_t SensorBytesHighFirst(const Device& d, uint16_t reg, uint32_t bytes) {
+  uint32_t v = 0;
+  for (uint32_t i = 0; i < bytes; ++i) v = v << 8 | (d.registers[(reg + i) & 0xFFFF] & 0xFFu);
+  return v;
+}
+
 double ShutterUs(const Device& d, uint64_t lines, uint64_t line, double clockKHz) {
   const VsimConfig& c = d.config;
   if (!c.sensorShutterRegister) return 0;

@@ -270,6 +270,9 @@ int PacketsCarryWindow(const Device& d, const VsimConfig& frame);
 // profile names (lock held).
 uint64_t FrameLines(const Device& d);
 uint64_t LineClocks(const Device& d);
+// `bytes` (up to 4) of the sensor's 8-bit registers from `reg` on, high
+// byte first, as a value.
+uint32_t SensorBytesHighFirst(const Device& d, uint16_t reg, uint32_t bytes);
 // The exposure in microseconds the shutter the profile names holds, by its
 // rule, in a frame of `lines` lines of `line` clocks at `clockKHz` (0 where
 // the profile names none; lock held): for the decodes that time a frame

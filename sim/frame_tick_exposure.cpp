@@ -47,20 +47,13 @@ const TickFrameSensor* SensorOf(uint16_t product) {
   return nullptr;
 }
 
-// `bytes` of the sensor's 8-bit registers from `reg` on, high byte first.
-uint32_t SensorHighFirst(const Device& d, uint16_t reg, uint32_t bytes) {
-  uint32_t v = 0;
-  for (uint32_t i = 0; i < bytes; ++i) v = v << 8 | (d.registers[(reg + i) & 0xFFFF] & 0xFFu);
-  return v;
-}
-
 }  // namespace
 
 double FrameTickExposureUs(const Device& d, uint64_t ticks) {
   const TickFrameSensor* t = SensorOf(d.config.product);
-  const uint32_t frameLines = t ? SensorHighFirst(d, s::kFramePlus4, 2) : 0;
+  const uint32_t frameLines = t ? SensorBytesHighFirst(d, s::kFramePlus4, 2) : 0;
   if (!frameLines || !d.config.frameTickKHz) return 0;
-  const uint64_t lines = uint64_t{SensorHighFirst(d, s::kExposure, 3) >> 4} * t->linesEach;
+  const uint64_t lines = uint64_t{SensorBytesHighFirst(d, s::kExposure, 3) >> 4} * t->linesEach;
   return static_cast<double>(lines) * static_cast<double>(ticks) * 1000.0 /
          (static_cast<double>(frameLines) * d.config.frameTickKHz);
 }

@@ -33,17 +33,10 @@ constexpr ModelProducts kModels[] = {
     ProductsOf(vantrel::group12::atr3cmos02300kmc::kEntry),
 };
 
-// `bytes` of the sensor's 8-bit registers from `reg` on, high byte first.
-uint32_t HighFirst(const Device& d, uint16_t reg, uint32_t bytes) {
-  uint32_t v = 0;
-  for (uint32_t i = 0; i < bytes; ++i) v = v << 8 | (d.registers[(reg + i) & 0xFFFF] & 0xFFu);
-  return v;
-}
-
 double ExposureUs(const Device& d) {
   namespace s = vantrel::sensor2110;
-  const uint64_t lines = 2 * uint64_t{HighFirst(d, s::kExposure, 3) >> 4};
-  const uint64_t line = 2 * uint64_t{HighFirst(d, s::kHalfLine, 2)};
+  const uint64_t lines = 2 * uint64_t{SensorBytesHighFirst(d, s::kExposure, 3) >> 4};
+  const uint64_t line = 2 * uint64_t{SensorBytesHighFirst(d, s::kHalfLine, 2)};
   return LinesUs(lines, line, s::kClockHz / 1000);
 }
 

@@ -47,6 +47,21 @@ inline constexpr std::array<SimKeyedLine, 12> kSimLineOfBlanking = [] {
   return lines;
 }();
 
+// The simulator's profile of a row of this camera under its two
+// identifiers: the window it counts in its columns (0x04) and rows (0x03)
+// less one, 1, 2 or 4 a pixel by its read mode (0x22); its exposure in lines
+// of its mode's length, picked by the blanking the mode writes, at its PLL's
+// clock.
+constexpr SimProfile SimProfileOf(uint16_t id, uint16_t twin) {
+  return SimProfile(id, twin)
+      .Endpoint(1)
+      .Sensor(2560, 1922, false, 8)
+      .Trailer(1)
+      .WindowCounts(0x04, 0x03, 0x22)
+      .KeyedLines(kSimLines, kSimBlanking, kSimLineOfBlanking, kSimLinesHigh)
+      .PllClock(kSimMultiplier, kSimDivider, kSimReferenceKHz);
+}
+
 ICam* NewU3cmos04900kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 // The same camera whose start ends on a failed write only at the reset's
 // raise, the clock program and 0x20.

@@ -36,12 +36,8 @@ inline constexpr Placed kCatalogue[] = {{350, kEntry}};
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {
-    // U3CMOS04900KPA: the colour 2560 x 1922 sensor's frames of the window it counts in its columns
-    // (0x04) and rows (0x03) less one, 1, 2 or 4 a pixel by its read mode (0x22); its exposure in
-    // lines of its mode's length, picked by the blanking the mode writes, at its PLL's clock.
-    SimProfile(0xC510, 0xD510).Endpoint(1).Sensor(2560, 1922, false, 8).Trailer(1).WindowCounts(0x04, 0x03, 0x22)
-        .KeyedLines(kSimLines, kSimBlanking, kSimLineOfBlanking, kSimLinesHigh)
-        .PllClock(kSimMultiplier, kSimDivider, kSimReferenceKHz),
+    // U3CMOS04900KPA: the colour 2560 x 1922 sensor (u3cmos04900kpa_camera.h).
+    SimProfileOf(0xC510, 0xD510),
 };
 // clang-format on
 

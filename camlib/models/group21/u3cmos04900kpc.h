@@ -34,16 +34,8 @@ inline constexpr Placed kCatalogue[] = {{100, kEntry}};
 inline constexpr SimProfile kSimProfiles[] = {
     // U3CMOS04900KPC: U3CMOS04900KPA's sensor under both ids of each row, its exposure lit as that
     // one's.
-    SimProfile(0x3510, 0x4510).Endpoint(1).Sensor(2560, 1922, false, 8).Trailer(1).WindowCounts(0x04, 0x03, 0x22)
-        .KeyedLines(u3cmos04900kpa_camera::kSimLines, u3cmos04900kpa_camera::kSimBlanking,
-                    u3cmos04900kpa_camera::kSimLineOfBlanking, u3cmos04900kpa_camera::kSimLinesHigh)
-        .PllClock(u3cmos04900kpa_camera::kSimMultiplier, u3cmos04900kpa_camera::kSimDivider,
-                  u3cmos04900kpa_camera::kSimReferenceKHz),
-    SimProfile(0x3511, 0x4511).Endpoint(1).Sensor(2560, 1922, false, 8).Trailer(1).WindowCounts(0x04, 0x03, 0x22)
-        .KeyedLines(u3cmos04900kpa_camera::kSimLines, u3cmos04900kpa_camera::kSimBlanking,
-                    u3cmos04900kpa_camera::kSimLineOfBlanking, u3cmos04900kpa_camera::kSimLinesHigh)
-        .PllClock(u3cmos04900kpa_camera::kSimMultiplier, u3cmos04900kpa_camera::kSimDivider,
-                  u3cmos04900kpa_camera::kSimReferenceKHz),
+    u3cmos04900kpa_camera::SimProfileOf(0x3510, 0x4510),
+    u3cmos04900kpa_camera::SimProfileOf(0x3511, 0x4511),
 };
 // clang-format on
 

@@ -241,13 +241,25 @@ struct Pairs {
   __m512i rg[3], bz[3];
 };
 
+// Whether every coefficient of the matrix `coef` (colour-major) fits in 16
+// bits, and its pairs where they do.
+inline bool FitsPairs(const int32_t* coef) {
+  for (int i = 0; i < 9; ++i)
+    if (coef[i] < INT16_MIN || coef[i] > INT16_MAX) return false;
+  return true;
+}
+
+VT_AVX512 inline void SetPairs(const int32_t* coef, __m512i rg[3], __m512i bz[3]) {
+  for (int c = 0; c < 3; ++c) {
+    rg[c] = Pair(int16_t(coef[3 * c]), int16_t(coef[3 * c + 1]));
+    bz[c] = Pair(int16_t(coef[3 * c + 2]), 0);
+  }
+}
+
 VT_AVX512 inline Pairs MakePairs(const FusedColour& f) {
   Pairs m;
-  for (int i = 0; i < 9; ++i) m.usable = m.usable && f.coef[i] >= INT16_MIN && f.coef[i] <= INT16_MAX;
-  for (int c = 0; c < 3; ++c) {
-    m.rg[c] = Pair(int16_t(f.coef[3 * c]), int16_t(f.coef[3 * c + 1]));
-    m.bz[c] = Pair(int16_t(f.coef[3 * c + 2]), 0);
-  }
+  m.usable = FitsPairs(f.coef);
+  SetPairs(f.coef, m.rg, m.bz);
   return m;
 }
 
@@ -377,9 +389,7 @@ enum class MatrixForm { kNone, kPairs, kProducts };
 
 VT_AVX512 inline MatrixForm FormOf(const FusedColour& f) {
   if (!f.matrix) return MatrixForm::kNone;
-  for (const int32_t c : f.coef)
-    if (c < INT16_MIN || c > INT16_MAX) return MatrixForm::kProducts;
-  return MatrixForm::kPairs;
+  return FitsPairs(f.coef) ? MatrixForm::kPairs : MatrixForm::kProducts;
 }
 
 // What every step of 64 three-sample pixels reads: the tables, the matrix
@@ -404,10 +414,7 @@ VT_AVX512 inline Step64Consts MakeStep64Consts(const FusedColour& f) {
                  MakeWeave64()};
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j) k.coef[3 * i + j] = f.coef[3 * (Bgr ? 2 - i : i) + (Bgr ? 2 - j : j)];
-  for (int i = 0; i < 3; ++i) {
-    k.rg[i] = Pair(int16_t(k.coef[3 * i]), int16_t(k.coef[3 * i + 1]));
-    k.bz[i] = Pair(int16_t(k.coef[3 * i + 2]), 0);
-  }
+  SetPairs(k.coef, k.rg, k.bz);
   return k;
 }
 
