@@ -11,7 +11,7 @@
 #endif
 #include <immintrin.h>
 
-#define VT_AVX512 __attribute__((target("avx512f,avx512bw,avx512dq,avx512vbmi")))
+#define VT_AVX512 __attribute__((target("avx512f,avx512bw,avx512dq,avx512vbmi,avx512vnni")))
 
 namespace vantrel::pl::vec {
 

@@ -1,16 +1,16 @@
-// AVX-512 body of the fused 8-bit colour pass, for processors with VBMI:
-// sixteen pixels a group, each colour of a group one 32-bit lane a pixel, as
-// in the AVX2 body and with its arithmetic lane for lane: vignetting in
-// single precision around the sample, and gains that saturate every sample
-// taken without arithmetic (64 pixels at once where they all do). Pixels of
-// three samples go 64 at a time: four groups' colours packed to a byte a
-// sample, so each table is two permutes for 64 samples, and six permutes
-// weave them back into the pixels. A row of those steps is compiled for its
-// plan (red or blue first, the matrix's form, vignetting or not), so a step
-// is straight-line code that tests no setting, and takes the rule a group at
-// a time only where its single-precision form leaves a lane uncertain.
-// Pixels of four samples and the rest of a row go a group at a time, the
-// tables as permutes on the 32-bit lanes.
+// AVX-512 body of the fused 8-bit colour pass, for processors with VBMI
+// (and VNNI's dot products): sixteen pixels a group, each colour of a group
+// one 32-bit lane a pixel, as in the AVX2 body and with its rule: vignetting
+// in single precision around the sample, and gains that saturate every
+// sample taken without arithmetic (64 pixels at once where they all do).
+// Pixels of three samples go 64 at a time: four groups' colours packed to a
+// byte a sample, so each table is two permutes for 64 samples, and six
+// permutes weave them back into the pixels. A row of those steps is compiled
+// for its plan (red or blue first, the matrix's form, vignetting or not), so
+// a step is straight-line code that tests no setting, and a group takes the
+// double rule only where the single-precision form leaves a lane of it
+// uncertain. Pixels of four samples and the rest of a row go a group at a
+// time, the tables as permutes on the 32-bit lanes.
 #include "pipeline/kernels/avx512.h"
 #include "pipeline/kernels/colour_fused.h"
 #include "pipeline/kernels/permute_table.h"
@@ -73,11 +73,15 @@ VT_AVX512 inline __m512i Sample(const Shuffles& s, __m512i pixels, unsigned c) {
 }
 
 // Single-precision vignetting on sixteen lanes, the AVX2 bodies' rule with
-// FMA lane for lane (vignet_single_avx2.h: each colour the sample plus
-// floor(h), h = (k - 1) Y + t + E, and the bound that certifies it), on
-// red, green and blue in place at gains `km1` (each less one), unclamped.
+// FMA (vignet_single_avx2.h: each colour the sample plus floor(h),
+// h = (k - 1) Y + t + E, and the bound that certifies it), on red, green and
+// blue in place at gains `km1` (each less one), unclamped. Y is a chain of
+// three FMAs here, one step fewer than the halves there and within the same
+// bound: its constants err by u Y together as there, and each of its three
+// roundings by at most u Y (every partial sum is at most Y): within the
+// 4.01 u Y the bound takes.
 // Returns the lanes whose fractions certify them, with the tolerance and
-// the base, from which VignetSingle finds the clamped lanes.
+// the base, from which ClampedLanes finds the clamped ones.
 struct SingleRule {
   __mmask16 sure;
   __m512 tol, base;
@@ -86,8 +90,8 @@ struct SingleRule {
 VT_AVX512 inline __attribute__((always_inline)) SingleRule VignetSure(__m512i& sr, __m512i& sg, __m512i& sb,
                                                                       __m512 km1) {
   const __m512 r = CvtEpi32Ps(sr), g = CvtEpi32Ps(sg), b = CvtEpi32Ps(sb);
-  const __m512 y = _mm512_add_ps(_mm512_fmadd_ps(F(0.29901792f), r, F(18.6304f)),
-                                 _mm512_fmadd_ps(F(0.58697404f), g, _mm512_mul_ps(F(0.11399476f), b)));
+  const __m512 y = _mm512_fmadd_ps(F(0.11399476f), b,
+                                   _mm512_fmadd_ps(F(0.58697404f), g, _mm512_fmadd_ps(F(0.29901792f), r, F(18.6304f))));
   const __m512 tol = _mm512_fmadd_ps(_mm512_mul_ps(_mm512_abs_ps(km1), F(1.0f / 2097152)), y, F(1.0f / 4194304));
   const __m512 base = _mm512_fmadd_ps(km1, y, tol);
   const __m512 e[3] = {
@@ -117,18 +121,21 @@ VT_AVX512 inline __attribute__((always_inline)) SingleRule VignetSure(__m512i& s
   return {_mm512_cmp_ps_mask(frac, twice, _CMP_GE_OQ), tol, base};
 }
 
-// The same, returning the certain lanes: a lane whose gain clamps every
-// colour at 255 whatever its fraction is certain as well (the caller
-// clamps).
+// The lanes of `v` whose gains clamp every colour at 255 whatever their
+// fractions: certain as well, since the caller clamps.
+VT_AVX512 inline __mmask16 ClampedLanes(const SingleRule& v) {
+  const __m512 twice = _mm512_add_ps(v.tol, v.tol);
+  return _mm512_cmp_ps_mask(v.tol, F(0.5f), _CMP_LT_OQ) &
+         _mm512_cmp_ps_mask(_mm512_sub_ps(v.base, twice), F(255.0f + 12), _CMP_GE_OQ);
+}
+
+// The same, returning the certain lanes, the clamped ones among them.
 VT_AVX512 inline __mmask16 VignetSingle(__m512i& sr, __m512i& sg, __m512i& sb, __m512 km1) {
   const SingleRule v = VignetSure(sr, sg, sb, km1);
   // Lanes short of the saturating gains (the caller's) have tolerances far
   // under a hundredth: clamped or not, they are nearly always sure.
   if (__builtin_expect(v.sure == 0xFFFF, 1)) return v.sure;
-  const __m512 twice = _mm512_add_ps(v.tol, v.tol);
-  const __mmask16 above = _mm512_cmp_ps_mask(v.tol, F(0.5f), _CMP_LT_OQ) &
-                          _mm512_cmp_ps_mask(_mm512_sub_ps(v.base, twice), F(255.0f + 12), _CMP_GE_OQ);
-  return v.sure | above;
+  return v.sure | ClampedLanes(v);
 }
 
 // A pair of 16-bit coefficients, for one multiply-add of a pixel's two
@@ -226,6 +233,32 @@ VT_AVX512 inline __m512i MatrixRow(const int32_t* c, __m512i r, __m512i g, __m51
   return MinEpi32(MaxEpi32(SraiEpi32<14>(s), _mm512_setzero_si512()), I(255));
 }
 
+// A colour clamped at 0 and 255, and 255 in the saturated lanes.
+VT_AVX512 inline __m512i ClampSaturated(__m512i v, __mmask16 saturated) {
+  return MinEpi32(MaxEpi32(v, _mm512_maskz_mov_epi32(saturated, I(255))), I(255));
+}
+
+// The pairs of red (low) and green (high) for the matrix's multiply-adds,
+// each clamped as ClampSaturated clamps: the unsigned saturating pack to 16
+// bits and one minimum clamp both colours at once, and a shuffle within
+// each 128-bit lane puts a pixel's two samples side by side again.
+struct PairBytes {
+  alignas(64) uint8_t idx[64] = {};
+  constexpr PairBytes() {
+    for (unsigned j = 0; j < 64; ++j) {
+      const unsigned i = (j % 16) / 4, half = (j % 4) / 2;  // pixel of the lane, green's half
+      idx[j] = uint8_t(2 * i + 8 * half + j % 2);
+    }
+  }
+};
+constexpr PairBytes kPairBytes{};
+
+VT_AVX512 inline __m512i ClampedPairs(__m512i r, __m512i g, __mmask16 saturated) {
+  const __m512i both = _mm512_min_epu16(_mm512_packus_epi32(r, g), _mm512_set1_epi16(255));
+  const __m512i rg = _mm512_shuffle_epi8(both, _mm512_load_si512(kPairBytes.idx));
+  return _mm512_mask_mov_epi32(rg, saturated, I(0x00FF00FF));
+}
+
 // Byte c of every lane of `v` through table t, into `acc`.
 VT_AVX512 inline __m512i Through(__m512i acc, __m512i v, __mmask64 top, unsigned c, const PermuteTable& t) {
   acc = _mm512_mask_mov_epi8(acc, kLaneByte[c] & ~top, LowHalf(t, v));
@@ -263,10 +296,11 @@ VT_AVX512 inline Pairs MakePairs(const FusedColour& f) {
   return m;
 }
 
-// One colour of the matrix from the pairs; clamped as MatrixRow clamps.
+// One colour of the matrix from the pairs, blue's product added by a dot
+// product into red's and green's sum; clamped as MatrixRow clamps.
 template <bool Clamp>
 VT_AVX512 inline __m512i PairRow(__m512i rg, __m512i b, __m512i crg, __m512i cb) {
-  const __m512i v = SraiEpi32<14>(_mm512_add_epi32(_mm512_madd_epi16(rg, crg), _mm512_madd_epi16(b, cb)));
+  const __m512i v = SraiEpi32<14>(_mm512_dpwssd_epi32(_mm512_madd_epi16(rg, crg), b, cb));
   if constexpr (!Clamp) return v;
   return MinEpi32(MaxEpi32(v, _mm512_setzero_si512()), I(255));
 }
@@ -418,16 +452,22 @@ VT_AVX512 inline Step64Consts MakeStep64Consts(const FusedColour& f) {
   return k;
 }
 
-// The four groups of a step through the rule of every group on its own,
-// from their samples as `read` gives them: for the steps where the single
+// The groups of a step whose bits `groups` holds through the double rule,
+// from their samples as `read` gives them: for the groups where the single
 // rule leaves a lane uncertain, rare enough to stay out of the steps' code.
+// The other groups keep what the step made of them.
 template <bool Bgr, typename Dist, typename Read>
-VT_AVX512 __attribute__((noinline, cold)) void VignetStepExactly(const Read& read, size_t x, const Dist* d,
-                                                                 const FusedColour& f, __m512i out[4][3]) {
-  for (int q = 0; q < 4; ++q) {
-    read(x, q, out[q]);
-    VignetGroup<Bgr>(out[q][0], out[q][1], out[q][2], d + 16 * q, GainsOf16(f.gainM1.data(), d + 16 * q), f.gain);
-  }
+VT_AVX512 __attribute__((noinline, cold)) void VignetGroupsExactly(const Read& read, size_t x, const Dist* d,
+                                                                   const double* gain, unsigned groups,
+                                                                   __m512i out[4][3]) {
+  for (int q = 0; q < 4; ++q)
+    if (groups >> q & 1) {
+      read(x, q, out[q]);
+      if (Bgr)
+        VignetDouble(out[q][2], out[q][1], out[q][0], d + 16 * q, gain);
+      else
+        VignetDouble(out[q][0], out[q][1], out[q][2], d + 16 * q, gain);
+    }
 }
 
 // Pixels [x, x + 64) into `row`, their samples from `read` (the four groups'
@@ -440,10 +480,10 @@ VT_AVX512 inline __attribute__((always_inline)) void Step64(const Step64Consts& 
                                                             const Read& read) {
   uint8_t* p = row + x * 3;
   __m512i s[4][3];
+  __mmask16 saturated[4] = {};  // lanes whose gains store 255 in every sample
   if constexpr (Vig) {
     const Dist* d = distance + x;
     __m512 km1[4];
-    __mmask16 saturated[4];
 #pragma GCC unroll 4
     for (int q = 0; q < 4; ++q) {
       km1[q] = GainsOf16(f.gainM1.data(), d + 16 * q);
@@ -461,40 +501,45 @@ VT_AVX512 inline __attribute__((always_inline)) void Step64(const Step64Consts& 
     // part way out): the rule in integers, which leaves 0..255.
     const __m512i bits = _mm512_or_si512(_mm512_or_si512(_mm512_castps_si512(km1[0]), _mm512_castps_si512(km1[1])),
                                          _mm512_or_si512(_mm512_castps_si512(km1[2]), _mm512_castps_si512(km1[3])));
-    __mmask16 sure = 0xFFFF;
+    unsigned uncertain = 0;  // bit q: group q takes the double rule
     if (_mm512_test_epi32_mask(bits, bits) == 0) {
 #pragma GCC unroll 4
-      for (int q = 0; q < 4; ++q)
-        sure &= Bgr ? UnitVignet(s[q][2], s[q][1], s[q][0]) : UnitVignet(s[q][0], s[q][1], s[q][2]);
+      for (int q = 0; q < 4; ++q) {
+        const __mmask16 sure = Bgr ? UnitVignet(s[q][2], s[q][1], s[q][0]) : UnitVignet(s[q][0], s[q][1], s[q][2]);
+        if (sure != 0xFFFF) uncertain |= 1u << q;
+      }
     } else {
 #pragma GCC unroll 4
       for (int q = 0; q < 4; ++q) {
-        sure &=
-            (Bgr ? VignetSure(s[q][2], s[q][1], s[q][0], km1[q]) : VignetSure(s[q][0], s[q][1], s[q][2], km1[q])).sure |
-            saturated[q];
+        const SingleRule v =
+            Bgr ? VignetSure(s[q][2], s[q][1], s[q][0], km1[q]) : VignetSure(s[q][0], s[q][1], s[q][2], km1[q]);
+        // The strong gains that clamp every colour leave many fractions
+        // under their tolerances: only a group with such a lane tests them.
+        if (__builtin_expect(__mmask16(v.sure | saturated[q]) != 0xFFFF, 0) &&
+            __mmask16(v.sure | saturated[q] | ClampedLanes(v)) != 0xFFFF)
+          uncertain |= 1u << q;
         // Saturated lanes take 255 whatever the rule left. The others are
-        // clamped at 0 and 255 for the matrix; without it the packs below
-        // clamp them.
+        // clamped at 0 and 255 for the matrix (its pairs clamp as they are
+        // made); without it the packs below clamp them.
         if constexpr (M == MatrixForm::kNone) {
 #pragma GCC unroll 3
           for (int c = 0; c < 3; ++c) s[q][c] = _mm512_mask_mov_epi32(s[q][c], saturated[q], I(255));
-        } else {
-          const __m512i low = _mm512_maskz_mov_epi32(saturated[q], I(255));
+        } else if constexpr (M == MatrixForm::kProducts) {
 #pragma GCC unroll 3
-          for (int c = 0; c < 3; ++c) s[q][c] = MinEpi32(MaxEpi32(s[q][c], low), I(255));
+          for (int c = 0; c < 3; ++c) s[q][c] = ClampSaturated(s[q][c], saturated[q]);
         }
       }
     }
-    // One branch a step: only where a lane of the four groups is uncertain
-    // do they all take the rule a group at a time, whose samples equal the
-    // single rule's in every lane it certified.
-    if (__builtin_expect(sure != 0xFFFF, 0)) {
+    // Only a group with an uncertain lane takes the double rule, whose
+    // samples equal the single rule's in every lane that one certified.
+    if (__builtin_expect(uncertain != 0, 0)) {
       __m512i exact[4][3];
-      VignetStepExactly<Bgr>(read, x, d, f, exact);
+      VignetGroupsExactly<Bgr>(read, x, d, f.gain, uncertain, exact);
 #pragma GCC unroll 4
       for (int q = 0; q < 4; ++q)
+        if (uncertain >> q & 1)
 #pragma GCC unroll 3
-        for (int c = 0; c < 3; ++c) s[q][c] = exact[q][c];
+          for (int c = 0; c < 3; ++c) s[q][c] = exact[q][c];
     }
   } else {
     (void)distance;
@@ -504,7 +549,13 @@ VT_AVX512 inline __attribute__((always_inline)) void Step64(const Step64Consts& 
   if constexpr (M == MatrixForm::kPairs) {
 #pragma GCC unroll 4
     for (int q = 0; q < 4; ++q) {
-      const __m512i rg = _mm512_or_si512(s[q][0], SlliEpi32<16>(s[q][1])), b = s[q][2];
+      __m512i rg, b;
+      if constexpr (Vig) {
+        rg = ClampedPairs(s[q][0], s[q][1], saturated[q]);
+        b = ClampSaturated(s[q][2], saturated[q]);
+      } else {
+        rg = _mm512_or_si512(s[q][0], SlliEpi32<16>(s[q][1])), b = s[q][2];
+      }
 #pragma GCC unroll 3
       for (int c = 0; c < 3; ++c) s[q][c] = PairRow<false>(rg, b, k.rg[c], k.bz[c]);
     }

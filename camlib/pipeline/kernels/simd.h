@@ -16,9 +16,10 @@ SimdLevel SimdFor(bool enabled);
 SimdLevel LibrarySimd();
 
 namespace vec {
-// The processor runs AVX-512 with byte permutes (F, BW, DQ, VBMI): the
-// bodies that look bytes up in registers or interleave samples by permutes.
-// They take part where a kernel's level is kAvx2.
+// The processor runs AVX-512 with byte permutes (F, BW, DQ, VBMI) and the
+// 16-bit dot products of VNNI, which every processor with the permutes but
+// the first has: the bodies that look bytes up in registers or interleave
+// samples by permutes. They take part where a kernel's level is kAvx2.
 bool HasBytePermute();
 // The processor fuses a multiply and an add (FMA), which AVX2 alone does not
 // promise.
