@@ -391,10 +391,9 @@ TEST(Demosaic, BilinearStreamedFrameEqualsThePlainOne) {
 // red-or-blue channels at both column parities), both row orders, widths
 // whose interior is a few 64-pixel steps and some pixels more (the last step
 // overlaps the one before), exactly one or two steps, or short of one, and
-// samples both
-// uniform and drawn from values around the carries of sums of two and four
-// (odd and even neighbours, 0 and 255), where a mean that loses or keeps the
-// wrong half shows.
+// samples both uniform and drawn from values around the carries of sums of
+// two and four (odd and even neighbours, 0 and 255), where a mean that loses
+// or keeps the wrong half shows.
 TEST(Demosaic, BilinearChannelRowsEqualThePlainPixels) {
   static const uint8_t kCarries[] = {0, 1, 2, 3, 126, 127, 128, 129, 252, 253, 254, 255};
   constexpr int h = 9;

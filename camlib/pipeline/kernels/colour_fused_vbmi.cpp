@@ -129,13 +129,17 @@ VT_AVX512 inline __mmask16 ClampedLanes(const SingleRule& v) {
          _mm512_cmp_ps_mask(_mm512_sub_ps(v.base, twice), F(255.0f + 12), _CMP_GE_OQ);
 }
 
-// The same, returning the certain lanes, the clamped ones among them.
-VT_AVX512 inline __mmask16 VignetSingle(__m512i& sr, __m512i& sg, __m512i& sb, __m512 km1) {
+// The same, returning the certain lanes: those whose fractions certify
+// them, the `saturated` ones (where the caller stores 255) and, only in a
+// group with lanes left, the clamped ones.
+VT_AVX512 inline __attribute__((always_inline)) __mmask16 VignetSingle(__m512i& sr, __m512i& sg, __m512i& sb,
+                                                                       __m512 km1, __mmask16 saturated) {
   const SingleRule v = VignetSure(sr, sg, sb, km1);
-  // Lanes short of the saturating gains (the caller's) have tolerances far
-  // under a hundredth: clamped or not, they are nearly always sure.
-  if (__builtin_expect(v.sure == 0xFFFF, 1)) return v.sure;
-  return v.sure | ClampedLanes(v);
+  const __mmask16 sure = v.sure | saturated;
+  // Lanes short of the saturating gains have tolerances far under a
+  // hundredth: clamped or not, they are nearly always sure.
+  if (__builtin_expect(sure == 0xFFFF, 1)) return sure;
+  return sure | ClampedLanes(v);
 }
 
 // A pair of 16-bit coefficients, for one multiply-add of a pixel's two
@@ -169,8 +173,6 @@ VT_AVX512 inline bool UnitGains(__m512 km1) {
   const __m512i bits = _mm512_castps_si512(km1);
   return _mm512_test_epi32_mask(bits, bits) == 0;
 }
-
-VT_AVX512 inline __m512i Clamp255(__m512i v) { return MinEpi32(MaxEpi32(v, _mm512_setzero_si512()), I(255)); }
 
 // The lanes whose gains store 255 in every sample whatever the pixel: each
 // gain less one from 14 to 1e30 in single precision (see Saturated in the
@@ -221,6 +223,15 @@ VT_AVX512 inline void VignetDouble(__m512i& sr, __m512i& sg, __m512i& sb, const 
   sr = Join(out[0][0], out[0][1]);
   sg = Join(out[1][0], out[1][1]);
   sb = Join(out[2][0], out[2][1]);
+}
+
+// The same on samples 0, 1, 2 of the pixels: red first, or blue with Bgr.
+template <bool Bgr, typename Dist>
+VT_AVX512 inline void VignetDoubleInOrder(__m512i& s0, __m512i& s1, __m512i& s2, const Dist* d, const double* gain) {
+  if (Bgr)
+    VignetDouble(s2, s1, s0, d, gain);
+  else
+    VignetDouble(s0, s1, s2, d, gain);
 }
 
 // One colour of the matrix; clamped to 0..255 with `Clamp`, else left for
@@ -322,20 +333,13 @@ VT_AVX512 inline __attribute__((always_inline)) void VignetGroup(__m512i& s0, __
   if (UnitGains(km1)) {
     ok = Bgr ? UnitVignet(v2, v1, v0) : UnitVignet(v0, v1, v2);
   } else {
-    ok = (Bgr ? VignetSingle(v2, v1, v0, km1) : VignetSingle(v0, v1, v2, km1)) | saturated;
-    v0 = Clamp255(v0), v1 = Clamp255(v1), v2 = Clamp255(v2);
-    if (saturated) {
-      v0 = _mm512_mask_mov_epi32(v0, saturated, I(255));
-      v1 = _mm512_mask_mov_epi32(v1, saturated, I(255));
-      v2 = _mm512_mask_mov_epi32(v2, saturated, I(255));
-    }
+    ok = Bgr ? VignetSingle(v2, v1, v0, km1, saturated) : VignetSingle(v0, v1, v2, km1, saturated);
+    v0 = ClampSaturated(v0, saturated), v1 = ClampSaturated(v1, saturated), v2 = ClampSaturated(v2, saturated);
   }
   if (__builtin_expect(ok == 0xFFFF, 1))
     s0 = v0, s1 = v1, s2 = v2;
-  else if (Bgr)
-    VignetDouble(s2, s1, s0, d, gain);
   else
-    VignetDouble(s0, s1, s2, d, gain);
+    VignetDoubleInOrder<Bgr>(s0, s1, s2, d, gain);
 }
 
 // Samples 0, 1, 2 of the sixteen pixels `in` (from `p`, their distances at
@@ -463,10 +467,7 @@ VT_AVX512 __attribute__((noinline, cold)) void VignetGroupsExactly(const Read& r
   for (int q = 0; q < 4; ++q)
     if (groups >> q & 1) {
       read(x, q, out[q]);
-      if (Bgr)
-        VignetDouble(out[q][2], out[q][1], out[q][0], d + 16 * q, gain);
-      else
-        VignetDouble(out[q][0], out[q][1], out[q][2], d + 16 * q, gain);
+      VignetDoubleInOrder<Bgr>(out[q][0], out[q][1], out[q][2], d + 16 * q, gain);
     }
 }
 
@@ -511,13 +512,9 @@ VT_AVX512 inline __attribute__((always_inline)) void Step64(const Step64Consts& 
     } else {
 #pragma GCC unroll 4
       for (int q = 0; q < 4; ++q) {
-        const SingleRule v =
-            Bgr ? VignetSure(s[q][2], s[q][1], s[q][0], km1[q]) : VignetSure(s[q][0], s[q][1], s[q][2], km1[q]);
-        // The strong gains that clamp every colour leave many fractions
-        // under their tolerances: only a group with such a lane tests them.
-        if (__builtin_expect(__mmask16(v.sure | saturated[q]) != 0xFFFF, 0) &&
-            __mmask16(v.sure | saturated[q] | ClampedLanes(v)) != 0xFFFF)
-          uncertain |= 1u << q;
+        const __mmask16 sure = Bgr ? VignetSingle(s[q][2], s[q][1], s[q][0], km1[q], saturated[q])
+                                   : VignetSingle(s[q][0], s[q][1], s[q][2], km1[q], saturated[q]);
+        if (sure != 0xFFFF) uncertain |= 1u << q;
         // Saturated lanes take 255 whatever the rule left. The others are
         // clamped at 0 and 255 for the matrix (its pairs clamp as they are
         // made); without it the packs below clamp them.

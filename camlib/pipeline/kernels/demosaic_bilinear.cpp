@@ -703,6 +703,25 @@ VT_AVX512 inline void NextRawRows64(RawRows64& w, const BilinearRow<uint8_t>& r,
   NextRaw64(w.dn, r.dn + x, nextLeft);
 }
 
+// The channels of the 64-pixel steps of row `r` from x0 while a whole step
+// fits before x1, each to put(x, channels); after the first step each raw
+// row costs one load a step. Returns where the steps stopped.
+template <typename Put>
+VT_AVX512 inline __attribute__((always_inline)) int Steps64(const BilinearRow<uint8_t>& r, int x0, int x1,
+                                                            const Put& put) {
+  const __mmask64 rb = RbSites(r.q);
+  const __m512i nextLeft = _mm512_load_si512(kNextLeftBytes.index);
+  int x = x0;
+  if (x + 64 > x1) return x;
+  RawRows64 raw = LoadRawRows64(r, x);
+  for (;;) {
+    put(x, ChannelsVbmi(raw, rb));
+    x += 64;
+    if (x + 64 > x1) return x;
+    NextRawRows64(raw, r, x, nextLeft);
+  }
+}
+
 template <typename T>
 VT_AVX512 inline __attribute__((always_inline)) void ChannelsVbmi(const BilinearRow<T>& r, int x, __mmask32 rb,
                                                                   __m512i packed[3]) {
@@ -737,29 +756,20 @@ template <int K, bool Stream>
 VT_AVX512 size_t RowBytesVbmi(const BilinearRow<uint8_t>& row, int x0, int x1) {
   const BilinearRow<uint8_t> r = row;  // a copy the stores cannot reach: its pointers stay in registers
   const auto& t = kInterleaveBytes;
-  const __mmask64 rb = RbSites(r.q);
   const __m512i pair0 = _mm512_load_si512(t.pair[0]), pair1 = _mm512_load_si512(t.pair[1]),
                 pair2 = _mm512_load_si512(t.pair[2]);
   const __m512i third0 = _mm512_load_si512(t.third[0]), third1 = _mm512_load_si512(t.third[1]),
                 third2 = _mm512_load_si512(t.third[2]);
-  const __m512i nextLeft = _mm512_load_si512(kNextLeftBytes.index);
-  int x = x0;
-  if (x + 64 > x1) return 0;
-  RawRows64 raw = LoadRawRows64(r, x);
-  for (;;) {
-    const Channels64 ch = ChannelsVbmi(raw, rb);
+  const int x = Steps64(r, x0, x1, [&](int at, const Channels64& ch) VT_AVX512 {
     const __m512i c0 = K == 0 ? ch.own : ch.other, c2 = K == 0 ? ch.other : ch.own;
-    uint8_t* o = r.out + size_t(x) * 3;
+    uint8_t* o = r.out + size_t(at) * 3;
     vec::Put<Stream>(
         o, _mm512_mask_permutexvar_epi8(_mm512_permutex2var_epi8(c0, pair0, ch.green), t.thirdMask[0], third0, c2));
     vec::Put<Stream>(o + 64, _mm512_mask_permutexvar_epi8(_mm512_permutex2var_epi8(c0, pair1, ch.green), t.thirdMask[1],
                                                           third1, c2));
     vec::Put<Stream>(o + 128, _mm512_mask_permutexvar_epi8(_mm512_permutex2var_epi8(c0, pair2, ch.green),
                                                            t.thirdMask[2], third2, c2));
-    x += 64;
-    if (x + 64 > x1) break;
-    NextRawRows64(raw, r, x, nextLeft);
-  }
+  });
   return size_t(x - x0);
 }
 
@@ -798,29 +808,18 @@ VT_AVX512 size_t RowBodyVbmi(const BilinearRow<T>& r, int x0, int x1) {
 // pixel x0 + i at planes[c][i].
 VT_AVX512 size_t RowPlanesVbmi(const BilinearRow<uint8_t>& row, int x0, int x1, uint8_t* const planes[3]) {
   const BilinearRow<uint8_t> r = row;  // a copy the stores cannot reach: its pointers stay in registers
-  const __mmask64 rb = RbSites(r.q);
   uint8_t *own = planes[r.k], *green = planes[1], *other = planes[2 - r.k];
-  const __m512i nextLeft = _mm512_load_si512(kNextLeftBytes.index);
-  int x = x0;
-  if (x + 64 > x1) return 0;
-  RawRows64 raw = LoadRawRows64(r, x);
-  for (size_t i = 0;;) {
-    const Channels64 ch = ChannelsVbmi(raw, rb);
+  const auto put = [&](int at, const Channels64& ch) VT_AVX512 {
+    const size_t i = size_t(at - x0);
     _mm512_storeu_si512(own + i, ch.own);
     _mm512_storeu_si512(green + i, ch.green);
     _mm512_storeu_si512(other + i, ch.other);
-    x += 64, i += 64;
-    if (x + 64 > x1) break;
-    NextRawRows64(raw, r, x, nextLeft);
-  }
-  if (x == x1) return size_t(x - x0);
+  };
+  const int x = Steps64(r, x0, x1, put);
+  if (x == x0 || x == x1) return size_t(x - x0);
   // The rest in one step that ends at x1 and overlaps the one before: its
   // start stays even, and the pixels done twice come out the same.
-  const size_t last = size_t(x1 - 64 - x0);
-  const Channels64 ch = ChannelsVbmi(LoadRawRows64(r, x1 - 64), rb);
-  _mm512_storeu_si512(own + last, ch.own);
-  _mm512_storeu_si512(green + last, ch.green);
-  _mm512_storeu_si512(other + last, ch.other);
+  put(x1 - 64, ChannelsVbmi(LoadRawRows64(r, x1 - 64), RbSites(r.q)));
   return size_t(x1 - x0);
 }
 

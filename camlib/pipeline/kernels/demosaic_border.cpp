@@ -34,6 +34,40 @@ BorderRow<T> BorderRowAt(const BayerFrame<T>& f, int y) {
   return {y > 0 ? f.Raw(y - 1) : mid, mid, y + 1 < f.height ? f.Raw(y + 1) : mid, f.Row(y), uint32_t(f.Max())};
 }
 
+// A pixel's colours and those of its three groups of neighbours (vertical,
+// diagonal, horizontal), with how many neighbours each colour has.
+struct NeighbourSites {
+  uint32_t own, vertical, diagonal, horizontal;
+  uint32_t count[3];
+};
+
+// A pixel's three samples from its groups' sums: its own sample for its own
+// colour, each other colour the mean of its neighbours of that colour. Each
+// colour's sum is taken as products with 0 or 1, in registers: adding into
+// arrays indexed by the colours makes loads wait on stores whose places are
+// known late.
+template <typename T>
+inline void StoreMeans(const NeighbourSites& s, uint32_t vertical, uint32_t diagonal, uint32_t horizontal,
+                       uint32_t sample, uint32_t max, T* out) {
+  for (uint32_t c = 0; c < 3; ++c) {
+    const uint32_t sum = (s.vertical == c) * vertical + (s.diagonal == c) * diagonal + (s.horizontal == c) * horizontal;
+    // Integer division truncates exactly as the floating one would here.
+    const uint32_t mean = std::min(DivideSmall(sum, s.count[c]), max);
+    out[c] = static_cast<T>(c == s.own ? sample : mean);
+  }
+}
+
+// The sites of pixel (x, y), `rows` of its neighbour rows and `columns` of
+// its neighbour columns inside the frame. Only the parities count, so a
+// row or column past the frame names the colours as well as one inside.
+template <typename T>
+NeighbourSites SitesAt(const BayerFrame<T>& f, int x, int y, uint32_t rows, uint32_t columns) {
+  NeighbourSites s{f.Site(x, y), f.Site(x, y + 1), f.Site(x + 1, y + 1), f.Site(x + 1, y), {}};
+  for (uint32_t c = 0; c < 3; ++c)
+    s.count[c] = (s.vertical == c) * rows + (s.diagonal == c) * rows * columns + (s.horizontal == c) * columns;
+  return s;
+}
+
 // `left` ... `down`: which neighbours are inside the frame. Callers with
 // constant ones leave the pixel without a branch on them.
 template <typename T>
@@ -50,21 +84,8 @@ inline void BorderPixelWith(const BayerFrame<T>& f, const BorderRow<T>& r, int x
   if (down) vertical += r.below[x], diagonal += sides(r.below);
   const uint32_t rows = uint32_t(up) + uint32_t(down), columns = uint32_t(left) + uint32_t(right);
   const uint32_t horizontal = sides(r.mid);
-  // Their colours: only the parities count, so a row or column past the
-  // frame names them as well as one inside.
-  const uint32_t cv = f.Site(x, y + 1), cd = f.Site(x + 1, y + 1), ch = f.Site(x + 1, y), own = f.Site(x, y);
-  const uint32_t sample = r.mid[x];
-  T* out = r.out + size_t(x) * f.channels;
-  for (uint32_t c = 0; c < 3; ++c) {
-    // Each colour's sum and count as products with 0 or 1, in registers:
-    // adding into arrays indexed by the colours makes loads wait on stores
-    // whose places are known late.
-    const uint32_t sum = (cv == c) * vertical + (cd == c) * diagonal + (ch == c) * horizontal;
-    const uint32_t count = (cv == c) * rows + (cd == c) * rows * columns + (ch == c) * columns;
-    // Integer division truncates exactly as the floating one would here.
-    const uint32_t mean = std::min(DivideSmall(sum, count), r.max);
-    out[c] = static_cast<T>(c == own ? sample : mean);
-  }
+  StoreMeans(SitesAt(f, x, y, rows, columns), vertical, diagonal, horizontal, r.mid[x], r.max,
+             r.out + size_t(x) * f.channels);
 }
 
 template <typename T>
@@ -72,36 +93,15 @@ void BorderPixel(const BayerFrame<T>& f, const BorderRow<T>& r, int x, int y) {
   BorderPixelWith(f, r, x, y, x > 0, x + 1 < f.width, y > 0, y + 1 < f.height);
 }
 
-// What BorderPixel takes for pixels of one column parity whose left and
-// right neighbours are both inside the frame: the colours of their
-// neighbour groups and how many neighbours each colour has.
-struct SpanSites {
-  uint8_t own, vertical, diagonal, horizontal;
-  uint32_t count[3];
-};
-
+// One pixel of BorderSpan, its sites `s` (`up` and `down` weigh its
+// neighbour rows, 0 where one is missing).
 template <typename T>
-SpanSites SpanSitesAt(const BayerFrame<T>& f, int x, int y, uint32_t rows) {
-  SpanSites s{f.Site(x, y), f.Site(x, y + 1), f.Site(x + 1, y + 1), f.Site(x + 1, y), {}};
-  s.count[s.vertical] += rows;
-  s.count[s.diagonal] += rows * 2;
-  s.count[s.horizontal] += 2;
-  return s;
-}
-
-template <typename T>
-inline void SpanPixel(const SpanSites& s, const T* above, const T* mid, const T* below, uint32_t up, uint32_t down,
+inline void SpanPixel(const NeighbourSites& s, const T* above, const T* mid, const T* below, uint32_t up, uint32_t down,
                       uint32_t max, int x, T* out) {
   const uint32_t vertical = up * above[x] + down * below[x];
   const uint32_t diagonal =
       up * (uint32_t(above[x - 1]) + above[x + 1]) + down * (uint32_t(below[x - 1]) + below[x + 1]);
-  const uint32_t horizontal = uint32_t(mid[x - 1]) + mid[x + 1];
-  const uint32_t sample = mid[x];
-  for (uint32_t c = 0; c < 3; ++c) {
-    const uint32_t sum = (s.vertical == c) * vertical + (s.diagonal == c) * diagonal + (s.horizontal == c) * horizontal;
-    const uint32_t mean = std::min(DivideSmall(sum, s.count[c]), max);
-    out[c] = static_cast<T>(c == s.own ? sample : mean);
-  }
+  StoreMeans(s, vertical, diagonal, uint32_t(mid[x - 1]) + mid[x + 1], mid[x], max, out);
 }
 
 // BorderPixel for the pixels [x0, x1) of row y, 1 <= x0 and x1 < width: the
@@ -113,7 +113,8 @@ void BorderSpan(const BayerFrame<T>& f, const BorderRow<T>& r, int y, int x0, in
   const uint32_t up = y > 0, down = y + 1 < f.height;
   // A missing row counts nothing (its weight is 0).
   const T *above = r.above, *mid = r.mid, *below = r.below;
-  const SpanSites even = SpanSitesAt(f, x0, y, up + down), odd = SpanSitesAt(f, x0 + 1, y, up + down);
+  // The sites of the row's pixels of one column parity and the other.
+  const NeighbourSites even = SitesAt(f, x0, y, up + down, 2), odd = SitesAt(f, x0 + 1, y, up + down, 2);
   const uint32_t max = r.max;
   T* out = r.out;
   const size_t channels = f.channels;
