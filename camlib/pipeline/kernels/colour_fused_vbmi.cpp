@@ -471,6 +471,9 @@ VT_AVX512 __attribute__((noinline, cold)) void VignetGroupsExactly(const Read& r
     }
 }
 
+// How far ahead of a step its distance codes are fetched, in pixels.
+constexpr size_t kCodesAhead = 1024;
+
 // Pixels [x, x + 64) into `row`, their samples from `read` (the four groups'
 // colours, one 32-bit lane a pixel: read(x, q, c)), in the form the row
 // chose: nothing here tests the plan. All four groups are read before any
@@ -484,6 +487,18 @@ VT_AVX512 inline __attribute__((always_inline)) void Step64(const Step64Consts& 
   __mmask16 saturated[4] = {};  // lanes whose gains store 255 in every sample
   if constexpr (Vig) {
     const Dist* d = distance + x;
+    // From channel rows, which are fresh from the demosaic, the codes are
+    // the one stream of the step that comes from memory, and the step's
+    // gains wait on them: fetched sixteen steps ahead, they are in the
+    // first-level cache when the step reaches them. A fetch past the
+    // table's end is only a hint, and never faults. Rows in place come from
+    // memory as well, and there fetching ahead (codes, pixels or both) made
+    // the pass slower.
+    if constexpr (Read::kFetchCodesAhead) {
+      const char* ahead = reinterpret_cast<const char*>(d + kCodesAhead);
+#pragma GCC unroll 4
+      for (size_t b = 0; b < 64 * sizeof(Dist); b += 64) _mm_prefetch(ahead + b, _MM_HINT_T0);
+    }
     __m512 km1[4];
 #pragma GCC unroll 4
     for (int q = 0; q < 4; ++q) {
@@ -580,6 +595,7 @@ VT_AVX512 inline __attribute__((always_inline)) void Step64(const Step64Consts& 
 
 // The samples of a row's pixels of three samples, in place.
 struct RowSamples {
+  static constexpr bool kFetchCodesAhead = false;  // see Step64
   const uint8_t* row;
   Shuffles s;
   VT_AVX512 inline __attribute__((always_inline)) void operator()(size_t x, int q, __m512i out[3]) const {
@@ -590,6 +606,7 @@ struct RowSamples {
 
 // The samples of pixels held as separate channel rows.
 struct PlaneSamples {
+  static constexpr bool kFetchCodesAhead = true;  // see Step64
   const uint8_t* const* planes;
   // The zero-masked widening with every lane kept: GCC's unmasked one
   // starts from an undefined vector, which it reports as used
