@@ -223,6 +223,13 @@ uint64_t vsim_frame_time_us(int id) {
   return vsim::FrameTimeUs(*d);
 }
 
+double vsim_live_light(int id) {
+  Device* d = vsim::FindDevice(id);
+  if (!d) return 0;
+  std::lock_guard<std::mutex> lock(d->mutex);
+  return vsim::LiveLight(*d);
+}
+
 uint32_t vsim_frame_bytes(int id) {
   Device* d = vsim::FindDevice(id);
   if (!d) return 0;

@@ -972,6 +972,11 @@ VSIM_API uint64_t vsim_frame_wait_us(int id);
 VSIM_API uint64_t vsim_frame_time_us(int id);
 /* Bytes of one frame with its trailer, as the device sends it. */
 VSIM_API uint32_t vsim_frame_bytes(int id);
+/* The light the live chart gets from the exposure the model programmed, as
+ * the simulator decodes it from the registers (1 where it decodes none):
+ * that exposure over the profile's liveExposureUs, for a test that checks
+ * the decoding exactly rather than through the pixels. */
+VSIM_API double vsim_live_light(int id);
 /* The frames that left while the board's colour processing (ispRegister)
    was off. */
 VSIM_API uint32_t vsim_unprocessed_frames(int id);

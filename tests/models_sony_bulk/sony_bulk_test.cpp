@@ -511,6 +511,39 @@ TEST(BulkBitDepth, ExposureBeforeTheSpeedOnTheOtherCameras) {
   }
 }
 
+// GPCMOS02000KMB's depth rows reset the sensor's gain and shutter, so each
+// switch of the sample width, 8 to 12 bits and back, writes the gain and the
+// exposure set before it again, after the depth rows and before the speed's
+// frame memory: the gain's own row, and the shutter for the new line.
+TEST(BulkBitDepth, EachSwitchWritesTheGainAndTheExposureAgain) {
+  CmosCamera cam(kGpcmos02000kmb);
+  Started(cam);
+  ASSERT_EQ(S_OK, cam.Api()->put_AutoExpoEnable(0));
+  ASSERT_EQ(S_OK, cam.Api()->put_ExpoTime(20000));
+  cam.Clear();
+  ASSERT_EQ(S_OK, cam.Api()->put_ExpoAGain(300));
+  const std::vector<StampedRow> set = SonyWrites(cam);
+  ASSERT_EQ(1u, set.size());
+  const sony::Row gain = set[0].row;
+  ASSERT_EQ((sony::Row{'S', 0x3014, 0x1F}), gain) << "3 x is 31 steps of 0.3 dB";
+  for (const bool high : {true, false}) {
+    SCOPED_TRACE(high ? "8 to 12 bits" : "12 to 8 bits");
+    cam.Pl().pixelFormat = high ? NX_PIXELFORMAT_RAW12 : NX_PIXELFORMAT_RAW8;
+    cam.Clear();
+    cam.Dev().SetHighBitDepth(high);
+    std::vector<sony::Row> rows;
+    for (const StampedRow& r : SonyWrites(cam)) rows.push_back(r.row);
+    auto first = [&](auto pred) { return std::find_if(rows.begin(), rows.end(), pred) - rows.begin(); };
+    const auto depth = first([&](const sony::Row& r) { return r == sony::Row{'S', 0x3005, uint16_t{high}}; });
+    const auto memory = first([](const sony::Row& r) { return r.kind == 'B' && r.reg == 0xB600; });
+    const auto gainAt = first([&](const sony::Row& r) { return r == gain; });
+    const auto shutterAt = first([](const sony::Row& r) { return r.kind == 'S' && r.reg == 0x3020; });
+    ASSERT_LT(depth, memory) << "the depth rows, then the frame memory";
+    EXPECT_TRUE(depth < gainAt && gainAt < memory) << "the gain is not written again";
+    EXPECT_TRUE(depth < shutterAt && shutterAt < memory) << "the exposure is not written again";
+  }
+}
+
 // A bulk list's pause record {0xFFFF, 0xFFFF, n} holds the board for n ms of
 // the simulator's clock where it stands in the list: the transcript keeps a
 // pause record there and stamps the records after it n ms later, so a 'P'

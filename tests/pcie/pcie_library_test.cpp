@@ -232,35 +232,69 @@ TEST_F(PcieLibrary, ListsOpensSetsStreamsAThousandFramesAndCloses) {
   close(h);
 }
 
-// A region narrower than it is high reaches the board as its width and
-// height, and its frames arrive at that size.
+// A region reaches the board as its width and height, and its frames arrive
+// at that size; a read shorter than the region's frame is dropped. A region
+// wider than it is high and one narrower than it is high tell the width
+// from the height, in the board's registers and in the frame the engine
+// expects.
 TEST_F(PcieLibrary, ARegionStreamsFramesOfItsOwnSize) {
+  struct Case {
+    const char* what;
+    uint8_t width, height;
+    uint32_t shortBytes;  // the bytes of the reads that must be dropped
+  };
+  const Case cases[] = {
+      {"wider than high", 32, 16, 0},
+      {"narrower than high", 16, 32, 0},
+      {"wider than high, half-frame reads", 32, 16, 32 * 16 / 2},
+      {"narrower than high, half-frame reads", 16, 32, 16 * 32 / 2},
+  };
   ASSERT_TRUE(lib_.Load("pcie")) << dlerror();
   ASSERT_TRUE(lib_.HasSim());
   AddBoard();
   Host host;
-  host.width = 16;
-  host.height = 32;
   HNerilux h = OpenCamera(&host);
   ASSERT_NE(h, nullptr);
   auto option = lib_.Bind<HRESULT(HNerilux, uint32_t, int32_t)>("Nerilux_put_Option");
   ASSERT_GE(option(h, NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW8), 0);
   ASSERT_GE(option(h, NX_OPTION_RAW, 1), 0);
   ASSERT_GE(lib_.Bind<HRESULT(HNerilux, int32_t)>("Nerilux_put_AutoExpoEnable")(h, 0), 0);
-  ASSERT_EQ(lib_.Bind<HRESULT(HNerilux, uint32_t, uint32_t, uint32_t, uint32_t)>("Nerilux_put_Roi")(h, 16, 8, 16, 32),
-            S_OK);
-  ASSERT_EQ(lib_.Bind<HRESULT(HNerilux, NxDataCallbackV2, void*)>("Nerilux_StartPushModeV2")(h, Host::OnFrame, &host),
-            S_OK);
-  EXPECT_EQ(Peek(0x200, 4), (std::vector<uint8_t>{16, 0, 0, 0})) << "Width";
-  EXPECT_EQ(Peek(0x204, 4), (std::vector<uint8_t>{32, 0, 0, 0})) << "Height";
-  EXPECT_EQ(Peek(0x208, 4), (std::vector<uint8_t>{16, 0, 0, 0})) << "OffsetX";
-  EXPECT_EQ(Peek(0x20C, 4), (std::vector<uint8_t>{8, 0, 0, 0})) << "OffsetY";
-  lib_.Sim<decltype(vsim_pcie_queue_frames)>("vsim_pcie_queue_frames")(board_, 5, 16 * 32);
-  EXPECT_TRUE(host.Wait([&] { return host.numbers.size() >= 5; }));
-  EXPECT_EQ(lib_.Bind<HRESULT(HNerilux)>("Nerilux_Stop")(h), S_OK);
-  {
+  auto roi = lib_.Bind<HRESULT(HNerilux, uint32_t, uint32_t, uint32_t, uint32_t)>("Nerilux_put_Roi");
+  auto start = lib_.Bind<HRESULT(HNerilux, NxDataCallbackV2, void*)>("Nerilux_StartPushModeV2");
+  auto stop = lib_.Bind<HRESULT(HNerilux)>("Nerilux_Stop");
+  auto queue = lib_.Sim<decltype(vsim_pcie_queue_frames)>("vsim_pcie_queue_frames");
+  uint32_t sent = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    {
+      std::lock_guard<std::mutex> lock(host.mutex);
+      host.numbers.clear();
+      host.width = c.width;
+      host.height = c.height;
+      host.badSize = false;
+    }
+    ASSERT_EQ(roi(h, 16, 8, c.width, c.height), S_OK);
+    ASSERT_EQ(start(h, Host::OnFrame, &host), S_OK);
+    EXPECT_EQ(Peek(0x200, 4), (std::vector<uint8_t>{c.width, 0, 0, 0})) << "Width";
+    EXPECT_EQ(Peek(0x204, 4), (std::vector<uint8_t>{c.height, 0, 0, 0})) << "Height";
+    EXPECT_EQ(Peek(0x208, 4), (std::vector<uint8_t>{16, 0, 0, 0})) << "OffsetX";
+    // The image is upside down: the region's rows count from the bottom.
+    const uint8_t offsetY = static_cast<uint8_t>(kHeight - 8 - c.height);
+    EXPECT_EQ(Peek(0x20C, 4), (std::vector<uint8_t>{offsetY, 0, 0, 0})) << "OffsetY";
+    const uint32_t whole = uint32_t{c.width} * c.height;
+    // The short reads come first, then one whole frame: once that one has
+    // arrived every read before it has been judged.
+    const uint32_t dropped = c.shortBytes ? 5 : 0;
+    if (dropped) queue(board_, dropped, c.shortBytes);
+    queue(board_, 5, whole);
+    // The board numbers every frame it sends in its first word.
+    std::vector<uint32_t> expected;
+    for (uint32_t i = 0; i < 5; ++i) expected.push_back(sent + dropped + i);
+    sent += dropped + 5;
+    EXPECT_TRUE(host.Wait([&] { return host.numbers.size() >= 5 && host.numbers.back() == expected.back(); }));
+    EXPECT_EQ(stop(h), S_OK);
     std::lock_guard<std::mutex> lock(host.mutex);
-    EXPECT_EQ(host.numbers.size(), 5u);
+    EXPECT_EQ(host.numbers, expected) << "lost, or short reads taken as frames";
     EXPECT_FALSE(host.badSize);
   }
   lib_.Bind<void(HNerilux)>("Nerilux_Close")(h);

@@ -172,5 +172,37 @@ TEST_P(SampleWidths, ShortExposureLightsAlikeAtEitherWidth) {
 INSTANTIATE_TEST_SUITE_P(Boards, SampleWidths, ::testing::Values(SpeedLinesCase{"MTR3CMOS12580KMA", 0x158A}),
                          [](const ::testing::TestParamInfo<SpeedLinesCase>& i) { return std::string(i.param.name); });
 
+// The clock of the 2560 x 1922 sensor's PLL as its speeds program it (the
+// multiplier in the high byte of 0x11, the divider 7 in 0x12, of a 12 MHz
+// reference: 81 to 96 MHz) and the exposure its lines make, exactly: the
+// light above compares speeds with each other, where a clock wrong alike at
+// every speed cancels out.
+TEST(KeyedPllClock, TheExposureIsLinesOfTheProgrammedClock) {
+  VsimConfig config{};
+  vsim_live_config(0xC510, &config);
+  ASSERT_GT(config.liveExposureUs, 0u);
+  const struct {
+    uint16_t multiplier;
+    double clockKHz;
+  } cases[] = {{54, 81000}, {60, 90000}, {64, 96000}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.multiplier);
+    vsim_reset();
+    const int id = vsim_add(&config);
+    ASSERT_GT(id, 0);
+    // 0x12345 lines of the full resolution's mode on the fast link, whose
+    // blanking of 450 names its line of 3460 clocks.
+    vsim_set_register(id, 0x05, 450);
+    vsim_set_register(id, 0x08, 0x1);
+    vsim_set_register(id, 0x09, 0x2345);
+    EXPECT_EQ(1.0, vsim_live_light(id)) << "no exposure before the clock is programmed";
+    vsim_set_register(id, 0x11, static_cast<uint16_t>(c.multiplier * 256 + 1));
+    vsim_set_register(id, 0x12, 7);
+    const double us = 0x12345 * 3460 * 1000.0 / c.clockKHz;
+    EXPECT_DOUBLE_EQ(us / config.liveExposureUs, vsim_live_light(id));
+  }
+  vsim_reset();
+}
+
 }  // namespace keyed_lines_test
 }  // namespace vantrel::test
