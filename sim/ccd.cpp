@@ -265,7 +265,8 @@ void CcdSendOrder(Device& d, const VsimConfig& g, std::vector<uint8_t>& frame) {
 uint64_t CcdFrameUs(const Device& d) {
   const CcdProduct* p = Find(d.config.product);
   const auto& f = d.fpga;
-  if (!p || !d.config.ccdFamily || !f[kLine] || d.config.unpaced) return 0;
+  if (!p || !d.config.ccdFamily || d.config.unpaced) return 0;
+  if (!f[kLine]) return CcdAfeFrameUs(d);
   const uint64_t lines = uint64_t{f[kFrameHigh]} << 16 | f[kFrameLow];
   return static_cast<uint64_t>(double(lines) * f[kLine] / p->clockMHz);
 }
@@ -273,7 +274,7 @@ uint64_t CcdFrameUs(const Device& d) {
 bool CcdWaitExposure(Device& d, std::unique_lock<std::mutex>& lock) {
   const CcdProduct* p = Find(d.config.product);
   const auto& f = d.fpga;
-  if (!p || !d.config.ccdFamily || !f[kLine]) return true;
+  if (!p || !d.config.ccdFamily || (!f[kLine] && !CcdAfeFrameUs(d))) return true;
   if (d.config.unpaced) return d.gateFrames != 0;  // no readout time, the gate as below
   // The sensor exposes the next frame while it reads out the last: a frame
   // asked for within a frame time of the last one's readout keeps the

@@ -48,9 +48,14 @@ uint32_t CcdPiece(const Device& d, uint32_t sent, uint32_t n);
 // frame gate closed meanwhile.
 bool CcdWaitExposure(Device& d, std::unique_lock<std::mutex>& lock);
 // The frame time the FPGA timing gives: the frame's lines (the exposure's
-// among them) of the programmed line at the board's pixel clock; 0 for
-// other boards, or before the model programmed the line.
+// among them) of the programmed line at the board's pixel clock; on the
+// boards whose front end holds the whole timing, the front end's; 0 for
+// other boards, or before the model programmed the timing.
 uint64_t CcdFrameUs(const Device& d);
+// The frame time of a board whose front end holds the whole timing, from
+// its speed row, its frame count and the sensor's mode (ccd_light.cpp); 0
+// for other boards, or before the model wrote the front end.
+uint64_t CcdAfeFrameUs(const Device& d);
 // Keeps a front-end register's value as written (lock held; ccd_light.cpp).
 void CcdNoteAfe(Device& d, bool fiveByte, uint16_t reg, uint32_t value);
 // The exposure and the gain the board holds, decoded from the FPGA's frame

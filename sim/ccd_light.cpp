@@ -6,7 +6,10 @@
 // exposure counts single clocks); on the boards whose front end holds the
 // whole timing, its whole frames and the shutter line of the last; the
 // pixel clock by the speed the front end's speed row or the FPGA's line
-// tells.
+// tells. On those boards the frame time too: the front end's frame period
+// at that speed, once for each period the exposure spans (its whole frames
+// and the last), and no shorter than the periods its fields take to read.
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -88,7 +91,9 @@ struct CcdLightDesc {
   // in either form.
   uint32_t modeLines[2][2];
   uint32_t lineClocks[2];
-  uint16_t gainK;  // 100 % gain is K / 100 times
+  uint16_t gainK;      // 100 % gain is K / 100 times
+  bool frontEndTimed;  // the front end's program holds the whole timing
+  uint8_t fields;      // the interlaced fields a frame is read out as (1: progressive)
 };
 
 constexpr Split SplitOf(const v::CcdSplit& s) { return {s.frameClocks, s.offset, s.line, s.lastLine}; }
@@ -114,6 +119,8 @@ constexpr CcdLightDesc Of(uint16_t product, const v::CcdSensor& s) {
   d.split[0] = SplitOf(s.split[0]);
   d.split[1] = SplitOf(s.split[1]);
   d.gainK = s.gainK;
+  d.frontEndTimed = !s.fpgaTiming;
+  d.fields = s.frame == v::CcdFrame::kFields && s.fields.count ? s.fields.count : 1;
   return d;
 }
 constexpr CcdLightDesc Of(uint16_t product, const v::CcdModesSensor& m) {
@@ -217,7 +224,45 @@ uint32_t SpeedOf(const Device& d, const CcdLightDesc& b, bool fiveByte) {
   return 1;
 }
 
+// The whole frames the front end counts before the last one (the five-byte
+// form counts them from 0x1000).
+uint32_t WholeFrames(const CcdState& s, bool fiveByte) {
+  if (!fiveByte) return Afe(s, false, reg::kAfeFramesStandard);
+  const uint32_t counted = Afe(s, true, reg::kAfeFrames, reg::kAfeFramesOffset);
+  return counted > reg::kAfeFramesOffset ? counted - reg::kAfeFramesOffset : 0;
+}
+
+// The front end's frame period at `speed`, in microseconds: the mode's lines
+// of its line clocks at the slow clock (halved at index 1); the split's
+// frame, the short period at index 1 and twice it elsewhere; a split
+// without frames, the lines its shutter line counts in at the fast clock
+// (twice their clocks at index 0). 0 where the form has no split.
+double PeriodUs(const Device& d, const CcdLightDesc& b, bool fiveByte, uint32_t speed) {
+  if (b.rule == Rule::kModes) {
+    const uint32_t lines = b.modeLines[d.ccd.thirdRows ? 1 : 0][fiveByte ? 1 : 0],
+                   clocks = b.lineClocks[fiveByte ? 1 : 0];
+    return lines * (clocks / b.slowMHz / (speed == 1 ? 2 : 1));
+  }
+  const Split& s = b.split[fiveByte ? 1 : 0];
+  if (!s.line) return 0;
+  if (!s.frameClocks) return s.lastLine * double(s.line) * (speed ? 1 : 2) / b.fastMHz;
+  return s.frameClocks / (speed == 1 ? b.fastMHz : b.slowMHz);
+}
+
 }  // namespace
+
+uint64_t CcdAfeFrameUs(const Device& d) {
+  const CcdLightDesc* b = d.config.ccdFamily ? Find(d.config.product) : nullptr;
+  if (!b || !b->frontEndTimed || (d.ccd.afe[0].empty() && d.ccd.afe[1].empty())) return 0;
+  const bool five = d.ccd.fiveByteLast;
+  const uint32_t speed = SpeedOf(d, *b, five);
+  // An exposure of whole frames and a shutter line in the last spans one
+  // period more than its whole frames; a shutter line alone, one period.
+  // The sensor exposes the next frame while its fields are read out.
+  const bool counted = b->rule == Rule::kModes || b->split[five ? 1 : 0].frameClocks;
+  const uint64_t exposed = counted ? uint64_t{WholeFrames(d.ccd, five)} + 1 : 1;
+  return static_cast<uint64_t>(PeriodUs(d, *b, five, speed) * double(std::max<uint64_t>(exposed, b->fields)));
+}
 
 void CcdNoteAfe(Device& d, bool fiveByte, uint16_t r, uint32_t value) {
   d.ccd.afe[fiveByte ? 1 : 0][r] = value;
@@ -252,18 +297,15 @@ bool CcdLight(const Device& d, double* exposureUs, double* gainPercent) {
     }
     case Rule::kSplit:
     case Rule::kModes: {
-      // The five-byte form counts the frames from 0x1000.
-      const uint32_t counted = Afe(d.ccd, true, reg::kAfeFrames, reg::kAfeFramesOffset);
-      const uint32_t frames = five ? (counted > reg::kAfeFramesOffset ? counted - reg::kAfeFramesOffset : 0)
-                                   : Afe(d.ccd, false, reg::kAfeFramesStandard);
+      const uint32_t frames = WholeFrames(d.ccd, five);
       const uint32_t shutter = Afe(d.ccd, five, five ? reg::kAfeSweep : reg::kAfeShutterStandard) >> 12;
+      const double period = PeriodUs(d, *b, five, speed);
       if (b->rule == Rule::kModes) {
-        // Frames of the mode's lines at the slow clock (halved at index 1),
-        // the shutter's lines of the same clocks at the fast clock (twice
-        // them at index 0), counted back from the frame's last line.
+        // Whole frames of the mode, the shutter's lines of the same clocks
+        // at the fast clock (twice them at index 0), counted back from the
+        // frame's last line.
         const uint32_t lines = b->modeLines[d.ccd.thirdRows ? 1 : 0][five ? 1 : 0],
                        clocks = b->lineClocks[five ? 1 : 0];
-        const double period = lines * (clocks / b->slowMHz / (speed == 1 ? 2 : 1));
         const uint32_t exposed = lines > shutter + 1 ? lines - shutter - 1 : 0;
         us = frames * period + exposed * double(clocks) * (speed ? 1 : 2) / b->fastMHz;
         break;
@@ -276,9 +318,7 @@ bool CcdLight(const Device& d, double* exposureUs, double* gainPercent) {
         us = lines * double(s.line) * (speed ? 1 : 2) / b->fastMHz;
         break;
       }
-      // Whole frames of the short period at index 1 (twice it elsewhere),
-      // and the shutter line's lines after the offset.
-      const double period = s.frameClocks / (speed == 1 ? b->fastMHz : b->slowMHz);
+      // Whole frames, and the shutter line's lines after the offset.
       us = frames * period + (s.offset + double(lines) * s.line) / f;
       break;
     }

@@ -40,11 +40,6 @@ struct Exception {
 
 // clang-format off
 const Exception kExceptions[] = {
-    {Gap::kLibraryRate, "the CCD boards whose timing lives in the analogue front end's program alone, with no "
-     "FPGA line or frame register (EXCCD00300KMD, EXCCD00800KPA, EXCCD01400KMA/KMC/KMD/KME/KMF, "
-     "EXCCD01400KPB/KPD/KPE/KPF/KPG, EXCCD02000KPA, EXCCD03100KPA, EXCCD05000KPA/KPB/KPE, EXCCD05100KPA)", {
-      0x7140, 0x7141, 0x8031, 0x8080, 0x8140, 0x8141, 0x8142, 0x8146, 0x8200, 0x8311, 0x8500, 0x8510, 0x8520, 0x9141,
-      0x9142, 0x9143, 0x9146, 0x9520}},
     {Gap::kLibraryRate, "the paged and the monochrome 1280 x 1024 sensors' cameras (UCMOS01300KPA, KPB, KMA, KMB): "
      "their speed is a request of the board's own (the simulator keeps its index, which picks the exposure's line "
      "for the chart), and no frame length is written: the sensor's frame follows its own window and blanking", {
@@ -70,6 +65,10 @@ const Exception kExceptions[] = {
     {Gap::kOutlastsLong, "E3CMOS03540KPA (both rows): its model doubles the line for an exposure past 4095 half "
      "lines and grows the frame only past 3194, so a long exposure's frame keeps its 1600 lines of the doubled "
      "line and outlasts the exposure by up to a third (533 ms at 400 ms)", {0x1239, 0x123A}},
+    {Gap::kOutlastsLong, "EXCCD05000KPB and EXCCD05100KPA: their longest exposures (103 ms, 77.5 ms) stay "
+     "within one period of the front end's frame, while the two or three interlaced fields of a frame take a "
+     "period each to read out (212 ms, 233 ms at the fast speed), so the frame outlasts even the longest", {
+      0x8500, 0x8510}},
     {Gap::kShortOnly, "GPCMOS02000KMA: on the fast link its model counts an exposure's lines in a line time "
      "rounded to whole microseconds (the binned line's 9.6 as 10), so the frame ticks it writes the board, and "
      "the sensor's exposure, stop short of a long one", {0x14AB}},
@@ -167,6 +166,76 @@ TEST_P(SimPacing, FramesComeAtTheProgrammedFrameTime) {
     }
   }
 }
+
+// The boards whose front end holds the whole timing, at the frame time their
+// front end's program gives for the speed and exposure the library set: a
+// frame period of the program's lines and clocks at the speed's clock (the
+// short one at the fast speed, twice it at the slow one), once for each
+// period the exposure's whole frames and its shutter line span, and no less
+// than the periods the frame's interlaced fields take to read out.
+struct FrontEndFrame {
+  uint16_t product;
+  uint32_t resolution;  // the resolution index streamed (the two-mode board's small mode)
+  uint16_t speed;
+  uint32_t exposure;  // 0: the camera's default
+  uint64_t frameUs;
+};
+
+// clang-format off
+const FrontEndFrame kFrontEndFrames[] = {
+    // 1360 x 1024, 1068 lines of 1790 clocks: 15 fps at its default, one
+    // frame; two whole frames and the shutter line's third at 200 ms.
+    {0x9142, 0, 1, 0, 66758},       {0x9142, 0, 1, 200000, 200275}, {0x9142, 0, 0, 0, 133516},
+    // 640 x 480, 500 lines of 780 clocks.
+    {0x8031, 0, 1, 0, 13619},
+    // 1360 x 1024 on the 8 MHz board (16 MHz at the fast speed), 1052 lines of 1810 clocks.
+    {0x7140, 0, 1, 0, 119007},
+    // 2560 x 1920 in two fields, each a period of 1049 lines of 2894 clocks.
+    {0x8500, 0, 1, 0, 212024},
+    // 2448 x 2040's 816 x 680 mode: 1066 lines of 3226 clocks.
+    {0x9520, 1, 1, 0, 120088},
+};
+// clang-format on
+
+class FrontEndPacing : public SimPacing {};
+
+TEST_P(FrontEndPacing, FramesComeAtTheFrontEndsFrameTime) {
+  const ModelCase& m = GetParam();
+  auto frameTime = S<decltype(vsim_frame_time_us)>("vsim_frame_time_us");
+  for (const FrontEndFrame& f : kFrontEndFrames) {
+    if (f.product != m.product) continue;
+    SCOPED_TRACE(testing::Message() << "speed " << f.speed << ", exposure " << f.exposure);
+    const HNerilux h = Open(m.product, false);
+    ASSERT_NE(h, nullptr);
+    const std::unique_ptr<NxCamera, void (*)(HNerilux)> closer(h, L<void(HNerilux)>("Nerilux_Close"));
+    ASSERT_EQ(S_OK, L<HRESULT(HNerilux, uint32_t)>("Nerilux_put_eSize")(h, f.resolution));
+    L<HRESULT(HNerilux, uint16_t)>("Nerilux_put_Speed")(h, f.speed);
+    uint32_t time = f.exposure;
+    if (!time) {
+      uint32_t shortest = 0, longest = 0;
+      ASSERT_EQ(S_OK, L<HRESULT(HNerilux, uint32_t*, uint32_t*, uint32_t*)>("Nerilux_get_ExpTimeRange")(
+                          h, &shortest, &longest, &time));
+    }
+    const std::vector<uint64_t> due = DueTimes(h, time, 3);
+    ASSERT_FALSE(due.empty());
+    EXPECT_NEAR(double(frameTime(id_)), double(f.frameUs), 1.0);
+    for (size_t i = 1; i < due.size(); ++i) {
+      EXPECT_GE(due[i] - due[i - 1], f.frameUs - f.frameUs / 33) << "frame " << i;
+      EXPECT_LE(due[i] - due[i - 1], f.frameUs + f.frameUs / 33) << "frame " << i;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, FrontEndPacing, ::testing::ValuesIn([] {
+                           std::vector<ModelCase> cases;
+                           for (const ModelCase& m : NamedCatalogueCases()) {
+                             const auto named = [&m](const FrontEndFrame& f) { return f.product == m.product; };
+                             if (std::any_of(std::begin(kFrontEndFrames), std::end(kFrontEndFrames), named))
+                               cases.push_back(m);
+                           }
+                           return cases;
+                         }()),
+                         [](const ::testing::TestParamInfo<ModelCase>& i) { return i.param.name; });
 
 // Every listed product is a catalogue row's, listed once.
 TEST(SimPacingExceptions, NameCatalogueRowsOnce) { ExpectCatalogueRowsListedOnce(kExceptions); }
