@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -554,6 +555,57 @@ TEST_F(ColourFused16Test, MatchesTheMatrixAndTablesOfThePlainRule) {
         }
 }
 
+// Without vignetting a stray sample above the maximum takes the products
+// beyond it: where they are all 0, as a pipeline leaves them, the vector body
+// takes every group, the stray counting as a sample of 0; where they are not
+// (another depth's products), it stops at the first group with a stray and
+// the plain rule takes that group. Both give the plain rule's samples, in
+// place and into 8-bit rows.
+TEST_F(ColourFused16Test, StraySamplesWithoutVignettingMatchThePlainRule) {
+  const uint16_t* const post[3] = {post_[0].data(), post_[1].data(), post_[2].data()};
+  const double warm[9] = {1.6, -0.4, -0.2, -0.3, 1.5, -0.2, 0.0, -0.5, 1.5};
+  constexpr int kWidth = 64;
+  for (const bool stale : {false, true})
+    for (const uint8_t depth : {uint8_t(8), uint8_t(12)})
+      for (const uint8_t spp : {uint8_t(3), uint8_t(4)}) {
+        const std::string what = "stale products " + std::to_string(stale) + ", depth " + std::to_string(depth) +
+                                 ", spp " + std::to_string(spp);
+        ColorOutput<uint16_t> c = Output(10, 140, warm, depth, kWidth, 4, spp, spp == 4);
+        const uint32_t max = SampleMax<uint16_t>(depth);
+        if (stale)
+          for (size_t k = 0; k < 9; ++k)
+            for (uint32_t v = max + 1; v < 65536; ++v) products_[k * 65536 + v] = int32_t(v) * products_[k * 65536 + 1];
+        const FusedColour f = PlanFusedColour16(SimdLevel::kAvx2, c);
+        ASSERT_TRUE(f.usable) << what;
+        const std::vector<uint16_t> image = Image(c);
+        std::vector<uint16_t> row(image.begin(), image.begin() + kWidth * spp);
+        const size_t done = vec::FusedColour16Avx2(row.data(), kWidth, f, post, max, nullptr, nullptr, nullptr);
+        if (stale)
+          EXPECT_LT(done, size_t(kWidth)) << what;
+        else
+          EXPECT_EQ(done, size_t(kWidth)) << what;
+        std::vector<uint16_t> plain = image, fast = image;
+        c.first = plain.data();
+        ApplyColorOutputThrough(c, post);
+        c.first = fast.data();
+        ApplyColourThrough(f, c, post);
+        EXPECT_EQ(fast, plain) << what;
+        if (spp != 3) continue;
+        const unsigned shift = depth - 8u;
+        std::vector<uint8_t> tables(3 * 65536);
+        for (size_t i = 0; i < tables.size(); ++i) tables[i] = uint8_t(post[i / 65536][i % 65536] >> shift);
+        const uint8_t* const post8[3] = {tables.data(), tables.data() + 65536, tables.data() + 2 * 65536};
+        const size_t pitch8 = PaddedPitch8(kWidth * 3), pitch16 = PaddedPitch16(kWidth * 3);
+        std::vector<uint8_t> expected(pitch8 * c.rows, 0x5A), out(pitch8 * c.rows, 0x5A);
+        for (int y = 0; y < c.rows; ++y)
+          for (size_t i = 0; i < kWidth * 3; ++i) expected[y * pitch8 + i] = uint8_t(plain[y * pitch16 + i] >> shift);
+        fast = image;
+        c.first = fast.data();
+        ApplyColourThroughTo8(f, c, post, post8, out.data(), shift, false);
+        EXPECT_EQ(out, expected) << what << ", 8-bit rows";
+      }
+}
+
 // Vignetting inside the pass against ApplyVignet then the plain rule: every
 // kind of gain over random codes, and a real frame's codes; stray samples above the
 // maximum come out of vignetting clamped, as in the separate stages.
@@ -701,7 +753,7 @@ TEST_F(ColourFused16Test, BlackJustUnderTheMaximumTakesTheDoubleRule) {
 // Straight into 8-bit rows: the stages in turn, then the 16-to-8
 // conversion and the negative, with and without vignetting (stray samples
 // above the maximum take the plain rule inside the pass, and, without
-// vignetting, stop the vector body).
+// vignetting, go into the matrix as the 0 their products hold).
 TEST_F(ColourFused16Test, EightBitOutputMatchesTheStagesThenTheConversion) {
   const uint16_t* const post[3] = {post_[0].data(), post_[1].data(), post_[2].data()};
   const std::vector<double> gain = Gains(rng_);

@@ -154,17 +154,24 @@ TEST_F(FusedFrameTest, VectorAndBandedRunsMatchThePlainOne) {
     }
 }
 
-// The 16-bit colour image and its 8-bit output; stray samples above the
-// 12-bit maximum send their pixels down the plain rule inside the vector pass.
+// The 16-bit colour image and its 8-bit output, with vignetting and
+// without; stray samples above the 12-bit maximum send their pixels down the
+// plain rule inside the vector pass, or without vignetting go into its
+// matrix as the 0 their products hold. Without the 16-bit image the 8-bit
+// output comes straight from the colour pass.
 TEST_F(FusedFrameTest, SixteenBitVectorAndBandedRunsMatchThePlainOne) {
-  for (const uint8_t channels : {uint8_t(3), uint8_t(4)})
-    for (const bool bgr : {false, true}) {
-      const std::vector<uint8_t> plain = Process<uint16_t>({false, 1}, channels, bgr);
-      for (const Form form : {Form{true, 1}, Form{true, 8}})
-        EXPECT_EQ(Process<uint16_t>(form, channels, bgr), plain)
-            << "simd " << form.simd << ", processors " << form.processors << ", channels " << int(channels) << ", bgr "
-            << bgr;
-    }
+  Layout off, offNarrow;
+  off.vignet = offNarrow.vignet = false;
+  offNarrow.wide = false;
+  for (const Layout& layout : {Layout{}, off, offNarrow})
+    for (const uint8_t channels : {uint8_t(3), uint8_t(4)})
+      for (const bool bgr : {false, true}) {
+        const std::vector<uint8_t> plain = Process<uint16_t>({false, 1}, channels, bgr, 0, layout);
+        for (const Form form : {Form{true, 1}, Form{true, 8}})
+          EXPECT_EQ(Process<uint16_t>(form, channels, bgr, 0, layout), plain)
+              << "simd " << form.simd << ", processors " << form.processors << ", channels " << int(channels)
+              << ", bgr " << bgr << ", vignetting " << layout.vignet << ", 16-bit image " << layout.wide;
+      }
 }
 
 // White balance scales red and blue in the mosaic tables, which 16-bit

@@ -159,6 +159,8 @@ class ProductTables {
   const int32_t* data() const { return reinterpret_cast<const int32_t*>(pages_.data()); }
   // A fill wrote the first `entries` of each table.
   void Filled(size_t entries) { filled_ = std::max(filled_, std::min(entries, entries_)); }
+  // Every table is still the zero pages from this entry on.
+  size_t ZeroFrom() const { return filled_; }
 
  private:
   size_t entries_;

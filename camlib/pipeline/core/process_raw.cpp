@@ -273,7 +273,7 @@ ColourPlan<T> PlanColour(Pipeline<T>* p, bool mono, bool count, bool negate) {
     const uint8_t* const post[3] = {plan.post, plan.post + n, plan.post + 2 * n};
     PlanFusedColourInto(fused, plan.simd, c, post, gain, v ? v->gain.size() : 0);
   } else {
-    PlanFusedColour16Into(fused, plan.simd, c, gain, v ? v->gain.size() : 0);
+    PlanFusedColour16Into(fused, plan.simd, c, gain, v ? v->gain.size() : 0, p->products.ZeroFrom());
   }
   return plan;
 }

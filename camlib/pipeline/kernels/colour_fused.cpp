@@ -31,6 +31,20 @@ bool LinearProducts(const ColorOutput<T>& c, uint32_t entries, int32_t coef[9]) 
   return true;
 }
 
+// True when each product table holds 0 from entry `from` to its end, where
+// all from `zeroFrom` on is known to be 0.
+template <typename T>
+bool ZeroProductsFrom(const ColorOutput<T>& c, size_t from, size_t zeroFrom) {
+  const size_t end = std::min<size_t>(c.tableSize, zeroFrom);
+  for (int k = 0; k < 9; ++k) {
+    const int32_t* t = c.products + size_t(k) * c.tableSize;
+    int32_t any = 0;
+    for (size_t v = from; v < end; ++v) any |= t[v];
+    if (any != 0) return false;
+  }
+  return true;
+}
+
 // The vignetting gains the vector passes read, each less one in single
 // precision (see vignet_single_avx2.h).
 void SetGains(FusedColour& f, const double* gain, size_t count) {
@@ -134,24 +148,27 @@ void DemosaicFusedColourRows(SimdLevel level, const BayerFrame<uint8_t>& frame, 
   if (streamed) _mm_sfence();  // the streamed rows are seen before the band counts as done
 }
 
-FusedColour PlanFusedColour16(SimdLevel level, const ColorOutput<uint16_t>& c, const double* gain, size_t count) {
+FusedColour PlanFusedColour16(SimdLevel level, const ColorOutput<uint16_t>& c, const double* gain, size_t count,
+                              size_t zeroFrom) {
   FusedColour f;
-  PlanFusedColour16Into(f, level, c, gain, count);
+  PlanFusedColour16Into(f, level, c, gain, count, zeroFrom);
   return f;
 }
 
 void PlanFusedColour16Into(FusedColour& f, SimdLevel level, const ColorOutput<uint16_t>& c, const double* gain,
-                           size_t count) {
-  f.usable = f.matrix = f.bgr = f.bytePermute = f.fma = f.vignetInside = false;
+                           size_t count, size_t zeroFrom) {
+  f.usable = f.matrix = f.bgr = f.bytePermute = f.fma = f.vignetInside = f.straysZero = false;
   f.spp = 3;
   std::fill(std::begin(f.coef), std::end(f.coef), 0);
   f.gain = nullptr;
   const uint32_t max = SampleMax<uint16_t>(c.depth);
   if (level < SimdLevel::kAvx2 || c.spp < 3 || c.tableSize <= max || !ColorOutputUsesMatrix(c)) return;
   // The tables are filled up to the sample maximum; a stray sample above it
-  // sends its group of pixels down the plain rule.
+  // takes the products left beyond, which the vector body knows only when
+  // they are all 0 (else the sample sends its group down the plain rule).
   if (!LinearProducts(c, max + 1, f.coef)) return;
   f.matrix = true;
+  f.straysZero = ZeroProductsFrom(c, size_t{max} + 1, zeroFrom);
   f.bgr = c.bgr;
   f.spp = c.spp;
   f.vignetInside = !vec::HasBytePermute();

@@ -29,6 +29,11 @@ struct FusedColour {
   // 16-bit frames: the stage order hands vignetting to this pass. Not where
   // the processor has VBMI: there vignetting keeps its own 512-bit pass.
   bool vignetInside = false;
+  // 16-bit frames: every product of a sample above the maximum is 0 (the
+  // tables are filled up to the maximum and were zero beyond), so without
+  // vignetting the matrix takes such a sample as 0 instead of leaving its
+  // group to the plain rule.
+  bool straysZero = false;
   uint8_t spp = 3;
   int32_t coef[9] = {};  // product per unit sample, output colour-major
   const double* gain = nullptr;
@@ -82,11 +87,13 @@ bool FusesDemosaicRows(SimdLevel level, const BayerFrame<uint8_t>& frame, const 
 // look-ups.
 // `gain` (count entries, may be null) is the vignetting gain table the
 // frames will pass; the plan keeps each gain less one for the vector body.
+// `zeroFrom`: every product table is known to hold 0 from that entry on, so
+// the plan reads no entry there.
 FusedColour PlanFusedColour16(SimdLevel level, const ColorOutput<uint16_t>& c, const double* gain = nullptr,
-                              size_t count = 0);
+                              size_t count = 0, size_t zeroFrom = SIZE_MAX);
 // The same plan into `f`, whose buffers are kept.
 void PlanFusedColour16Into(FusedColour& f, SimdLevel level, const ColorOutput<uint16_t>& c, const double* gain,
-                           size_t count);
+                           size_t count, size_t zeroFrom = SIZE_MAX);
 // ApplyVignet (when `distance` is given, one entry per pixel, rows of
 // c.width, with `gain`) then ApplyColorOutputThrough(c, post), in that
 // vector pass when `f` (from PlanFusedColour16) is usable. 8-bit samples

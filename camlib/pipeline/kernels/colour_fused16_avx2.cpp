@@ -2,8 +2,9 @@
 // per step, each colour widened to one 32-bit lane per pixel. Vignetting
 // runs in single precision with a proven bound, and the scalar rule's
 // double arithmetic in the same order takes every half group the bound
-// leaves uncertain, so its samples are the separate stage's; without it
-// the body stops at the first group holding a sample above the maximum.
+// leaves uncertain, so its samples are the separate stage's; without it a
+// sample above the maximum goes into the matrix as 0 where its products are
+// 0, else the body stops at the first group holding one.
 // The matrix sums are the scalar rule's exactly (the planner checked they
 // stay in 32 bits); the tables are read by plain loads, which beat gathers
 // and keep the work set to the three tables actually used. Storing each
@@ -290,6 +291,11 @@ VT_AVX2F size_t Body(uint16_t* row, Out* dst, size_t pixels, const FusedColour& 
     if (distance) {
       // Vignetting clamps every sample to the maximum.
       saturated = Vignet8<Spp, Fma>(r, g, b, p, red, distance + x, gain, gainM1, max, lowM1, top) && Spp == 3;
+    } else if (f.straysZero) {
+      // A sample above the maximum adds 0 to every sum, as a sample of 0 does.
+      r = _mm256_andnot_si256(_mm256_cmpgt_epi32(r, top), r);
+      g = _mm256_andnot_si256(_mm256_cmpgt_epi32(g, top), g);
+      b = _mm256_andnot_si256(_mm256_cmpgt_epi32(b, top), b);
     } else {
       // A sample above the maximum has no linear product: the caller's plain rule takes the group.
       const __m256i above = _mm256_or_si256(_mm256_or_si256(_mm256_cmpgt_epi32(r, top), _mm256_cmpgt_epi32(g, top)),
