@@ -289,6 +289,23 @@ SensorTimes (*const kFrameDecodes[])(const Device&) = {
     Sony1280GuideTimes,  Cooled1600IoTimes, SonyBinModeTimes, Sensor0505Times, RecordIspTimes,       Sensor1291Times,
 };
 
+// A line of the line pacing: the line length the model programmed, in
+// clocks, as many times over as the readout it programmed divides the
+// clock, and the clock it counts in kHz (the faster one while the board
+// runs it, its bin mode's where the profile names one).
+struct PacedLine {
+  uint64_t clocks, clockKHz;
+};
+PacedLine LineOfReadout(const Device& d) {
+  const VsimConfig& c = d.config;
+  uint64_t divisor = 1;
+  for (int i = 0; i < 2; ++i)
+    if (c.clockDivisors[i] && d.registers[c.clockDivisorRegisters[i]] == c.clockDivisorValues[i])
+      divisor = c.clockDivisors[i];
+  const bool fast = c.fastClockRegister && c.fastClockKHz && d.registers[c.fastClockRegister];
+  return {LineClocks(d) * divisor, BinModeLineKHz(d, fast ? c.fastClockKHz : c.pixelClockKHz)};
+}
+
 // The line pacing: the frame of the lines and line length the model
 // programmed at the sensor's pixel clock (its bin mode's, where the profile
 // names one), and the exposure its shutter holds in those lines where the
@@ -296,13 +313,9 @@ SensorTimes (*const kFrameDecodes[])(const Device&) = {
 SensorTimes LinePacing(const Device& d) {
   const VsimConfig& c = d.config;
   if (c.unpaced || !c.pixelClockKHz || !c.lineLengthRegister) return {};
-  uint64_t divisor = 1;
-  for (int i = 0; i < 2; ++i)
-    if (c.clockDivisors[i] && d.registers[c.clockDivisorRegisters[i]] == c.clockDivisorValues[i])
-      divisor = c.clockDivisors[i];
-  const bool fast = c.fastClockRegister && c.fastClockKHz && d.registers[c.fastClockRegister];
-  const uint64_t clockKHz = BinModeLineKHz(d, fast ? c.fastClockKHz : c.pixelClockKHz);
-  const uint64_t lines = FrameLines(d), line = LineClocks(d) * divisor;
+  const PacedLine paced = LineOfReadout(d);
+  const uint64_t clockKHz = paced.clockKHz;
+  const uint64_t lines = FrameLines(d), line = paced.clocks;
   const uint64_t us = line * lines * 1000u / clockKHz;
   return {us < c.shortestFrameUs ? c.shortestFrameUs : us, ShutterUs(d, lines, line, static_cast<double>(clockKHz))};
 }
@@ -462,15 +475,33 @@ void WriteRegister(Device& d, uint8_t code, uint16_t reg, uint16_t value, int32_
   d.Record(r);
 }
 
+namespace {
+
+// The exposure's lines as lines of the unity's line where the profile names
+// one: as many as the time they last at the line and the clock of the
+// readout the model programmed (a binned readout's line may last longer
+// than its line length says at the full readout's clock); counted as they
+// are before the model has written a line.
+uint32_t UnityLines(const Device& d, uint32_t lines) {
+  const VsimConfig& c = d.config;
+  if (!c.exposureUnityLine || !c.lineLengthRegister || !c.pixelClockKHz) return lines;
+  const PacedLine paced = LineOfReadout(d);
+  if (!paced.clocks || !paced.clockKHz) return lines;
+  const double scale = double(paced.clocks) * c.pixelClockKHz / (double(paced.clockKHz) * c.exposureUnityLine);
+  return static_cast<uint32_t>(std::min(double(UINT32_MAX), lines * scale + 0.5));
+}
+
+}  // namespace
+
 uint32_t ProgrammedLines(const Device& d) {
   const uint32_t reg = d.config.shutterRegister;
   if (!reg || reg + 2 >= d.registers.size()) return 0;
   const uint32_t shutter =
       (d.registers[reg] & 0xFFu) | (d.registers[reg + 1] & 0xFFu) << 8 | (d.registers[reg + 2] & 0xFFu) << 16;
   const uint16_t* frame = d.config.frameLengthRegisters;
-  if (!frame[0] && !frame[1]) return shutter;
+  if (!frame[0] && !frame[1]) return UnityLines(d, shutter);
   const uint64_t length = FrameLines(d);
-  return length > shutter ? static_cast<uint32_t>(length - shutter) : 0;
+  return UnityLines(d, length > shutter ? static_cast<uint32_t>(length - shutter) : 0);
 }
 
 double ProgrammedGain(const Device& d) {

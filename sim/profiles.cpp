@@ -271,22 +271,29 @@ constexpr uint8_t kMosaics[] = {VSIM_MOSAIC_GBRG, VSIM_MOSAIC_RGGB, VSIM_MOSAIC_
 
 // Where the chart is lit by the model's own exposure and gain: the sensor's
 // shutter registers (counted from the frame's end when the board's frame
-// length registers are named), the lines that show the scene as it is, and
-// the gain registers in steps of 20 / stepsPerDecade dB.
+// length registers are named), the lines that show the scene as it is, the
+// line they are lines of where its readouts' lines last unlike (the line
+// the model starts with: a binned readout's line lasts longer than its
+// line length says at the full readout's clock), and the gain registers in
+// steps of 20 / stepsPerDecade dB.
 struct Light {
   uint16_t product;
   uint16_t shutter;
   uint16_t frameHigh, frameLow;
   uint32_t unityLines;
+  uint32_t unityLine;
   uint16_t gain, gainSteps;
   uint8_t gainTopMask;
 };
 
+constexpr uint32_t k1200Line = ucmos01200kpa::kSensor.initialLine;
+static_assert(gpcmos01200kpf::kSensor.initialLine == k1200Line, "the 1280 x 960 cameras start at one line");
+
 constexpr Light kLights[] = {
-    // product shutter frame length high, low unity gain steps top mask
-    {0x110F, 0x3020, 0x4000, 0x5000, 600, 0x3014, 200, 0x03},
-    {0x132A, 0x3020, 0x4000, 0x5000, 1200, 0, 0, 0},
-    {0x1005, 0x3020, 0x4000, 0x5000, 600, 0x3014, 200, 0x03},
+    // product shutter frame length high, low unity line gain steps top mask
+    {0x110F, 0x3020, 0x4000, 0x5000, 600, k1200Line, 0x3014, 200, 0x03},
+    {0x132A, 0x3020, 0x4000, 0x5000, 1200, 0, 0, 0, 0},
+    {0x1005, 0x3020, 0x4000, 0x5000, 600, k1200Line, 0x3014, 200, 0x03},
 };
 
 }  // namespace
@@ -303,6 +310,7 @@ extern "C" void vsim_live_config(uint16_t product, VsimConfig* out) {
     out->frameLengthRegisters[0] = l.frameHigh;
     out->frameLengthRegisters[1] = l.frameLow;
     out->exposureUnity = l.unityLines;
+    out->exposureUnityLine = l.unityLine;
     out->gainRegister = l.gain;
     out->gainStepsPerDecade = l.gainSteps;
     out->gainTopMask = l.gainTopMask;

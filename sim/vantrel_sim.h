@@ -50,10 +50,17 @@ typedef struct VsimConfig {
      byte first), or, once frameLengthRegisters (the board registers of the
      frame length's high and low 16 bits) are named, the frame length minus
      that shutter, for sensors that count their shutter from the frame's end.
-     shutterRegister 0 = the scene keeps its brightness whatever the exposure. */
+     shutterRegister 0 = the scene keeps its brightness whatever the exposure.
+     With exposureUnityLine (in clocks of pixelClockKHz, 0 = none) and the
+     frame pacing's line length register named, exposureUnity counts lines
+     of that length and the exposure's lines count by the time they last:
+     each the line length the model wrote at the clock of its readout (a
+     readout whose lines count at a divided clock lasting that many times
+     as long), so that one exposure lights the scene alike at any line. */
   uint16_t shutterRegister;
   uint16_t frameLengthRegisters[2];
   uint32_t exposureUnity;
+  uint32_t exposureUnityLine;
   /* The sensor's own window: once the model has written the registers of its
      corner (each the low byte, the high byte in the register after it) since
      the last write of 1 to sensorResetRegister, a frame shows the scene of the

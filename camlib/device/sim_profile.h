@@ -1187,12 +1187,14 @@ class SimProfile {
     });
   }
   // The line clock divided by `divisor` while register `reg` holds `value`
-  // (a readout that counts its lines at a slower clock).
+  // (a readout that counts its lines at a slower clock); a second such
+  // readout takes the second place.
   constexpr SimProfile SlowerClockWhile(uint16_t reg, uint16_t value, uint8_t divisor) const {
     return With([&](SimFields& c) {
-      c.clockDivisorRegisters[0] = reg;
-      c.clockDivisorValues[0] = value;
-      c.clockDivisors[0] = divisor;
+      const int i = c.clockDivisors[0] ? 1 : 0;
+      c.clockDivisorRegisters[i] = reg;
+      c.clockDivisorValues[i] = value;
+      c.clockDivisors[i] = divisor;
     });
   }
   // Frames no faster than `fps` a second, however short the programmed frame.

@@ -87,6 +87,11 @@ inline constexpr Model kEntry = Model(u"MTR3CMOS05000KMA", "mtr3cmos05000kma")
 inline constexpr Placed kCatalogue[] = {{350, kEntry}};
 static_assert(kEntry.Row(false).model.flag == 0x1081002479ull, "the USB 3 row's flags");
 
+// The sensor's readout register (2:0x0D) where the simulator keeps the
+// bridged sensor's pages.
+inline constexpr uint16_t kSimReadout =
+    static_cast<uint16_t>(kBridgePages + (kFullMode[0].reg - 0x1000) * 0x100 + (kFullMode[0].value >> 8));
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {
@@ -94,8 +99,13 @@ inline constexpr SimProfile kSimProfiles[] = {
     // (chip 0x250A, the later board's 0x264A, in 0xFFFF), crop at 0xA200 (units of 8, the later board's
     // 4)/0xA400, 4 bytes after each frame (the later board from version 0x0500 to 0x0FFF: 60); the
     // thermometer's copy reads raw 0x2A0 (42.0 degC) in 0x321E/0x321F (the later board's 0x121E/0x121F).
+    // Its lines at 49.078 MHz binned, at half that in the full and the skipped readouts.
     SonyProfile<kSensor, kEntry>()
-        .Crop(0xA200, 0xA400, 8).Preset({0x321E, 0x321F}, {0xA0, 0x02}),
+        .Crop(0xA200, 0xA400, 8).Preset({0x321E, 0x321F}, {0xA0, 0x02})
+        .Timing(static_cast<uint32_t>(kClocksMHz[1] * 1000.0 + 0.5), sonyreg::kLineLength, sonyreg::kFrameLengthHigh,
+                sonyreg::kFrameLengthLow)
+        .SlowerClockWhile(kSimReadout, kFullMode[0].value & 0xFF, 2)
+        .SlowerClockWhile(kSimReadout, kSkippedMode[0].value & 0xFF, 2),
 };
 // clang-format on
 
