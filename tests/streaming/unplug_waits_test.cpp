@@ -102,6 +102,19 @@ struct ClockHeld {
   ~ClockHeld() { hold(0); }
 };
 
+// A pull still running when the case ends is let go by a stop, before the
+// camera closes under it.
+struct PullEnded {
+  std::future<HRESULT>& pulled;
+  HRESULT (*stop)(HNerilux);
+  HNerilux handle;
+  ~PullEnded() {
+    if (!pulled.valid() || pulled.wait_for(std::chrono::seconds(0)) == std::future_status::ready) return;
+    stop(handle);
+    pulled.wait();
+  }
+};
+
 TEST_F(UnplugWaits, RemovalFailsTheReadsEveryWaitHolds) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.wait);
@@ -111,8 +124,8 @@ TEST_F(UnplugWaits, RemovalFailsTheReadsEveryWaitHolds) {
     Recorder rec;
     CloseAtExit closer{close_, h};
     ASSERT_LE(0, option_(h, NX_OPTION_TRIGGER, c.trigger));
-    int32_t source = 0;
     if (c.trigger == 2) {
+      int32_t source = 0;
       ASSERT_EQ(S_OK, ioControl_(h, 0, kSourceIoControl, kInputLine0, &source));
     }
     ASSERT_EQ(S_OK, startPull_(h, Recorder::OnEvent, &rec));
@@ -135,6 +148,7 @@ TEST_F(UnplugWaits, RemovalFailsTheReadsEveryWaitHolds) {
       return hr;
     };
     std::future<HRESULT> pulled;
+    PullEnded ended{pulled, stop_, h};
     if (c.triggerSync) {
       clear_(id);
       pulled = std::async(std::launch::async, pull);
@@ -147,8 +161,8 @@ TEST_F(UnplugWaits, RemovalFailsTheReadsEveryWaitHolds) {
     ASSERT_TRUE(unplug_(id));
     EXPECT_TRUE(rec.WaitFor([](Recorder& r) { return r.Saw(kEventRemoved); }, 10000));
     const bool returned = pulled.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
-    if (!returned) stop_(h);  // lets a pull without end go
-    EXPECT_TRUE(returned);
+    EXPECT_TRUE(returned) << "the pull at the removal";
+    if (!returned) continue;
     const HRESULT hr = pulled.get();
     EXPECT_LT(hr, 0) << std::hex << hr;
     EXPECT_NE(RPC_E_TIMEOUT, hr);
