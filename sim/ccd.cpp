@@ -288,9 +288,8 @@ bool CcdWaitExposure(Device& d, std::unique_lock<std::mutex>& lock) {
   d.pacing = true;
   while (NowUs() < d.ccd.frameDueUs) {
     const uint64_t left = d.ccd.frameDueUs - NowUs();
-    d.changed.wait_for(lock, std::chrono::microseconds(std::min<uint64_t>(left, 2000)),
-                       [&d] { return d.stopping || d.reads.empty(); });
-    if (d.stopping || d.reads.empty()) {
+    d.changed.wait_for(lock, std::chrono::microseconds(std::min<uint64_t>(left, 2000)), [&d] { return WaitEnds(d); });
+    if (WaitEnds(d)) {
       d.pacing = false;
       d.ccd.frameDueUs = d.ccd.lastDueUs = 0;
       return false;

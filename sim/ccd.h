@@ -44,8 +44,8 @@ void CcdSendOrder(Device& d, const VsimConfig& geometry, std::vector<uint8_t>& f
 // The bytes of a read of `n` at `sent` that stay within the field being sent.
 uint32_t CcdPiece(const Device& d, uint32_t sent, uint32_t n);
 // Waits (lock held, released while waiting) until the next frame's exposure
-// has passed; false when the device stops, the reads were taken away or the
-// frame gate closed meanwhile.
+// has passed; false when the wait ends first (WaitEnds) or the frame gate
+// closed meanwhile.
 bool CcdWaitExposure(Device& d, std::unique_lock<std::mutex>& lock);
 // The frame time the FPGA timing gives: the frame's lines (the exposure's
 // among them) of the programmed line at the board's pixel clock; on the

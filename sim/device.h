@@ -225,6 +225,10 @@ uint32_t QueueRead(Device& d, const PendingRead& read);
 void AbortReads(Device& d, uint8_t endpoint);  // returns when every matching read has completed
 void StartWorker(Device& d);
 void StopWorker(Device& d);
+// Whether a wait that holds the next frame back ends (lock held): the worker
+// stops, the reads were taken away, or the device left the bus (its reads
+// then fail at once).
+bool WaitEnds(const Device& d);
 // A reset of the frame pipe: a device that goes away in it (a programmed
 // fault) is gone when it returns (lock held).
 uint32_t ResetFramePipe(Device& d);

@@ -301,14 +301,27 @@ void Answer(Device& d, std::unique_lock<std::mutex>& lock, const PendingRead& re
   Complete(d, lock, read, 0, n);
 }
 
+// A device that left the bus has no read left to answer: as a host's USB
+// stack fails every transfer of a device that goes, each read still queued,
+// on every pipe, fails at once with the error a read sent after the removal
+// gets (a device back on the bus meanwhile answers the reads queued since).
+void FailReads(Device& d, std::unique_lock<std::mutex>& lock) {
+  for (std::deque<PendingRead>* queue : {&d.reads, &d.heldReads})
+    while (!d.present && !queue->empty()) {
+      const PendingRead read = queue->front();
+      queue->pop_front();
+      Complete(d, lock, read, kErrorGenFailure, 0);
+    }
+}
+
 // A closed gate (or the board's pause, its stopped frame path, or a stopped
 // stream's sensor not started again) holds the next frame back, in short
-// real slices, until the model lets it through; false when the device stops
-// or the reads were taken away first.
+// real slices, until the model lets it through; false when the wait ends
+// first (WaitEnds).
 bool WaitForGate(Device& d, std::unique_lock<std::mutex>& lock) {
   while (d.gateFrames == 0 || d.paused || d.pathStopped || (d.config.startUpRegister && !d.sensorStarted)) {
-    d.changed.wait_for(lock, std::chrono::milliseconds(2), [&d] { return d.stopping || d.reads.empty(); });
-    if (d.stopping || d.reads.empty()) return false;
+    d.changed.wait_for(lock, std::chrono::milliseconds(2), [&d] { return WaitEnds(d); });
+    if (WaitEnds(d)) return false;
   }
   return true;
 }
@@ -316,13 +329,18 @@ bool WaitForGate(Device& d, std::unique_lock<std::mutex>& lock) {
 void Run(Device* d) {
   std::unique_lock<std::mutex> lock(d->mutex);
   for (;;) {
-    d->changed.wait(lock, [d] { return d->stopping || !d->reads.empty(); });
+    d->changed.wait(lock, [d] { return d->stopping || !d->reads.empty() || (!d->present && !d->heldReads.empty()); });
     if (d->stopping) return;
+    if (!d->present) {
+      FailReads(*d, lock);
+      continue;
+    }
     // Frame pacing: the read stays queued (abortable) while the device waits.
     if (FrameIdle(*d) && !d->zeroLengthDue && d->config.frameIntervalMs) {
-      d->changed.wait_for(lock, std::chrono::milliseconds(d->config.frameIntervalMs), [d] { return d->stopping; });
+      d->changed.wait_for(lock, std::chrono::milliseconds(d->config.frameIntervalMs),
+                          [d] { return d->stopping || !d->present; });
       if (d->stopping) return;
-      if (d->reads.empty()) continue;
+      if (d->reads.empty() || !d->present) continue;
     }
     if (FrameIdle(*d) && !d->zeroLengthDue && !WaitForGate(*d, lock)) {
       if (d->stopping) return;
@@ -331,7 +349,7 @@ void Run(Device* d) {
     // A sensor waiting for a trigger holds its frame back; the read stays
     // queued (abortable).
     if (FrameIdle(*d) && !d->zeroLengthDue && IoHoldsFrame(*d)) {
-      const auto held = [d] { return d->stopping || d->reads.empty() || !IoHoldsFrame(*d); };
+      const auto held = [d] { return WaitEnds(*d) || !IoHoldsFrame(*d); };
       // A timed trigger still to come wakes the board at its date.
       if (TimedTriggersFire(*d))
         d->changed.wait_for(lock, std::chrono::milliseconds(2), held);
@@ -355,10 +373,10 @@ void Run(Device* d) {
       if (d->nextFrameUs > now) {
         d->pacing = true;
         d->changed.wait_for(lock, std::chrono::microseconds(std::min<uint64_t>(d->nextFrameUs - now, kPaceSliceUs)),
-                            [d] { return d->stopping; });
+                            [d] { return d->stopping || !d->present; });
         d->pacing = false;
         if (d->stopping) return;
-        if (d->reads.empty() || NowUs() < d->nextFrameUs) continue;
+        if (d->reads.empty() || !d->present || NowUs() < d->nextFrameUs) continue;
       }
       // Frames keep their cadence; after a pause in reading longer than a
       // frame the sensor starts again from now. The first frame has no
@@ -376,6 +394,8 @@ void Run(Device* d) {
 }
 
 }  // namespace
+
+bool WaitEnds(const Device& d) { return d.stopping || d.reads.empty() || !d.present; }
 
 // Boards that frame each picture with a marker send it while their version
 // byte is 1 or more.

@@ -165,20 +165,21 @@ class StreamHost : public ::testing::Test {
   }
   void TearDown() override { unsetenv("VANTREL_SIM"); }
 
-  // A new simulated camera of UCMOS00390KMA, opened; null when the open
-  // failed. Behind the kernel driver its name counts the earlier ones.
-  HNerilux OpenNew(int* id = nullptr, bool kernelDriver = false) {
+  // A new simulated camera of UCMOS00390KMA (or `product`), opened; null
+  // when the open failed. Behind the kernel driver its name counts the
+  // earlier ones.
+  HNerilux OpenNew(int* id = nullptr, bool kernelDriver = false, uint16_t product = kUcmos00390kma) {
     static unsigned kernelDevices = 0;
     VsimConfig c{};
-    config_(kUcmos00390kma, &c);
+    config_(product, &c);
     c.kernelDriver = kernelDriver ? 1 : 0;
     const int added = add_(&c);
     if (id) *id = added;
     char text[80];
     if (kernelDriver)
-      std::snprintf(text, sizeof text, "%u-%04x", kernelDevices++, kUcmos00390kma);
+      std::snprintf(text, sizeof text, "%u-%04x", kernelDevices++, product);
     else
-      std::snprintf(text, sizeof text, "\\\\?\\usb#vid_0547&pid_%04x#sim%04d", kUcmos00390kma, added);
+      std::snprintf(text, sizeof text, "\\\\?\\usb#vid_0547&pid_%04x#sim%04d", product, added);
     const std::string narrow(text);
     const std::u16string wide(narrow.begin(), narrow.end());
     return open_(reinterpret_cast<const nx_wchar*>(wide.c_str()));

@@ -189,13 +189,42 @@ TEST(SimStream, FaultsEndReadsWithTheirErrors) {
   EXPECT_EQ(kErrorGenFailure, GetLastError());
 }
 
-TEST(SimStream, AbortEndsEveryQueuedReadBeforeItReturns) {
-  VsimConfig config;
-  vsim_default_config(0x132A, &config);
-  config.frameIntervalMs = 60000;  // nothing arrives: the reads stay queued
+// A camera that pauses a minute before each frame: nothing arrives, the
+// reads stay queued.
+SimCamera PausingCamera() {
   SimCamera camera(0x132A);
-  camera.config = config;
-  camera.id = vsim_add(&config);
+  camera.config.frameIntervalMs = 60000;
+  camera.id = vsim_add(&camera.config);
+  return camera;
+}
+
+// A removal while the device holds its frame back fails every read queued,
+// on every pipe, with the error of a read sent after it, as a USB stack
+// fails the transfers of a device that goes.
+TEST(SimStream, RemovalFailsEveryQueuedReadAsAReadAfterIt) {
+  const SimCamera camera = PausingCamera();
+  Reader r(camera);
+  ASSERT_NE(nullptr, r.session.usb);
+  const uint8_t framePipe = r.pipe;
+  for (uint32_t slot = 0; slot + 1 < kSlots; ++slot) r.Submit(slot);
+  r.pipe = 0x83;  // a pipe that carries no frames
+  r.Submit(kSlots - 1);
+  r.pipe = framePipe;
+  ASSERT_EQ(kSlots, vsim_pending_reads(camera.id));
+  ASSERT_TRUE(vsim_unplug(camera.id));
+  for (uint32_t slot = 0; slot < kSlots; ++slot) {
+    SCOPED_TRACE(slot);
+    SetLastError(0);
+    EXPECT_EQ(~0u, r.Complete(slot));
+    EXPECT_EQ(kErrorGenFailure, GetLastError());
+  }
+  EXPECT_EQ(0u, vsim_pending_reads(camera.id));
+  EXPECT_FALSE(r.Submit(0));
+  EXPECT_EQ(kErrorGenFailure, r.refused[0]);
+}
+
+TEST(SimStream, AbortEndsEveryQueuedReadBeforeItReturns) {
+  const SimCamera camera = PausingCamera();
   Reader r(camera);
   ASSERT_NE(nullptr, r.session.usb);
   for (uint32_t slot = 0; slot < kSlots; ++slot) r.Submit(slot);
