@@ -5,6 +5,7 @@
 // than stream the last mode in its place.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -18,6 +19,7 @@
 #include "models/sensor/sensor.h"
 #include "nerilux.h"
 #include "support/cmos_camera.h"
+#include "support/still_events.h"
 #include "usb/discovery.h"
 
 namespace vantrel::test {
@@ -38,16 +40,26 @@ std::string Narrow(const char16_t* text) {
   return narrow;
 }
 
-// The camera object of `slot`'s factory for `model`, deleted with it.
+// The camera object `slot`'s factory builds for it (the camera reads the
+// slot through its model), deleted with it.
 struct Built {
-  Built(const ModelSlot& slot, const CamModel& model, const std::u16string& path)
-      : cam(slot.factory(path.c_str(), std::make_unique<Implcfg>(model.name, nullptr), &model)) {}
+  Built(const ModelSlot& slot, const std::u16string& path)
+      : cam(slot.factory(path.c_str(), std::make_unique<Implcfg>(slot.model.name, nullptr), &slot.model)) {}
   ~Built() {
     if (cam) static_cast<BaseImpl*>(cam)->Delete();
   }
   Built(const Built&) = delete;
   Built& operator=(const Built&) = delete;
   ICam* cam;
+};
+
+// A simulated camera, unplugged when the test leaves.
+struct Plugged {
+  explicit Plugged(const VsimConfig* config) : id(vsim_add(config)) {}
+  ~Plugged() { vsim_unplug(id); }
+  Plugged(const Plugged&) = delete;
+  Plugged& operator=(const Plugged&) = delete;
+  int id;
 };
 
 // The camera objects are built without a device (their open fails): the
@@ -63,7 +75,7 @@ TEST(SensorModes, EveryCatalogueResolutionAndStillHasAModeOfItsSensor) {
       if (!row.factory || row.factory == NoCameraObjectYet) continue;
       const ModelSlot* registered = Catalogue().FindSlot(row.pid[0]);
       const ModelSlot& slot = registered ? *registered : row;
-      const Built built(slot, slot.model, Path(0xFFFF, 0));
+      const Built built(slot, Path(0xFFFF, 0));
       ASSERT_NE(nullptr, built.cam) << Narrow(slot.model.name);
       const auto* camera = dynamic_cast<const SensorCamera*>(built.cam);
       if (!camera) continue;  // a camera without a Sensor of the generic camera
@@ -102,9 +114,9 @@ TEST(SensorModes, ACameraRefusesToStartAResolutionItsSensorHasNoModeFor) {
   VsimConfig config;
   vsim_default_config(kProduct, &config);
   config.unpaced = 1;
-  const int id = vsim_add(&config);
+  const Plugged plugged(&config);
   {
-    const Built built(planted, planted.model, Path(kProduct, id));
+    const Built built(planted, Path(kProduct, plugged.id));
     ASSERT_NE(nullptr, built.cam);
     const auto* camera = dynamic_cast<const SensorCamera*>(built.cam);
     ASSERT_NE(nullptr, camera);
@@ -113,13 +125,13 @@ TEST(SensorModes, ACameraRefusesToStartAResolutionItsSensorHasNoModeFor) {
 
     ASSERT_EQ(S_OK, Nerilux_put_eSize(h, n));
     EXPECT_EQ(E_INVALIDARG, Nerilux_StartPullModeWithCallback(h, nullptr, nullptr));
-    Nerilux_Stop(h);
 
     ASSERT_EQ(S_OK, Nerilux_put_eSize(h, n - 1));
-    EXPECT_EQ(S_OK, Nerilux_StartPullModeWithCallback(h, nullptr, nullptr));
+    StillEvents events;
+    ASSERT_EQ(S_OK, Nerilux_StartPullModeWithCallback(h, StillEvents::On, &events));
+    EXPECT_TRUE(events.Wait(&StillEvents::images, 1));
     EXPECT_EQ(S_OK, Nerilux_Stop(h));
   }
-  vsim_unplug(id);
 }
 
 }  // namespace sensor_modes_test
