@@ -48,6 +48,9 @@ constexpr Board1291Desc BoardDescOf(const RoiRule& roi, const BoardChipCheck* op
 // it differs, its sample-width switch and still switch.
 class Board1291Sensor6224 : public Board1291Sensor {
  public:
+  // Three modes by resolution.
+  uint32_t Modes() const override { return 3; }
+
   // The conversion gain's range with the pipeline's gain.
   bool WriteConversionGain(class Board& board, int32_t mode, const SensorState&, HRESULT* hr) override {
     const uint16_t gain = Timed(board).Camera().PipelineGainOr(100);
@@ -157,7 +160,7 @@ class Board1291Sensor6224 : public Board1291Sensor {
   // The full readout at high bit depth on a fast link takes a longer line
   // with low noise.
   uint32_t FullSpeedLine(class Board& board, bool slow, bool high, const SensorState& s) override {
-    const uint8_t res = std::min<uint8_t>(static_cast<uint8_t>(s.resolution), 2);
+    const auto res = static_cast<uint8_t>(ModeIndex(s));
     if (res == 0 && !slow && high) return LowNoise(board) ? 5000 : 2500;
     return sensor6224::kLineBase[res][slow ? 0 : 1][high ? 1 : 0];
   }

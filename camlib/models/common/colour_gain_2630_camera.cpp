@@ -53,9 +53,8 @@ class ColourGainRules : public C2630WindowSensor {
   }
 
  private:
-  const ColourGainResolution& Res(const SensorState& s) const {
-    return s_.res[std::min<uint32_t>(s.resolution, s_.resolutionCount - 1u)];
-  }
+  uint32_t Modes() const override { return s_.resolutionCount; }
+  const ColourGainResolution& Res(const SensorState& s) const { return s_.res[ModeIndex(s)]; }
 
   HRESULT WriteChipProgram(const SensorState&) override {
     return Bridge(Program(T::kBoard, E::kStops, s_.chipProgram));

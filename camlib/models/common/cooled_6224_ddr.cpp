@@ -154,6 +154,9 @@ class Cooled6224DdrSensor final : public IoDdrSensor {
   Cooled6224DdrSensor(const Cooled6224DdrDesc& desc, SonyIoLineBoard& board)
       : IoDdrSensor(board), d_(desc), cam_(board.Cam()) {}
 
+  // Three modes by resolution.
+  uint32_t Modes() const override { return 3; }
+
   SensorRows ExposureRows(uint32_t, const SensorState&) override { return {}; }
 
   bool WriteExposure(Board&, uint32_t time, const SensorState& s, HRESULT* hr) override {
@@ -171,7 +174,7 @@ class Cooled6224DdrSensor final : public IoDdrSensor {
   bool WriteSpeed(Board& board, uint16_t level, const SensorState& s, HRESULT* hr) override {
     if (!d_.bySpeed) return IoDdrSensor::WriteSpeed(board, level, s, hr);
     WriteFrameMemory(s);
-    const unsigned r = std::min<unsigned>(s.resolution, 2), high = s.highBitDepth ? 1 : 0;
+    const unsigned r = ModeIndex(s), high = s.highBitDepth ? 1 : 0;
     line_ = kSpeedLines[std::min<unsigned>(level, 2)][r][b_.Link() ? 1 : 0][high];
     if (r == 0 && high && b_.Link() && LowNoise()) line_ *= 2;
     cam_.bWriteReg(kLine, LowWord(line_));
@@ -621,7 +624,7 @@ class Cooled6224DdrSensor final : public IoDdrSensor {
 
   // The line length of full bandwidth by link, resolution and sample width.
   uint32_t LineBase(const SensorState& s) {
-    const unsigned r = std::min<unsigned>(s.resolution, 2), high = s.highBitDepth ? 1 : 0;
+    const unsigned r = ModeIndex(s), high = s.highBitDepth ? 1 : 0;
     if (!b_.Link()) return kSlowLines[r][high];
     if (r > 0) return kFastBinnedLines[r - 1][high];
     if (high) return kFastFullHigh[LowNoise() ? 0 : 1];

@@ -111,6 +111,9 @@ class CooledLargeSensor final : public IoLineSensor {
  public:
   CooledLargeSensor(const Desc& desc, SonyIoLineBoard& board) : IoLineSensor(board), d_(desc), cam_(board.Cam()) {}
 
+  // Four modes: full, and binned 2, 3 and 9.
+  uint32_t Modes() const override { return 4; }
+
   SensorRows ExposureRows(uint32_t, const SensorState&) override { return {}; }
 
   bool WriteExposure(Board&, uint32_t time, const SensorState& s, HRESULT* hr) override {
@@ -433,7 +436,7 @@ class CooledLargeSensor final : public IoLineSensor {
     SetDdrFrame(w, h, s);
     winW_ = w;
     winH_ = h;
-    const auto res = static_cast<uint8_t>(std::min<uint32_t>(s.resolution, 3));
+    const auto res = static_cast<uint8_t>(ModeIndex(s));
     static constexpr uint32_t kRowScale[4] = {1, 2, 3, 9}, kRowStart[4] = {85, 81, 85, 87};
     const uint32_t v = kRowScale[res] * y + kRowStart[res], z = h + d_.window.rowsExtra[res];
     const bool high = s.highBitDepth;

@@ -68,9 +68,8 @@ class CropWindowRules : public C2630WindowSensor {
   }
 
  private:
-  uint8_t Res(const SensorState& s) const {
-    return static_cast<uint8_t>(std::min<uint32_t>(s.resolution, s_.resolutionCount - 1u));
-  }
+  uint32_t Modes() const override { return s_.resolutionCount; }
+  uint8_t Res(const SensorState& s) const { return static_cast<uint8_t>(ModeIndex(s)); }
   template <size_t N>
   HRESULT Run(const RowList<N>& rows) {
     return board_.Run(Program(T::kSensor, E::kStops, rows));

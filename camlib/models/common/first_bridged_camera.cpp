@@ -85,6 +85,8 @@ class FirstBridged : public ListSensor {
         winH_(d.fullHeight),
         frameBase_(d.fullHeight) {}
 
+  uint32_t Modes() const override { return d_.readoutCount; }
+
   bool WriteExposure(AnyBoard& board, uint32_t micros, const SensorState& s, HRESULT* hr) override {
     *hr = Exposure(board, micros, s);
     return true;
@@ -188,9 +190,8 @@ class FirstBridged : public ListSensor {
   bool Later(AnyBoard& board) const { return LaterAt(d_, First(board).OpenVersion()); }
 
   const FirstBridgedReadout& Readout(AnyBoard& board, const SensorState& s) const {
-    const uint8_t r = Res(s);
     const FirstBridgedReadout* readouts = Later(board) && d_.laterReadouts ? d_.laterReadouts : d_.readouts;
-    return readouts[r < d_.readoutCount ? r : d_.readoutCount - 1];
+    return readouts[ModeIndex(s)];
   }
 
   HRESULT Exposure(AnyBoard& board, uint32_t micros, const SensorState& s) {

@@ -44,9 +44,8 @@ class GlobalGainRules : public C2630WindowSensor {
   }
 
  private:
-  const GlobalGainResolution& Res(const SensorState& s) const {
-    return s_.res[std::min<uint32_t>(s.resolution, s_.resolutionCount - 1u)];
-  }
+  uint32_t Modes() const override { return s_.resolutionCount; }
+  const GlobalGainResolution& Res(const SensorState& s) const { return s_.res[ModeIndex(s)]; }
 
   HRESULT WriteChipProgram(const SensorState&) override {
     return Bridge(Program(ProgramTarget::kBoard, E::kStops, s_.chipProgram));

@@ -41,6 +41,8 @@ class PllSensorRules : public CmosStillWrites {
     });
   }
 
+  uint32_t Modes() const override { return d_.resolutions; }
+
   bool WriteExposure(Board&, uint32_t micros, const SensorState& s, HRESULT* hr) override {
     *hr = WriteExpoLines(micros, s.speed);
     return true;
@@ -165,7 +167,7 @@ class PllSensorRules : public CmosStillWrites {
   }
 
   HRESULT WriteReadWindow(const SensorState& s) {
-    const uint32_t res = std::min<uint32_t>(s.resolution, d_.resolutions - 1);
+    const uint32_t res = ModeIndex(s);
     const pllsensor::WindowRows w = pllsensor::RowsOf(d_.windows[FastLink() ? 1 : 0][res], res != 0 && s.skip == 0);
     return board_.Run(Program(ProgramTarget::kSensor, ProgramEnd::kStops, w.rows));
   }

@@ -1,7 +1,5 @@
 #include "models/common/pll_speed_camera.h"
 
-#include <algorithm>
-
 #include "base/trace.h"
 #include "host/clock.h"
 #include "models/board/cmos_board.h"
@@ -98,7 +96,9 @@ class PllSpeedSensor : public CmosBoardWrites {
   }
 
  private:
-  static uint32_t Res(const SensorState& s) { return std::min<uint32_t>(s.resolution, 2); }
+  // The sensor's three modes, by resolution.
+  uint32_t Modes() const override { return 3; }
+  uint32_t Res(const SensorState& s) const { return ModeIndex(s); }
   static bool Binned(const SensorState& s) { return s.resolution != 0 && s.skip == 0; }
   uint32_t Multiplier(uint32_t level, const SensorState& s) const { return 8u * (level + d_.multiplierBase[Res(s)]); }
   uint16_t Line(const SensorState& s) const {

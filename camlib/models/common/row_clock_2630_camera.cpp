@@ -53,9 +53,8 @@ class RowClockRules : public C2630WindowSensor {
   }
 
  private:
-  const RowClockResolution& Res(const SensorState& s) const {
-    return s_.res[std::min<uint32_t>(s.resolution, s_.resolutionCount - 1u)];
-  }
+  uint32_t Modes() const override { return s_.resolutionCount; }
+  const RowClockResolution& Res(const SensorState& s) const { return s_.res[ModeIndex(s)]; }
   // k or M of `speed` on this link, doubled off the fast link past the full
   // resolution.
   uint16_t Clock(const uint16_t (&table)[2][8], uint32_t speed, const SensorState& s) const {

@@ -58,12 +58,13 @@ constexpr uint16_t kIspBayer = 1, kIspDemosaic = 1;
 constexpr uint16_t kHalfColumnOffset[2] = {4, 0};  // [colour]
 
 RegRow Word(uint16_t r, uint64_t v) { return {r, static_cast<uint16_t>(v & 0xFFFF)}; }
-uint8_t ModeOf(const SensorState& s) { return static_cast<uint8_t>(std::min<uint32_t>(s.resolution, 3)); }
 
 // The 9568 x 6380 sensor: one readout mode a resolution.
 class Gated9568 : public IoLineSensor {
  public:
   Gated9568(SonyIoLineBoard& b, bool colour) : IoLineSensor(b), colour_(colour), cam_(b.Cam()) {}
+
+  uint32_t Modes() const override { return 4; }
 
   SensorRows ExposureRows(uint32_t, const SensorState&) override { return {}; }
   SensorRows GainRows(uint16_t, const SensorState&) override { return {}; }
@@ -87,7 +88,7 @@ class Gated9568 : public IoLineSensor {
   // Mode 0 has a table by sample width; the register, the packets, the
   // line. Results not looked at.
   bool SwitchDepth(Board&, const SensorState& s) override {
-    if (ModeOf(s) == 0) InitSensor(s);
+    if (Mode(s) == 0) InitSensor(s);
     cam_.bWriteReg(ioboard::kHighBitDepth, s.highBitDepth ? 1 : 0);
     WritePacketLayout(roiWidth_, roiHeight_, s);
     Line(s.bandwidth, true, false, s);
@@ -161,6 +162,8 @@ class Gated9568 : public IoLineSensor {
   }
 
  protected:
+  uint8_t Mode(const SensorState& s) const { return static_cast<uint8_t>(ModeIndex(s)); }
+
   // The shutter in pairs of lines, the frame, and the board's clocks of the
   // exposure's lines, of the lines before them and of a trigger's frames
   // and one shortest frame, one list.
@@ -212,7 +215,7 @@ class Gated9568 : public IoLineSensor {
     WritePacketLayout(w, h, s);
     roiWidth_ = w;
     roiHeight_ = h;
-    const uint8_t mode = ModeOf(s);
+    const uint8_t mode = Mode(s);
     const m::WindowForm f = mode == 0   ? m::kFullForm
                             : mode == 1 ? m::WindowForm{kHalfColumnOffset[colour_ ? 1 : 0], m::kHalfConstant}
                             : mode == 2 ? m::kThirdForm
@@ -230,7 +233,7 @@ class Gated9568 : public IoLineSensor {
   // The mode's table (mode 0's head by sample width and its tail), then its
   // whole window. The first failure ends it.
   virtual HRESULT InitSensor(const SensorState& s) {
-    const uint8_t mode = ModeOf(s);
+    const uint8_t mode = Mode(s);
     HRESULT hr;
     if (mode == 0) {
       if ((hr = SendTable(m::kHeads[s.highBitDepth ? 1 : 0])) < 0 || (hr = SendTable(Rows(m::kFullTail))) < 0)
@@ -302,7 +305,7 @@ class Gated9568 : public IoLineSensor {
   // again: the shortest frame's with `atShortestFrame` (the stored rate
   // kept), else the stored one.
   HRESULT Line(uint32_t percent, bool apply, bool atShortestFrame, const SensorState& s) {
-    const uint8_t mode = ModeOf(s);
+    const uint8_t mode = Mode(s);
     const bool fast = b_.Link(), high = s.highBitDepth;
     minFrame_ = roiHeight_ + FrameMargin();
     WritePacketLayout(roiWidth_, roiHeight_, s);
@@ -330,6 +333,8 @@ class Gated6224 final : public Gated9568 {
  public:
   explicit Gated6224(SonyIoLineBoard& b) : Gated9568(b, true) {}
 
+  uint32_t Modes() const override { return 3; }
+
   // The range of the pipeline's gain with the switch.
   bool WriteConversionGain(Board&, int32_t hcg, const SensorState& s, HRESULT* hr) override {
     const RegRow row = sensor6224::CgRow(std::max<uint16_t>(s.gain, 100), hcg != 0);
@@ -340,7 +345,7 @@ class Gated6224 final : public Gated9568 {
   // Mode 2 aligns top and bottom to 2 rows instead of 4.
   bool NormalizeRoi(RECT* rect, const SensorState& s) override {
     RoiRule rule = sensor6224::kRoi;
-    if (ModeOf(s) == 2) rule.alignY = 2;
+    if (Mode(s) == 2) rule.alignY = 2;
     NormalizeRoiRule(rect, rule, s.resolution, s.rowWidth, s.rowHeight);
     return true;
   }
@@ -351,7 +356,7 @@ class Gated6224 final : public Gated9568 {
     const uint32_t precise = s.preciseRate;
     const uint32_t vmax = sensor6224::FrameLines(line_, precise, minFrame_);
     LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u", "SetExpoTimeInternal", vmax, precise, line_);
-    const bool pairs = ModeOf(s) != 1;
+    const bool pairs = Mode(s) != 1;
     const sensor6224::Shutter sh = sensor6224::ShutterOf(lines, vmax, line_, pairs);
     const uint32_t before = (pairs ? 2 : 1) * sh.shs * line_;
     const uint64_t frames = (uint64_t{sh.vmax} * b_.Io().reg03 + minFrame_) * line_;
@@ -390,7 +395,7 @@ class Gated6224 final : public Gated9568 {
     WritePacketLayout(w, h, s);
     roiWidth_ = w;
     roiHeight_ = h;
-    const uint8_t mode = std::min<uint8_t>(ModeOf(s), 2);
+    const uint8_t mode = Mode(s);
     constexpr uint16_t kColumnOffset[3] = {20, 8, 4};
     RowList<8> list;
     for (const RegRow& r : sensor6224::VerticalRows(sensor6224::StartRow(mode, y), h)) list.Add(r);
@@ -405,7 +410,7 @@ class Gated6224 final : public Gated9568 {
   // ends it) and the tail whatever the head did; modes 1 and 2 their table
   // up to the first failure; then the whole window. Nothing is reported.
   HRESULT InitSensor(const SensorState& s) override {
-    const uint8_t mode = std::min<uint8_t>(ModeOf(s), 2);
+    const uint8_t mode = Mode(s);
     if (mode == 0) {
       const bool high = s.highBitDepth;
       const RegRow full = Sen(sensor6224::kFullReadoutMode, 0);

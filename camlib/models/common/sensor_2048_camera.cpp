@@ -140,8 +140,9 @@ class Sensor2048Rules : public CmosStillWrites {
   }
 
  private:
-  // The resolution index, the last of the sensor's three beyond them.
-  static uint32_t Res(const SensorState& s) { return std::min<uint32_t>(s.resolution, 2); }
+  // The sensor's three modes, by resolution.
+  uint32_t Modes() const override { return 3; }
+  uint32_t Res(const SensorState& s) const { return ModeIndex(s); }
 
   HRESULT WriteLines(uint32_t micros, uint32_t res, uint32_t speed) {
     const uint32_t row = sensor2048x8::RowLength(res, blanking_, width_, speed);

@@ -62,6 +62,8 @@ class Sensor2800 : public ListSensor {
  public:
   explicit Sensor2800(const Sensor2800Desc& d) : ListSensor(true), d_(d), line_(d.board.initialLine) {}
 
+  uint32_t Modes() const override { return kModes; }
+
   // Past 65535 lines the sensor counts the frame in thousands of lines.
   bool WriteExposure(Board& board, uint32_t micros, const SensorState& s, HRESULT* hr) override {
     const uint32_t lines = std::max(LinesHalfUp(micros, kLineClockMHz, line_), kLeastLines);
@@ -81,7 +83,7 @@ class Sensor2800 : public ListSensor {
     WritePacketLayout(board, s);
     uint32_t line = kOtherLine;
     if (level < 3) {
-      const uint8_t mode = std::min<uint8_t>(Res(s), kModes - 1);
+      const auto mode = static_cast<uint8_t>(ModeIndex(s));
       line = kLines[level][mode == 2 ? 4 : mode * 2 + (s.highBitDepth ? 1 : 0)];
       if (!s.usb3) line *= kUsb2Lines;
     }

@@ -53,8 +53,9 @@ constexpr uint16_t kTriggerReset = 0xB400;                      // 0 clears the 
 
 // The records' Board() hides the class's name here.
 using AnyBoard = class Board;
-// The 8256 x 5616 sensor of chip 0x492A on the same board.
-constexpr uint8_t kWideModes = 8;
+// The 4128-wide sensor's readout modes, and the 8256 x 5616 sensor of chip
+// 0x492A on the same board.
+constexpr uint8_t kModes = 4, kWideModes = 8;
 constexpr uint32_t kWideOtherLine = 1030;  // the line of any speed beyond the table
 
 bool FullReadout(uint8_t res) { return res == 0 || res == 2 || res == 4; }
@@ -92,6 +93,8 @@ class Sensor294aResetSensor final : public OwnListSensor {
       : d_(desc),
         winW_(desc.eightModes ? 8256 : 4128),
         winH_(desc.eightModes ? kWideSensor.initialHeight : kSensor.initialHeight) {}
+
+  uint32_t Modes() const override { return d_.eightModes ? kWideModes : kModes; }
 
   bool WriteExposure(AnyBoard& board, uint32_t time, const SensorState& s, HRESULT* hr) override {
     Sensor294aResetBoard& b = Own(board);
@@ -284,7 +287,7 @@ class Sensor294aResetSensor final : public OwnListSensor {
     if (d_.rollingOnly && level > 2) return E_INVALIDARG;
     CSonyCmos& usb = b.Usb();
     b.SetFrameMemorySplit(winW_, winH_, s.highBitDepth, s.realtime);
-    const uint8_t res = std::min<uint8_t>(Res(s), 3);
+    const auto res = static_cast<uint8_t>(ModeIndex(s));
     const bool high = s.highBitDepth;
     line_ = s294::ResetLineOf(level, res, s.usb3, high);
     // The board without global reset takes the line at once too; the list
@@ -418,7 +421,7 @@ class Sensor294aResetSensor final : public OwnListSensor {
   // three line registers in one list.
   HRESULT SetWideSpeed(Sensor294aResetBoard& b, uint16_t level, const SensorState& s) {
     b.SetFrameMemorySplit(winW_, winH_, s.highBitDepth, s.realtime);
-    const uint8_t m = std::min<uint8_t>(Res(s), kWideModes - 1);
+    const auto m = static_cast<uint8_t>(ModeIndex(s));
     const bool high = s.highBitDepth;
     if (level > 2) {
       line_ = kWideOtherLine;

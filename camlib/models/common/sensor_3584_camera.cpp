@@ -160,7 +160,9 @@ class Sensor3584Rules : public CmosStillWrites {
   }
 
  private:
-  static uint32_t Res(const SensorState& s) { return std::min<uint32_t>(s.resolution, 2); }
+  // The sensor's three modes, by resolution.
+  uint32_t Modes() const override { return 3; }
+  uint32_t Res(const SensorState& s) const { return ModeIndex(s); }
   static bool Binned(const SensorState& s) { return s.resolution != 0 && s.skip == 0; }
   static bool Quartered(const SensorState& s) { return s.resolution == 2; }
   CCmos& Cmos() { return static_cast<CCmos&>(board_.Usb()); }

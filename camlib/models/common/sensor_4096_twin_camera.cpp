@@ -127,7 +127,9 @@ class TwinRules : public CmosStillWrites {
   CCmos& Cmos() { return static_cast<CCmos&>(board_.Usb()); }
   bool Other() { return OtherHardware(board_.Usb(), d_); }
   bool Fast() { return FastLink(board_.Usb().Cam::model); }
-  static uint32_t Res(const SensorState& s) { return std::min<uint32_t>(s.resolution, 2); }
+  // The sensor's three modes, by resolution.
+  uint32_t Modes() const override { return 3; }
+  uint32_t Res(const SensorState& s) const { return ModeIndex(s); }
 
   // The line of `level` at the state's resolution and bin/skip mode (4500
   // past the tables), 20 ms; a strict board keeps the line the exposure

@@ -8,6 +8,7 @@
 #include "models/cmos/sensor_4096_two_board_camera.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "host/clock.h"
 #include "models/board/cmos_board.h"
@@ -30,6 +31,8 @@ using namespace twoboard4096;
 class TwoBoard4096Rules : public CmosStillWrites {
  public:
   TwoBoard4096Rules(CmosLogicBoard& board, const TwoBoard4096& sensor) : CmosStillWrites(board), d_(sensor) {}
+
+  uint32_t Modes() const override { return std::size(kWidth); }
 
   bool WriteExposure(Board&, uint32_t micros, const SensorState& s, HRESULT* hr) override {
     *hr = WriteExpoLines(micros, s.speed);
@@ -127,7 +130,7 @@ class TwoBoard4096Rules : public CmosStillWrites {
   // The mode of the resolution and the bin/skip mode on the board's
   // variant; the last program's result.
   HRESULT WriteModeTable(const SensorState& s) {
-    const uint32_t res = std::min<uint32_t>(s.resolution, 2);
+    const uint32_t res = ModeIndex(s);
     const bool variant = Variant(), binned = res != 0 && s.skip == 0;
     const uint16_t start = variant ? 286 : 288, extra = variant ? 4 : 0;
     const Corners corners = {start, static_cast<uint16_t>(start + kColumnSpan[res] + extra), 32, kRowEnd[res]};

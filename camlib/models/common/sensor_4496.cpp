@@ -330,7 +330,9 @@ class Sensor4496 final : public Board7425Sensor {
   // The mode list's rows: code, mode rows, extras, the board's three.
   static constexpr size_t kModeListRows = 32;
 
-  static uint8_t Mode(const SensorState& s) { return static_cast<uint8_t>(std::min<uint32_t>(s.resolution, 2)); }
+  // Three modes: full and the two reduced.
+  uint32_t Modes() const override { return 3; }
+  uint8_t Mode(const SensorState& s) const { return static_cast<uint8_t>(ModeIndex(s)); }
   // The binning registers: the board's, or the description's own.
   uint16_t SmallestMode() const { return d_.smallestModeRegister ? d_.smallestModeRegister : g_.smallestMode; }
   uint16_t SmallestGate() const { return d_.smallestGateRegister ? d_.smallestGateRegister : g_.smallestGate; }

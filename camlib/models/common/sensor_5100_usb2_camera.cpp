@@ -9,8 +9,6 @@
 // holds. The camera's own colour matrix at the start goes to the pipeline.
 #include "models/cmos/sensor_5100_usb2_camera.h"
 
-#include <algorithm>
-
 #include "host/clock.h"
 #include "models/board/cmos_board.h"
 #include "models/cmos/read_step_roi.h"
@@ -137,7 +135,9 @@ class Sensor5100Usb2Rules : public CmosStillWrites {
  private:
   // A camera of fixed lines names its first one.
   bool FixedLines() const { return d_.fixedLines[0][0] != 0; }
-  static uint32_t Res(const SensorState& s) { return std::min<uint32_t>(s.resolution, 2); }
+  // The sensor's three modes, by resolution.
+  uint32_t Modes() const override { return 3; }
+  uint32_t Res(const SensorState& s) const { return ModeIndex(s); }
   static uint32_t Skipped(const SensorState& s) { return s.skip != 0 ? 1 : 0; }
   const Mode& ModeOf(const SensorState& s) const { return d_.modes[Res(s)]; }
   Pll PllOf(uint32_t speed, const SensorState& s) const {

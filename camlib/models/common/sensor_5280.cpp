@@ -155,9 +155,8 @@ class Sensor5280Sensor final : public Board1291Sensor {
   }
 
  private:
-  const Readout5280& Mode(const SensorState& s) const {
-    return s_.readouts[std::min<uint32_t>(s.resolution, s_.readoutCount - 1u)];
-  }
+  uint32_t Modes() const override { return s_.readoutCount; }
+  const Readout5280& Mode(const SensorState& s) const { return s_.readouts[ModeIndex(s)]; }
 
   static HRESULT WriteSensor(BoardTimedBulkBoard& b, uint8_t r, uint8_t value) {
     return b.Write(reg::kSensorPage0, static_cast<uint16_t>(r << 8 | value));

@@ -198,9 +198,11 @@ class Sensor541a2448 final : public Board7425Sensor {
   }
 
  private:
-  static uint8_t Mode(const SensorState& s) { return static_cast<uint8_t>(std::min<uint32_t>(s.resolution, 1)); }
-  static bool Skipped(const SensorState& s) { return Mode(s) == 1 && s.skip; }
-  static uint8_t Code(const SensorState& s) {
+  // Two modes: full and reduced.
+  uint32_t Modes() const override { return 2; }
+  uint8_t Mode(const SensorState& s) const { return static_cast<uint8_t>(ModeIndex(s)); }
+  bool Skipped(const SensorState& s) const { return Mode(s) == 1 && s.skip; }
+  uint8_t Code(const SensorState& s) const {
     return Mode(s) == 0 ? kFullCode : Skipped(s) ? kSkippedCode : kBinnedCode;
   }
   static uint32_t BinFactor(uint8_t mode, const SensorState& s) { return mode == 1 && !s.skip ? 4 : 1; }

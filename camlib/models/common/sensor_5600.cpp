@@ -75,6 +75,8 @@ HRESULT StopMaster(Board& board) {
 // gain's digital stage offset by link, speed and depth, are no description.
 class Sensor5600 : public ListSensor {
  public:
+  uint32_t Modes() const override { return kModes; }
+
   // The window starts as the model's whole frame; the gain's offset follows
   // the model's link.
   Sensor5600(const Sensor5600Desc& d, const CamModel* model)
@@ -105,8 +107,7 @@ class Sensor5600 : public ListSensor {
   bool WriteSpeed(Board& board, uint16_t level, const SensorState& s, HRESULT* hr) override {
     WritePacketLayout(board, s);
     uint16_t line = kOtherLine;
-    if (level < 3)
-      line = kLines[level][std::min<uint8_t>(Res(s), kModes - 1)][(s.usb3 ? 0 : 2) + (s.highBitDepth ? 1 : 0)];
+    if (level < 3) line = kLines[level][ModeIndex(s)][(s.usb3 ? 0 : 2) + (s.highBitDepth ? 1 : 0)];
     line_ = line;
     if ((*hr = SensorList(board, s294::LineRows(line))) < 0) return true;
     board.Write(realtimeswitch::kLineDone, d_.lineDone);

@@ -129,6 +129,8 @@ class Sensor8256 : public ListSensor {
     if (second_) width_ = 8176;
   }
 
+  uint32_t Modes() const override { return second_ ? std::size(second_->modes) : std::size(d_.modes); }
+
   bool WriteExposure(Board& board, uint32_t micros, const SensorState& s, HRESULT* hr) override {
     *hr = Exposure(board, micros, s);
     return true;
@@ -184,7 +186,7 @@ class Sensor8256 : public ListSensor {
   bool NormalizeRoi(RECT* rect, const SensorState& s) override {
     RoiRule rule = {8, 4, kAllResolutions, 0, 0, 120, 64, false};
     if (second_) {
-      rule.alignX = second_->roiStep[std::min<uint8_t>(Res(s), kSecondModes - 1)];
+      rule.alignX = second_->roiStep[ModeIndex(s)];
       rule.minWidth = second_->roiMinWidth;
     }
     NormalizeRoiRule(rect, rule, s.resolution, s.rowWidth, s.rowHeight);
@@ -290,7 +292,7 @@ class Sensor8256 : public ListSensor {
         SensorList(board, second_->modes[res]);  // its result does not count
       }
     } else {
-      const RowTable& list = d_.modes[res > 3 ? 0 : res];
+      const RowTable& list = d_.modes[ModeIndex(s)];
       First(board).BoardList(list.rows, list.count);  // its result does not count
     }
     SetWindow(board, s, static_cast<uint16_t>(s.rowWidth), static_cast<uint16_t>(s.rowHeight), 0, 0);
@@ -350,7 +352,7 @@ class Sensor8256 : public ListSensor {
     WritePacketLayout(board, s);
     uint16_t line = kSecondOtherLine;
     if (level < 3) {
-      const uint8_t mode = std::min<uint8_t>(Res(s), kSecondModes - 1);
+      const auto mode = static_cast<uint8_t>(ModeIndex(s));
       line = kSecondLines[mode][level][(s.usb3 ? 0 : 2) + (s.highBitDepth ? 1 : 0)];
     }
     line_ = line;

@@ -91,7 +91,7 @@ struct Sensor8256Second {
 
 struct Sensor8256Desc {
   SonyBoardSensor board;  // the open; the line the camera starts with
-  RowTable modes[4];      // the first version's readout pair lists (beyond them mode 0's)
+  RowTable modes[4];      // the first version's readout pair lists
   FrameRead frames;
   const Sensor8256Second* second = nullptr;  // none: the first board version
 };

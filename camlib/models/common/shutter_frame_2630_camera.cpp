@@ -85,9 +85,8 @@ class ShutterFrameRules : public C2630WindowSensor {
     return board_.WriteSensorWord(static_cast<uint16_t>(s_.blackLevel + 1), b.high);
   }
 
-  const ShutterResolution& Res(const SensorState& s) const {
-    return s_.res[std::min<uint32_t>(s.resolution, s_.resolutionCount - 1u)];
-  }
+  uint32_t Modes() const override { return s_.resolutionCount; }
+  const ShutterResolution& Res(const SensorState& s) const { return s_.res[ModeIndex(s)]; }
   template <size_t N>
   HRESULT Run(const RowList<N>& rows) {
     return board_.Run(Program(T::kSensor, E::kStops, rows));

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <iterator>
 
+#include "base/trace.h"
 #include "device/pl_base.h"
 #include "device/pl_pipeline.h"
 #include "models/cmos/cmos.h"
 #include "models/cmos/sensor_2048_8bit.h"
 #include "models/common/default_lut.h"
+#include "models/core/sensor_modes.h"
 #include "models/core/sensor_rules.h"
 #include "models/sonycmos/sony_cmos.h"
 #include "pipeline/core/pixel_format.h"
@@ -30,7 +32,7 @@ constexpr uint8_t kFrameEndpoint<CCmos> = 2;
 // board without them uses the plain requests beneath. Where a board or a
 // sensor has no service of its own, the transport's answers.
 template <class Transport>
-class UsbCamera : public Transport, public PlUsb<UsbCamera<Transport>>, public CameraSide {
+class UsbCamera : public Transport, public PlUsb<UsbCamera<Transport>>, public CameraSide, public SensorCamera {
   using Pl = PlUsb<UsbCamera<Transport>>;
   // The pipeline's settings and steps the operations read, from a base
   // that depends on the transport.
@@ -492,7 +494,10 @@ class UsbCamera : public Transport, public PlUsb<UsbCamera<Transport>>, public C
     return sensor_.WriteStrobeDelay(board_, which, micros, State(), hr);
   }
 
+  // A resolution the sensor has no mode for is refused before the sensor
+  // writes anything: the start, and a still switch to it.
   HRESULT SensorInit(uint32_t res) override {  // ICam 194, after the pipeline's first step
+    if (!sensormodes::HasMode(sensor_.Modes(), res)) return NoMode(res);
     HRESULT own = S_OK;
     if (sensor_.Start(board_, res, State(), &own)) return own;
     const HRESULT hr = sensor_.StartBeforeSpeed(board_, res, State());
@@ -508,6 +513,7 @@ class UsbCamera : public Transport, public PlUsb<UsbCamera<Transport>>, public C
 
   // The sensor's own still switch, the resolution switched first.
   HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t still) override {  // ICam 196
+    if (!sensormodes::HasMode(sensor_.Modes(), res)) return NoMode(res);
     SensorState begins = State();
     begins.stillRequest = entering ? still : 0;
     begins.stillResolution = res;
@@ -526,6 +532,8 @@ class UsbCamera : public Transport, public PlUsb<UsbCamera<Transport>>, public C
     PlBase::SetSpeed(speed, true);
     return sensor_.StillAfterSpeed(board_, entering != 0, State());
   }
+
+  const Sensor& CameraSensor() const override { return sensor_; }
 
   // The lead the sensor's board needs before a still (none on most).
   uint32_t StillLeadMs() const { return sensor_.StillLeadMs(speed); }
@@ -664,6 +672,11 @@ class UsbCamera : public Transport, public PlUsb<UsbCamera<Transport>>, public C
   // The stored speed applied again, inside a sensor's window or bin/skip.
   SpeedAgain SpeedStep() {
     return [this] { return PlBase::SetSpeed(speed, true); };
+  }
+
+  HRESULT NoMode(uint32_t res) const {
+    LOG_ERROR("%s: resolution %u, the sensor has %u modes", "SensorMode", res, sensor_.Modes());
+    return E_INVALIDARG;
   }
 
   SensorState State() {

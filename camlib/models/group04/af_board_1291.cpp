@@ -232,8 +232,7 @@ void AfSensor1291::WriteMode(class Board& board, const SensorState& s) {
 uint32_t AfSensor1291::SpeedLine(class Board& board, uint16_t level, const uint32_t (&table)[3][2][3][2],
                                  const uint32_t (&fullHigh)[3][2], const SensorState& s) {
   AfDdrFrame(board, winW_, winH_, s);
-  const unsigned l = std::min<unsigned>(level, 2), fast = s.usb3 ? 1 : 0,
-                 res = std::min<uint8_t>(static_cast<uint8_t>(s.resolution), 2);
+  const unsigned l = std::min<unsigned>(level, 2), fast = s.usb3 ? 1 : 0, res = ModeIndex(s);
   const bool high = s.highBitDepth;
   return fast && res == 0 && high ? fullHigh[l][LowNoise(board) ? 1 : 0] : table[l][fast][res][high ? 1 : 0];
 }

@@ -31,6 +31,9 @@ namespace vantrel {
 // I/O unit's clocks, the trigger gate); the cameras' own formulas derive.
 class AfSensor1291 : public Board1291Sensor {
  public:
+  // Three modes by resolution.
+  uint32_t Modes() const override { return 3; }
+
   // The frame the camera's timing asks for, the shutter in single lines
   // (binned 2 and in low noise) or in pairs; an exposure past the frame
   // stretches it. Then the camera's step before the list (its long

@@ -253,7 +253,7 @@ class Atr3cmos25940kmaSensor final : public AfSensor1291 {
     BoardTimedBulkBoard& b = Timed(board);
     minFrame_ = MinFrameLines(s);
     AfDdrFrame(board, winW_, winH_, s);
-    const uint8_t res = std::min<uint8_t>(static_cast<uint8_t>(s.resolution), 2);
+    const auto res = static_cast<uint8_t>(ModeIndex(s));
     const bool high = s.highBitDepth;
     if (!s.usb3) {
       baseLine_ = kSlowBase[res][high ? 1 : 0];

@@ -49,6 +49,9 @@ class Sensor9568Sensor final : public Board1291Sensor {
  public:
   explicit Sensor9568Sensor(const Sensor9568Desc& desc) : Board1291Sensor(kBoard), s_(desc) {}
 
+  // Four modes by resolution.
+  uint32_t Modes() const override { return 4; }
+
   // At full resolution the program for the new width first.
   bool SwitchDepth(AnyBoard& board, const SensorState& s) override {
     if (s.resolution == 0) WriteMode(board, s);
@@ -152,8 +155,7 @@ class Sensor9568Sensor final : public Board1291Sensor {
   }
 
   uint32_t FullSpeedLine(AnyBoard& board, bool slow, bool high, const SensorState& s) override {
-    return sensor9568::FullSpeedLine(std::min<uint8_t>(static_cast<uint8_t>(s.resolution), 3), slow, high,
-                                     LowNoise(board));
+    return sensor9568::FullSpeedLine(static_cast<uint8_t>(ModeIndex(s)), slow, high, LowNoise(board));
   }
 
  private:

@@ -9,6 +9,7 @@
 #include "models/group16/atr3cmos08980kpc.h"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 
 #include "models/board/gated_1291_board.h"
@@ -48,6 +49,8 @@ Shutter ShutterOf(uint32_t lines, uint32_t vmax, uint8_t mode, bool pairs) {
 class Atr3cmos08980kpcSensor : public GatedSensor {
  public:
   Atr3cmos08980kpcSensor() : GatedSensor(kRoi, kInitialLine, kWidth, kHeight) {}
+
+  uint32_t Modes() const override { return std::size(kLines[0]); }
 
   // Lines (at least 1, 1 for a line of 0 or past 32 bits), the shutter by
   // mode (pairs at full resolution without low noise and 3 x 3), the frame
@@ -93,7 +96,7 @@ class Atr3cmos08980kpcSensor : public GatedSensor {
 
  protected:
   uint32_t LineOf(uint16_t level, const SensorState& s, bool lowNoise) override {
-    const LineRow& r = kLines[s.usb3 ? 1 : 0][std::min<uint32_t>(s.resolution, 2)][level];
+    const LineRow& r = kLines[s.usb3 ? 1 : 0][ModeIndex(s)][level];
     if (lowNoise) return s.highBitDepth ? r.wideLowNoise : r.narrowLowNoise;
     return s.highBitDepth ? r.wide : r.narrow;
   }

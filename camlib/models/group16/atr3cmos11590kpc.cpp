@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 
 #include "host/clock.h"
@@ -80,6 +81,8 @@ constexpr UsbModelConsts Consts() {
 class Sensor11590kpc : public Sensor294aFirst {
  public:
   explicit Sensor11590kpc(SonyFirstBoard& board) : Sensor294aFirst(board) {}
+
+  uint32_t Modes() const override { return std::size(kModes); }
 
   UsbModelConsts FrameConsts(uint16_t) override { return Consts(); }
   // On the old board in a trigger mode the stream stops after each frame;
@@ -322,7 +325,7 @@ class Sensor11590kpc : public Sensor294aFirst {
   // The mode's list (its failure ends the list alone), then its whole frame
   // as the window.
   void WriteModeTable(const SensorState& s) {
-    const RowTable& list = kModes[std::min<uint8_t>(Res(s), 3)];
+    const RowTable& list = kModes[ModeIndex(s)];
     board_.BoardList(list.rows, list.count);
     SetWindow(board_, s, static_cast<uint16_t>(s.rowWidth), static_cast<uint16_t>(s.rowHeight), 0, 0);
   }
@@ -331,7 +334,7 @@ class Sensor11590kpc : public Sensor294aFirst {
   // mode's form, the packet layout, then the bandwidth again.
   HRESULT SetWindow(Board&, const SensorState& s, uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
     winHeight_ = h;
-    const s294::Window win = s294::WindowOf(*kForms[std::min<uint8_t>(Res(s), 3)], w, h, x, y);
+    const s294::Window win = s294::WindowOf(*kForms[ModeIndex(s)], w, h, x, y);
     if (win.sensor.size()) Rows(win.sensor);
     for (int i = 0; i < 4; ++i) board_.Write(br::kWindow[i], win.board[i]);
     WritePackets(w, h, s.highBitDepth);

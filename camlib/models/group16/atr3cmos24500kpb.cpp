@@ -92,6 +92,9 @@ class Atr3cmos24500kpbSensor final : public Cooled1291Sensor {
  public:
   explicit Atr3cmos24500kpbSensor(SonyIoLineBoard& b) : Cooled1291Sensor(b, kShared) {}
 
+  // Three modes by resolution.
+  uint32_t Modes() const override { return 3; }
+
   // The sensor's shutter, the board's frame length, the exposure's clocks,
   // the shutter's time, the frame period of 766 lines and the frame less
   // 0.3 s, in one list.
@@ -134,10 +137,7 @@ class Atr3cmos24500kpbSensor final : public Cooled1291Sensor {
   bool WriteSpeed(Board&, uint16_t level, const SensorState& st, HRESULT* hr) override {
     SetDdrFrame(width_, height_, st);
     const auto s = static_cast<int16_t>(level);
-    const LinePair& p =
-        kLines[s == 0   ? 0
-               : s == 1 ? 1
-                        : 2][b_.Link() ? 1 : 0][std::min<unsigned>(static_cast<uint8_t>(st.resolution), 2)];
+    const LinePair& p = kLines[s == 0 ? 0 : s == 1 ? 1 : 2][b_.Link() ? 1 : 0][ModeIndex(st)];
     line_ = st.highBitDepth ? p.high : p.narrow;
     cam_.bWriteReg(ioboard::kLineLength, LowWord(line_));
     *hr = cam_.bWriteReg(ioboard::kLinePace, kLinePace[st.highBitDepth ? 1 : 0]);

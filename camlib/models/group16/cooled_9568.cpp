@@ -148,6 +148,8 @@ class Cooled9568Sensor final : public group16::Cooled1291Sensor {
  public:
   Cooled9568Sensor(const Cooled9568Desc& desc, SonyIoLineBoard& b) : Cooled1291Sensor(b, kShared), d_(desc) {}
 
+  uint32_t Modes() const override { return std::size(cooled9568::kLines[0][0]); }
+
   // The shutter in the sensor, the frame, the ticks, the shutter's time, the
   // fixed delay and the frame period less 0.3 s, one list.
   bool WriteExposure(Board&, uint32_t time, const SensorState& st, HRESULT* hr) override {
@@ -354,7 +356,7 @@ class Cooled9568Sensor final : public group16::Cooled1291Sensor {
   }
 
   uint32_t LineOf(uint16_t level, const SensorState& s) {
-    const uint8_t mode = std::min<uint8_t>(static_cast<uint8_t>(s.resolution), 3);
+    const auto mode = static_cast<uint8_t>(ModeIndex(s));
     const cooled9568::LineRow& r = cooled9568::kLines[b_.Link() ? 1 : 0][std::min<uint16_t>(level, 2)][mode];
     const bool high = s.highBitDepth, lowNoise = b_.Camera().LowNoise();
     const uint32_t t = !high ? r.narrow : lowNoise ? r.wideLowNoise : r.wide;
@@ -394,7 +396,7 @@ class Cooled9568Sensor final : public group16::Cooled1291Sensor {
     WriteMemory(w, h, s);
     width_ = w;
     height_ = h;
-    const uint8_t mode = std::min<uint8_t>(static_cast<uint8_t>(s.resolution), 3);
+    const auto mode = static_cast<uint8_t>(ModeIndex(s));
     const uint32_t rows = h + sensor9568::kRowPad;
     RowList<14> list;
     if (mode == 0) {

@@ -8,6 +8,7 @@
 // gate and rewrite the mode's program on a sample-width change. The
 // sensor's rules and readout tables are the shared ones.
 #include <algorithm>
+#include <iterator>
 #include <memory>
 
 #include "models/board/gated_1291_board.h"
@@ -36,6 +37,8 @@ class Gated6224Sensor : public GatedSensor {
  public:
   explicit Gated6224Sensor(const Gated6224Desc& desc)
       : GatedSensor(kRoi, gated6224::kInitialLine, sensor6224::kWidth, sensor6224::kHeight), d_(desc) {}
+
+  uint32_t Modes() const override { return std::size(gated6224::kLines[0]); }
 
   // Single lines binned 2 and at full resolution with low noise, pairs
   // otherwise; the frame the window and 56 lines or stretched; the frame
@@ -83,7 +86,7 @@ class Gated6224Sensor : public GatedSensor {
 
  protected:
   uint32_t LineOf(uint16_t level, const SensorState& s, bool lowNoise) override {
-    const gated6224::LineRow& r = gated6224::kLines[s.usb3 ? 1 : 0][std::min<uint32_t>(s.resolution, 2)][level];
+    const gated6224::LineRow& r = gated6224::kLines[s.usb3 ? 1 : 0][ModeIndex(s)][level];
     return !s.highBitDepth ? r.narrow : lowNoise ? r.wideLowNoise : r.wide;
   }
 
@@ -92,7 +95,7 @@ class Gated6224Sensor : public GatedSensor {
   // else 1); the 3 x 3 one leading with the board's mode once more);
   // results not looked at; then the mode's whole window.
   void WriteModeTable(Gated1291Board& b, const SensorState& s) override {
-    const auto res = static_cast<uint8_t>(std::min<uint32_t>(s.resolution, 2));
+    const auto res = static_cast<uint8_t>(ModeIndex(s));
     b.Write(sonyboard::kReadoutMode, res);
     if (res == 0) {
       b.Write(reg::kSampleWidth, s.highBitDepth ? 3 : 1);
@@ -110,7 +113,7 @@ class Gated6224Sensor : public GatedSensor {
   HRESULT SetWindow(Gated1291Board& b, uint16_t w, uint16_t h, uint16_t x, uint16_t y, const SensorState& s) override {
     if (!b.LayoutBySpeed()) b.WriteLayout(w, h, s.highBitDepth);
     StoreWindow(w, h);
-    const auto res = static_cast<uint8_t>(std::min<uint32_t>(s.resolution, 2));
+    const auto res = static_cast<uint8_t>(ModeIndex(s));
     const uint16_t offset = res == 0 ? kFullColumnOffset : d_.binnedColumn[res - 1];
     RowList<8> rows;
     for (const RegRow& r : sensor6224::VerticalRows(sensor6224::StartRow(res, y), h)) rows.Add(r);

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 
 #include "base/trace.h"
@@ -129,6 +130,8 @@ class Sensor46370kmc : public ListSensor {
  public:
   Sensor46370kmc() : ListSensor(false) {}
 
+  uint32_t Modes() const override { return std::size(kReadouts); }
+
   // Lines at the generation's clock, at least 4; the frame from its base
   // by resolution, 12 lines past a longer exposure. The frame length lives
   // in the board alone.
@@ -167,7 +170,7 @@ class Sensor46370kmc : public ListSensor {
   // The board's line (12 times as long on USB 2.0), then the sensor's
   // timing value of the half-resolution and 1360-column readouts.
   bool WriteSpeed(Board& board, uint16_t level, const SensorState& s, HRESULT* hr) override {
-    const uint8_t res = std::min<uint8_t>(Res(s), 3);
+    const auto res = static_cast<uint8_t>(ModeIndex(s));
     uint16_t line = kLines[Later(board) ? 0 : 1][std::min<uint16_t>(level, 2)][res][s.highBitDepth ? 1 : 0];
     if (!s.usb3) line = static_cast<uint16_t>(line * kUsb2Lines);
     line_ = line;
@@ -277,7 +280,7 @@ class Sensor46370kmc : public ListSensor {
   // The resolution's list (its result does not count), then its whole
   // frame as the window.
   void WriteModeTable(Board& board, const SensorState& s) {
-    const RowTable& list = kReadouts[std::min<uint8_t>(Res(s), 3)];
+    const RowTable& list = kReadouts[ModeIndex(s)];
     First(board).BoardList(list.rows, list.count);
     SetWindow(board, s, static_cast<uint16_t>(s.rowWidth), static_cast<uint16_t>(s.rowHeight), 0, 0);
   }

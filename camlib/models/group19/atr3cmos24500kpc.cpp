@@ -131,6 +131,9 @@ class Sensor24500kpc : public First9568Sensor {
  public:
   explicit Sensor24500kpc(SonyFirstBoard& board) : First9568Sensor(board, Consts(), kTrigger) {}
 
+  // Three modes by resolution.
+  uint32_t Modes() const override { return 3; }
+
   // The shutter and frame length of the window, the frame time (the frame
   // less 0.3 s of line clocks); one pair list.
   bool WriteExposure(Board&, uint32_t time, const SensorState& st, HRESULT* hr) override {
@@ -168,7 +171,7 @@ class Sensor24500kpc : public First9568Sensor {
   bool WriteSpeed(Board&, uint16_t speed, const SensorState& s, HRESULT* hr) override {
     const bool high = s.highBitDepth;
     WritePacketLayout(winW_, winH_, high);
-    const LineBase& b = kLines[s.usb3 ? 1 : 0][std::min<uint16_t>(speed, 2)][std::min<uint8_t>(Res(s), 2)];
+    const LineBase& b = kLines[s.usb3 ? 1 : 0][std::min<uint16_t>(speed, 2)][ModeIndex(s)];
     line_ = std::min((high ? b.wide : b.narrow) * 10u / (uint32_t{speed} + 1), kLongestLine);
     board_.Write(reg::kLine, static_cast<uint16_t>(line_));
     *hr = board_.Write(reg::kSampleWidth, high ? 2000 : 400);

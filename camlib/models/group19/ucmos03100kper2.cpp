@@ -113,9 +113,8 @@ class Rules : public C2630WindowSensor {
   }
 
  private:
-  static const Resolution& Res(const SensorState& s) {
-    return kResolution[std::min<uint32_t>(s.resolution, std::size(kResolution) - 1)];
-  }
+  uint32_t Modes() const override { return std::size(kResolution); }
+  const Resolution& Res(const SensorState& s) const { return kResolution[ModeIndex(s)]; }
 
   // The stored speed's clock and blanking (whatever speed it is given), the
   // line length with the window's width term; the vertical blank's result.

@@ -7,7 +7,7 @@
 // of the CMOS board's sensor holds these.
 #include "models/group20/ucmos00920kpa.h"
 
-#include <algorithm>
+#include <iterator>
 
 #include "host/clock.h"
 #include "models/board/cmos_board.h"
@@ -48,6 +48,8 @@ constexpr RegRow kVariantPll = {kMultiplier, 64};
 class Rules : public CmosBoardWrites {
  public:
   explicit Rules(CmosLogicBoard& board) : CmosBoardWrites(board) {}
+
+  uint32_t Modes() const override { return std::size(kWindows); }
 
   bool WriteExposure(Board&, uint32_t micros, const SensorState&, HRESULT* hr) override {
     *hr = Cmos().bWriteSensor(kLines, HeldLines(micros, kClock, lineLength_));
@@ -104,7 +106,7 @@ class Rules : public CmosBoardWrites {
   // The resolution's fixed window: the board's mode, then the corners, read
   // mode and output as one program.
   HRESULT WriteModeTable(const SensorState& s) {
-    const Window& k = kWindows[std::min<uint32_t>(s.resolution, 7)];
+    const Window& k = kWindows[ModeIndex(s)];
     const uint32_t w = s.rowWidth, h = s.rowHeight;
     Cmos().bVenReq2F(0, k.mode);
     const Corners corners = {k.xStart, static_cast<uint16_t>(k.scale * w + k.xEnd), k.yStart,

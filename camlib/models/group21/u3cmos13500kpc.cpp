@@ -109,7 +109,9 @@ class Rules : public CmosStillWrites {
 
  private:
   CCmos& Cmos() { return static_cast<CCmos&>(board_.Usb()); }
-  static uint32_t Res(const SensorState& s) { return std::min<uint32_t>(s.resolution, 2); }
+  // The sensor's three modes, by resolution.
+  uint32_t Modes() const override { return 3; }
+  uint32_t Res(const SensorState& s) const { return ModeIndex(s); }
 
   // b = percent x 92 / 100: 0x1000 + b to 63, then bands of divisors 2, 4,
   // 8 and 16 to 126, 252, 504 and beyond.

@@ -136,7 +136,9 @@ class Rules : public CmosStillWrites {
 
  private:
   CCmos& Cmos() { return static_cast<CCmos&>(board_.Usb()); }
-  static uint32_t Res(const SensorState& s) { return std::min<uint32_t>(s.resolution, 2); }
+  // The sensor's three modes, by resolution.
+  uint32_t Modes() const override { return 3; }
+  uint32_t Res(const SensorState& s) const { return ModeIndex(s); }
 
   // The speed's line in the hold, kept as the line the exposure counts in
   // and the one the sensor holds; the hold's release is the result.

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 
 #include "host/clock.h"
@@ -64,6 +65,8 @@ constexpr SensorByteWait kSensorWait = {0x2C, 0, 30, 2000, 0, 0};
 class WholeWindowSensor : public CmosStillWrites {
  public:
   explicit WholeWindowSensor(CmosLogicBoard& board) : CmosStillWrites(board) {}
+
+  uint32_t Modes() const override { return std::size(s3584::kStillWindows); }
 
   bool WriteExposure(Board&, uint32_t micros, const SensorState& s, HRESULT* hr) override {
     *hr = WriteExpoLines(micros, s.speed, s);
@@ -169,8 +172,7 @@ class WholeWindowSensor : public CmosStillWrites {
   // The resolution's whole window without a line length; results are not
   // looked at.
   void WriteWholeFrame(const SensorState& s) {
-    s3584::WriteWholeWindow(static_cast<CCmos&>(board_.Usb()),
-                            s3584::kStillWindows[std::min<uint32_t>(s.resolution, 2)], Binned(s), 0);
+    s3584::WriteWholeWindow(static_cast<CCmos&>(board_.Usb()), s3584::kStillWindows[ModeIndex(s)], Binned(s), 0);
   }
 };
 

@@ -35,6 +35,8 @@ class BridgedSensor final : public Sensor {
   explicit BridgedSensor(const BridgedBulkSensor& d)
       : d_(d), line_(d.bulk.initialLine), winW_(d.fullWidth), winH_(d.fullHeight), frameBase_(d.fullHeight) {}
 
+  uint32_t Modes() const override { return d_.readoutCount; }
+
   // Every operation writes its own lists on the board (below), and the
   // start is one sequence (Start).
   SensorRows ExposureRows(uint32_t, const SensorState&) override { return {}; }
@@ -129,10 +131,7 @@ class BridgedSensor final : public Sensor {
   }
 
  private:
-  const BridgedReadout& Readout(const SensorState& s) const {
-    const uint8_t r = static_cast<uint8_t>(s.resolution);
-    return d_.readouts[r < d_.readoutCount ? r : d_.readoutCount - 1];
-  }
+  const BridgedReadout& Readout(const SensorState& s) const { return d_.readouts[ModeIndex(s)]; }
 
   BulkList List() const { return BulkList(d_.bulk.sensorTarget); }
   HRESULT Send(BridgedBulkBoard& b, const BulkSpan& span) { return SendBulk(b.Usb(), span.records, span.count); }

@@ -10,6 +10,7 @@
 
 #include "host/types.h"
 #include "models/board/board.h"
+#include "models/core/sensor_modes.h"
 #include "models/core/sensor_rows.h"
 
 namespace vantrel {
@@ -73,6 +74,14 @@ using SpeedAgain = std::function<HRESULT()>;
 class Sensor {
  public:
   virtual ~Sensor() = default;
+
+  // The readout modes the sensor's tables hold, one for each resolution
+  // index in order (models/core/sensor_modes.h): the camera programs no
+  // resolution past them. 0 for a sensor that keeps no tables by
+  // resolution.
+  virtual uint32_t Modes() const { return 0; }
+  // The table index of the state's resolution among those modes.
+  uint32_t ModeIndex(const SensorState& s) const { return sensormodes::ModeIndex(Modes(), s.resolution); }
 
   virtual SensorRows ExposureRows(uint32_t micros, const SensorState& s) = 0;
   virtual SensorRows GainRows(uint16_t percent, const SensorState& s) = 0;
@@ -269,6 +278,16 @@ class Sensor {
   // (`hr` their result: a failure is the setting's); false for a sensor
   // without one.
   virtual bool WriteLightFrequency(Board&, int32_t, const SensorState&, HRESULT*) { return false; }
+};
+
+// A camera that programs a Sensor: the sensor, for the catalogue's check
+// that each resolution of the camera's row has a mode.
+class SensorCamera {
+ public:
+  virtual const Sensor& CameraSensor() const = 0;
+
+ protected:
+  ~SensorCamera() = default;
 };
 
 }  // namespace vantrel

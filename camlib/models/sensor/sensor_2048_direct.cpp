@@ -43,9 +43,11 @@ class InPlace : public DirectSensor {
  public:
   explicit InPlace(const InPlaceSensor& d) : DirectSensor(static_cast<uint32_t>(d.board.initialLine)), d_(d) {}
 
+  uint32_t Modes() const override { return d_.resolutions; }
+
   // The resolution's clocks after 1424, counted bin x bin times.
   SensorRows ExposureRows(uint32_t time, const SensorState& s) override {
-    const ResolutionClock& clock = d_.clocks[std::min<uint32_t>(s.resolution, d_.resolutions - 1u)];
+    const ResolutionClock& clock = d_.clocks[ModeIndex(s)];
     const double mhz = s.usb3 ? clock.fastMHz : clock.slowMHz;
     auto clocks = static_cast<uint32_t>(static_cast<uint64_t>(std::trunc(time * mhz + kOffsetClocks)));
     clocks *= clock.bin * clock.bin;

@@ -79,6 +79,8 @@ class Sensor26210 final : public IoLineSensor {
  public:
   explicit Sensor26210(SonyIoLineBoard& b) : IoLineSensor(b), cam_(b.Cam()) {}
 
+  uint32_t Modes() const override { return std::size(m::kSampling); }
+
   SensorRows ExposureRows(uint32_t, const SensorState&) override { return {}; }
 
   // Left alone under the held source in a trigger mode; else the frame's
@@ -250,8 +252,8 @@ class Sensor26210 final : public IoLineSensor {
 
   // Every record of this camera is the board's (its sensor on the board's window).
   static BulkList List() { return BulkList(kBoardTarget); }
-  // The resolution's index in the sampling tables (the full frame past them).
-  static uint8_t Res(const SensorState& s) { return s.resolution < 3 ? static_cast<uint8_t>(s.resolution) : 0; }
+  // The resolution's index in the sampling tables.
+  uint8_t Res(const SensorState& s) const { return static_cast<uint8_t>(ModeIndex(s)); }
 
   static uint16_t Control(const SensorState& s) {
     return static_cast<uint16_t>(sr::kControlIdle | (s.triggerMode ? 0x10 : 0) | (s.resolution == 1 ? 0x80 : 0));

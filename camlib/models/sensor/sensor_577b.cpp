@@ -5,7 +5,7 @@
 // its window and line and writes its lists through the board.
 #include "models/sensor/sensor_577b.h"
 
-#include <algorithm>
+#include <iterator>
 
 #include "host/clock.h"
 #include "models/board/sony_first_board.h"
@@ -43,6 +43,8 @@ class Sensor577b : public Sensor {
  public:
   explicit Sensor577b(const Sensor577bDesc& d)
       : d_(d), width_(d.fullWidth), height_(d.fullHeight), line_(d.board.initialLine) {}
+
+  uint32_t Modes() const override { return std::size(d_.modes); }
 
   SensorRows ExposureRows(uint32_t micros, const SensorState&) override {
     const s577::Exposure e = s577::ExposureOf(micros, line_, height_);
@@ -179,7 +181,7 @@ class Sensor577b : public Sensor {
   // The readout code, the mode's list, then its whole frame as the window
   // (the camera's speed follows).
   void WriteMode(Board& board, const SensorState& s) {
-    const uint8_t mode = std::min<uint8_t>(static_cast<uint8_t>(s.resolution), 2);
+    const auto mode = static_cast<uint8_t>(ModeIndex(s));
     board.Write(s577::kReadout, mode);
     Sony(board).SensorList(d_.modes[mode].rows, d_.modes[mode].count);
     Window(board, WindowBoxOf(RECT{}, s.rowWidth, s.rowHeight), s);

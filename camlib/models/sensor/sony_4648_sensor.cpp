@@ -7,8 +7,8 @@
 // boards holds that clock or start.
 #include "models/sensor/sony_4648_sensor.h"
 
-#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "host/clock.h"
 #include "models/board/sony_first_board.h"
@@ -40,11 +40,13 @@ uint8_t Res(const SensorState& s) { return static_cast<uint8_t>(s.resolution); }
 // the gain reference and clamp around the speed: no 0x1200 description.
 class Sony4648Sensor : public Sensor {
  public:
+  uint32_t Modes() const override { return std::size(kFrameBase); }
+
   // The shutter start to the sensor, the frame's high word to 0x4000 and its
   // low word to 0x5000; only the last write's result counts.
   SensorRows ExposureRows(uint32_t micros, const SensorState& s) override {
     const auto lines = static_cast<uint64_t>(micros * kClocksPerTenUs / (10 * line_) + 0.5);
-    return ShutterRows(lines, kFrameBase[std::min<uint8_t>(Res(s), 2)]);
+    return ShutterRows(lines, kFrameBase[ModeIndex(s)]);
   }
 
   SensorRows GainRows(uint16_t gain, const SensorState&) override {
@@ -54,7 +56,7 @@ class Sony4648Sensor : public Sensor {
   }
 
   SensorRows SpeedRows(uint16_t level, const SensorState& s) override {
-    const uint16_t line = level < 3 ? kLines[s.usb3][level][std::min<uint8_t>(Res(s), 2)] : kStartLine;
+    const uint16_t line = level < 3 ? kLines[s.usb3][level][ModeIndex(s)] : kStartLine;
     line_ = uncooled4640::OnLink(line, s.usb3, s.highBitDepth);
     SensorRows rows;
     rows.Row(kLineLengthFirst, static_cast<uint16_t>(line_));
