@@ -4,10 +4,15 @@
 // more than asked, failures anywhere, and, for the producers with extra
 // steps, the grabber's and interface's descriptions and the link-speed
 // register. Each poll keeps its device map consistent and never reads past
-// what the producer wrote.
+// what the producer wrote. A listed device then streams: the producer
+// answers the event wait with new-buffer events of the buffers announced to
+// it and with made-up ones (another buffer's handle, a pointer into or past
+// a buffer, any pointer, none), and only an announced buffer reaches the
+// camera object.
 //
 // Input: 48 bytes of answers (taken in call order; once used up every call
-// succeeds), then the URL line, then the port's memory (addresses wrap).
+// succeeds), 32 bytes of events (once used up the device is gone), then the
+// URL line, then the port's memory (addresses wrap).
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>
@@ -19,23 +24,30 @@
 
 #include "base/trace.h"
 #include "device/catalogue.h"
+#include "device/front_buffer.h"
+#include "gentl/acquisition.h"
 #include "gentl/camera_model.h"
 #include "gentl/enumeration.h"
 #include "gentl/genicam_access.h"
 #include "gentl/producer.h"
+#include "host/start_gate.h"
 
 using namespace vantrel;
 using namespace vantrel::gentl;
 
 namespace {
 
-constexpr size_t kAnswerBytes = 48;
+constexpr size_t kAnswerBytes = 48, kEventBytes = 32;
+constexpr uint32_t kRecords = 4;
 
 struct Producer {
-  std::unique_ptr<FuzzedDataProvider> answers;
+  std::unique_ptr<FuzzedDataProvider> answers, events;
   std::string url;
   std::vector<uint8_t> memory;
   int handles[4] = {};
+  // The stream's buffers: the handle the producer gave each, its user pointer.
+  int buffers[kRecords] = {};
+  std::vector<std::pair<BUFFER_HANDLE, void*>> announced;
 };
 Producer g;
 
@@ -94,7 +106,32 @@ GC_ERROR FWritePort(PORT_HANDLE, uint64_t, const void*, size_t* size) {
 }
 GC_ERROR FRegisterEvent(EVENTSRC_HANDLE, EVENT_TYPE, EVENT_HANDLE* out) { return OkHandle(out); }
 GC_ERROR FUnregisterEvent(EVENTSRC_HANDLE, EVENT_TYPE) { return Ok(); }
-GC_ERROR FEventGetData(EVENT_HANDLE, void*, size_t*, uint64_t) { return GC_ERR_TIMEOUT; }
+// The event wait: a filled buffer as announced, or one made up.
+GC_ERROR FEventGetData(EVENT_HANDLE, void* buffer, size_t* size, uint64_t) {
+  FuzzedDataProvider& e = *g.events;
+  if (e.remaining_bytes() == 0) return GC_ERR_IO;
+  const uint8_t kind = e.ConsumeIntegral<uint8_t>();
+  if (kind >= 240) return GC_ERR_TIMEOUT;
+  if (!buffer || !size || *size < sizeof(EVENT_NEW_BUFFER_DATA)) return GC_ERR_BUFFER_TOO_SMALL;
+  EVENT_NEW_BUFFER_DATA data{};
+  const size_t n = g.announced.size();
+  const size_t pick = n ? e.ConsumeIntegral<uint8_t>() % n : 0;
+  if (n && kind < 128) {
+    data = {g.announced[pick].first, g.announced[pick].second};
+  } else if (n && kind < 160) {
+    data = {g.announced[(pick + 1) % n].first, g.announced[pick].second};  // another buffer's handle
+  } else if (n && kind < 192) {
+    // Its own handle with a pointer into, or past, the record.
+    const auto at = reinterpret_cast<uintptr_t>(g.announced[pick].second) + e.ConsumeIntegral<uint16_t>();
+    data = {g.announced[pick].first, reinterpret_cast<void*>(at)};
+  } else if (kind < 224) {
+    data.BufferHandle = reinterpret_cast<BUFFER_HANDLE>(e.ConsumeIntegral<uintptr_t>());
+    data.pUserPointer = reinterpret_cast<void*>(e.ConsumeIntegral<uintptr_t>());
+  }
+  std::memcpy(buffer, &data, sizeof data);
+  *size = sizeof data;
+  return GC_ERR_SUCCESS;
+}
 GC_ERROR FTLOpen(TL_HANDLE* out) { return OkHandle(out); }
 GC_ERROR FTLClose(TL_HANDLE) { return Ok(); }
 GC_ERROR FTLGetNumInterfaces(TL_HANDLE, uint32_t* n) {
@@ -132,7 +169,13 @@ GC_ERROR FDevGetPort(DEV_HANDLE, PORT_HANDLE* out) {
 GC_ERROR FDevGetDataStreamID(DEV_HANDLE, uint32_t, char* id, size_t* size) { return Text("ds0", id, size); }
 GC_ERROR FDevOpenDataStream(DEV_HANDLE, const char*, DS_HANDLE* out) { return OkHandle(out); }
 GC_ERROR FDevClose(DEV_HANDLE) { return Ok(); }
-GC_ERROR FDSAnnounceBuffer(DS_HANDLE, void*, size_t, void*, BUFFER_HANDLE* out) { return OkHandle(out); }
+GC_ERROR FDSAnnounceBuffer(DS_HANDLE, void*, size_t, void* user, BUFFER_HANDLE* out) {
+  const GC_ERROR r = Result();
+  if (r || !out) return r;
+  *out = &g.buffers[g.announced.size() % kRecords];
+  g.announced.emplace_back(*out, user);
+  return GC_ERR_SUCCESS;
+}
 GC_ERROR FDSStartAcquisition(DS_HANDLE, ACQ_START_FLAGS, uint64_t) { return Ok(); }
 GC_ERROR FDSStopAcquisition(DS_HANDLE, ACQ_STOP_FLAGS) { return Ok(); }
 GC_ERROR FDSClose(DS_HANDLE) { return Ok(); }
@@ -191,11 +234,48 @@ CtiCamMap Describe(const CtiDescription& d, const CtiReadPort& port) {
   return out;
 }
 
+// The camera object's side of a stream: its records, and the end of the
+// events.
+class Sink final : public CtiFrameSink {
+ public:
+  Sink() {
+    for (uint32_t i = 0; i < kRecords; ++i) {
+      records[i].buffer = records[i].data = memory[i];
+      records[i].size = sizeof memory[i];
+    }
+  }
+  DEV_HANDLE deviceHandle() const override { return &g.handles[0]; }
+  void onframe(FrontBuffer* record) override {
+    if (RecordIndex(records, kRecords, record) == kRecords) __builtin_trap();  // never lent
+    record->data[0] = 1;                                                       // filled as the frame path fills it
+  }
+  void gone() override { ended_.Open(); }
+  void waitEnded() { ended_.Wait(); }
+
+  FrontBuffer records[kRecords] = {};
+
+ private:
+  uint8_t memory[kRecords][64] = {};
+  host::StartGate ended_;
+};
+
+// Streams from the first listed device until its events are used up.
+void Stream(const std::shared_ptr<CtiModule>& module, const std::vector<NxCamDevice>& list) {
+  if (list.empty()) return;
+  std::string id;
+  for (const char16_t* c = list[0].id; *c; ++c) id += static_cast<char>(*c);
+  const std::shared_ptr<CtiCam> cam = module->find(id);
+  if (!cam) return;
+  Sink sink;
+  CtiEng engine(module, sink, cam, sink.records, kRecords);
+  if (engine.status() >= 0) sink.waitEnded();  // every wait uses an event byte, or ends them
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   vantrel::g_logFlags.store(0);
-  if (size < kAnswerBytes + 1) return 0;
+  if (size < 1 + kAnswerBytes + kEventBytes) return 0;
   static const bool once = [] {
     g_model.name = u"fuzz";
     SetCamMapBuilder(Describe);
@@ -203,7 +283,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }();
   (void)once;
   g.answers = std::make_unique<FuzzedDataProvider>(data + 1, kAnswerBytes);
-  const std::string rest(reinterpret_cast<const char*>(data) + 1 + kAnswerBytes, size - 1 - kAnswerBytes);
+  g.events = std::make_unique<FuzzedDataProvider>(data + 1 + kAnswerBytes, kEventBytes);
+  g.announced.clear();
+  const size_t head = 1 + kAnswerBytes + kEventBytes;
+  const std::string rest(reinterpret_cast<const char*>(data) + head, size - head);
   const size_t eol = rest.find('\n');
   g.url = rest.substr(0, eol);
   g.memory.assign(rest.begin() + static_cast<std::ptrdiff_t>(eol == std::string::npos ? rest.size() : eol + 1),
@@ -219,9 +302,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   iface->tlType = data[0] & 4 ? "CL" : "CXP";
   auto module = std::make_shared<CtiModule>(0, kPaths[data[0] & 3], nullptr, api, &g.handles[3],
                                             std::vector<std::shared_ptr<CtiInterface>>{iface});
+  std::vector<NxCamDevice> list;
   for (int poll = 0; poll < 2; ++poll) {
     module->loopiface();
-    std::vector<NxCamDevice> list;
+    list.clear();
     module->enumerate(list);
     if (list.size() > module->mapSize()) __builtin_trap();
     for (const NxCamDevice& d : list) {
@@ -230,7 +314,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (n == std::size(d.id)) __builtin_trap();  // an identifier always ends inside its field
     }
   }
+  Stream(module, list);
   module.reset();
   g.answers.reset();
+  g.events.reset();
   return 0;
 }

@@ -2,6 +2,8 @@
 // and their hand-over between the grab, the pipeline and network engines.
 #include "device/front_buffer.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -40,6 +42,12 @@ uint8_t* AllocAligned(uint32_t size) {
 }
 
 }  // namespace
+
+size_t RecordIndex(const FrontBuffer* first, size_t count, const void* p) {
+  const auto at = reinterpret_cast<uintptr_t>(p), base = reinterpret_cast<uintptr_t>(first);
+  if (!first || at < base || (at - base) % sizeof(FrontBuffer) != 0) return count;
+  return std::min<uintptr_t>((at - base) / sizeof(FrontBuffer), count);
+}
 
 uint8_t SampleBits(uint8_t format) {
   const pl::PixelFormatInfo* f = pl::FormatInfo(format);
@@ -189,6 +197,9 @@ void FrontBufferImpl::Prepare(FrontBuffer* b) const {
 FrontBuffer* FrontBufferImpl::getFree(FrontBuffer* given) {
   std::lock_guard<std::mutex> lock(listMutex);
   if (given) {
+    // Only one of the pool's records may be handed over: the lists would
+    // link, and the frame path fill, whatever else it points at.
+    if (!Created(given)) return nullptr;
     if (!freeList.unlink(given)) filled.unlink(given);
     return given;
   }
@@ -199,6 +210,10 @@ FrontBuffer* FrontBufferImpl::getFree(FrontBuffer* given) {
     b->warm = 1;
   }
   return b;
+}
+
+bool FrontBufferImpl::Created(const FrontBuffer* b) const {
+  return table && RecordIndex(table.get(), frontCreated, b) < frontCreated;
 }
 
 void FrontBufferImpl::TakeWarmPages(FrontBuffer* b) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -40,6 +41,11 @@ struct FrontBuffer {
   FrameInfo info;
   uint8_t warm;  // `buffer`'s pages have held a frame
 };
+
+// Which of the `count` records from `first` (one array) `p` points at:
+// its index, or `count` when it is none of them. Only the address is
+// compared, so `p` may come from anywhere.
+size_t RecordIndex(const FrontBuffer* first, size_t count, const void* p);
 
 // Sizes by pixel format code (0 for a code outside the table): bits per
 // sample (8- or 16-bit processing), bytes per sample (buffer sizes, raw
@@ -132,12 +138,13 @@ class FrontBufferImpl : public CFrameRate {
   void init_frontbuffer(uint32_t res, uint8_t format);
   void fini_frontbuffer();
 
-  // With a given buffer: unlinks it from its list and returns it as it is.
-  // Without: the first free buffer prepared for a grab, or null. On a camera
-  // whose device never holds the pool's addresses (not networked, not
-  // cycling), a buffer whose pages never held a frame takes those of a free
-  // buffer that did: the list keeps its order, yet only as many buffers cost
-  // memory as the stream has had in flight at once.
+  // With a given buffer: unlinks it from its list and returns it as it is;
+  // null when it is none of the pool's buffers. Without: the first free
+  // buffer prepared for a grab, or null. On a camera whose device never
+  // holds the pool's addresses (not networked, not cycling), a buffer whose
+  // pages never held a frame takes those of a free buffer that did: the list
+  // keeps its order, yet only as many buffers cost memory as the stream has
+  // had in flight at once.
   FrontBuffer* getFree(FrontBuffer* given = nullptr);
   void putFree(FrontBuffer* b);  // head when frontCount > 4 (warm buffers first), else tail
   void putFreeTail(FrontBuffer* b);
@@ -182,6 +189,7 @@ class FrontBufferImpl : public CFrameRate {
   // Prepares a chain of buffers (linked through next) and hands it to the
   // device's buffer announcement in one call.
   void Announce(FrontBuffer* chain, uint32_t count);
+  bool Created(const FrontBuffer* b) const;  // one of the records init_frontbuffer made
   // Moves filled buffers from the head to the free tail until `keep` are
   // left; with cycl the moved ones are chained for Announce.
   uint32_t DropFilled(uint32_t keep, FrontBuffer** chain);

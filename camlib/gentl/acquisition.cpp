@@ -1,5 +1,6 @@
 #include "gentl/acquisition.h"
 
+#include <cstdint>
 #include <functional>
 #include <system_error>
 
@@ -46,12 +47,21 @@ void CtiEng::start(FrontBuffer* first, uint32_t count) {
   loop_->event = event_;
   loop_->sink = &sink_;
   loop_->id = cam_->id();
+  loop_->first = first_;
+  loop_->handles.assign(handles_.begin(), handles_.begin() + static_cast<std::ptrdiff_t>(announced_));
   try {
     thread_ = std::thread(loop, loop_);
   } catch (const std::system_error&) {
     LOG_ERROR("%s: no event thread, id = %s", "CtiEng", cam_->id().c_str());
     status_ = E_OUTOFMEMORY;
   }
+}
+
+FrontBuffer* CtiEng::Loop::announced(const EVENT_NEW_BUFFER_DATA& data) const {
+  const size_t index = RecordIndex(first, handles.size(), data.pUserPointer);
+  // Another buffer's handle with a record's pointer: which one was filled?
+  if (index == handles.size() || data.BufferHandle != handles[index]) return nullptr;
+  return first + index;
 }
 
 void CtiEng::loop(const std::shared_ptr<Loop>& state) {
@@ -64,7 +74,14 @@ void CtiEng::loop(const std::shared_ptr<Loop>& state) {
     if (err == GC_ERR_SUCCESS) {
       // The camera object may drop this engine inside; afterwards only the
       // shared state is read.
-      if (data.pUserPointer) state->sink->onframe(static_cast<FrontBuffer*>(data.pUserPointer));
+      if (FrontBuffer* record = state->announced(data)) {
+        state->sink->onframe(record);
+      } else {
+        // A buffer the library never lent: its memory is not ours to fill.
+        const uint64_t lost = ++state->lost;
+        LOG_DEBUG("%s: not announced, buffer = %p, user = %p, lost = %llu, id = %s", "loop", data.BufferHandle,
+                  data.pUserPointer, static_cast<unsigned long long>(lost), state->id.c_str());
+      }
       continue;
     }
     if (!state->running.load()) break;  // the stream was closed under the wait

@@ -2,7 +2,9 @@
 // data stream, lends the camera object's front buffers to the producer (the
 // producer fills them in place; nothing is copied), starts the acquisition
 // and runs one event thread that hands every filled buffer to the camera
-// object. Dropping the engine stops and closes the stream.
+// object. Only a buffer the engine announced reaches the camera object: a
+// new-buffer event naming any other is counted as a lost frame and its
+// buffer is not touched. Dropping the engine stops and closes the stream.
 #pragma once
 
 #include <atomic>
@@ -52,6 +54,8 @@ class CtiEng {
   HRESULT requeue(FrontBuffer* chain, uint32_t count);
   // Buffers announced to the producer so far.
   size_t announced() const { return announced_; }
+  // New-buffer events that named no announced buffer.
+  uint64_t lost() const { return loop_ ? loop_->lost.load() : 0; }
 
  private:
   // What the event thread reads; it outlives the engine when the engine is
@@ -62,6 +66,14 @@ class CtiEng {
     EVENT_HANDLE event = nullptr;
     CtiFrameSink* sink = nullptr;
     std::string id;
+    // The announced records and their buffer handles, fixed before the
+    // thread starts.
+    FrontBuffer* first = nullptr;
+    std::vector<BUFFER_HANDLE> handles;
+    std::atomic<uint64_t> lost{0};
+    // The record an event names, when it is one of those announced under
+    // the event's buffer handle; null otherwise.
+    FrontBuffer* announced(const EVENT_NEW_BUFFER_DATA& data) const;
   };
   static void loop(const std::shared_ptr<Loop>& state);
   bool step(GC_ERROR err, const char* call);

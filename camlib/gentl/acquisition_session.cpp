@@ -103,6 +103,11 @@ bool CtiSession::streaming() const {
   return engine_ != nullptr;
 }
 
+uint64_t CtiSession::lostFrames() const {
+  std::lock_guard<std::mutex> lock(engineMutex_);
+  return engine_ ? engine_->lost() : 0;
+}
+
 void CtiSession::onframe(FrontBuffer* record) {
   if (onframe_) onframe_(record);
 }

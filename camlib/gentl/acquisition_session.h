@@ -44,6 +44,8 @@ class CtiSession final : public CtiFrameSink {
   const std::shared_ptr<CtiCam>& cam() const { return cam_; }
   bool claimed() const { return claimed_; }
   bool streaming() const;
+  // The running engine's lost frames: events that named no buffer it lent.
+  uint64_t lostFrames() const;
 
  private:
   void onframe(FrontBuffer* record) override;

@@ -68,6 +68,7 @@ uint32_t CtiDevice::GetCameraType() {
 void CtiDevice::onframe(FrontBuffer* record) {
   if (!frames_ || !pl_) return;
   FrontBuffer* b = frames_->getFree(record);
+  if (!b) return;  // not one of the pool's records: nothing of it is touched
   pl_->PlbPrepareFrame(b);
   pl_->PlbAutoExposure(b);
   frames_->putFilled(b, pl_->realtime != 0 && triggerMode == 0);

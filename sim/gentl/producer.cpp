@@ -3,7 +3,8 @@
 // port holding its GenICam description (camera 0 plain, camera 1 zipped), and
 // one data stream whose generator thread fills queued buffers and reports
 // them as new-buffer events. Tests steer it through the vgsim_* functions:
-// which cameras are plugged, another URL or description, failing calls.
+// which cameras are plugged, another URL or description, failing calls, and
+// made-up new-buffer events as a faulty producer reports them.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -16,6 +17,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "gentl/stored_zip.h"
@@ -177,6 +179,7 @@ Device g_devices[kCameras];
 std::set<Stream*> g_streams;
 std::map<std::string, std::pair<int32_t, uint32_t>> g_fail;  // function -> error, successes before it
 std::map<std::string, uint64_t> g_calls;
+std::deque<std::pair<void*, void*>> g_strays;  // made-up events: buffer handle, user pointer
 uint64_t g_frames = 0;
 int g_tl = 0;
 
@@ -543,9 +546,18 @@ GC_API EventGetData(void* event, void* buffer, size_t* size, uint64_t timeoutMs)
   if (!g_cv.wait_for(lock, std::chrono::milliseconds(timeoutMs), ready)) return kTimeout;
   if (!StreamOf(event)) return kInvalidHandle;
   if (!Plugged(*s->device)) return kIo;
-  Buffer* b = s->output.front();
-  s->output.pop_front();
-  void* data[2] = {b, b->user};
+  void* data[2] = {};
+  if (!g_strays.empty()) {
+    // Reported ahead of the filled buffer, which stays for the next call.
+    data[0] = g_strays.front().first;
+    data[1] = g_strays.front().second;
+    g_strays.pop_front();
+  } else {
+    Buffer* b = s->output.front();
+    s->output.pop_front();
+    data[0] = b;
+    data[1] = b->user;
+  }
   std::memcpy(buffer, data, sizeof data);
   *size = sizeof data;
   return kOk;
@@ -576,6 +588,13 @@ SIM_API void vgsim_describe(uint32_t camera, const char* url, uint64_t address, 
 SIM_API void vgsim_rename(uint32_t camera, const char* id) {
   std::lock_guard<std::mutex> lock(g_mutex);
   if (camera < kCameras && id) g_devices[camera].id = id;
+}
+// A new-buffer event with this buffer handle and user pointer, whatever was
+// announced, reported ahead of the next filled buffer; one per call, in
+// call order.
+SIM_API void vgsim_stray(void* handle, void* user) {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  g_strays.emplace_back(handle, user);
 }
 // `function` fails with `error` after `successes` more successful calls; error 0 clears.
 SIM_API void vgsim_fail(const char* function, int32_t error, uint32_t successes) {

@@ -197,6 +197,34 @@ TEST_F(Pool, GivenBufferIsTakenFromTheMiddleOfItsList) {
   EXPECT_EQ(owned, f.getFree(owned));  // owned by nobody's list: as it is
 }
 
+// Only the pool's own records are handed over: anything else a device names
+// is refused before a list links it or a frame is written into it.
+TEST_F(Pool, AGivenBufferThatIsNoneOfThePoolsIsRefused) {
+  const Three t = Grab(1);
+  FrontBuffer stranger{};
+  stranger.pixelFormat = 2;
+  const struct {
+    const char* what;
+    FrontBuffer* given;
+  } rows[] = {
+      {"a record of no pool", &stranger},
+      {"a record of the table never created", At(4)},
+      {"inside a record", reinterpret_cast<FrontBuffer*>(reinterpret_cast<uint8_t*>(t.b) + 8)},
+      {"before the table",
+       reinterpret_cast<FrontBuffer*>(reinterpret_cast<uintptr_t>(f.frontTable()) - sizeof(FrontBuffer))},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.what);
+    EXPECT_EQ(nullptr, f.getFree(r.given));
+    EXPECT_EQ(1u, f.filledCount());
+    EXPECT_EQ(1u, f.freeCount());
+  }
+  EXPECT_EQ(2, stranger.pixelFormat);
+  EXPECT_EQ(nullptr, stranger.next);
+  EXPECT_EQ(t.a, f.getFree(t.a)) << "one of the pool's";
+  EXPECT_EQ(0u, f.filledCount());
+}
+
 TEST_F(Pool, FlushAndPutBackFirstInLine) {
   f.init_frontbuffer(0, 0);
   FrontBuffer* a = f.getFree();

@@ -5,6 +5,7 @@
 // event thread).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include <deque>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "base/hresult.h"
 #include "device/front_buffer.h"
@@ -130,6 +132,42 @@ TEST_F(GentlAcquisition, StreamsAndRequeuesAThousandFramesWithoutLoss) {
   EXPECT_EQ(sim.openStreams(), 0u) << "the stop closes the data stream";
   EXPECT_EQ(sim.calls("GCUnregisterEvent"), 1u);
   EXPECT_EQ(sim.calls("DSStopAcquisition"), 1u);
+  EXPECT_EQ(c.gones, 0);
+}
+
+// A faulty producer's new-buffer events that name no buffer the engine
+// announced: each is a lost frame, its memory is left alone, and the stream
+// goes on with the announced buffers in order.
+TEST_F(GentlAcquisition, EventsOfBuffersNeverAnnouncedAreLostFramesAndLeftAlone) {
+  SimProducer sim;
+  Camera c(sim, 3);
+  std::vector<uint8_t> producers(64, 0xA5);  // a buffer of the producer's own
+  int handle = 0;                            // a handle the engine never got
+  struct Row {
+    const char* what;
+    void* handle;
+    void* user;
+  } rows[] = {
+      {"the producer's own buffer", &handle, producers.data()},
+      {"no user pointer", nullptr, nullptr},
+      {"an announced record under a handle not its own", &handle, &c.records[1]},
+      {"inside an announced record", &handle, reinterpret_cast<uint8_t*>(&c.records[0]) + 8},
+      {"the record behind the announced ones", &handle, c.records.data() + c.records.size()},
+  };
+  for (const Row& r : rows) sim.stray(r.handle, r.user);
+  ASSERT_EQ(c.acquire(), S_OK);
+  ASSERT_EQ(c.start(), 1);
+  for (uint64_t expected = 1; expected <= 20; ++expected) {
+    FrontBuffer* r = c.next();
+    ASSERT_NE(r, nullptr) << "frame " << expected;
+    ASSERT_TRUE(std::any_of(c.records.begin(), c.records.end(), [r](const FrontBuffer& x) { return &x == r; }))
+        << "an announced record";
+    ASSERT_EQ(FrameNumber(r), expected) << "no frame lost for a made-up one";
+    ASSERT_EQ(c.session->requeue(r, 1), S_OK);
+  }
+  EXPECT_EQ(c.session->lostFrames(), std::size(rows));
+  EXPECT_EQ(producers, std::vector<uint8_t>(64, 0xA5)) << "the producer's memory is not written";
+  c.session->stop(nullptr);
   EXPECT_EQ(c.gones, 0);
 }
 

@@ -42,6 +42,21 @@ uint64_t FrameNumber(const void* data) {
   return n;
 }
 
+// The frame numbers of the live frames a data callback receives.
+struct Frames {
+  std::mutex mutex;
+  std::condition_variable cv;
+  std::vector<uint64_t> numbers;
+
+  static void onData(const void* data, const NxFrameInfo*, int32_t still, void* ctx) {
+    auto* f = static_cast<Frames*>(ctx);
+    if (!data || still) return;
+    std::lock_guard<std::mutex> lock(f->mutex);
+    f->numbers.push_back(FrameNumber(data));
+    f->cv.notify_all();
+  }
+};
+
 class GentlCamera : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -75,6 +90,23 @@ class GentlCamera : public ::testing::Test {
     return Bind<HRESULT(HNerilux, uint32_t, int32_t)>("Nerilux_put_Option")(h, option, value);
   }
   HRESULT Stop() { return Bind<HRESULT(HNerilux)>("Nerilux_Stop")(h_); }
+  // Streams the producer's bytes in callback mode until `count` frames came,
+  // then stops: every frame is delivered, in order.
+  void PushFramesInOrder(size_t count) {
+    ASSERT_GE(PutOption(h_, NX_OPTION_RAW, 1), 0);
+    Frames frames;
+    ASSERT_EQ(S_OK, Bind<HRESULT(HNerilux, NxDataCallbackV4, void*, NxEventCallback, void*)>("Nerilux_StartPushModeV4")(
+                        h_, Frames::onData, &frames, nullptr, nullptr));
+    {
+      std::unique_lock<std::mutex> lock(frames.mutex);
+      ASSERT_TRUE(frames.cv.wait_for(lock, std::chrono::seconds(20), [&] { return frames.numbers.size() >= count; }))
+          << frames.numbers.size() << " frames";
+    }
+    ASSERT_EQ(S_OK, Stop());
+    std::lock_guard<std::mutex> lock(frames.mutex);
+    for (size_t i = 1; i < frames.numbers.size(); ++i)
+      ASSERT_EQ(frames.numbers[i - 1] + 1, frames.numbers[i]) << "frame " << i;
+  }
 
   void SetUp() override {
     h_ = Open(u"^0^SimCam0");
@@ -275,33 +307,17 @@ TEST_F(GentlCamera, ACameraUnpluggedWhileStreamingIsReportedToTheHost) {
   EXPECT_EQ(1, disconnects.load()) << "once";
 }
 
-struct Frames {
-  std::mutex mutex;
-  std::condition_variable cv;
-  std::vector<uint64_t> numbers;
-};
+TEST_F(GentlCamera, CallbackModeDeliversEveryFrameInOrder) { PushFramesInOrder(1000); }
 
-TEST_F(GentlCamera, CallbackModeDeliversEveryFrameInOrder) {
-  ASSERT_GE(PutOption(h_, NX_OPTION_RAW, 1), 0);
-  Frames frames;
-  const NxDataCallbackV4 onData = [](const void* data, const NxFrameInfo*, int32_t still, void* ctx) {
-    auto* f = static_cast<Frames*>(ctx);
-    if (!data || still) return;
-    std::lock_guard<std::mutex> lock(f->mutex);
-    f->numbers.push_back(FrameNumber(data));
-    f->cv.notify_all();
-  };
-  ASSERT_EQ(S_OK, Bind<HRESULT(HNerilux, NxDataCallbackV4, void*, NxEventCallback, void*)>("Nerilux_StartPushModeV4")(
-                      h_, onData, &frames, nullptr, nullptr));
-  {
-    std::unique_lock<std::mutex> lock(frames.mutex);
-    ASSERT_TRUE(frames.cv.wait_for(lock, std::chrono::seconds(20), [&] { return frames.numbers.size() >= 1000; }))
-        << frames.numbers.size() << " frames";
-  }
-  ASSERT_EQ(S_OK, Stop());
-  std::lock_guard<std::mutex> lock(frames.mutex);
-  for (size_t i = 1; i < frames.numbers.size(); ++i)
-    ASSERT_EQ(frames.numbers[i - 1] + 1, frames.numbers[i]) << "frame " << i;
+// A producer that reports a buffer the library never lent it: the frame path
+// takes no frame from it and writes nothing into it, and the frames of the
+// library's own buffers keep coming, none lost.
+TEST_F(GentlCamera, ABufferTheLibraryNeverLentIsNoFrame) {
+  std::vector<uint8_t> producers(64, 0xA5);
+  int handle = 0;
+  for (int i = 0; i < 3; ++i) sim_->stray(&handle, producers.data());
+  PushFramesInOrder(50);
+  EXPECT_EQ(producers, std::vector<uint8_t>(64, 0xA5));
 }
 
 }  // namespace

@@ -46,6 +46,7 @@ class SimProducer {
     openDevices = Bind<uint32_t()>("vgsim_open_devices");
     peek = Bind<uint32_t(uint32_t, uint64_t)>("vgsim_peek");
     openStreams = Bind<uint32_t()>("vgsim_open_streams");
+    stray = Bind<void(void*, void*)>("vgsim_stray");
   }
   // The copy stays loaded (producers are never unloaded), and so does its
   // file until the process ends: the loader knows a library by its inode, so
@@ -66,6 +67,8 @@ class SimProducer {
   uint32_t (*openDevices)();
   uint32_t (*peek)(uint32_t camera, uint64_t address);  // camera 2: the interface
   uint32_t (*openStreams)();
+  // A made-up new-buffer event (buffer handle, user pointer) ahead of the next frame.
+  void (*stray)(void* handle, void* user);
 
  private:
   template <typename Fn>
