@@ -12,13 +12,12 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
-#include <functional>
 
 #include "common/lang.h"
 #include "common/message_box.h"
 #include "common/sdk_table.h"
 #include "common/settings_store.h"
+#include "dialog_answer.h"
 #include "imagepro/fits_file.h"
 #include "imagepro/image_files.h"
 #include "measure/shape_factory.h"
@@ -35,31 +34,7 @@
 #include "views/measure_manager.h"
 
 namespace {
-// Answers modal dialogs in turn: each step gets the dialog that is up and
-// answers it; the steps run as the dialogs appear.
-class Script {
- public:
-  explicit Script(QList<std::function<void(QWidget*)>> steps) : m_steps(steps) { arm(); }
-  int done = 0;
-
- private:
-  void arm() {
-    QTimer::singleShot(10, &m_guard, [this] {
-      QWidget* w = QApplication::activeModalWidget();
-      if (w && !m_steps.isEmpty()) {
-        m_steps.takeFirst()(w);
-        ++done;
-      }
-      if (!m_steps.isEmpty()) arm();
-    });
-  }
-  QList<std::function<void(QWidget*)>> m_steps;
-  QObject m_guard;
-};
-
-void clickBox(QWidget* w, int code) {
-  auto* box = qobject_cast<OxMessageBox*>(w);
-  QVERIFY(box);
+void clickBox(OxMessageBox* box, int code) {
   for (auto* b : box->findChildren<OxMessageButton*>())
     if (b->code() == code) return b->click();
   QFAIL("no such button");
@@ -128,10 +103,10 @@ class FileCommandsTest : public QObject {
     QCOMPARE(m_window->currentView()->image().size(), QSize(40, 30));
     QCOMPARE(m_window->currentView()->image().pixelColor(20, 15), QColor(Qt::yellow));
     QString said;
-    Script answer({[&said](QWidget* w) {
-      for (auto* l : w->findChildren<QLabel*>()) said += l->text();
-      clickBox(w, kMsgOk);
-    }});
+    DialogScript answer({on<OxMessageBox>([&said](OxMessageBox* box) {
+      for (auto* l : box->findChildren<QLabel*>()) said += l->text();
+      clickBox(box, kMsgOk);
+    })});
     m_window->onShowImage(QFileInfo(dir.path() + "/c.fits"));
     QCOMPARE(answer.done, 1);
     QVERIFY2(said.contains("c.fits") && said.contains("could not be opened"), qPrintable(said));
@@ -172,13 +147,10 @@ class FileCommandsTest : public QObject {
   void csvExportNamesItsTypeAndExtension() {
     QTemporaryDir dir;
     QStringList filters;
-    Script script({[&](QWidget* w) {
-      auto* d = qobject_cast<QFileDialog*>(w);
-      QVERIFY(d);
+    DialogScript script({on<QFileDialog>([&](QFileDialog* d) {
       filters = d->nameFilters();
-      d->selectFile(dir.path() + "/meas");
-      QMetaObject::invokeMethod(d, "accept");
-    }});
+      chooseFile(d, dir.path() + "/meas");
+    })});
     m_window->onExportClicked();
     QCOMPARE(script.done, 1);
     QCOMPARE(filters.size(), 1);
@@ -202,7 +174,7 @@ class FileCommandsTest : public QObject {
       file.write(data);
     }
     {
-      Script answer({[](QWidget* w) { clickBox(w, kMsgOk); }});
+      DialogScript answer({on<OxMessageBox>([](OxMessageBox* box) { clickBox(box, kMsgOk); })});
       m_window->onShowImage(QFileInfo(dir.filePath("cut.tif")));
       QCOMPARE(answer.done, 1);
     }
@@ -224,21 +196,18 @@ class FileCommandsTest : public QObject {
     OxTabWidget* tabs = m_window->tabWidget();
     const QString title = tabs->tabText(0);
     QString failureText, promptText;
-    Script script({[&](QWidget* w) {  // save before closing? names the image
-                     promptText = w->findChild<QLabel*>()->text();
-                     clickBox(w, kMsgYes);
-                   },
-                   [&](QWidget* w) {  // a folder that does not exist
-                     auto* d = qobject_cast<QFileDialog*>(w);
-                     QVERIFY(d);
-                     d->selectFile(dir.path() + "/missing/x.png");
-                     QMetaObject::invokeMethod(d, "accept");
-                   },
-                   [&](QWidget* w) {
-                     failureText = w->findChild<QLabel*>()->text();
-                     clickBox(w, kMsgOk);
-                   },
-                   [](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); }});
+    DialogScript script({on<OxMessageBox>([&](OxMessageBox* box) {  // save before closing? names the image
+                           promptText = box->findChild<QLabel*>()->text();
+                           clickBox(box, kMsgYes);
+                         }),
+                         on<QFileDialog>([&](QFileDialog* d) {  // a folder that does not exist
+                           chooseFile(d, dir.path() + "/missing/x.png");
+                         }),
+                         on<OxMessageBox>([&](OxMessageBox* box) {
+                           failureText = box->findChild<QLabel*>()->text();
+                           clickBox(box, kMsgOk);
+                         }),
+                         on<QFileDialog>([](QFileDialog* d) { d->reject(); })});
     QMetaObject::invokeMethod(tabs, "closeWidgetAt", Q_ARG(int, 0));
     QCOMPARE(script.done, 4);
     QVERIFY2(promptText.contains("\"" + title + "\""), qPrintable(promptText));
@@ -246,12 +215,10 @@ class FileCommandsTest : public QObject {
     QCOMPARE(tabs->count(), 1);
     QVERIFY(view->isModified());
     // A name typed without an extension takes the chosen type's.
-    Script again({[&](QWidget* w) {
-      auto* d = qobject_cast<QFileDialog*>(w);
+    DialogScript again({on<QFileDialog>([&](QFileDialog* d) {
       d->selectNameFilter("TIFF (*.tif *.tiff)");
-      d->selectFile(dir.path() + "/snapshot");
-      QMetaObject::invokeMethod(d, "accept");
-    }});
+      chooseFile(d, dir.path() + "/snapshot");
+    })});
     m_window->onSaveImage();
     QCOMPARE(again.done, 1);
     QVERIFY(QFileInfo(dir.path() + "/snapshot.tif").isFile());
@@ -267,10 +234,10 @@ class FileCommandsTest : public QObject {
     auto* view = new OxImageView(true);
     m_window->addView(view, QString(), 40, 30, 0.0, true);
     QStringList filters;
-    Script script({[&](QWidget* w) {
-      filters = qobject_cast<QFileDialog*>(w)->nameFilters();
-      qobject_cast<QDialog*>(w)->reject();
-    }});
+    DialogScript script({on<QFileDialog>([&](QFileDialog* d) {
+      filters = d->nameFilters();
+      d->reject();
+    })});
     m_window->onSaveImage();
     QCOMPARE(filters.size(), 5);
     for (const QString& f : filters) QVERIFY(!f.section('(', 0, 0).trimmed().isEmpty());
@@ -281,22 +248,22 @@ class FileCommandsTest : public QObject {
     const MainSettings before = m_window->settings();
     QCOMPARE(before.language, QString("en"));
     OxSetDlg* dialog = m_window->settingsDialog();
-    auto edit = [dialog](QWidget*) {
+    auto edit = [dialog] {
       dialog->langPanel()->setLanguageCode("def");
       dialog->optionPanel()->list()->item(5)->setData(Qt::CheckStateRole, Qt::Unchecked);
       dialog->shapePanel()->onDefBtnClicked();
     };
-    Script cancel({[&](QWidget* w) {
-      edit(w);
-      qobject_cast<QDialog*>(w)->reject();
-    }});
+    DialogScript cancel({on<OxSetDlg>([&](OxSetDlg* d) {
+      edit();
+      d->reject();
+    })});
     m_window->onSetting();
     QCOMPARE(m_window->settings().language, before.language);
     QCOMPARE(m_window->settings().measureColumns, before.measureColumns);
-    Script accept({[&](QWidget* w) {
-      edit(w);
-      qobject_cast<QDialog*>(w)->accept();
-    }});
+    DialogScript accept({on<OxSetDlg>([&](OxSetDlg* d) {
+      edit();
+      d->accept();
+    })});
     m_window->onSetting();
     QCOMPARE(m_window->settings().language, QString("def"));
     QVERIFY(!m_window->settings().measureColumns.value(5, true));

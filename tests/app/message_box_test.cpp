@@ -1,6 +1,7 @@
 #include <QLabel>
 #include <QTest>
 #include <QTextDocument>
+#include <QTimer>
 
 #include "common/lang.h"
 #include "common/message_box.h"

@@ -6,9 +6,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
-#include <QTimer>
 
 #include "common/dpi.h"
+#include "dialog_answer.h"
 #include "imagepro/fits_file.h"
 #include "measure/shape.h"
 #include "test_view.h"
@@ -319,14 +319,10 @@ class ViewTest : public QObject {
     canvas.resetImage(100, 80);
     OxMeasureManager* manager = canvas.measureManager();
     manager->setTool(kToolText);
-    bool asked = false;
-    QTimer::singleShot(0, this, [&asked] {
-      auto* dialog = qobject_cast<TextEditDialog*>(QApplication::activeModalWidget());
-      if (!dialog) return;
-      asked = true;
+    DialogScript asked({on<TextEditDialog>([](TextEditDialog* dialog) {
       dialog->findChild<QTextEdit*>()->setPlainText("note");
       dialog->onAccept();
-    });
+    })});
     auto press = [manager](QPointF p) {
       QMouseEvent e(QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
       manager->mousePressEvent(&e, p);
@@ -339,7 +335,7 @@ class ViewTest : public QObject {
     manager->mouseMoveEvent(QPointF(40, 30));
     manager->mouseMoveEvent(QPointF(60, 40));
     release(QPointF(60, 40));
-    QVERIFY(asked);
+    QCOMPARE(asked.done, 1);
     QCOMPARE(manager->drawingStage(), 0);
     QCOMPARE(manager->shapes().size(), 1);
     QCOMPARE(manager->shapes().first()->text(), QString("note"));

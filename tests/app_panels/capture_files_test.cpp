@@ -16,7 +16,6 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include "../app/dialog_answer.h"
 #include "../app/window_fixture.h"
@@ -60,11 +59,10 @@ class ManualClock : public OxIntervalClock {
   bool m_active = false;
 };
 
-// Accepts the next modal dialog after letting the test edit it.
-void acceptNextDialog(std::function<void(QDialog*)> edit) {
-  QTimer::singleShot(0, [edit] {
-    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (!dialog) return acceptNextDialog(edit);
+// A step that lets the test edit its dialog, then accepts it.
+template <class D>
+DialogStep accepting(std::function<void(D*)> edit) {
+  return on<D>([edit](D* dialog) {
     edit(dialog);
     dialog->accept();
   });
@@ -192,12 +190,11 @@ class CaptureFilesTest : public QObject {
     auto clock = std::make_unique<ManualClock>();
     ManualClock* time = clock.get();
     camera()->setTimeLapseClock(std::move(clock));
-    acceptNextDialog([this](QDialog*) {
-      OxAutoCaptureDlg* dialog = m_window->autoCaptureDialog();
+    DialogScript lapse({accepting<OxAutoCaptureDlg>([this](OxAutoCaptureDlg* dialog) {
       dialog->savePanel()->setSaveSettings(rulesInto(folder("lapse")));
       dialog->intervalBox()->setValue(7);
       dialog->countBox()->setValue(3);
-    });
+    })});
     m_window->autoCapAction()->trigger();
     QVERIFY(camera()->isAutoCapturing());
     QCOMPARE(time->interval(), 7000);
@@ -218,7 +215,7 @@ class CaptureFilesTest : public QObject {
     QCOMPARE(first.size(), QSize(camera()->frameHeader().width, camera()->frameHeader().height));
     // A second run numbers from 0001 again and steps around the first run's files.
     camera()->setTimeLapseClock(std::make_unique<ManualClock>());
-    acceptNextDialog([](QDialog*) {});
+    DialogScript again({accepting<OxAutoCaptureDlg>([](OxAutoCaptureDlg*) {})});
     m_window->autoCapAction()->trigger();
     QVERIFY(camera()->isAutoCapturing());
     m_window->autoCapAction()->trigger();
@@ -227,12 +224,11 @@ class CaptureFilesTest : public QObject {
 
   // Without an interval every live frame is an image, up to the count.
   void timeLapseOnEveryFrameStopsAtItsCount() {
-    acceptNextDialog([this](QDialog*) {
-      OxAutoCaptureDlg* dialog = m_window->autoCaptureDialog();
+    DialogScript frames({accepting<OxAutoCaptureDlg>([this](OxAutoCaptureDlg* dialog) {
       dialog->savePanel()->setSaveSettings(rulesInto(folder("frames")));
       dialog->everyFrameRadio()->setChecked(true);
       dialog->countBox()->setValue(2);
-    });
+    })});
     m_window->autoCapAction()->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(!camera()->isAutoCapturing(), 5000);
     QCOMPARE(filesIn(folder("frames")), (QStringList{"cap0001.png", "cap0002.png"}));
@@ -249,11 +245,10 @@ class CaptureFilesTest : public QObject {
   }
   void triggeredFramesFollowTheTriggerDialog() {
     QFETCH(int, mode);
-    acceptNextDialog([this, mode](QDialog*) {
-      OxTriggerOptionDlg* dialog = m_window->triggerOptionDialog();
+    DialogScript options({accepting<OxTriggerOptionDlg>([this, mode](OxTriggerOptionDlg* dialog) {
       dialog->findChildren<QRadioButton*>().at(mode)->click();
       dialog->savePanel()->setSaveSettings(rulesInto(folder("trigger")));
-    });
+    })});
     emit host()->openTriggerOptionDlg();
     QCOMPARE(m_window->triggerOptionDialog()->showMode(), mode);
     QImage frame(camera()->frameHeader().width, camera()->frameHeader().height, QImage::Format_RGB888);
@@ -291,12 +286,12 @@ class CaptureFilesTest : public QObject {
     auto clock = std::make_unique<ManualClock>();
     ManualClock* time = clock.get();
     camera()->setTimeLapseClock(std::move(clock));
-    acceptNextDialog([this, out](QDialog* dialog) {
+    DialogScript lapse({accepting<OxAutoCaptureDlg>([this, out](OxAutoCaptureDlg* dialog) {
       m_window->autoCaptureDialog()->savePanel()->setSaveSettings(rulesInto(folder("shots")));
       m_window->autoCaptureDialog()->countBox()->setValue(20);
       QTest::qWait(200);
       dialog->grab().save(out + "/time_lapse_dialog.png");
-    });
+    })});
     m_window->autoCapAction()->trigger();
     time->advance(5000 * 3);
     QTest::qWait(1500);  // the status bar's texts follow every second
