@@ -12,7 +12,6 @@
 namespace {
 
 constexpr palvo_result kOk = 0;
-constexpr palvo_result kFalse = 1;
 constexpr palvo_result kInvalidArg = static_cast<palvo_result>(0x80070057u);
 constexpr palvo_result kFail = static_cast<palvo_result>(0x80004005u);
 
@@ -53,12 +52,10 @@ void* Palvo_OpenVideo(int width, int height, int framesPerSecond, int timeBase, 
   return palvo_video::open(width, height, framesPerSecond, utf8Path);
 }
 
-// A frame the encoder is too far behind to take is left out (S_FALSE):
-// the caller goes on, and the file keeps the time of the frames it has.
+// The frame's time stamp places it in the file.
 palvo_result Palvo_WriteVideo(void* video, const void* frame, int64_t milliseconds) {
   if (!video || !frame) return kInvalidArg;
-  const int taken = palvo_video::write(video, frame, milliseconds);
-  return taken == 0 ? kOk : (taken > 0 ? kFalse : kFail);
+  return palvo_video::write(video, frame, milliseconds) ? kOk : kFail;
 }
 
 void* Palvo_Open(const PalvoDevice* record) { return palvo_sim::open(record); }

@@ -1,21 +1,15 @@
 #include "palvo_video.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/imgutils.h>
-#include <libswscale/swscale.h>
-}
-
 #include <algorithm>
+#include <atomic>
 #include <chrono>
-#include <cmath>
 #include <condition_variable>
 #include <cstring>
-#include <deque>
 #include <memory>
 #include <mutex>
 #include <new>
+#include <opencv2/core.hpp>
+#include <opencv2/videoio.hpp>
 #include <string>
 #include <thread>
 #include <vector>
@@ -24,259 +18,237 @@ namespace palvo_video {
 namespace {
 
 constexpr int kMaxSide = 1 << 15;
-// Frames waiting for the encoder: never more bytes than this (but always
-// room for one), nor frames stamped more than this long before the newest.
-// A camera faster than the encoder loses frames rather than piling them up,
-// so the caller's thread never waits and the close finishes within about
-// one encoding of what waits.
-constexpr size_t kMaxWaitingBytes = size_t(192) << 20;
-constexpr int64_t kMaxWaitingMs = 1000;
+// A close finishes the file itself while no more than this many pixels are
+// left to encode (a few small frames); more is left to the writer's thread,
+// so a stop never waits on the encoder of large frames.
+constexpr int64_t kFinishInPlacePixels = int64_t(16) << 20;
 
 using Clock = std::chrono::steady_clock;
 
-struct Frame {
-  std::vector<uint8_t> pixels;  // as the caller handed them
-  int64_t position = 0;         // in frames of the file's rate
-  int64_t ms = 0;               // as stamped
-};
-
-struct CodecDeleter {
-  void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
-};
-struct FrameDeleter {
-  void operator()(AVFrame* f) const { av_frame_free(&f); }
-};
-struct PacketDeleter {
-  void operator()(AVPacket* p) const { av_packet_free(&p); }
-};
-struct ScaleDeleter {
-  void operator()(SwsContext* s) const { sws_freeContext(s); }
-};
+int64_t msBetween(Clock::time_point from, Clock::time_point to) {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(to - from).count();
+}
 
 bool endsWith(const std::string& s, const char* suffix) {
   const size_t n = std::strlen(suffix);
   return s.size() >= n && s.compare(s.size() - n, n, suffix) == 0;
 }
 
-// One file: frames go in on the caller's thread as copies and are converted,
-// encoded and written on the writer's own thread. Each frame keeps the time
-// it was stamped with: its place in the file is its stamp in frames of the
-// file's rate, and a frame shows until the next one's place, so a file plays
-// as long as the recording took however many frames it lost.
+// One file of a whole frame rate. The caller's thread only copies a frame
+// into a mailbox of one; the writer's own thread converts and encodes it.
+// A frame that comes while the mailbox is still full takes the place of the
+// one waiting, which is left out: a slow encoder costs frames, never memory
+// or the caller's time, and what it encodes is the newest. Each frame taken
+// keeps the place its time stamp gives it: the file frames before it are
+// filled with the frame before it, and at the close the last one fills the
+// file up to the stop, so the file plays as long as the recording took
+// however fast the encoder is.
 class Video {
  public:
-  ~Video() { finish(); }
+  ~Video() { join(); }
 
   bool open(int width, int height, int fps, const std::string& path);
-  // 0 taken, 1 left out (the encoder is behind), -1 failed.
-  int write(const void* frame, int64_t ms);
-  void finish();
+  // False once the file has failed or closed.
+  bool write(const void* frame, int64_t ms);
+  // Ends the recording at this moment. True when the file is finished;
+  // false when the writer's thread goes on to finish it.
+  bool close();
+  bool finished() {
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_finished;
+  }
+  void join() {
+    if (m_thread.joinable()) m_thread.join();
+  }
 
  private:
-  bool openEncoder(bool mp4, int fps);
   void run();
-  bool encode(const Frame& frame);
-  bool drain(AVFrame* picture);
-  bool put(AVPacket* packet);
+  void show();
+  bool place(int64_t slot);
+  bool put();
+  // The file frame that the caller's time `ms` falls in.
+  int64_t slotAt(int64_t ms) const { return std::max<int64_t>(0, ms - m_startMs) * m_fps / 1000; }
 
-  int m_width = 0, m_height = 0;  // as handed in
+  // Set at the opening, read by both threads.
+  int m_width = 0, m_height = 0, m_fps = 25;
   size_t m_stride = 0, m_bytes = 0;
-  AVFormatContext* m_format = nullptr;
-  AVStream* m_stream = nullptr;
-  std::unique_ptr<AVCodecContext, CodecDeleter> m_codec;
-  std::unique_ptr<AVFrame, FrameDeleter> m_picture;
-  std::unique_ptr<AVPacket, PacketDeleter> m_packet, m_held;
-  std::unique_ptr<SwsContext, ScaleDeleter> m_scale;
-  bool m_holding = false;  // m_held waits for its duration
+  cv::Size m_stored;
+  // The writer's thread alone, once it runs.
+  cv::VideoWriter m_writer;
+  std::vector<uint8_t> m_taken;  // as the caller handed it
+  cv::Mat m_topDown;             // the last frame placed, top row first
+  bool m_ok = true;
+  std::atomic<int64_t> m_written{0};  // file frames written
 
   std::mutex m_lock;  // everything below
   std::condition_variable m_wake;
-  std::deque<Frame> m_waiting;
-  std::vector<std::vector<uint8_t>> m_spare;  // buffers to reuse
-  size_t m_waitingBytes = 0;
-  bool m_stopping = false, m_failed = false, m_started = false;
+  std::vector<uint8_t> m_mailbox;
+  bool m_full = false;
+  int64_t m_mailSlot = 0;
+  int64_t m_lastSlot = -1;  // of the last frame taken; -1 before the first
+  int64_t m_endSlots = 0;   // the file's length, once closed
+  bool m_failed = false, m_closing = false, m_finished = false;
   // The file's time zero is its opening, in the caller's clock once the
   // first frame tells how that clock stands.
-  int64_t m_startMs = 0, m_lastMs = 0, m_lastPosition = -1;
+  int64_t m_startMs = 0, m_lastMs = 0;
   Clock::time_point m_opened, m_lastArrival;
-  int m_fps = 25;
   std::thread m_thread;
 };
 
-bool Video::openEncoder(bool mp4, int fps) {
-  const AVCodec* codec = avcodec_find_encoder(mp4 ? AV_CODEC_ID_MPEG4 : AV_CODEC_ID_MJPEG);
-  if (!codec) return false;
-  m_codec.reset(avcodec_alloc_context3(codec));
-  if (!m_codec) return false;
-  AVCodecContext* c = m_codec.get();
+bool Video::open(int width, int height, int fps, const std::string& path) {
+  const bool mp4 = endsWith(path, ".mp4") || endsWith(path, ".MP4");
+  const int fourcc = mp4 ? cv::VideoWriter::fourcc('m', 'p', '4', 'v') : cv::VideoWriter::fourcc('M', 'J', 'P', 'G');
   // The codecs store colour at half resolution: an odd last column or row
   // is left out rather than left to the encoder.
-  c->width = std::max(2, m_width & ~1);
-  c->height = std::max(2, m_height & ~1);
-  c->time_base = AVRational{1, fps};
-  c->framerate = AVRational{fps, 1};
-  c->pix_fmt = mp4 ? AV_PIX_FMT_YUV420P : AV_PIX_FMT_YUVJ420P;
-  c->gop_size = std::max(1, fps);
-  c->flags |= AV_CODEC_FLAG_QSCALE;
-  c->global_quality = FF_QP2LAMBDA * 3;
-  c->thread_count = 0;  // as many as the processors
-  if (m_format->oformat->flags & AVFMT_GLOBALHEADER) c->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-  if (avcodec_open2(c, codec, nullptr) < 0) return false;
-  m_stream = avformat_new_stream(m_format, nullptr);
-  if (!m_stream || avcodec_parameters_from_context(m_stream->codecpar, c) < 0) return false;
-  m_stream->time_base = c->time_base;
-  m_stream->avg_frame_rate = c->framerate;
-  m_picture.reset(av_frame_alloc());
-  m_packet.reset(av_packet_alloc());
-  m_held.reset(av_packet_alloc());
-  if (!m_picture || !m_packet || !m_held) return false;
-  m_picture->format = c->pix_fmt;
-  m_picture->width = c->width;
-  m_picture->height = c->height;
-  if (av_frame_get_buffer(m_picture.get(), 0) < 0) return false;
-  // MJPG's full-range planes are laid out as the limited-range ones; the
-  // converter is told the range rather than the old full-range format.
-  m_scale.reset(sws_getContext(c->width, c->height, AV_PIX_FMT_BGR24, c->width, c->height, AV_PIX_FMT_YUV420P,
-                               SWS_FAST_BILINEAR, nullptr, nullptr, nullptr));
-  if (!m_scale) return false;
-  if (!mp4) {
-    const int* bt601 = sws_getCoefficients(SWS_CS_ITU601);
-    sws_setColorspaceDetails(m_scale.get(), bt601, 1, bt601, 1, 0, 1 << 16, 1 << 16);
+  m_stored = cv::Size(std::max(2, width & ~1), std::max(2, height & ~1));
+  try {
+    // The codec is opened before the file is made: a size it cannot hold
+    // leaves no file behind.
+    m_writer.open(path, cv::CAP_FFMPEG, fourcc, double(fps), m_stored, true);
+  } catch (const cv::Exception&) {
   }
-  return true;
-}
-
-bool Video::open(int width, int height, int fps, const std::string& path) {
-  // The recording began when it was asked for, not once the encoder was
-  // ready (which takes a moment at large sizes).
-  m_opened = Clock::now();
+  if (!m_writer.isOpened()) return false;
   m_width = width;
   m_height = height;
   m_fps = fps;
   m_stride = size_t(((width * 24 + 31) / 32) * 4);
   m_bytes = m_stride * size_t(height);
-  const bool mp4 = endsWith(path, ".mp4") || endsWith(path, ".MP4");
-  if (avformat_alloc_output_context2(&m_format, nullptr, mp4 ? "mp4" : "avi", path.c_str()) < 0) return false;
-  // The encoder is opened before the file is made: a size the codec cannot
-  // hold leaves no file behind.
-  if (!openEncoder(mp4, fps)) return false;
-  if (avio_open(&m_format->pb, path.c_str(), AVIO_FLAG_WRITE) < 0) return false;
-  if (avformat_write_header(m_format, nullptr) < 0) return false;
+  m_opened = Clock::now();
   m_thread = std::thread(&Video::run, this);
   return true;
 }
 
-int Video::write(const void* frame, int64_t ms) {
-  std::unique_lock<std::mutex> guard(m_lock);
-  if (m_failed || m_stopping) return -1;
+bool Video::write(const void* frame, int64_t ms) {
+  std::lock_guard<std::mutex> guard(m_lock);
+  if (m_failed || m_closing) return false;
   const Clock::time_point now = Clock::now();
   // The first frame shows from the opening on, so the file plays from the
   // press that started it.
-  if (!m_started) m_startMs = ms - std::chrono::duration_cast<std::chrono::milliseconds>(now - m_opened).count();
-  // Frames stamped closer than the file's rate still each get a place of
-  // their own: the file runs ahead until the stamps catch up.
-  const int64_t at = std::llround(double(ms - m_startMs) * m_fps / 1000.0);
-  const int64_t position = m_started ? std::max(m_lastPosition + 1, at) : 0;
-  m_started = true;
+  if (m_lastSlot < 0) m_startMs = ms - msBetween(m_opened, now);
   m_lastMs = ms;
   m_lastArrival = now;
-  if (!m_waiting.empty() && (m_waitingBytes + m_bytes > kMaxWaitingBytes || ms - m_waiting.front().ms > kMaxWaitingMs))
-    return 1;
-  m_lastPosition = position;
-  m_waitingBytes += m_bytes;
-  Frame next{{}, position, ms};
-  if (!m_spare.empty()) {
-    next.pixels.swap(m_spare.back());
-    m_spare.pop_back();
-  }
-  next.pixels.resize(m_bytes);
-  std::memcpy(next.pixels.data(), frame, m_bytes);
-  m_waiting.push_back(std::move(next));
-  guard.unlock();
+  // Frames stamped closer than the file's rate still each get a place of
+  // their own (one left out keeps it too): the file runs ahead until the
+  // stamps catch up.
+  const int64_t slot = m_lastSlot < 0 ? 0 : std::max(m_lastSlot + 1, slotAt(ms));
+  m_mailbox.resize(m_bytes);
+  std::memcpy(m_mailbox.data(), frame, m_bytes);
+  m_full = true;
+  m_mailSlot = m_lastSlot = slot;
   m_wake.notify_one();
-  return 0;
+  return true;
+}
+
+// One file frame of the last frame placed; after a failure nothing more.
+bool Video::put() {
+  if (!m_ok) return false;
+  try {
+    m_writer.write(m_topDown(cv::Rect(cv::Point(0, 0), m_stored)));
+  } catch (const cv::Exception&) {
+    m_ok = false;
+  }
+  ++m_written;
+  return m_ok;
+}
+
+// The frame just taken becomes the one the file shows.
+void Video::show() {
+  if (m_topDown.empty()) {
+    m_topDown.create(std::max(m_height, 2), std::max(m_width, 2), CV_8UC3);
+    m_topDown.setTo(cv::Scalar::all(0));
+  }
+  const cv::Mat pulled(m_height, m_width, CV_8UC3, m_taken.data(), m_stride);
+  try {
+    cv::flip(pulled, m_topDown(cv::Rect(0, 0, m_width, m_height)), 0);
+  } catch (const cv::Exception&) {
+    m_ok = false;
+  }
+}
+
+// The frame just taken goes to `slot`; the file frames up to it show the
+// one before it (the first frame shows from the opening on).
+bool Video::place(int64_t slot) {
+  if (m_topDown.empty()) show();
+  while (m_ok && m_written < slot) put();
+  show();
+  return put();
 }
 
 void Video::run() {
   for (;;) {
-    Frame frame;
+    int64_t slot = 0;
     {
       std::unique_lock<std::mutex> guard(m_lock);
-      m_wake.wait(guard, [this] { return m_stopping || !m_waiting.empty(); });
-      if (m_waiting.empty()) return;
-      frame = std::move(m_waiting.front());
-      m_waiting.pop_front();
+      m_wake.wait(guard, [this] { return m_full || m_closing; });
+      if (!m_full) break;
+      m_taken.swap(m_mailbox);
+      m_full = false;
+      slot = m_mailSlot;
     }
-    const bool ok = encode(frame);
-    std::lock_guard<std::mutex> guard(m_lock);
-    m_waitingBytes -= m_bytes;
-    m_spare.push_back(std::move(frame.pixels));
-    if (!ok) m_failed = true;
-  }
-}
-
-bool Video::encode(const Frame& frame) {
-  if (av_frame_make_writable(m_picture.get()) < 0) return false;
-  // Pulled frames lie bottom row first: read them from the last row up.
-  const uint8_t* top = frame.pixels.data() + m_stride * size_t(m_height - 1);
-  const int stride = -int(m_stride);
-  sws_scale(m_scale.get(), &top, &stride, 0, m_codec->height, m_picture->data, m_picture->linesize);
-  m_picture->pts = frame.position;
-  return drain(m_picture.get());
-}
-
-// Sends a picture (null: the end) and writes what the encoder gives back.
-bool Video::drain(AVFrame* picture) {
-  if (avcodec_send_frame(m_codec.get(), picture) < 0) return false;
-  for (;;) {
-    const int got = avcodec_receive_packet(m_codec.get(), m_packet.get());
-    if (got == AVERROR(EAGAIN) || got == AVERROR_EOF) return true;
-    if (got < 0 || !put(m_packet.get())) return false;
-  }
-}
-
-// A packet is written once the next one tells how long it shows.
-bool Video::put(AVPacket* packet) {
-  bool ok = true;
-  if (m_holding) {
-    m_held->duration = std::max<int64_t>(1, packet->pts - m_held->pts);
-    av_packet_rescale_ts(m_held.get(), m_codec->time_base, m_stream->time_base);
-    ok = av_interleaved_write_frame(m_format, m_held.get()) >= 0;
-  }
-  av_packet_move_ref(m_held.get(), packet);
-  m_held->stream_index = m_stream->index;
-  m_holding = true;
-  return ok;
-}
-
-void Video::finish() {
-  if (m_thread.joinable()) {
-    // The recording ends now, however long what waits takes to encode.
-    const Clock::time_point closed = Clock::now();
-    {
+    if (!place(slot)) {
       std::lock_guard<std::mutex> guard(m_lock);
-      m_stopping = true;
+      m_failed = true;
     }
-    m_wake.notify_one();
-    m_thread.join();
-    // A close has no one to tell of a failure: what was written stays.
-    if (!m_failed && drain(nullptr) && m_holding) {
-      // The last frame shows until the file was closed.
-      const int64_t now =
-          m_lastMs + std::chrono::duration_cast<std::chrono::milliseconds>(closed - m_lastArrival).count();
-      const int64_t end = std::llround(double(now - m_startMs) * m_fps / 1000.0);
-      m_held->duration = std::max<int64_t>(1, end - m_held->pts);
-      av_packet_rescale_ts(m_held.get(), m_codec->time_base, m_stream->time_base);
-      av_interleaved_write_frame(m_format, m_held.get());
+  }
+  int64_t end = 0;
+  {
+    std::lock_guard<std::mutex> guard(m_lock);
+    end = m_endSlots;
+  }
+  // The last frame shows until the stop. A close has no one to tell of a
+  // failure: what was written stays.
+  while (m_ok && m_written < end) put();
+  m_writer.release();
+  m_taken = std::vector<uint8_t>();
+  m_topDown.release();
+  std::lock_guard<std::mutex> guard(m_lock);
+  m_mailbox = std::vector<uint8_t>();
+  m_finished = true;
+}
+
+bool Video::close() {
+  int64_t left = 0;
+  {
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_closing = true;
+    if (m_lastSlot >= 0) {
+      const int64_t stopMs = m_lastMs + msBetween(m_lastArrival, Clock::now());
+      const int64_t stopSlots = (std::max<int64_t>(0, stopMs - m_startMs) * m_fps + 500) / 1000;
+      m_endSlots = std::max(m_lastSlot + 1, stopSlots);
     }
-    m_holding = false;
-    av_write_trailer(m_format);
+    left = m_endSlots - m_written;
   }
-  if (m_format) {
-    if (m_format->pb) avio_closep(&m_format->pb);
-    avformat_free_context(m_format);
-    m_format = nullptr;
+  m_wake.notify_one();
+  if (left * int64_t(m_stored.area()) > kFinishInPlacePixels) return false;
+  join();
+  return true;
+}
+
+// Files still being finished after their close. Those done are let go at
+// the next close; the library's unloading waits for the rest, so no file
+// is left cut short.
+class Finishing {
+ public:
+  ~Finishing() {
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_videos.clear();
   }
+  void add(Video* video) {
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_videos.erase(
+        std::remove_if(m_videos.begin(), m_videos.end(), [](const std::unique_ptr<Video>& v) { return v->finished(); }),
+        m_videos.end());
+    m_videos.emplace_back(video);
+  }
+
+ private:
+  std::mutex m_lock;
+  std::vector<std::unique_ptr<Video>> m_videos;
+};
+
+Finishing& finishing() {
+  static Finishing videos;
+  return videos;
 }
 
 }  // namespace
@@ -292,12 +264,18 @@ void* open(int width, int height, int framesPerSecond, const char* utf8Path) {
   return video;
 }
 
-int write(void* handle, const void* frame, int64_t milliseconds) {
+bool write(void* handle, const void* frame, int64_t milliseconds) {
   auto* video = static_cast<Video*>(handle);
-  if (!video || !frame) return -1;
-  return video->write(frame, milliseconds);
+  return video && frame && video->write(frame, milliseconds);
 }
 
-void close(void* handle) { delete static_cast<Video*>(handle); }
+void close(void* handle) {
+  auto* video = static_cast<Video*>(handle);
+  if (!video) return;
+  if (video->close())
+    delete video;
+  else
+    finishing().add(video);
+}
 
 }  // namespace palvo_video

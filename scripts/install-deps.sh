@@ -9,8 +9,6 @@ packages=(
   libboost-dev libbz2-dev zlib1g-dev
   qtbase5-dev libqt5svg5-dev libudev-dev libusb-1.0-0-dev
   libopencv-dev
-  # the second library's video writer
-  libavformat-dev libavcodec-dev libswscale-dev
   libcfitsio-dev libexiv2-dev libminizip-dev
   # what the application tests check files with, and the TIFF image plugin
   qt5-image-formats-plugins ffmpeg exiv2 fitsverify python3-astropy xvfb

@@ -103,8 +103,8 @@ class OxCamera : public QObject {
   const uchar* frameBuffer() const { return m_frame; }
   bool previewEqualsStill() const { return m_sameResolutions; }
   bool isRecording() const { return m_recording; }
-  // Frames the current (or last) recording handed to its file and the
-  // writer took: at most one per file frame, and none the writer left out.
+  // Frames the current (or last) recording handed to its file's writer:
+  // at most one per file frame.
   qint64 videoFramesWritten() const {
     std::lock_guard<std::mutex> lock(m_recordMutex);
     return m_videoFramesTaken;

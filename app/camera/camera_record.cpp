@@ -85,8 +85,9 @@ void OxCamera::refuseRecording(const QSize& size, int fps, const QString& suffix
 // Each frame goes in once with the time it came at, and the writer keeps it
 // on screen until the next one's time, so the file plays as long as the
 // recording took at any pace. A frame that falls in a file frame already
-// written is not handed over; one the writer is too far behind to take is
-// left out by it, so this thread never waits for the encoder.
+// covered is not handed over; the writer only copies it and encodes on a
+// thread of its own (leaving out what it has no time for), so this thread
+// never waits for the encoder.
 void OxCamera::writeVideoFrame(const uchar* frame) {
   std::lock_guard<std::mutex> lock(m_recordMutex);
   if (!m_recording || !m_video) return;

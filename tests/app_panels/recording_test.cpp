@@ -1,8 +1,9 @@
 // Recording from simulated cameras of many megapixels through the main
-// window: the file a player decodes plays as long as the recording took and
-// holds no more frames than came, while the live view and the status bar's
-// record counter go on; a frame size the video format cannot hold is
-// refused before anything is written, with the sizes that can be recorded.
+// window: the file a player decodes plays as long as the recording took, a
+// frame for each period of its rate, from no more frames than came, while
+// the live view and the status bar's record counter go on; a frame size the
+// video format cannot hold is refused before anything is written, with the
+// sizes that can be recorded.
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -31,13 +32,17 @@ namespace {
 const char kLarge[] = "ATR3CMOS24500KPC";  // 6064 x 4040
 const char kHuge[] = "ATR3CMOS61040KPB";   // 9568 x 6380
 
-// What ffprobe reads of a file's first video stream and its container, as
-// key=value lines; nothing when it fails.
-QMap<QString, QString> probe(const QString& ffprobe, const QString& path) {
+// What ffprobe reads of a file's container and first video stream, as
+// key=value lines; nothing when it fails (as on a file not yet finished).
+// Counting the frames decodes them all.
+QMap<QString, QString> probe(const QString& ffprobe, const QString& path, bool countFrames) {
   // No deadline of real time: the test's own time-out bounds the tool.
   QProcess p;
-  p.start(ffprobe, {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
-                    "stream=width,height,nb_read_frames,r_frame_rate:format=duration", "-of", "default=nw=1", path});
+  QStringList args{"-v", "error", "-select_streams", "v:0", "-show_entries"};
+  args << (countFrames ? "stream=width,height,nb_read_frames,r_frame_rate:format=duration" : "format=duration");
+  if (countFrames) args << "-count_frames";
+  p.start(ffprobe, args << "-of"
+                        << "default=nw=1" << path);
   QMap<QString, QString> found;
   if (!p.waitForFinished(-1) || p.exitCode() != 0) return found;
   for (const QString& line : QString(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
@@ -97,10 +102,11 @@ class RecordingTest : public QObject {
   }
 
   // The encoder of 24-megapixel frames is slower than the camera: frames it
-  // cannot take are left out, never written again to fill the time, and the
-  // ones it took keep their times, so the file plays as long as the
-  // recording took (within one frame of the file's rate at either end:
-  // from the first recorded frame, which came after the press, to the stop).
+  // has no time for are left out, and the ones it takes keep their times,
+  // each shown until the next one's, so the file of one whole rate plays as
+  // long as the recording took (within one frame of the file's rate: from
+  // the first recorded frame, which came after the press, to the stop). The
+  // writer may finish the file after the stop: the test waits for it.
   void aLargeCameraRecordsAsLongAsItTook() {
     QVERIFY(openCamera(kLarge));
     QCOMPARE(camera()->frameHeader().width, 6064);
@@ -124,14 +130,16 @@ class RecordingTest : public QObject {
     const qint64 stoppedMs = clock.elapsed();
     recordButton()->click();
     QVERIFY(!camera()->isRecording());
+    // Every frame handed over was one that came, at most one a file frame.
+    const qint64 taken = camera()->videoFramesWritten();
+    QVERIFY2(taken >= 2 && taken <= delivered, qPrintable(QString("%1 of %2 frames").arg(taken).arg(delivered)));
 
     QCOMPARE(filesIn(m_dir->path()), QStringList{"rec0001.mp4"});
-    const QMap<QString, QString> file = probe(m_ffprobe, m_dir->filePath("rec0001.mp4"));
+    const QString path = m_dir->filePath("rec0001.mp4");
+    QTRY_VERIFY_WITH_TIMEOUT(!probe(m_ffprobe, path, false).isEmpty(), 300000);
+    const QMap<QString, QString> file = probe(m_ffprobe, path, true);
     QCOMPARE(file.value("width"), QString("6064"));
     QCOMPARE(file.value("height"), QString("4040"));
-    const int frames = file.value("nb_read_frames").toInt();
-    QCOMPARE(qint64(frames), camera()->videoFramesWritten());
-    QVERIFY2(frames >= 2 && frames <= delivered, qPrintable(QString("%1 of %2 frames").arg(frames).arg(delivered)));
     const int fileRate = file.value("r_frame_rate").section('/', 0, 0).toInt();
     QVERIFY(fileRate >= 1);
     const double plays = file.value("duration").toDouble();
@@ -142,6 +150,11 @@ class RecordingTest : public QObject {
         plays >= fromFirst - period && plays <= fromPress + period,
         qPrintable(
             QString("plays %1 s, recorded %2 s (%3 s from the first frame)").arg(plays).arg(fromPress).arg(fromFirst)));
+    // The file holds a frame for each of its rate's periods, and no fewer
+    // than were handed to it.
+    const int frames = file.value("nb_read_frames").toInt();
+    QCOMPARE(frames, qRound(plays * fileRate));
+    QVERIFY2(frames >= taken, qPrintable(QString("%1 file frames of %2 taken").arg(frames).arg(taken)));
   }
 
   // 9568 x 6380 is more than MPEG-4 holds: nothing is recorded, no file is
