@@ -102,8 +102,8 @@ bool Video::open(int width, int height, int fps, const std::string& path) {
   // is left out rather than left to the encoder.
   m_stored = cv::Size(std::max(2, width & ~1), std::max(2, height & ~1));
   try {
-    // The codec is opened before the file is made: a size it cannot hold
-    // leaves no file behind.
+    // OpenCV opens the codec before it makes the file: a size the codec
+    // cannot hold leaves no file behind.
     m_writer.open(path, cv::CAP_FFMPEG, fourcc, double(fps), m_stored, true);
   } catch (const cv::Exception&) {
   }
