@@ -52,10 +52,10 @@ void* Palvo_OpenVideo(int width, int height, int framesPerSecond, int timeBase, 
   return palvo_video::open(width, height, framesPerSecond, utf8Path);
 }
 
+// The frame's time stamp places it in the file.
 palvo_result Palvo_WriteVideo(void* video, const void* frame, int64_t milliseconds) {
-  (void)milliseconds;
   if (!video || !frame) return kInvalidArg;
-  return palvo_video::write(video, frame) ? kOk : kFail;
+  return palvo_video::write(video, frame, milliseconds) ? kOk : kFail;
 }
 
 void* Palvo_Open(const PalvoDevice* record) { return palvo_sim::open(record); }

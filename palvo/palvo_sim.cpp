@@ -76,6 +76,7 @@ struct Camera {
   std::mutex lock;  // parameters, video handle
   std::map<int, int> params;
   void* video = nullptr;
+  std::chrono::steady_clock::time_point recordStart;  // the frames' time stamps count from it
   std::thread stream;
   std::atomic<bool> running{false};
 };
@@ -165,7 +166,9 @@ void streamLoop(Camera* camera) {
         }
         if (frame) {
           render(frame, made);
-          Palvo_WriteVideo(camera->video, frame, 0);
+          const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                                camera->recordStart);
+          Palvo_WriteVideo(camera->video, frame, int64_t(ms.count()));
         }
       }
     }
@@ -325,6 +328,7 @@ palvo_result record(void* handle, const char* utf8Path) {
   std::lock_guard<std::mutex> guard(camera->lock);
   const Size size = currentSize(camera);
   camera->video = Palvo_OpenVideo(size.width, size.height, 1000 / kFrameIntervalMs, 10000000, 100, utf8Path, 0);
+  camera->recordStart = std::chrono::steady_clock::now();
   return camera->video ? kOk : kFail;
 }
 

@@ -1,83 +1,281 @@
 #include "palvo_video.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <new>
 #include <opencv2/core.hpp>
 #include <opencv2/videoio.hpp>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace palvo_video {
 namespace {
 
 constexpr int kMaxSide = 1 << 15;
+// A close finishes the file itself while no more than this many pixels are
+// left to encode (a few small frames); more is left to the writer's thread,
+// so a stop never waits on the encoder of large frames.
+constexpr int64_t kFinishInPlacePixels = int64_t(16) << 20;
 
-struct Video {
-  cv::VideoWriter writer;
-  int width = 0;
-  int height = 0;
-  cv::Size stored;
-  cv::Mat topDown;
-  std::mutex lock;  // a frame write against close from another thread
-};
+using Clock = std::chrono::steady_clock;
+
+int64_t msBetween(Clock::time_point from, Clock::time_point to) {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(to - from).count();
+}
 
 bool endsWith(const std::string& s, const char* suffix) {
   const size_t n = std::strlen(suffix);
   return s.size() >= n && s.compare(s.size() - n, n, suffix) == 0;
 }
 
+// One file of a whole frame rate. The caller's thread only copies a frame
+// into a mailbox of one; the writer's own thread converts and encodes it.
+// A frame that comes while the mailbox is still full takes the place of the
+// one waiting, which is left out: a slow encoder costs frames, never memory
+// or the caller's time, and what it encodes is the newest. Each frame taken
+// keeps the place its time stamp gives it: the file frames before it are
+// filled with the frame before it, and at the close the last one fills the
+// file up to the stop, so the file plays as long as the recording took
+// however fast the encoder is.
+class Video {
+ public:
+  ~Video() { join(); }
+
+  bool open(int width, int height, int fps, const std::string& path);
+  // False once the file has failed or closed.
+  bool write(const void* frame, int64_t ms);
+  // Ends the recording at this moment. True when the file is finished;
+  // false when the writer's thread goes on to finish it.
+  bool close();
+  bool finished() {
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_finished;
+  }
+  void join() {
+    if (m_thread.joinable()) m_thread.join();
+  }
+
+ private:
+  void run();
+  void show();
+  bool place(int64_t slot);
+  bool put();
+  // The file frame that the caller's time `ms` falls in.
+  int64_t slotAt(int64_t ms) const { return std::max<int64_t>(0, ms - m_startMs) * m_fps / 1000; }
+
+  // Set at the opening, read by both threads.
+  int m_width = 0, m_height = 0, m_fps = 25;
+  size_t m_stride = 0, m_bytes = 0;
+  cv::Size m_stored;
+  // The writer's thread alone, once it runs.
+  cv::VideoWriter m_writer;
+  std::vector<uint8_t> m_taken;  // as the caller handed it
+  cv::Mat m_topDown;             // the last frame placed, top row first
+  bool m_ok = true;
+  std::atomic<int64_t> m_written{0};  // file frames written
+
+  std::mutex m_lock;  // everything below
+  std::condition_variable m_wake;
+  std::vector<uint8_t> m_mailbox;
+  bool m_full = false;
+  int64_t m_mailSlot = 0;
+  int64_t m_lastSlot = -1;  // of the last frame taken; -1 before the first
+  int64_t m_endSlots = 0;   // the file's length, once closed
+  bool m_failed = false, m_closing = false, m_finished = false;
+  // The file's time zero is its opening, in the caller's clock once the
+  // first frame tells how that clock stands.
+  int64_t m_startMs = 0, m_lastMs = 0;
+  Clock::time_point m_opened, m_lastArrival;
+  std::thread m_thread;
+};
+
+bool Video::open(int width, int height, int fps, const std::string& path) {
+  const bool mp4 = endsWith(path, ".mp4") || endsWith(path, ".MP4");
+  const int fourcc = mp4 ? cv::VideoWriter::fourcc('m', 'p', '4', 'v') : cv::VideoWriter::fourcc('M', 'J', 'P', 'G');
+  // The codecs store colour at half resolution: an odd last column or row
+  // is left out rather than left to the encoder.
+  m_stored = cv::Size(std::max(2, width & ~1), std::max(2, height & ~1));
+  try {
+    // OpenCV opens the codec before it makes the file: a size the codec
+    // cannot hold leaves no file behind.
+    m_writer.open(path, cv::CAP_FFMPEG, fourcc, double(fps), m_stored, true);
+  } catch (const cv::Exception&) {
+  }
+  if (!m_writer.isOpened()) return false;
+  m_width = width;
+  m_height = height;
+  m_fps = fps;
+  m_stride = size_t(((width * 24 + 31) / 32) * 4);
+  m_bytes = m_stride * size_t(height);
+  m_opened = Clock::now();
+  m_thread = std::thread(&Video::run, this);
+  return true;
+}
+
+bool Video::write(const void* frame, int64_t ms) {
+  std::lock_guard<std::mutex> guard(m_lock);
+  if (m_failed || m_closing) return false;
+  const Clock::time_point now = Clock::now();
+  // The first frame shows from the opening on, so the file plays from the
+  // press that started it.
+  if (m_lastSlot < 0) m_startMs = ms - msBetween(m_opened, now);
+  m_lastMs = ms;
+  m_lastArrival = now;
+  // Frames stamped closer than the file's rate still each get a place of
+  // their own (one left out keeps it too): the file runs ahead until the
+  // stamps catch up.
+  const int64_t slot = m_lastSlot < 0 ? 0 : std::max(m_lastSlot + 1, slotAt(ms));
+  m_mailbox.resize(m_bytes);
+  std::memcpy(m_mailbox.data(), frame, m_bytes);
+  m_full = true;
+  m_mailSlot = m_lastSlot = slot;
+  m_wake.notify_one();
+  return true;
+}
+
+// One file frame of the last frame placed; after a failure nothing more.
+bool Video::put() {
+  if (!m_ok) return false;
+  try {
+    m_writer.write(m_topDown(cv::Rect(cv::Point(0, 0), m_stored)));
+  } catch (const cv::Exception&) {
+    m_ok = false;
+  }
+  ++m_written;
+  return m_ok;
+}
+
+// The frame just taken becomes the one the file shows.
+void Video::show() {
+  if (m_topDown.empty()) {
+    m_topDown.create(std::max(m_height, 2), std::max(m_width, 2), CV_8UC3);
+    m_topDown.setTo(cv::Scalar::all(0));
+  }
+  const cv::Mat pulled(m_height, m_width, CV_8UC3, m_taken.data(), m_stride);
+  try {
+    cv::flip(pulled, m_topDown(cv::Rect(0, 0, m_width, m_height)), 0);
+  } catch (const cv::Exception&) {
+    m_ok = false;
+  }
+}
+
+// The frame just taken goes to `slot`; the file frames up to it show the
+// one before it (the first frame shows from the opening on).
+bool Video::place(int64_t slot) {
+  if (m_topDown.empty()) show();
+  while (m_ok && m_written < slot) put();
+  show();
+  return put();
+}
+
+void Video::run() {
+  for (;;) {
+    int64_t slot = 0;
+    {
+      std::unique_lock<std::mutex> guard(m_lock);
+      m_wake.wait(guard, [this] { return m_full || m_closing; });
+      if (!m_full) break;
+      m_taken.swap(m_mailbox);
+      m_full = false;
+      slot = m_mailSlot;
+    }
+    if (!place(slot)) {
+      std::lock_guard<std::mutex> guard(m_lock);
+      m_failed = true;
+    }
+  }
+  int64_t end = 0;
+  {
+    std::lock_guard<std::mutex> guard(m_lock);
+    end = m_endSlots;
+  }
+  // The last frame shows until the stop. A close has no one to tell of a
+  // failure: what was written stays.
+  while (m_ok && m_written < end) put();
+  m_writer.release();
+  m_taken = std::vector<uint8_t>();
+  m_topDown.release();
+  std::lock_guard<std::mutex> guard(m_lock);
+  m_mailbox = std::vector<uint8_t>();
+  m_finished = true;
+}
+
+bool Video::close() {
+  int64_t left = 0;
+  {
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_closing = true;
+    if (m_lastSlot >= 0) {
+      const int64_t stopMs = m_lastMs + msBetween(m_lastArrival, Clock::now());
+      const int64_t stopSlots = (std::max<int64_t>(0, stopMs - m_startMs) * m_fps + 500) / 1000;
+      m_endSlots = std::max(m_lastSlot + 1, stopSlots);
+    }
+    left = m_endSlots - m_written;
+  }
+  m_wake.notify_one();
+  if (left * int64_t(m_stored.area()) > kFinishInPlacePixels) return false;
+  join();
+  return true;
+}
+
+// Files still being finished after their close. Those done are let go at
+// the next close; the library's unloading waits for the rest, so no file
+// is left cut short.
+class Finishing {
+ public:
+  ~Finishing() {
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_videos.clear();
+  }
+  void add(Video* video) {
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_videos.erase(
+        std::remove_if(m_videos.begin(), m_videos.end(), [](const std::unique_ptr<Video>& v) { return v->finished(); }),
+        m_videos.end());
+    m_videos.emplace_back(video);
+  }
+
+ private:
+  std::mutex m_lock;
+  std::vector<std::unique_ptr<Video>> m_videos;
+};
+
+Finishing& finishing() {
+  static Finishing videos;
+  return videos;
+}
+
 }  // namespace
 
 void* open(int width, int height, int framesPerSecond, const char* utf8Path) {
   if (!utf8Path || !*utf8Path || width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return nullptr;
-  const std::string path(utf8Path);
-  const bool mp4 = endsWith(path, ".mp4") || endsWith(path, ".MP4");
-  const int fourcc = mp4 ? cv::VideoWriter::fourcc('m', 'p', '4', 'v') : cv::VideoWriter::fourcc('M', 'J', 'P', 'G');
-  const double fps = framesPerSecond >= 1 ? framesPerSecond : 25.0;
   auto* video = new (std::nothrow) Video;
   if (!video) return nullptr;
-  // The codecs store colour at half resolution: an odd last column or row
-  // is left out rather than left to the encoder.
-  video->stored = cv::Size(std::max(2, width & ~1), std::max(2, height & ~1));
-  try {
-    video->writer.open(path, cv::CAP_FFMPEG, fourcc, fps, video->stored, true);
-  } catch (const cv::Exception&) {
-  }
-  if (!video->writer.isOpened()) {
+  if (!video->open(width, height, framesPerSecond >= 1 ? framesPerSecond : 25, utf8Path)) {
     delete video;
     return nullptr;
   }
-  video->width = width;
-  video->height = height;
-  video->topDown.create(std::max(height, 2), std::max(width, 2), CV_8UC3);
-  video->topDown.setTo(cv::Scalar::all(0));
   return video;
 }
 
-bool write(void* handle, const void* frame) {
+bool write(void* handle, const void* frame, int64_t milliseconds) {
   auto* video = static_cast<Video*>(handle);
-  if (!video || !frame) return false;
-  std::lock_guard<std::mutex> guard(video->lock);
-  const size_t stride = size_t(((video->width * 24 + 31) / 32) * 4);
-  const cv::Mat pulled(video->height, video->width, CV_8UC3, const_cast<void*>(frame), stride);
-  try {
-    cv::flip(pulled, video->topDown(cv::Rect(0, 0, video->width, video->height)), 0);
-    video->writer.write(video->topDown(cv::Rect(cv::Point(0, 0), video->stored)));
-  } catch (const cv::Exception&) {
-    return false;
-  }
-  return true;
+  return video && frame && video->write(frame, milliseconds);
 }
 
 void close(void* handle) {
   auto* video = static_cast<Video*>(handle);
   if (!video) return;
-  {
-    std::lock_guard<std::mutex> guard(video->lock);
-    video->writer.release();
-  }
-  delete video;
+  if (video->close())
+    delete video;
+  else
+    finishing().add(video);
 }
 
 }  // namespace palvo_video

@@ -103,12 +103,15 @@ class OxCamera : public QObject {
   const uchar* frameBuffer() const { return m_frame; }
   bool previewEqualsStill() const { return m_sameResolutions; }
   bool isRecording() const { return m_recording; }
-  // Frames the current (or last) recording wrote into its file: as many
-  // as the file's clock moved on, not one per frame that came.
+  // Frames the current (or last) recording handed to its file's writer:
+  // at most one per file frame.
   qint64 videoFramesWritten() const {
     std::lock_guard<std::mutex> lock(m_recordMutex);
-    return m_videoClock.written();
+    return m_videoFramesTaken;
   }
+  // Why the last recording was refused for its size (startedRecVideo(2)),
+  // with the resolutions that can be recorded.
+  const QString& recordRefusal() const { return m_recordRefusal; }
   uint32_t frameCount() const { return m_frameCount; }
   const QList<QSize>& resolutions() const { return m_resolutions; }
   QSize getMaxResolution() const;
@@ -301,6 +304,7 @@ class OxCamera : public QObject {
   }
   void reportPreviewFailure() { emit sendEvent(kEvtError, kCamErrPreview); }
   QString getRecordFilePath() const;
+  void refuseRecording(const QSize& size, int fps, const QString& suffix);
 
   // Frame buffer (24 bits, rows padded to 4 bytes) and its header.
   void allocFrame(int width, int height);
@@ -320,6 +324,7 @@ class OxCamera : public QObject {
   float m_displayFps = 25.0f;
   OxRecentRate m_recentRate;
   OxVideoClock m_videoClock;
+  qint64 m_videoFramesTaken = 0;
   bool m_sameResolutions = false;
   bool m_capturePending = false;
   bool m_recording = false;
@@ -334,6 +339,7 @@ class OxCamera : public QObject {
   void* m_video = nullptr;
   int m_recordStartMs = -1;
   QString m_recordFile;
+  QString m_recordRefusal;
   std::optional<TriggerOption> m_triggerOption;
   mutable std::mutex m_recordMutex;
   OxDfc* m_dfc = nullptr;

@@ -1,10 +1,35 @@
 // Recording through the second library, shared by the kinds whose frames
 // reach the GUI thread as pulled buffers.
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+#include <QTemporaryDir>
 #include <QTime>
 
 #include "camera/camera.h"
 #include "common/file_names.h"
+#include "common/lang.h"
 #include "common/sdk_table.h"
+
+namespace {
+// The camera's resolutions that the second library's writer opens a file of
+// this kind for, tried in a folder of their own.
+QStringList recordableSizes(const QList<QSize>& sizes, int fps, const QString& suffix) {
+  QStringList recordable;
+  QTemporaryDir dir;
+  if (!dir.isValid()) return recordable;
+  const QByteArray path = QDir(dir.path()).filePath("probe." + suffix).toUtf8();
+  for (const QSize& size : sizes) {
+    const QString text = QString("%1 x %2").arg(size.width()).arg(size.height());
+    if (recordable.contains(text)) continue;
+    void* video = sdkCall<kSlotPalvoOpenVideo>(size.width(), size.height(), fps, 10000000, 100, path.constData(), 0);
+    if (!video) continue;
+    sdkCall<kSlotPalvoCloseVideo>(video);
+    recordable << text;
+  }
+  return recordable;
+}
+}  // namespace
 
 void OxCamera::startRecord(int width, int height) {
   if (m_recording) {
@@ -22,12 +47,13 @@ void OxCamera::startRecord(int width, int height) {
   void* video = sdkCall<kSlotPalvoOpenVideo>(width, height, fps, 10000000, 100, path.toUtf8().constData(), 0);
   if (!video) {
     releaseReservedPath(path);
-    emit startedRecVideo(1);
+    refuseRecording(QSize(width, height), fps, QFileInfo(path).suffix());
     return;
   }
   {
     std::lock_guard<std::mutex> lock(m_recordMutex);
     m_video = video;
+    m_videoFramesTaken = 0;
     m_videoClock.start(fps, m_frameClock.isValid() ? m_frameClock.elapsed() : 0);
     m_recordStartMs = QTime::currentTime().msecsSinceStartOfDay();
     m_recording = true;
@@ -41,15 +67,33 @@ void OxCamera::noteFrameArrival() {
   m_recentRate.frameArrived(m_frameClock.isValid() ? m_frameClock.elapsed() : 0);
 }
 
-// The file's rate is whole, the camera's pace need not be: the frame goes
-// in as often as the file's clock moved on, so the file plays as long as
-// the recording took.
+// A file that cannot be opened at this size, while other resolutions of the
+// camera can, is refused for its size, and the user learns which ones can
+// be recorded; any other failure is the plain one.
+void OxCamera::refuseRecording(const QSize& size, int fps, const QString& suffix) {
+  const QStringList recordable = recordableSizes(m_resolutions, fps, suffix);
+  const QString text = QString("%1 x %2").arg(size.width()).arg(size.height());
+  if (recordable.isEmpty() || recordable.contains(text)) {
+    m_recordRefusal.clear();
+    emit startedRecVideo(1);
+    return;
+  }
+  m_recordRefusal = formatLangText(langText("ids_recordtoolarge"), {text, recordable.join(", ")});
+  emit startedRecVideo(2);
+}
+
+// Each frame goes in once with the time it came at, and the writer keeps it
+// on screen until the next one's time, so the file plays as long as the
+// recording took at any pace. A frame that falls in a file frame already
+// covered is not handed over; the writer only copies it and encodes on a
+// thread of its own (leaving out what it has no time for), so this thread
+// never waits for the encoder.
 void OxCamera::writeVideoFrame(const uchar* frame) {
   std::lock_guard<std::mutex> lock(m_recordMutex);
   if (!m_recording || !m_video) return;
   const qint64 ms = m_frameClock.isValid() ? m_frameClock.elapsed() : 0;
-  for (int copies = m_videoClock.copiesAt(ms); copies > 0; --copies)
-    sdkCall<kSlotPalvoWriteVideo>(m_video, frame, int64_t(ms));
+  if (m_videoClock.copiesAt(ms) == 0) return;
+  if (sdkCall<kSlotPalvoWriteVideo>(m_video, frame, int64_t(ms)) == 0) ++m_videoFramesTaken;
 }
 
 void OxCamera::stopRecord() {

@@ -1,10 +1,11 @@
 #pragma once
 // A video file plays at one whole frame rate, while frames arrive at
 // whatever pace the camera keeps (7.5 or 0.77 frames a second are common).
-// Each arriving frame therefore goes into the file as often as the file's
-// clock has moved on since recording began: a frame shows until the next
-// one came, and the file plays as long as the recording took, whatever
-// rate it was opened with.
+// Each arriving frame therefore stands for as many file frames as the
+// file's clock has moved on since recording began (the writer places it by
+// its time stamp): a frame shows until the next one came, and the file
+// plays as long as the recording took, whatever rate it was opened with. A
+// frame that stands for none is not written.
 
 #include <QtGlobal>
 
@@ -18,8 +19,8 @@ class OxVideoClock {
     m_written = 0;
   }
 
-  // How many times the frame arriving at `ms` is written: the file frames
-  // due by then and not yet written; none while the file is ahead.
+  // How many file frames the frame arriving at `ms` stands for: those due
+  // by then and not yet covered; none while the file is ahead.
   int copiesAt(qint64 ms) {
     const qint64 elapsed = qMax<qint64>(0, ms - m_startMs);
     const qint64 due = elapsed * m_fps / 1000 + 1;

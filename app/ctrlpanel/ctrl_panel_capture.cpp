@@ -9,6 +9,7 @@
 #include "common/buildinfo.h"
 #include "common/file_names.h"
 #include "common/lang.h"
+#include "common/message_box.h"
 #include "context/context.h"
 #include "ctrlpanel/ctrl_panel.h"
 #include "imagepro/image_files.h"
@@ -63,7 +64,13 @@ void OxCtrlPanel::onShowWatermark(QString text) {
   if (m_liveView) m_liveView->setOverlayText(text);
 }
 
+// Flag 2: the size is one the video format cannot hold; the camera says
+// which of its resolutions can be recorded.
 void OxCtrlPanel::onStartedRecVideo(int flag) {
+  if (flag == 2 && m_camera) {
+    OxMessageBox(window(), m_camera->recordRefusal(), kMsgOk, kMsgOk).execBox();
+    return;
+  }
   if (flag != 0) {
     emit errorOccured(eErrors(5));
     return;
