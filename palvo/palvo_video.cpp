@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <memory>
@@ -23,12 +22,6 @@ constexpr int kMaxSide = 1 << 15;
 // so a stop never waits on the encoder of large frames.
 constexpr int64_t kFinishInPlacePixels = int64_t(16) << 20;
 
-using Clock = std::chrono::steady_clock;
-
-int64_t msBetween(Clock::time_point from, Clock::time_point to) {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(to - from).count();
-}
-
 bool endsWith(const std::string& s, const char* suffix) {
   const size_t n = std::strlen(suffix);
   return s.size() >= n && s.compare(s.size() - n, n, suffix) == 0;
@@ -39,10 +32,11 @@ bool endsWith(const std::string& s, const char* suffix) {
 // A frame that comes while the mailbox is still full takes the place of the
 // one waiting, which is left out: a slow encoder costs frames, never memory
 // or the caller's time, and what it encodes is the newest. Each frame taken
-// keeps the place its time stamp gives it: the file frames before it are
-// filled with the frame before it, and at the close the last one fills the
-// file up to the stop, so the file plays as long as the recording took
-// however fast the encoder is.
+// keeps the place its time stamp gives it, counted from the first frame's:
+// the file frames before it are filled with the frame before it, and the
+// last one shows for one, so the file plays as long as the recording took
+// however fast the encoder is, and holds the file frames the caller's own
+// clock counts from the same stamps.
 class Video {
  public:
   ~Video() { join(); }
@@ -88,10 +82,8 @@ class Video {
   int64_t m_lastSlot = -1;  // of the last frame taken; -1 before the first
   int64_t m_endSlots = 0;   // the file's length, once closed
   bool m_failed = false, m_closing = false, m_finished = false;
-  // The file's time zero is its opening, in the caller's clock once the
-  // first frame tells how that clock stands.
-  int64_t m_startMs = 0, m_lastMs = 0;
-  Clock::time_point m_opened, m_lastArrival;
+  // The file's time zero: the first frame's time stamp.
+  int64_t m_startMs = 0;
   std::thread m_thread;
 };
 
@@ -113,7 +105,6 @@ bool Video::open(int width, int height, int fps, const std::string& path) {
   m_fps = fps;
   m_stride = size_t(((width * 24 + 31) / 32) * 4);
   m_bytes = m_stride * size_t(height);
-  m_opened = Clock::now();
   m_thread = std::thread(&Video::run, this);
   return true;
 }
@@ -121,12 +112,7 @@ bool Video::open(int width, int height, int fps, const std::string& path) {
 bool Video::write(const void* frame, int64_t ms) {
   std::lock_guard<std::mutex> guard(m_lock);
   if (m_failed || m_closing) return false;
-  const Clock::time_point now = Clock::now();
-  // The first frame shows from the opening on, so the file plays from the
-  // press that started it.
-  if (m_lastSlot < 0) m_startMs = ms - msBetween(m_opened, now);
-  m_lastMs = ms;
-  m_lastArrival = now;
+  if (m_lastSlot < 0) m_startMs = ms;
   // Frames stamped closer than the file's rate still each get a place of
   // their own (one left out keeps it too): the file runs ahead until the
   // stamps catch up.
@@ -166,7 +152,7 @@ void Video::show() {
 }
 
 // The frame just taken goes to `slot`; the file frames up to it show the
-// one before it (the first frame shows from the opening on).
+// one before it.
 bool Video::place(int64_t slot) {
   if (m_topDown.empty()) show();
   while (m_ok && m_written < slot) put();
@@ -195,8 +181,8 @@ void Video::run() {
     std::lock_guard<std::mutex> guard(m_lock);
     end = m_endSlots;
   }
-  // The last frame shows until the stop. A close has no one to tell of a
-  // failure: what was written stays.
+  // The file frames still owed at the close. A close has no one to tell of
+  // a failure: what was written stays.
   while (m_ok && m_written < end) put();
   m_writer.release();
   m_taken = std::vector<uint8_t>();
@@ -211,11 +197,7 @@ bool Video::close() {
   {
     std::lock_guard<std::mutex> guard(m_lock);
     m_closing = true;
-    if (m_lastSlot >= 0) {
-      const int64_t stopMs = m_lastMs + msBetween(m_lastArrival, Clock::now());
-      const int64_t stopSlots = (std::max<int64_t>(0, stopMs - m_startMs) * m_fps + 500) / 1000;
-      m_endSlots = std::max(m_lastSlot + 1, stopSlots);
-    }
+    m_endSlots = m_lastSlot + 1;
     left = m_endSlots - m_written;
   }
   m_wake.notify_one();

@@ -103,11 +103,11 @@ class OxCamera : public QObject {
   const uchar* frameBuffer() const { return m_frame; }
   bool previewEqualsStill() const { return m_sameResolutions; }
   bool isRecording() const { return m_recording; }
-  // Frames the current (or last) recording handed to its file's writer:
-  // at most one per file frame.
+  // The file frames the current (or last) recording's frames stand for,
+  // by their time stamps: as many as the file holds once it is finished.
   qint64 videoFramesWritten() const {
     std::lock_guard<std::mutex> lock(m_recordMutex);
-    return m_videoFramesTaken;
+    return m_videoClockStarted ? m_videoClock.written() : 0;
   }
   // Why the last recording was refused for its size (startedRecVideo(2)),
   // with the resolutions that can be recorded.
@@ -324,7 +324,8 @@ class OxCamera : public QObject {
   float m_displayFps = 25.0f;
   OxRecentRate m_recentRate;
   OxVideoClock m_videoClock;
-  qint64 m_videoFramesTaken = 0;
+  int m_videoFps = 1;
+  bool m_videoClockStarted = false;
   bool m_sameResolutions = false;
   bool m_capturePending = false;
   bool m_recording = false;

@@ -53,8 +53,8 @@ void OxCamera::startRecord(int width, int height) {
   {
     std::lock_guard<std::mutex> lock(m_recordMutex);
     m_video = video;
-    m_videoFramesTaken = 0;
-    m_videoClock.start(fps, m_frameClock.isValid() ? m_frameClock.elapsed() : 0);
+    m_videoFps = fps;
+    m_videoClockStarted = false;
     m_recordStartMs = QTime::currentTime().msecsSinceStartOfDay();
     m_recording = true;
   }
@@ -92,8 +92,11 @@ void OxCamera::writeVideoFrame(const uchar* frame) {
   std::lock_guard<std::mutex> lock(m_recordMutex);
   if (!m_recording || !m_video) return;
   const qint64 ms = m_frameClock.isValid() ? m_frameClock.elapsed() : 0;
+  // The file's time starts at its first frame, as the writer's does.
+  if (!m_videoClockStarted) m_videoClock.start(m_videoFps, ms);
+  m_videoClockStarted = true;
   if (m_videoClock.copiesAt(ms) == 0) return;
-  if (sdkCall<kSlotPalvoWriteVideo>(m_video, frame, int64_t(ms)) == 0) ++m_videoFramesTaken;
+  sdkCall<kSlotPalvoWriteVideo>(m_video, frame, int64_t(ms));
 }
 
 void OxCamera::stopRecord() {

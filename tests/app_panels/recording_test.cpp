@@ -105,7 +105,7 @@ class RecordingTest : public QObject {
   // has no time for are left out, and the ones it takes keep their times,
   // each shown until the next one's, so the file of one whole rate plays as
   // long as the recording took (within one frame of the file's rate: from
-  // the first recorded frame, which came after the press, to the stop). The
+  // the first recorded frame, which came after the press, to the last). The
   // writer may finish the file after the stop: the test waits for it.
   void aLargeCameraRecordsAsLongAsItTook() {
     QVERIFY(openCamera(kLarge));
@@ -130,9 +130,11 @@ class RecordingTest : public QObject {
     const qint64 stoppedMs = clock.elapsed();
     recordButton()->click();
     QVERIFY(!camera()->isRecording());
-    // Every frame handed over was one that came, at most one a file frame.
-    const qint64 taken = camera()->videoFramesWritten();
-    QVERIFY2(taken >= 2 && taken <= delivered, qPrintable(QString("%1 of %2 frames").arg(taken).arg(delivered)));
+    // The file frames the recorded frames stand for by their times: the
+    // file's rate follows the camera's, so about one a frame that came.
+    const qint64 owed = camera()->videoFramesWritten();
+    QVERIFY2(owed >= 2 && 4 * owed >= 3 * delivered && 3 * owed <= 4 * delivered,
+             qPrintable(QString("%1 file frames for %2 frames").arg(owed).arg(delivered)));
 
     QCOMPARE(filesIn(m_dir->path()), QStringList{"rec0001.mp4"});
     const QString path = m_dir->filePath("rec0001.mp4");
@@ -150,11 +152,11 @@ class RecordingTest : public QObject {
         plays >= fromFirst - period && plays <= fromPress + period,
         qPrintable(
             QString("plays %1 s, recorded %2 s (%3 s from the first frame)").arg(plays).arg(fromPress).arg(fromFirst)));
-    // The file holds a frame for each of its rate's periods, and no fewer
-    // than were handed to it.
+    // The file holds a frame for each of its rate's periods: those the
+    // recorded frames stand for, whatever the encoder left out.
     const int frames = file.value("nb_read_frames").toInt();
     QCOMPARE(frames, qRound(plays * fileRate));
-    QVERIFY2(frames >= taken, qPrintable(QString("%1 file frames of %2 taken").arg(frames).arg(taken)));
+    QCOMPARE(qint64(frames), owed);
   }
 
   // 9568 x 6380 is more than MPEG-4 holds: nothing is recorded, no file is
