@@ -196,7 +196,10 @@ uint32_t BandProcessors(unsigned cores) { return cores >= 4 ? 8 : cores >= 2 ? 4
 // of the frame through the full arithmetic).
 enum Vignetting { kVignetStrong, kVignetOff, kVignetCamera };
 
-// A pipeline with every stage of the raw order that has a switch on.
+// A pipeline with every stage of the raw order that has a switch on; with
+// `board`, of a camera whose board does the colour work, the host applying
+// its tone table (and level range, curve and negative), as the 102 MP
+// colour camera streams.
 template <typename T>
 struct StagePipeline {
   pl::PlModel model;
@@ -205,8 +208,9 @@ struct StagePipeline {
   std::vector<T> rawTable = std::vector<T>(pl::Pipeline<T>::kTableSize);
   pl::Pipeline<T>* p = nullptr;
 
-  StagePipeline(uint8_t demosaic, uint32_t processors, Vignetting vignetting = kVignetStrong) {
+  StagePipeline(uint8_t demosaic, uint32_t processors, Vignetting vignetting = kVignetStrong, bool board = false) {
     model.toneCurve = 1;
+    if (board) model.flags |= modelflag::kIsp;
     for (size_t i = 0; i < rawTable.size(); ++i) rawTable[i] = T(i);
     pl::PlNewParams params;
     params.model = &model;
@@ -217,6 +221,7 @@ struct StagePipeline {
     params.bayerPattern = kRggb;
     params.upsideDown = true;
     params.colorMatrix[1] = 0.1;
+    params.hostLut = board;
     params.IspWbProc = [](const int*) {};
     params.IspGammaProc = [](const void*) {};
     params.IspMatrixProc = [](const double*) {};
@@ -251,7 +256,7 @@ struct StagePipeline {
 template <typename T>
 void StageOrder(benchmark::State& state) {
   StagePipeline<T> stages(uint8_t(state.range(0)), state.range(1) ? BandProcessors(AllCores()) : 1,
-                          Vignetting(state.range(2)));
+                          Vignetting(state.range(2)), state.range(3) != 0);
   pl::Pipeline<T>* p = stages.p;
   const std::vector<T> raw = Noise<T>(kPixels, sizeof(T) == 1 ? 255 : 4095);
   std::vector<T> in(raw);
@@ -310,10 +315,14 @@ void CvCodes16(benchmark::internal::Benchmark* b) {
   for (int threads : {0, 1})
     for (int code : {kCvRggb, kCvRggbEa}) b->Args({code, threads});  // OpenCV's VNG takes 8-bit only
 }
-// Method, threads (0 = one, 1 = all cores), vignetting.
+// Method, threads (0 = one, 1 = all cores), vignetting, the board's colour
+// (1) or the host's.
 void StageArgs(benchmark::internal::Benchmark* b) {
   for (int threads : {0, 1})
-    for (int vignetting : {kVignetStrong, kVignetOff, kVignetCamera}) b->Args({0, threads, vignetting});
+    for (int vignetting : {kVignetStrong, kVignetOff, kVignetCamera}) b->Args({0, threads, vignetting, 0});
+}
+void BoardStageArgs(benchmark::internal::Benchmark* b) {
+  for (int threads : {0, 1}) b->Args({0, threads, kVignetOff, 1}), b->Args({0, threads, kVignetCamera, 1});
 }
 void VignetArgs(benchmark::internal::Benchmark* b) {
   for (int vignetting : {kVignetStrong, kVignetOff, kVignetCamera}) b->Arg(vignetting);
@@ -327,6 +336,7 @@ BENCHMARK(ColourPass)->Apply(VignetArgs)->Unit(benchmark::kMillisecond)->UseReal
 BENCHMARK_TEMPLATE(Own, uint16_t)->Apply(Methods)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_TEMPLATE(OpenCv, uint16_t)->Apply(CvCodes16)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_TEMPLATE(StageOrder, uint16_t)->Apply(StageArgs)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_TEMPLATE(StageOrder, uint16_t)->Apply(BoardStageArgs)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A smooth scene with edges, in B, G, R order.
 cv::Mat Scene(int w, int h) {

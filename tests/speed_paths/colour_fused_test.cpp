@@ -8,6 +8,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -528,6 +529,9 @@ class ColourFused16Test : public ::testing::Test {
   const double identity_[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
 };
 
+// A camera whose board does the colour work (`board`) leaves the host its
+// tables alone, which take every sample as it is, stray ones above the
+// maximum in their own entries.
 TEST_F(ColourFused16Test, MatchesTheMatrixAndTablesOfThePlainRule) {
   const uint16_t* const post[3] = {post_[0].data(), post_[1].data(), post_[2].data()};
   const double warm[9] = {1.6, -0.4, -0.2, -0.3, 1.5, -0.2, 0.0, -0.5, 1.5};
@@ -535,13 +539,15 @@ TEST_F(ColourFused16Test, MatchesTheMatrixAndTablesOfThePlainRule) {
     int hue, saturation;
     const double* matrix;
     uint8_t depth;
+    bool board = false;
   };
-  for (const Case k :
-       {Case{10, 140, identity_, 12}, Case{0, 128, warm, 12}, Case{-30, 200, warm, 10}, Case{25, 90, identity_, 16}})
+  for (const Case k : {Case{10, 140, identity_, 12}, Case{0, 128, warm, 12}, Case{-30, 200, warm, 10},
+                       Case{25, 90, identity_, 16}, Case{10, 140, warm, 12, true}, Case{0, 128, identity_, 16, true}})
     for (const int width : {1, 7, 8, 9, 37, 64})
       for (const uint8_t spp : {uint8_t(3), uint8_t(4)})
         for (const bool bgr : {false, true}) {
           ColorOutput<uint16_t> c = Output(k.hue, k.saturation, k.matrix, k.depth, width, 5, spp, bgr);
+          c.cameraIsp = c.hostLut = k.board;
           const FusedColour f = PlanFusedColour16(SimdLevel::kAvx2, c);
           ASSERT_TRUE(f.usable) << "depth " << int(k.depth) << ", hue " << k.hue;
           const std::vector<uint16_t> image = Image(c);
@@ -551,7 +557,7 @@ TEST_F(ColourFused16Test, MatchesTheMatrixAndTablesOfThePlainRule) {
           c.first = fast.data();
           ApplyColourThrough(f, c, post);
           EXPECT_EQ(fast, plain) << "depth " << int(k.depth) << ", hue " << k.hue << ", width " << width << ", spp "
-                                 << int(spp) << ", bgr " << bgr;
+                                 << int(spp) << ", bgr " << bgr << ", board " << k.board;
         }
 }
 
@@ -619,16 +625,20 @@ TEST_F(ColourFused16Test, VignettingInThePassMatchesTheStagesInTurn) {
     uint8_t spp;
     bool bgr;
     const test::VignetFrame* frame;  // codes and gains of a real frame, else random codes
+    bool board = false;              // the board's colour: the tables alone
   };
   const std::vector<test::VignetFrame> frames = test::VignetFrames();
   std::vector<Case> cases;
   for (const uint8_t depth : {uint8_t(12), uint8_t(16)})
     for (const int width : {1, 7, 8, 9, 37, 64})
-      for (const uint8_t spp : {uint8_t(3), uint8_t(4)}) cases.push_back({depth, width, 5, spp, spp == 4, nullptr});
+      for (const uint8_t spp : {uint8_t(3), uint8_t(4)})
+        for (const bool board : {false, true}) cases.push_back({depth, width, 5, spp, spp == 4, nullptr, board});
   for (const test::VignetFrame& s : frames) cases.push_back({12, s.width, s.height, s.spp, false, &s});
+  cases.push_back({12, frames[0].width, frames[0].height, frames[0].spp, false, &frames[0], true});
   for (const Case& k : cases) {
     // The warm matrix's sums leave 32 bits at 16 bits a sample.
     ColorOutput<uint16_t> c = Output(10, 140, k.depth == 16 ? identity_ : warm, k.depth, k.width, k.rows, k.spp, k.bgr);
+    c.cameraIsp = c.hostLut = k.board;
     std::vector<int32_t> distance(size_t(k.width) * k.rows);
     for (int32_t& d : distance) d = int32_t(rng_() % gain.size());
     const double* gains = gain.data();
@@ -651,14 +661,15 @@ TEST_F(ColourFused16Test, VignettingInThePassMatchesTheStagesInTurn) {
         ApplyColourThrough(f, c, post, distance.data(), gains, narrow ? distance16.data() : nullptr);
         EXPECT_EQ(fast, plain) << "depth " << int(k.depth) << ", width " << k.width << ", spp " << int(k.spp)
                                << ", frame codes " << (k.frame != nullptr) << ", 16-bit distances " << narrow
-                               << ", planned gains " << planned;
+                               << ", planned gains " << planned << ", board " << k.board;
       }
   }
 }
 
 // Gains from which vignetting stores the maximum whatever the pixel, in
 // runs of codes (whole groups take the maximum without the arithmetic),
-// and the gains just under that bound and above its top.
+// and the gains just under that bound and above its top; through the
+// matrix, and through the tables alone (the board's colour).
 TEST_F(ColourFused16Test, SaturatingGainsInRunsMatchTheStagesInTurn) {
   const uint16_t* const post[3] = {post_[0].data(), post_[1].data(), post_[2].data()};
   for (const uint8_t depth : {uint8_t(12), uint8_t(16)}) {
@@ -679,9 +690,11 @@ TEST_F(ColourFused16Test, SaturatingGainsInRunsMatchTheStagesInTurn) {
                                       std::numeric_limits<double>::quiet_NaN(),
                                       1.0};
     for (const int run : {8, 11, 24})
-      for (const auto& [spp, bgr] :
-           {std::pair{uint8_t(3), false}, std::pair{uint8_t(3), true}, std::pair{uint8_t(4), true}}) {
+      for (const auto& [spp, bgr, board] : {std::tuple{uint8_t(3), false, false}, std::tuple{uint8_t(3), true, false},
+                                            std::tuple{uint8_t(4), true, false}, std::tuple{uint8_t(3), true, true},
+                                            std::tuple{uint8_t(4), false, true}}) {
         ColorOutput<uint16_t> c = Output(10, 140, identity_, depth, 37, 4, spp, bgr);
+        c.cameraIsp = c.hostLut = board;
         std::vector<int32_t> distance(size_t(c.width) * c.rows);
         for (size_t i = 0; i < distance.size(); ++i) distance[i] = int32_t((i / size_t(run)) % gain.size());
         std::vector<uint16_t> image = Image(c);
@@ -709,13 +722,13 @@ TEST_F(ColourFused16Test, SaturatingGainsInRunsMatchTheStagesInTurn) {
           c.first = fast.data();
           ApplyColourThrough(f, c, post, distance.data(), gain.data());
           EXPECT_EQ(fast, plain) << "depth " << int(depth) << ", run " << run << ", spp " << int(spp) << ", bgr " << bgr
-                                 << ", planned gains " << planned;
+                                 << ", planned gains " << planned << ", board " << board;
           if (spp != 3) continue;
           std::vector<uint8_t> out(pitch8 * c.rows, 0x5A);
           fast = image;
           ApplyColourThroughTo8(f, c, post, post8, out.data(), shift, false, distance.data(), gain.data());
           EXPECT_EQ(out, expected) << "8-bit rows, depth " << int(depth) << ", run " << run << ", bgr " << bgr
-                                   << ", planned gains " << planned;
+                                   << ", planned gains " << planned << ", board " << board;
         }
       }
   }
@@ -753,47 +766,51 @@ TEST_F(ColourFused16Test, BlackJustUnderTheMaximumTakesTheDoubleRule) {
 // Straight into 8-bit rows: the stages in turn, then the 16-to-8
 // conversion and the negative, with and without vignetting (stray samples
 // above the maximum take the plain rule inside the pass, and, without
-// vignetting, go into the matrix as the 0 their products hold).
+// vignetting, go into the matrix as the 0 their products hold). The
+// board's colour takes the tables alone, without vignetting four pixels at
+// a time, and the pixels after them.
 TEST_F(ColourFused16Test, EightBitOutputMatchesTheStagesThenTheConversion) {
   const uint16_t* const post[3] = {post_[0].data(), post_[1].data(), post_[2].data()};
   const std::vector<double> gain = Gains(rng_);
   const double warm[9] = {1.6, -0.4, -0.2, -0.3, 1.5, -0.2, 0.0, -0.5, 1.5};
   for (const uint8_t depth : {uint8_t(12), uint8_t(16)})
-    for (const int width : {1, 7, 9, 37, 64})
+    for (const int width : {1, 4, 5, 7, 9, 37, 64})
       for (const bool vignet : {false, true})
-        for (const bool negate : {false, true}) {
-          const bool bgr = width % 2 == 1;
-          ColorOutput<uint16_t> c = Output(10, 140, depth == 16 ? identity_ : warm, depth, width, 3, 3, bgr);
-          const FusedColour f = PlanFusedColour16(SimdLevel::kAvx2, c);
-          ASSERT_TRUE(f.usable);
-          const unsigned shift = depth - 8u;
-          std::vector<uint8_t> tables(3 * 65536);
-          for (size_t i = 0; i < tables.size(); ++i) {
-            const uint8_t v = uint8_t(post[i / 65536][i % 65536] >> shift);
-            tables[i] = negate ? uint8_t(255 - v) : v;
-          }
-          const uint8_t* const post8[3] = {tables.data(), tables.data() + 65536, tables.data() + 2 * 65536};
-          std::vector<int32_t> distance(size_t(width) * c.rows);
-          for (int32_t& d : distance) d = int32_t(rng_() % gain.size());
-          const std::vector<uint16_t> image = Image(c);
-          std::vector<uint16_t> plain = image;
-          if (vignet) ApplyVignet(plain.data(), width, c.rows, distance.data(), gain.data(), depth, 3, bgr);
-          c.first = plain.data();
-          ApplyColorOutputThrough(c, post);
-          const size_t pitch8 = PaddedPitch8(size_t(width) * 3), pitch16 = PaddedPitch16(size_t(width) * 3);
-          std::vector<uint8_t> expected(pitch8 * c.rows, 0x5A), out(pitch8 * c.rows, 0x5A);
-          for (int y = 0; y < c.rows; ++y)
-            for (size_t i = 0; i < size_t(width) * 3; ++i) {
-              const uint8_t v = uint8_t(plain[y * pitch16 + i] >> shift);
-              expected[y * pitch8 + i] = negate ? uint8_t(255 - v) : v;
+        for (const bool negate : {false, true})
+          for (const bool board : {false, true}) {
+            const bool bgr = width % 2 == 1;
+            ColorOutput<uint16_t> c = Output(10, 140, depth == 16 ? identity_ : warm, depth, width, 3, 3, bgr);
+            c.cameraIsp = c.hostLut = board;
+            const FusedColour f = PlanFusedColour16(SimdLevel::kAvx2, c);
+            ASSERT_TRUE(f.usable);
+            const unsigned shift = depth - 8u;
+            std::vector<uint8_t> tables(3 * 65536);
+            for (size_t i = 0; i < tables.size(); ++i) {
+              const uint8_t v = uint8_t(post[i / 65536][i % 65536] >> shift);
+              tables[i] = negate ? uint8_t(255 - v) : v;
             }
-          std::vector<uint16_t> fast = image;
-          c.first = fast.data();
-          ApplyColourThroughTo8(f, c, post, post8, out.data(), shift, negate, vignet ? distance.data() : nullptr,
-                                vignet ? gain.data() : nullptr);
-          EXPECT_EQ(out, expected) << "depth " << int(depth) << ", width " << width << ", vignetting " << vignet
-                                   << ", negative " << negate << ", bgr " << bgr;
-        }
+            const uint8_t* const post8[3] = {tables.data(), tables.data() + 65536, tables.data() + 2 * 65536};
+            std::vector<int32_t> distance(size_t(width) * c.rows);
+            for (int32_t& d : distance) d = int32_t(rng_() % gain.size());
+            const std::vector<uint16_t> image = Image(c);
+            std::vector<uint16_t> plain = image;
+            if (vignet) ApplyVignet(plain.data(), width, c.rows, distance.data(), gain.data(), depth, 3, bgr);
+            c.first = plain.data();
+            ApplyColorOutputThrough(c, post);
+            const size_t pitch8 = PaddedPitch8(size_t(width) * 3), pitch16 = PaddedPitch16(size_t(width) * 3);
+            std::vector<uint8_t> expected(pitch8 * c.rows, 0x5A), out(pitch8 * c.rows, 0x5A);
+            for (int y = 0; y < c.rows; ++y)
+              for (size_t i = 0; i < size_t(width) * 3; ++i) {
+                const uint8_t v = uint8_t(plain[y * pitch16 + i] >> shift);
+                expected[y * pitch8 + i] = negate ? uint8_t(255 - v) : v;
+              }
+            std::vector<uint16_t> fast = image;
+            c.first = fast.data();
+            ApplyColourThroughTo8(f, c, post, post8, out.data(), shift, negate, vignet ? distance.data() : nullptr,
+                                  vignet ? gain.data() : nullptr);
+            EXPECT_EQ(out, expected) << "depth " << int(depth) << ", width " << width << ", vignetting " << vignet
+                                     << ", negative " << negate << ", bgr " << bgr << ", board " << board;
+          }
 }
 
 // Pixels whose value at a gain of exactly 1 is a whole number in some
@@ -889,8 +906,9 @@ TEST_F(ColourFused16Test, PixelsNearWholeNumbersAndClampsMatchTheStagesInTurn) {
   }
 }
 
-// Without the matrix, with a saturated entry inside the sample range, with
-// sums that leave 32 bits or without AVX2 the plain rule stays.
+// Without the matrix (but for the board's colour), with a saturated entry
+// inside the sample range, with sums that leave 32 bits or without AVX2 the
+// plain rule stays.
 TEST_F(ColourFused16Test, UnusableSettingsKeepThePlainRule) {
   ColorOutput<uint16_t> c = Output(10, 140, identity_, 12, 8, 1, 3, false);
   EXPECT_TRUE(PlanFusedColour16(SimdLevel::kAvx2, c).usable);
@@ -905,6 +923,14 @@ TEST_F(ColourFused16Test, UnusableSettingsKeepThePlainRule) {
   EXPECT_TRUE(PlanFusedColour16(SimdLevel::kAvx2, Output(0, 128, strong, 12, 8, 1, 3, false)).usable);
   c = Output(0, 128, identity_, 12, 8, 1, 3, false);
   c.colorMatrix = false;
+  EXPECT_FALSE(PlanFusedColour16(SimdLevel::kAvx2, c).usable);
+  // The board's colour, the host applying the tables alone: the tables'
+  // pass, unless the tables miss some 16-bit value or AVX2 is absent.
+  c.cameraIsp = c.hostLut = true;
+  EXPECT_TRUE(PlanFusedColour16(SimdLevel::kAvx2, c).usable);
+  EXPECT_FALSE(PlanFusedColour16(SimdLevel::kAvx2, c).matrix);
+  EXPECT_FALSE(PlanFusedColour16(SimdLevel::kSse41, c).usable);
+  c.tableSize = 4096;
   EXPECT_FALSE(PlanFusedColour16(SimdLevel::kAvx2, c).usable);
 }
 

@@ -158,19 +158,25 @@ TEST_F(FusedFrameTest, VectorAndBandedRunsMatchThePlainOne) {
 // without; stray samples above the 12-bit maximum send their pixels down the
 // plain rule inside the vector pass, or without vignetting go into its
 // matrix as the 0 their products hold. Without the 16-bit image the 8-bit
-// output comes straight from the colour pass.
+// output comes straight from the colour pass. A camera whose board does the
+// colour work takes the host's tables alone, strays in their own entries.
 TEST_F(FusedFrameTest, SixteenBitVectorAndBandedRunsMatchThePlainOne) {
   Layout off, offNarrow;
   off.vignet = offNarrow.vignet = false;
   offNarrow.wide = false;
-  for (const Layout& layout : {Layout{}, off, offNarrow})
+  Layout board, boardNarrow, boardOff, boardOffNarrow;
+  board.isp = boardNarrow.isp = boardOff.isp = boardOffNarrow.isp = true;
+  boardNarrow.wide = boardOffNarrow.wide = false;
+  boardOff.vignet = boardOffNarrow.vignet = false;
+  for (const Layout& layout : {Layout{}, off, offNarrow, board, boardNarrow, boardOff, boardOffNarrow})
     for (const uint8_t channels : {uint8_t(3), uint8_t(4)})
       for (const bool bgr : {false, true}) {
         const std::vector<uint8_t> plain = Process<uint16_t>({false, 1}, channels, bgr, 0, layout);
         for (const Form form : {Form{true, 1}, Form{true, 8}})
           EXPECT_EQ(Process<uint16_t>(form, channels, bgr, 0, layout), plain)
               << "simd " << form.simd << ", processors " << form.processors << ", channels " << int(channels)
-              << ", bgr " << bgr << ", vignetting " << layout.vignet << ", 16-bit image " << layout.wide;
+              << ", bgr " << bgr << ", vignetting " << layout.vignet << ", 16-bit image " << layout.wide
+              << ", board's colour " << layout.isp;
       }
 }
 

@@ -621,9 +621,10 @@ bool NarrowsInColourPass(Pipeline<T>* p, const ColourPlan<T>& plan, void* out, N
     } catch (const std::bad_alloc&) {
       return false;
     }
-    // The vector pass reads no entry past the sample maximum (the groups it
-    // leaves take the 16-bit tables).
-    const size_t used = std::min<size_t>(n, SampleMax<T>(p->bitDepth) + size_t{1});
+    // Through the matrix the vector pass reads no entry past the sample
+    // maximum (the groups it leaves take the 16-bit tables); without it a
+    // stray sample above the maximum reads its own entry.
+    const size_t used = plan.fused->matrix ? std::min<size_t>(n, SampleMax<T>(p->bitDepth) + size_t{1}) : n;
     for (size_t k = 0; k < 3; ++k)
       for (size_t i = k * n; i < k * n + used; ++i) {
         const uint8_t v = uint8_t(plan.post[i] >> shift);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 
 #include "pipeline/core/stages.h"
@@ -51,6 +52,27 @@ void SetGains(FusedColour& f, const double* gain, size_t count) {
   f.gain = gain;
   f.gainM1.resize(gain ? count : 0);
   for (size_t i = 0; i < f.gainM1.size(); ++i) f.gainM1[i] = float(gain[i] - 1.0);
+}
+
+// The tables alone (t[k] for sample k of a pixel) over a row of `width`
+// three-sample pixels into 8-bit samples: four pixels woven into one 8-byte
+// and one 4-byte store (the processor is little-endian), which beats a
+// store a sample and the vector body's lane extracts where nothing else is
+// computed.
+void TablesTo8(const uint16_t* s, uint8_t* q, size_t width, const uint8_t* const t[3]) {
+  // Written out: the samples' tables are then known without unrolling.
+  const uint8_t *t0 = t[0], *t1 = t[1], *t2 = t[2];
+  uint8_t* const end = q + width * 3;
+  for (; q + 12 <= end; q += 12, s += 12) {
+    const uint64_t low = uint64_t(t0[s[0]]) | uint64_t(t1[s[1]]) << 8 | uint64_t(t2[s[2]]) << 16 |
+                         uint64_t(t0[s[3]]) << 24 | uint64_t(t1[s[4]]) << 32 | uint64_t(t2[s[5]]) << 40 |
+                         uint64_t(t0[s[6]]) << 48 | uint64_t(t1[s[7]]) << 56;
+    const uint32_t high =
+        uint32_t(t2[s[8]]) | uint32_t(t0[s[9]]) << 8 | uint32_t(t1[s[10]]) << 16 | uint32_t(t2[s[11]]) << 24;
+    std::memcpy(q, &low, sizeof low);
+    std::memcpy(q + 8, &high, sizeof high);
+  }
+  for (; q < end; q += 3, s += 3) q[0] = t0[s[0]], q[1] = t1[s[1]], q[2] = t2[s[2]];
 }
 
 }  // namespace
@@ -162,13 +184,26 @@ void PlanFusedColour16Into(FusedColour& f, SimdLevel level, const ColorOutput<ui
   std::fill(std::begin(f.coef), std::end(f.coef), 0);
   f.gain = nullptr;
   const uint32_t max = SampleMax<uint16_t>(c.depth);
-  if (level < SimdLevel::kAvx2 || c.spp < 3 || c.tableSize <= max || !ColorOutputUsesMatrix(c)) return;
-  // The tables are filled up to the sample maximum; a stray sample above it
-  // takes the products left beyond, which the vector body knows only when
-  // they are all 0 (else the sample sends its group down the plain rule).
-  if (!LinearProducts(c, max + 1, f.coef)) return;
-  f.matrix = true;
-  f.straysZero = ZeroProductsFrom(c, size_t{max} + 1, zeroFrom);
+  if (level < SimdLevel::kAvx2 || c.spp < 3 || c.tableSize <= max) return;
+  if (ColorOutputUsesMatrix(c)) {
+    // The tables are filled up to the sample maximum; a stray sample above
+    // it takes the products left beyond, which the vector body knows only
+    // when they are all 0 (else the sample sends its group down the plain
+    // rule).
+    if (!LinearProducts(c, max + 1, f.coef)) return;
+    f.matrix = true;
+    f.straysZero = ZeroProductsFrom(c, size_t{max} + 1, zeroFrom);
+  } else if (c.cameraIsp && c.tableSize > 0xFFFF) {
+    // A camera whose board does the colour work leaves the host its tables
+    // alone, which cover every 16-bit value, stray samples included. The
+    // vector body takes them through the identity matrix, out of which its
+    // vignetted samples (0 .. max) come as they went in; a stray sample
+    // above the maximum sends its group to the plain rule (without
+    // vignetting the tables are looked up straight instead).
+    f.coef[0] = f.coef[4] = f.coef[8] = 1 << 14;
+  } else {
+    return;
+  }
   f.bgr = c.bgr;
   f.spp = c.spp;
   f.vignetInside = !vec::HasBytePermute();
@@ -181,7 +216,9 @@ void ApplyColourThrough(const FusedColour& f, const ColorOutput<uint16_t>& c, co
                         const int32_t* distance, const double* gain, const uint16_t* distance16) {
   if (!gain) distance = nullptr;
   if (!distance) distance16 = nullptr;
-  if (!f.usable) {
+  // In place, the tables alone take the plain rule: the vector body's lane
+  // extracts would only slow it.
+  if (!f.usable || (!f.matrix && !distance)) {
     if (distance) ApplyVignet(c.first, c.width, c.rows, distance, gain, c.depth, c.spp, c.bgr);
     return ApplyColorOutputThrough(c, post);
   }
@@ -217,6 +254,7 @@ void ApplyColourThroughTo8(const FusedColour& f, const ColorOutput<uint16_t>& c,
   const size_t width = size_t(c.width);
   const uint32_t max = SampleMax<uint16_t>(c.depth);
   const bool vector = f.usable && f.spp == 3 && c.spp == 3;
+  const uint8_t* const inOrder[3] = {post8[c.bgr ? 2 : 0], post8[1], post8[c.bgr ? 0 : 2]};
   ColorOutput<uint16_t> plain = c;
   plain.rows = 1;
   for (int y = 0; y < c.rows; ++y) {
@@ -224,6 +262,10 @@ void ApplyColourThroughTo8(const FusedColour& f, const ColorOutput<uint16_t>& c,
     uint8_t* to = out + size_t(y) * outPitch;
     const int32_t* d = distance ? distance + size_t(y) * width : nullptr;
     const uint16_t* d16 = distance16 ? distance16 + size_t(y) * width : nullptr;
+    if (vector && !f.matrix && !d) {
+      TablesTo8(row, to, width, inOrder);
+      continue;
+    }
     for (size_t x = 0; x < width;) {
       if (vector)
         x += vec::FusedColour16To8Avx2(row + x * 3, to + x * 3, width - x, f, post8, max, d ? d + x : nullptr, gain,

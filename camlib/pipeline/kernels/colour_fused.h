@@ -18,7 +18,7 @@ namespace vantrel::pl {
 
 struct FusedColour {
   bool usable = false;  // the vector pass applies to this frame
-  bool matrix = false;  // the matrix runs before the tables
+  bool matrix = false;  // the matrix runs before the tables (else the tables alone)
   bool bgr = false;
   // Sixteen pixels a step with AVX-512, the tables as 64-byte permutes
   // (processors with VBMI), instead of eight with byte look-ups.
@@ -82,9 +82,10 @@ bool FusesDemosaicRows(SimdLevel level, const BayerFrame<uint8_t>& frame, const 
 // 16-bit samples: vignetting, the matrix and the tables after it in one
 // vector pass. Usable with AVX2 when the rendering runs the matrix and its
 // product tables are exact multiples up to the sample maximum whose sums
-// stay in 32 bits; then every sample equals what ApplyVignet and
-// ApplyColorOutputThrough store in turn, without the nine large table
-// look-ups.
+// stay in 32 bits, or when a camera's board does the colour work and the
+// host's tables (of every 16-bit value) are all; then every sample equals
+// what ApplyVignet and ApplyColorOutputThrough store in turn, without the
+// nine large table look-ups.
 // `gain` (count entries, may be null) is the vignetting gain table the
 // frames will pass; the plan keeps each gain less one for the vector body.
 // `zeroFrom`: every product table is known to hold 0 from that entry on, so
