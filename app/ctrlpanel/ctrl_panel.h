@@ -172,8 +172,10 @@ class OxCtrlPanel : public QWidget {
   void multiTriggerFrame(QImage img);
   // The customer panel's timed capture started or stopped.
   void customCaptureChanged(bool running);
-  // A text for the status bar, shown until replaced.
+  // A text for the status bar, shown until replaced; an empty one clears it.
   void statusMessage(const QString& text);
+  // The status bar's text, when it is this one, no longer holds.
+  void statusMessageWithdrawn(const QString& text);
   // A histogram of the library's frame thread, queued to the GUI thread.
   void histogramArrived(HistogramBlock block);
   // The list of panels in layout order changed for a newly opened camera.
@@ -217,6 +219,7 @@ class OxCtrlPanel : public QWidget {
   void onDfcEnabled(bool on);
   void onFfcCapture(int step, int total);
   void onFpncCapture(int step, int total);
+  void onLibraryCorrectionCaptureClicked();
   void onTrigger(eTriggerType type);
   void onCaptureModeChanged(bool video);
   void onHFlipClicked(bool checked);
@@ -277,8 +280,12 @@ class OxCtrlPanel : public QWidget {
   void buildModePanels();
   void showModePanels(const ParamsCfg& cfg);
   void dropCameraLinks();
-  // A correction run's progress: "done / wanted", or the end of the run.
-  static void showCorrectionProgress(OxCorrectionPanel* panel, int step, int total);
+  // A correction run's progress: "done / wanted", or the end of the run,
+  // which the status line tells with the text of `capturedKey`.
+  void showCorrectionProgress(OxCorrectionPanel* panel, const char* capturedKey, int step, int total);
+  // The reference of a correction (kEvtDfcEnded, kEvtFfcEnded or
+  // kEvtFpncEnded) is gone: its panel can no longer switch it.
+  void onCorrectionDropped(eEvent event);
   void installHistogram();
   static void histogramCallback(const float* grey, const float* red, const float* green, const float* blue,
                                 void* context);

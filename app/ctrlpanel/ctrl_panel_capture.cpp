@@ -78,6 +78,9 @@ void OxCtrlPanel::onStartedRecVideo(int flag) {
   m_capturePanel->setRecordState(true);
   m_capturePanel->previewCombo()->setEnabled(false);
   m_framePanel->setBodyEnabled(false);
+  // The status line may still name the last recording's file: read during
+  // this one, it would pass for this one's.
+  emit statusMessage(QString());
 }
 
 void OxCtrlPanel::onStopedRecVideo(int flag, QString info) {

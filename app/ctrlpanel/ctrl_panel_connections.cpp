@@ -275,6 +275,8 @@ void OxCtrlPanel::linkFfcPanel(OxCamera* camera) {
   OxFfcPanel* panel = m_ffcPanel;
   if (!panel) return;
   m_cameraLinks << connect(panel, &OxFfcPanel::clickedFfcCapture, camera, &OxCamera::captureFlatField);
+  m_cameraLinks << connect(panel, &OxFfcPanel::clickedFfcCapture, this,
+                           &OxCtrlPanel::onLibraryCorrectionCaptureClicked);
   m_cameraLinks << connect(panel, &OxFfcPanel::ffcStatusChanged, camera, &OxCamera::setFlatField);
 }
 
@@ -282,6 +284,8 @@ void OxCtrlPanel::linkFpncPanel(OxCamera* camera) {
   OxFpncPanel* panel = m_fpncPanel;
   if (!panel) return;
   m_cameraLinks << connect(panel, &OxFpncPanel::clickedFpncCapture, camera, &OxCamera::captureFixedPattern);
+  m_cameraLinks << connect(panel, &OxFpncPanel::clickedFpncCapture, this,
+                           &OxCtrlPanel::onLibraryCorrectionCaptureClicked);
   m_cameraLinks << connect(panel, &OxFpncPanel::fpncStatusChanged, camera, &OxCamera::setFixedPattern);
 }
 

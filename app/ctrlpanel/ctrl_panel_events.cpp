@@ -1,11 +1,9 @@
 // What the control-panel host does with each event a camera reports. Codes
 // for panels this build does not hold change nothing.
 #include "camera/camera.h"
-#include "common/lang.h"
 #include "ctrlpanel/ctrl_panel.h"
 #include "panels/capture_panel.h"
 #include "panels/color_panel.h"
-#include "panels/correction_panels.h"
 #include "panels/exp_time_dialog.h"
 #include "panels/exposure_panel.h"
 #include "panels/hist_panel.h"
@@ -41,17 +39,9 @@ void OxCtrlPanel::handleEvent(eEvent event, int value) {
       break;
     case kEvtDfcEnded:
     case kEvtFfcEnded:
-    case kEvtFpncEnded: {
-      OxCorrectionPanel* const panels[] = {m_dfcPanel, m_ffcPanel, m_fpncPanel};
-      OxCorrectionPanel* panel = panels[event - kEvtDfcEnded];
-      panel->setStatus(false);
-      panel->setStatusEnabled(false);
-      if (panel == m_dfcPanel) {
-        m_dfcPanel->setProgressText(" ");
-        m_dfcPanel->setCaptureText(langText("ids_capture"));
-      }
+    case kEvtFpncEnded:
+      onCorrectionDropped(event);
       break;
-    }
     case kEvtAutoExpo:
       exposure->setAutoExposure(value != 0);
       capture->setAutoExposure(value != 0);

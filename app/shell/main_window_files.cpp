@@ -54,6 +54,9 @@ void MainWindow::buildFileCommands() {
   connect(m_ctrlPanel, &OxCtrlPanel::customCaptureChanged, this, &MainWindow::setCustomCapture);
   connect(m_ctrlPanel, &OxCtrlPanel::statusMessage, this,
           [this](const QString& text) { statusBar()->showMessage(text); });
+  connect(m_ctrlPanel, &OxCtrlPanel::statusMessageWithdrawn, this, [this](const QString& text) {
+    if (statusBar()->currentMessage() == text) statusBar()->clearMessage();
+  });
   // A camera that closes ends its time-lapse: the action shows "start" again.
   connect(m_context, &OxContext::currentCameraChanged, this, [this](OxCamera* camera) {
     m_quickSaveAct->setEnabled(camera != nullptr);

@@ -10,14 +10,16 @@
 #include "palvo.h"
 
 namespace {
-// Reads "width,height,frames" of the first video stream; empty on failure.
-QString probe(const QString& path) {
+// Reads the entries asked of the first video stream and of the file, one
+// line each section, values comma-separated; by default
+// "width,height,frames". Empty on failure.
+QString probe(const QString& path, const QString& entries = "stream=width,height,nb_read_frames") {
   const QString ffprobe = QStandardPaths::findExecutable("ffprobe");
   // No deadline of real time (a loaded machine can take more than half a
   // minute to start a tool); the test's own time-out bounds it.
   QProcess p;
-  p.start(ffprobe, {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
-                    "stream=width,height,nb_read_frames", "-of", "csv=p=0", path});
+  p.start(ffprobe,
+          {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries", entries, "-of", "csv=p=0", path});
   if (!p.waitForFinished(-1) || p.exitCode() != 0) return QString();
   return QString(p.readAllStandardOutput()).trimmed();
 }
@@ -63,6 +65,28 @@ class VideoWriterTest : public QObject {
     }
     Palvo_CloseVideo(video);
     QCOMPARE(probe(path), QString("%1,%2").arg(stored).arg(frames));
+  }
+
+  // Each frame takes the file frame its time stamp falls in, however few
+  // frames came before it; the file frames between show the frame before.
+  // At 25 fps, frames at 0, 40 and 200 ms fill file frames 0, 1 and 5, and
+  // the last shows for one: 6 file frames, 0.24 s.
+  void framesKeepTheirTimeStamps() {
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/gap.mp4";
+    const int width = 64, height = 48;
+    void* video = Palvo_OpenVideo(width, height, 25, 10000000, 100, path.toUtf8().constData(), 0);
+    QVERIFY(video);
+    std::vector<uint8_t> frame(size_t(((width * 24 + 31) / 32) * 4) * height);
+    for (const int ms : {0, 40, 200}) {
+      std::fill(frame.begin(), frame.end(), uint8_t(ms));
+      QCOMPARE(Palvo_WriteVideo(video, frame.data(), ms), 0);
+    }
+    Palvo_CloseVideo(video);
+    const QStringList found = probe(path, "stream=nb_read_frames:format=duration").split('\n');
+    QCOMPARE(found.size(), 2);
+    QCOMPARE(found[0].trimmed(), QString("6"));
+    QVERIFY2(qAbs(found[1].toDouble() - 0.24) < 0.02, qPrintable(found[1]));
   }
 
   void whatCannotBeWrittenIsRefused() {

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -24,6 +25,7 @@
 #include "common/sdk_table.h"
 #include "common/settings_store.h"
 #include "imagepro/dark_field.h"
+#include "nerilux.h"
 #include "panels/capture_panel.h"
 #include "panels/color_panel.h"
 #include "panels/cooling_panels.h"
@@ -286,12 +288,15 @@ class CameraPanelsTest : public QObject {
   }
 
   // A dark field taken from the live frames: progress, then the enable box
-  // becomes usable and switches the correction.
+  // becomes usable and switches the correction. What the status line said
+  // of an earlier action goes when the capture starts.
   void darkFieldFromThePanel() {
     OxDfcPanel* panel = host()->dfcPanel();
     panel->countBox()->setValue(3);
+    m_window->statusBar()->showMessage("an earlier action's message");
     panel->captureButton()->click();
     QCOMPARE(panel->captureButton()->text(), langText("ids_stop"));
+    QVERIFY(m_window->statusBar()->currentMessage().isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(panel->enableBox()->isEnabled(), 10000);
     QCOMPARE(panel->captureButton()->text(), langText("ids_capture"));
     QCOMPARE(m_window->statusBar()->currentMessage(), langText("ids_dfcdone"));
@@ -306,7 +311,63 @@ class CameraPanelsTest : public QObject {
     QVERIFY(!panel->enableBox()->isEnabled());
     QVERIFY(!host()->camera()->hasDarkFrame());
     QCOMPARE(panel->captureButton()->text(), langText("ids_capture"));
+    // Nor does the status line go on saying that it can be switched on.
+    QVERIFY(m_window->statusBar()->currentMessage() != langText("ids_dfcdone"));
     host()->capturePanel()->setPreviewResolutionIndex(0);
+  }
+
+  // The flat-field and fixed-pattern references are the library's: a capture
+  // ends as the dark field's does, with the enable box usable and the status
+  // line saying so in place of what it said before. A reference dropped
+  // later, by a new resolution (the library rebuilds its pipeline and tells
+  // nothing) or by the library's own delete (it tells), takes its box and
+  // its message with it.
+  void libraryCorrectionFromThePanel_data() {
+    QTest::addColumn<int>("kind");  // 0 flat field, 1 fixed pattern
+    QTest::addColumn<QString>("done");
+    QTest::addColumn<bool>("byResolution");
+    QTest::newRow("flat field, new resolution") << 0 << "ids_ffcdone" << true;
+    QTest::newRow("flat field, deleted") << 0 << "ids_ffcdone" << false;
+    QTest::newRow("fixed pattern, new resolution") << 1 << "ids_fpncdone" << true;
+    QTest::newRow("fixed pattern, deleted") << 1 << "ids_fpncdone" << false;
+  }
+  void libraryCorrectionFromThePanel() {
+    QFETCH(int, kind);
+    QFETCH(QString, done);
+    QFETCH(bool, byResolution);
+    const QString doneText = langText(done.toLatin1().constData());
+    QVERIFY(!doneText.isEmpty() && doneText != langText("ids_dfcdone"));
+    OxCorrectionPanel* panel = kind == 0 ? static_cast<OxCorrectionPanel*>(host()->ffcPanel()) : host()->fpncPanel();
+    const unsigned option = kind == 0 ? NX_OPTION_FFC : NX_OPTION_FPNC;
+    const auto status = [&] {
+      int v = -1;
+      return sdkCall<kSlotGetOption>(handle(), option, &v) < 0 ? -1 : v;
+    };
+    // The message of the capture before.
+    host()->dfcPanel()->countBox()->setValue(2);
+    host()->dfcPanel()->captureButton()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->statusBar()->currentMessage(), langText("ids_dfcdone"), 10000);
+
+    panel->countBox()->setValue(3);
+    panel->captureButton()->click();
+    // From here the dark field's message would be taken for this capture's.
+    QVERIFY(m_window->statusBar()->currentMessage() != langText("ids_dfcdone"));
+    QTRY_VERIFY_WITH_TIMEOUT(panel->enableBox()->isEnabled(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->statusBar()->currentMessage(), doneText, 5000);
+    QCOMPARE(status() & 0xFF, 2);  // a table, not yet applied
+    QVERIFY(panel->progressLabel()->text().trimmed().isEmpty());
+    panel->enableBox()->click();
+    QCOMPARE(status() & 0xFF, 1);
+
+    if (byResolution)
+      host()->capturePanel()->setPreviewResolutionIndex(1);
+    else
+      QCOMPARE(sdkCall<kSlotPutOption>(handle(), option, -1), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->enableBox()->isChecked(), 5000);
+    QVERIFY(!panel->enableBox()->isEnabled());
+    QCOMPARE(status() & 0xFF, 0);
+    QVERIFY(m_window->statusBar()->currentMessage() != doneText);
+    if (byResolution) host()->capturePanel()->setPreviewResolutionIndex(0);
   }
 
   // A picture of the window with the dock's exposure, white-balance and

@@ -147,7 +147,8 @@ class CaptureFilesTest : public QObject {
   // Two recordings give two files that ffprobe reads with every written
   // frame at the camera's size. A file holds as many frames as its clock
   // moved on while recording, not one per frame that came, so it plays as
-  // long as the recording took.
+  // long as the recording took. The status line names each file once it is
+  // written, and not while the next one records.
   void recordingTwiceWritesFilesAPlayerReads() {
     const QString ffprobe = QStandardPaths::findExecutable("ffprobe");
     if (ffprobe.isEmpty()) QSKIP("ffprobe is not installed (scripts/install-deps.sh brings it)");
@@ -158,14 +159,19 @@ class CaptureFilesTest : public QObject {
       if (camera()->isRecording()) ++written;
     });
     QSignalSpy stopped(camera(), &OxCamera::stopedRecVideo);
+    const auto file = [this](int run) {
+      return folder("video") + QString("/rec%1.mp4").arg(run + 1, 4, 10, QChar('0'));
+    };
     QList<int> counts;
     for (int run = 0; run < 2; ++run) {
       written = 0;
       host()->capturePanel()->recordButton()->click();
       QVERIFY(camera()->isRecording());
+      if (run > 0) QVERIFY(m_window->statusBar()->currentMessage() != file(run - 1));
       QTRY_VERIFY_WITH_TIMEOUT(written >= 4, 10000);
       host()->capturePanel()->recordButton()->click();
       QVERIFY(!camera()->isRecording());
+      QCOMPARE(m_window->statusBar()->currentMessage(), file(run));
       QVERIFY(camera()->videoFramesWritten() >= 1);
       counts << int(camera()->videoFramesWritten());
     }
@@ -176,8 +182,7 @@ class CaptureFilesTest : public QObject {
       // No deadline of real time: the test's own time-out bounds the tool.
       QProcess probe;
       probe.start(ffprobe, {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
-                            "stream=width,height,nb_read_frames", "-of", "csv=p=0",
-                            folder("video") + QString("/rec%1.mp4").arg(run + 1, 4, 10, QChar('0'))});
+                            "stream=width,height,nb_read_frames", "-of", "csv=p=0", file(run)});
       QVERIFY(probe.waitForFinished(-1));
       QCOMPARE(probe.exitCode(), 0);
       QCOMPARE(QString(probe.readAllStandardOutput()).trimmed(), QString("%1,%2").arg(size).arg(counts[run]));

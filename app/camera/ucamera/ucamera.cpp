@@ -167,14 +167,35 @@ void OxUCamera::onWhiteBalanceChanged() {
   emit sendEvent(kEvtWbTemp, temperature);
 }
 
+namespace {
+// The library's word for a correction: bits 0..7 are 0 without a table;
+// bits 8..23 (frames taken, frames wanted) are set only while a capture runs.
+bool referenceGone(int word) { return (word & 0xFFFFFF) == 0; }
+}  // namespace
+
 void OxUCamera::onCorrectionStep(unsigned code, bool fixedPattern) {
   int v = -1;
   if (sdkCall<kSlotGetOption>(m_handle, code, &v) < 0) return;
+  // No capture runs and no table is left (the library deleted it, or the
+  // capture found none): the panel's box would switch nothing.
+  if (referenceGone(v)) {
+    emit sendEvent(fixedPattern ? kEvtFpncEnded : kEvtFfcEnded, 0);
+    return;
+  }
   const int done = (v >> 8) & 0xFF, wanted = (v >> 16) & 0xFF;
   if (fixedPattern)
     emit fpncCapture(done, wanted);
   else
     emit ffcCapture(done, wanted);
+}
+
+// A new pipeline keeps none of the library's references, and tells of none
+// it dropped: each one gone is reported, as the dark field's is.
+void OxUCamera::reportLibraryReferencesGone() {
+  int v = -1;
+  if (sdkCall<kSlotGetOption>(m_handle, NX_OPTION_FFC, &v) >= 0 && referenceGone(v)) emit sendEvent(kEvtFfcEnded, 0);
+  v = -1;
+  if (sdkCall<kSlotGetOption>(m_handle, NX_OPTION_FPNC, &v) >= 0 && referenceGone(v)) emit sendEvent(kEvtFpncEnded, 0);
 }
 
 void OxUCamera::onImageReady() {

@@ -128,6 +128,7 @@ class OxUCamera : public OxCamera {
   void onAutoExposureStep();
   void onWhiteBalanceChanged();
   void onCorrectionStep(unsigned option, bool fixedPattern);
+  void reportLibraryReferencesGone();
   bool isSoftwareSource() const;
   bool answers(unsigned code, int* value) const;
   void loadLibraryRanges(ParamsCfg& p);

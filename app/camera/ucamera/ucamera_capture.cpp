@@ -63,7 +63,9 @@ bool OxUCamera::restartAtResolution(unsigned index) {
     dropDarkField();
     emit sendEvent(kEvtDfcEnded, 0);
   }
-  return sdkCall<kSlotStartPullModeWithCallback>(m_handle, &eventCallback, this) == 0;
+  if (sdkCall<kSlotStartPullModeWithCallback>(m_handle, &eventCallback, this) != 0) return false;
+  reportLibraryReferencesGone();
+  return true;
 }
 
 void OxUCamera::setStillResolution(int index) {
