@@ -5,12 +5,12 @@
 namespace vantrel {
 
 HRESULT BaseImpl::get_FrameRate(uint32_t* frames, uint32_t* time, uint32_t* total) {
-  return FrameRate(frames, time, total, host::MonotonicMs());
+  return FrameRate(frames, time, total, host::TickCountMs());
 }
 
 HRESULT BaseImpl::get_FrameCounters(uint32_t* frames, uint32_t* time, uint32_t* total, uint32_t* delivered,
                                     uint32_t* totalDelivered) {
-  return FrameCounters(frames, time, total, delivered, totalDelivered, host::MonotonicMs());
+  return FrameCounters(frames, time, total, delivered, totalDelivered, host::TickCountMs());
 }
 
 uint8_t BaseImpl::FrontBinByte() const { return DeviceBinByte(); }

@@ -57,7 +57,7 @@ uint8_t* BaseImpl::PushScratch() {
 
 bool BaseImpl::AllowFrame(bool still) {
   std::lock_guard<std::mutex> lock(rateMutex);
-  const uint32_t now = host::MonotonicMs();
+  const uint32_t now = host::TickCountMs();
   if (!allowFrame(still || !VideoMode(), now)) return false;
   addDelivered(now);
   return true;

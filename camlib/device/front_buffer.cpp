@@ -275,7 +275,7 @@ uint32_t FrontBufferImpl::DropFilled(uint32_t keep, FrontBuffer** chain) {
 
 void FrontBufferImpl::putFilled(FrontBuffer* b, bool dropOlder) {
   if (!b) return;
-  addGrab(host::MonotonicMs());
+  addGrab(host::TickCountMs());
   FrontBuffer* chain = nullptr;
   uint32_t dropped = 0;
   {

@@ -58,16 +58,21 @@ uint8_t HeaderBits(uint8_t format);
 // the output format (RgbMode 0..5), rows padded to 4 bytes; 0 for another mode.
 uint32_t maxFrameBytes(uint32_t width, uint32_t height, uint32_t rgbMode);
 
-// One frame-rate sample: time and the two counters at that time.
+// One frame-rate sample: time and the two counters at that time, with the
+// arrival of the newest frame then counted (a sample a delivery takes comes
+// after that frame's grab).
 struct FrameRateSample {
   uint32_t timeMs;
   uint32_t grabbed;
   uint32_t delivered;
+  uint32_t grabMs;
 };
 
 // Frame-rate statistics: grabbed and delivered frames with a ring of samples
-// taken at most every 100 ms. Times are steady-clock milliseconds (uint32).
-// The operations taking `now` exist so the arithmetic can be driven exactly.
+// taken at most every 100 ms. Times are milliseconds (uint32) of the tick
+// count (host::TickCountMs), the clock the device's frames are paced on, so
+// a simulated camera on virtual time is measured on that time. The
+// operations taking `now` exist so the arithmetic can be driven exactly.
 class CFrameRate {
  public:
   static constexpr uint32_t kRateSamples = 11;
@@ -86,6 +91,7 @@ class CFrameRate {
                         uint32_t* totalDelivered, uint32_t now);
 
   std::atomic<uint32_t> firstFrameMs{0};  // 0 = no frame since the last reset
+  uint32_t lastFrameMs = 0;               // the newest frame's arrival; under rateMutex
   std::atomic<uint32_t> grabbedCount{0};
   std::atomic<uint32_t> deliveredCount{0};
   std::mutex rateMutex;
@@ -101,6 +107,7 @@ class CFrameRate {
   };
   void AddSample(uint32_t now);
   const FrameRateSample* sampleAt(uint32_t now) const;
+  const FrameRateSample* WindowStart(uint32_t now) const;
   Window Measure(uint32_t now);
 };
 

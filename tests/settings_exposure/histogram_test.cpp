@@ -7,22 +7,13 @@
 #include <vector>
 
 #include "pipeline/pipeline_fixture.h"
+#include "settings_exposure/full_depth_seen.h"
 
 namespace vantrel::pl {
 namespace {
 
 using test::Fixture;
-
-struct V2Seen {
-  std::vector<uint32_t> counts;
-  uint32_t depth = 0;
-  size_t bins = 0;
-  static void On(const uint32_t* c, uint32_t depth, void* ctx) {
-    auto* self = static_cast<V2Seen*>(ctx);
-    self->depth = depth;
-    self->counts.assign(c, c + self->bins);
-  }
-};
+using test::FullDepthSeen;
 
 // Every pixel white: luma 255 x (0.299 + 0.587 + 0.114) adds up to 255.0
 // exactly, so all four histograms hold every pixel in bin 255.
@@ -76,9 +67,8 @@ TEST(Histogram, DeepGreyFrameShiftsAndCountsAtFullDepth) {
   for (int r = 0; r < h; ++r)
     for (int c = 0; c < w; ++c) img[size_t(r) * pitch + size_t(c) * spp] = values[c];
 
-  V2Seen v2;
-  v2.bins = 4096;
-  p->histogramV2Hook = {V2Seen::On, &v2};
+  FullDepthSeen v2;
+  p->histogramV2Hook = {FullDepthSeen::On, &v2};
   int calls = 0;
   p->histogramHook = {
       [](const float*, const float*, const float*, const float*, void* ctx) { ++*static_cast<int*>(ctx); }, &calls};
