@@ -220,6 +220,20 @@ CtiApi MakeApi() {
   return a;
 }
 
+// How AddressSanitizer holds what this target frees. Its quarantine keeps
+// freed blocks poisoned, 256 MB of them by default, before they are given
+// out again. Here they are many small blocks (a description's parse) and,
+// now and then, the buffer of the description length a producer claims, up
+// to the 16 MB cap. The allocator keeps the pages of each block size at the
+// most the quarantine ever held of that size, and the large buffers it holds
+// come on top: the process grew over a long run by some hundred megabytes
+// though the engine and the target keep nothing between inputs. 32 MB, twice
+// the cap, still keeps a buffer of the cap and the other frees of its input
+// poisoned together.
+extern "C" __attribute__((visibility("default"), used)) const char* __asan_default_options() {
+  return "quarantine_size_mb=32";
+}
+
 // The camera record without the catalogue: every input would add a model
 // to the process's catalogue until it is full.
 CamModel g_model{};
