@@ -244,8 +244,8 @@ NERILUX_API HRESULT Nerilux_put_SelfTrigger(HNerilux h, const NxSelfTrigger* rec
   return Slot(h, &ICam::put_SelfTrigger, record);
 }
 
-// Installing a host hook always succeeds for the host; the slot's answer
-// only says whether a pipeline was running to take it at once.
+// Installing a host hook always succeeds for the host, whatever the slot
+// answers.
 NERILUX_API HRESULT Nerilux_put_Demosaic(HNerilux h, NxDemosaicCallback fn, void* ctx) {
   API_TRACE("%p, %p, %p", h, TraceFn(fn), ctx);
   if (!h) return E_INVALIDARG;

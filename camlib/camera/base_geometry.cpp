@@ -56,6 +56,24 @@ HRESULT PutVignet(PlBase* pl, const double* amount, const double* midpoint) {
   });
 }
 
+// The integer vignetting forms: the amount in degrees, of which the
+// pipeline keeps 0.6 of the angle in radians, and the midpoint in steps of
+// 0.0025. Reading back truncates towards zero.
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kAmountScale = 0.6 * kPi;  // 1.8849555921538759
+constexpr double kMidpointStep = 0.0025;
+
+// One integer read back from the pipeline; a null out is skipped, no
+// pipeline E_UNEXPECTED.
+template <class Get>
+HRESULT ReadVignetInt(PlBase* pl, int32_t* out, Get&& get) {
+  return InPipeline(pl, [&](auto* p) {
+    const int32_t value = get(p->settings);
+    if (out) *out = value;
+    return S_OK;
+  });
+}
+
 }  // namespace
 
 // A new resolution rebuilds the pipeline, so it waits until every stream
@@ -130,6 +148,27 @@ HRESULT BaseImpl::get_VignetAmountReal(double* amount) {
 
 HRESULT BaseImpl::get_VignetMidPointReal(double* midpoint) {
   return ReadPipeline(pl, midpoint, [](const auto& p) { return p.settings.vignetMidpoint; });
+}
+
+HRESULT BaseImpl::put_VignetAmountInt(int32_t amount) {
+  const double real = amount * kPi / 180 * 0.6;
+  return PutVignet(pl, &real, nullptr);
+}
+
+HRESULT BaseImpl::get_VignetAmountInt(int32_t* amount) {
+  return ReadVignetInt(pl, amount, [](const pl::PipelineSettings& s) {
+    return static_cast<int32_t>(s.vignetAmount * 180 / kAmountScale);
+  });
+}
+
+HRESULT BaseImpl::put_VignetMidPointInt(int32_t midpoint) {
+  const double real = midpoint * kMidpointStep;
+  return PutVignet(pl, nullptr, &real);
+}
+
+HRESULT BaseImpl::get_VignetMidPointInt(int32_t* midpoint) {
+  return ReadVignetInt(pl, midpoint,
+                       [](const pl::PipelineSettings& s) { return static_cast<int32_t>(s.vignetMidpoint * 100 * 4); });
 }
 
 HRESULT BaseImpl::put_CommonAuxRect(const RECT* rect) {

@@ -132,6 +132,9 @@ class BaseImpl : public ImplBase,
   HRESULT get_FinalSize(int32_t* width, int32_t* height) override;                    // 134
   HRESULT get_ModelFlag(uint64_t* flag) override;                                     // 139
   HRESULT put_RawCallback(RawCallback fn, void* ctx) override;                        // 165
+  HRESULT GetHistogramV2(HistogramCallbackV2 fn, void* ctx) override;                 // 166
+  HRESULT put_Demosaic(DemosaicCallback fn, void* ctx) override;                      // 167
+  HRESULT put_Process(ProcessCallback fn, void* ctx) override;                        // 192
   // One-push balance, black balance and level range (base_balance.cpp).
   HRESULT LevelRangeAuto() override;                                               // 7
   HRESULT AwbInit(WhiteBalanceCallback fn, void* ctx) override;                    // 14
@@ -228,6 +231,10 @@ class BaseImpl : public ImplBase,
   HRESULT get_VignetAmountReal(double* amount) override;      // 22
   HRESULT put_VignetMidPointReal(double midpoint) override;   // 23
   HRESULT get_VignetMidPointReal(double* midpoint) override;  // 24
+  HRESULT put_VignetAmountInt(int32_t amount) override;       // 63
+  HRESULT get_VignetAmountInt(int32_t* amount) override;      // 64
+  HRESULT put_VignetMidPointInt(int32_t midpoint) override;   // 65
+  HRESULT get_VignetMidPointInt(int32_t* midpoint) override;  // 66
   HRESULT get_VFlip(int32_t* flip) override;                  // 45
   HRESULT put_VFlip(int32_t flip) override;                   // 46
   HRESULT get_HFlip(int32_t* flip) override;                  // 47

@@ -102,6 +102,27 @@ HRESULT BaseImpl::put_RawCallback(RawCallback fn, void* ctx) {
   return S_OK;
 }
 
+// The host's frame callbacks: the public types leave their parameters out,
+// and the pipeline calls them with its own (counts, depth word; the
+// demosaic's frame and buffers; the stage hook's stage and frame).
+HRESULT BaseImpl::GetHistogramV2(HistogramCallbackV2 fn, void* ctx) {
+  if (!pl) return E_UNEXPECTED;
+  pl->BindHistogramV2(reinterpret_cast<PlBase::HistogramV2Fn>(fn), ctx);
+  return S_OK;
+}
+
+HRESULT BaseImpl::put_Demosaic(DemosaicCallback fn, void* ctx) {
+  if (!pl) return E_UNEXPECTED;
+  pl->BindDemosaic(reinterpret_cast<pl::DemosaicCallback>(fn), ctx);
+  return S_OK;
+}
+
+HRESULT BaseImpl::put_Process(ProcessCallback fn, void* ctx) {
+  if (!pl) return E_UNEXPECTED;
+  pl->BindProcess(reinterpret_cast<pl::StageHook>(fn), ctx);
+  return S_OK;
+}
+
 HRESULT BaseImpl::get_MaxSpeed() { return model ? static_cast<HRESULT>(model->maxspeed) : 0; }
 HRESULT BaseImpl::get_ResolutionNumber() { return model ? static_cast<HRESULT>(model->preview) : 0; }
 HRESULT BaseImpl::get_MaxBitDepth() { return slot() ? slot()->bitdepth : 0; }

@@ -68,6 +68,7 @@ class PlBase : public PresetHost, public Preset {
   using Notify = std::function<void()>;
   using EventSink = std::function<void(uint32_t code, uint32_t length, const void* data)>;
   using HistogramFn = void (*)(const float* luma, const float* r, const float* g, const float* b, void* ctx);
+  using HistogramV2Fn = void (*)(const uint32_t* counts, uint32_t depth, void* ctx);
 
   // The model record and store are borrowed; `device` is set by the model
   // right after construction.
@@ -229,6 +230,13 @@ class PlBase : public PresetHost, public Preset {
   // The host's histogram callback (one unit with its context) and request
   // word into the pipeline.
   void BindHistogram(HistogramFn fn, void* ctx, int32_t count);
+  // The host's callbacks of every frame: the full-depth histogram, the
+  // demosaic callback and the stage hook, each kept with its context for a
+  // pipeline made later and put into the one that exists now (a null
+  // callback takes it out).
+  void BindHistogramV2(HistogramV2Fn fn, void* ctx);
+  void BindDemosaic(pl::DemosaicCallback fn, void* ctx);
+  void BindProcess(pl::StageHook fn, void* ctx);
   // The pipeline's settings block (zero without a pipeline).
   pl::PipelineSettings CurrentSettings() const;
   // The store's processor mode lets the on-board processor work.
@@ -396,12 +404,13 @@ class PlBase : public PresetHost, public Preset {
   HostCallback<void (*)(int32_t temp, int32_t tint, void* ctx)> awbOnceDone;
   HostCallback<void (*)(const int32_t gains[3], void* ctx)> awbInitDone;
   HostCallback<void (*)(const uint16_t levels[3], void* ctx)> abbOnceDone;
-  // Written under the settings lock (BindHistogram).
+  // Written under the settings lock (BindHistogram, BindHistogramV2,
+  // BindDemosaic, BindProcess).
   HistogramFn histogramFn = nullptr;
   void* histogramCtx = nullptr;
   int32_t histogramCount = 0;
   uint8_t bayerPattern = 0;
-  void (*histogramV2Fn)(const uint32_t* counts, uint32_t depth, void* ctx) = nullptr;
+  HistogramV2Fn histogramV2Fn = nullptr;
   void* histogramV2Ctx = nullptr;
   pl::DemosaicCallback demosaicFn = nullptr;
   void* demosaicCtx = nullptr;

@@ -7,6 +7,39 @@
 #include "device/pl_pipeline.h"
 
 namespace vantrel {
+namespace {
+
+// Hands a host callback of the frames to the pipeline that exists, 8-bit
+// first. The caller holds the settings lock, so that the next frame copy
+// takes the callback and its context together.
+template <class Put>
+void IntoPipeline(PlBase& pl, Put&& put) {
+  if (pl.pipeline8)
+    put(pl.pipeline8);
+  else if (pl.pipeline16)
+    put(pl.pipeline16);
+}
+
+}  // namespace
+
+// Each pair is also kept for a pipeline made later (PlbNew).
+void PlBase::BindHistogramV2(HistogramV2Fn fn, void* ctx) {
+  SettingsLock lock(*this);
+  histogramV2Fn = fn, histogramV2Ctx = ctx;
+  IntoPipeline(*this, [&](auto* p) { p->histogramV2Hook = {fn, ctx}; });
+}
+
+void PlBase::BindDemosaic(pl::DemosaicCallback fn, void* ctx) {
+  SettingsLock lock(*this);
+  demosaicFn = fn, demosaicCtx = ctx;
+  IntoPipeline(*this, [&](auto* p) { p->hooks.demosaic = fn, p->hooks.demosaicCtx = ctx; });
+}
+
+void PlBase::BindProcess(pl::StageHook fn, void* ctx) {
+  SettingsLock lock(*this);
+  processFn = fn, processCtx = ctx;
+  IntoPipeline(*this, [&](auto* p) { p->hooks.stage = fn, p->hooks.stageCtx = ctx; });
+}
 
 void PlBase::NewFrameCopy() {
   DeleteFrameCopy();

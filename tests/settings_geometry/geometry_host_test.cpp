@@ -104,5 +104,94 @@ TEST_F(GeometryHost, FeaturesTheModelLacksAndRefusedValues) {
   EXPECT_EQ(8u, bits);
 }
 
+// The integer vignetting forms: the amount in degrees (the pipeline keeps
+// 0.6 of the angle in radians), the midpoint in steps of 0.0025. Each goes
+// through the pipeline's vignetting setter, which clamps the amount to
+// +-100 and the midpoint to 0..0.25 and keeps the other value, and reads
+// back truncated towards zero; a camera object without a pipeline (an
+// accessory device) has none of them.
+TEST_F(GeometryHost, VignettingIntegersGoThroughThePipeline) {
+  using Put = HRESULT(HNerilux, int32_t);
+  using Get = HRESULT(HNerilux, int32_t*);
+  Put* putAmount = lib_.Bind<Put>("Nerilux_put_VignetAmountInt");
+  Get* getAmount = lib_.Bind<Get>("Nerilux_get_VignetAmountInt");
+  Put* putMidpoint = lib_.Bind<Put>("Nerilux_put_VignetMidPointInt");
+  Get* getMidpoint = lib_.Bind<Get>("Nerilux_get_VignetMidPointInt");
+  Put* putEnable = lib_.Bind<Put>("Nerilux_put_VignetEnable");
+  HNerilux h = OpenNew();
+  ASSERT_NE(nullptr, h);
+  CloseAtExit closer{close_, h};
+  const struct Case {
+    int32_t amount, amountBack, midpoint, midpointBack;
+  } cases[] = {
+      {45, 45, 50, 50},        {180, 180, 100, 100},   {-90, -90, 10, 10},  // back as they went
+      {30, 29, 29, 28},        {-30, -29, 58, 57},     {1, 0, 1, 1},        // truncated
+      {20000, 9549, 400, 100}, {-20000, -9549, -1, 0}, {0, 0, 0, 0},        // clamped, then none
+  };
+  int32_t midpointBefore = 0;
+  EXPECT_EQ(S_OK, getMidpoint(h, &midpointBefore));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.amount << ", " << c.midpoint);
+    int32_t amount = -1, midpoint = -1;
+    ASSERT_EQ(S_OK, putAmount(h, c.amount));
+    ASSERT_EQ(S_OK, getAmount(h, &amount));
+    EXPECT_EQ(c.amountBack, amount);
+    ASSERT_EQ(S_OK, getMidpoint(h, &midpoint));
+    EXPECT_EQ(midpointBefore, midpoint) << "the amount keeps the midpoint";
+    ASSERT_EQ(S_OK, putMidpoint(h, c.midpoint));
+    ASSERT_EQ(S_OK, getMidpoint(h, &midpoint));
+    EXPECT_EQ(c.midpointBack, midpoint);
+    ASSERT_EQ(S_OK, getAmount(h, &amount));
+    EXPECT_EQ(c.amountBack, amount) << "the midpoint keeps the amount";
+    midpointBefore = midpoint;
+  }
+  EXPECT_EQ(S_OK, getAmount(h, nullptr)) << "the out is optional";
+  EXPECT_EQ(S_OK, getMidpoint(h, nullptr));
+
+  // The amount reaches the frames once vignetting is on.
+  Recorder rec;
+  ASSERT_EQ(S_OK, startPull_(h, Recorder::OnEvent, &rec));
+  ASSERT_EQ(S_OK, putEnable(h, 1));
+  ASSERT_EQ(S_OK, putMidpoint(h, 100));
+  int32_t backBuffers = 0;
+  ASSERT_EQ(S_OK, getOption_(h, NX_OPTION_BACKEND_DEQUE_LENGTH, &backBuffers));
+  // The frame after those on their way: one pipeline thread makes the frames
+  // in turn, each waiting for a back buffer.
+  const auto settled = [&] {
+    std::vector<uint8_t> frame(size_t{720} * 540 * 3);
+    for (int32_t i = 0; i < backBuffers + 2; ++i) {
+      NxFrameInfoV3 info{};
+      EXPECT_EQ(S_OK, waitImage_(h, 30000, frame.data(), 0, 24, 0, &info));
+    }
+    return frame;
+  };
+  const std::vector<uint8_t> plain = settled();
+  ASSERT_EQ(S_OK, putAmount(h, 9000));
+  EXPECT_NE(plain, settled());
+  EXPECT_EQ(S_OK, stop_(h));
+
+  HNerilux accessory = OpenNew(nullptr, false, 0x14D4);  // the LED light source
+  ASSERT_NE(nullptr, accessory);
+  CloseAtExit accessoryCloser{close_, accessory};
+  int32_t value = 0;
+  EXPECT_EQ(E_UNEXPECTED, putAmount(accessory, 45));
+  EXPECT_EQ(E_UNEXPECTED, getAmount(accessory, &value));
+  EXPECT_EQ(E_UNEXPECTED, putMidpoint(accessory, 50));
+  EXPECT_EQ(E_UNEXPECTED, getMidpoint(accessory, &value));
+}
+
+// The region-mode slots are left to the device layer's default in every
+// camera class.
+TEST_F(GeometryHost, RoiModeIsNotImplemented) {
+  HNerilux h = OpenNew();
+  ASSERT_NE(nullptr, h);
+  CloseAtExit closer{close_, h};
+  int32_t mode = 0;
+  uint32_t a = 0, b = 0;
+  EXPECT_EQ(E_NOTIMPL, lib_.Bind<HRESULT(HNerilux, int32_t, uint32_t, uint32_t)>("Nerilux_put_RoiMode")(h, 1, 2, 3));
+  EXPECT_EQ(E_NOTIMPL,
+            lib_.Bind<HRESULT(HNerilux, int32_t*, uint32_t*, uint32_t*)>("Nerilux_get_RoiMode")(h, &mode, &a, &b));
+}
+
 }  // namespace
 }  // namespace vantrel::test

@@ -8,8 +8,6 @@
 namespace vantrel::test {
 namespace {
 
-constexpr uint16_t kUcmos01200kpa = 0x110F;
-
 // Host curves: the identity, and the reversal (a one-to-one map, so that the
 // counts can be followed through it).
 struct Curves {

@@ -16,6 +16,9 @@
 
 namespace vantrel::test {
 
+// A colour model of the simulator: colour bars laid out RGGB, 1280 x 960.
+constexpr uint16_t kUcmos01200kpa = 0x110F;
+
 // The four 256-bin histograms of one callback: luma (or grey), R, G, B.
 using Histograms = std::vector<std::vector<float>>;
 
@@ -54,6 +57,7 @@ class MoreHost : public StreamHost {
     pull_ = lib_.Bind<HRESULT(HNerilux, void*, int32_t, int32_t, NxFrameInfoV2*)>("Nerilux_PullImageWithRowPitchV2");
     size_ = lib_.Bind<HRESULT(HNerilux, int32_t*, int32_t*)>("Nerilux_get_Size");
     histogram_ = lib_.Bind<HRESULT(HNerilux, NxHistogramCallback, void*)>("Nerilux_GetHistogram");
+    getOption_ = lib_.Bind<HRESULT(HNerilux, uint32_t, int32_t*)>("Nerilux_get_Option");
   }
 
   // A simulated camera of `product` whose profile `tweak` may adjust; null
@@ -97,6 +101,15 @@ class MoreHost : public StreamHost {
     return p;
   }
 
+  // Pulls the pictures that were on their way when a setting changed: every
+  // picture after them was made after the change, since one pipeline thread
+  // makes the frames in turn and each waits for a back buffer.
+  void PullInFlight(HNerilux h) {
+    int32_t backBuffers = 0;
+    EXPECT_EQ(S_OK, getOption_(h, NX_OPTION_BACKEND_DEQUE_LENGTH, &backBuffers));
+    for (int32_t i = 0; i < backBuffers + 2; ++i) Pull(h);
+  }
+
   // Asks for one histogram and pulls pictures until it arrives: a pulling
   // host that stops pulling holds the frames back.
   Histograms NextHistogram(HNerilux h, HistogramSeen& seen) {
@@ -119,6 +132,7 @@ class MoreHost : public StreamHost {
   HRESULT (*pull_)(HNerilux, void*, int32_t, int32_t, NxFrameInfoV2*) = nullptr;
   HRESULT (*size_)(HNerilux, int32_t*, int32_t*) = nullptr;
   HRESULT (*histogram_)(HNerilux, NxHistogramCallback, void*) = nullptr;
+  HRESULT (*getOption_)(HNerilux, uint32_t, int32_t*) = nullptr;
 };
 
 // What the host's histogram of a colour picture holds: luma with the weights

@@ -17,7 +17,6 @@ class PreciseRate : public MoreHost {
     setenv("VANTREL_SIM_CLOCK", "virtual", 1);
     MoreHost::SetUp();
     putOption_ = lib_.Bind<HRESULT(HNerilux, uint32_t, int32_t)>("Nerilux_put_Option");
-    getOption_ = lib_.Bind<HRESULT(HNerilux, uint32_t, int32_t*)>("Nerilux_get_Option");
     putAe_ = lib_.Bind<HRESULT(HNerilux, int32_t)>("Nerilux_put_AutoExpoEnable");
     putTarget_ = lib_.Bind<HRESULT(HNerilux, uint16_t)>("Nerilux_put_AutoExpoTarget");
   }
@@ -27,7 +26,6 @@ class PreciseRate : public MoreHost {
   }
 
   HRESULT (*putOption_)(HNerilux, uint32_t, int32_t) = nullptr;
-  HRESULT (*getOption_)(HNerilux, uint32_t, int32_t*) = nullptr;
   HRESULT (*putAe_)(HNerilux, int32_t) = nullptr;
   HRESULT (*putTarget_)(HNerilux, uint16_t) = nullptr;
 };
