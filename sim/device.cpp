@@ -61,6 +61,7 @@ Device::Device(const VsimConfig& c) : config(c), registers(0x10000, 0), fpga(0x1
   for (int i = 0; i < 2; ++i)
     if (c.presetRegisters[i]) registers[c.presetRegisters[i]] = c.presetValues[i];
   for (int i = 0; c.climateRegister && i < 4; ++i) registers[(c.climateRegister + i) & 0xFFFF] = c.climate[i];
+  IoPowerUp(*this);
   if (c.board2630) gateFrames = 0;  // its block stream waits for the legacy start step
   const uint16_t version = c.versionRegister ? c.versionWord : c.boardVersion;
   if (c.sensorTimingBelowVersion && version < c.sensorTimingBelowVersion) {

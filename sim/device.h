@@ -301,6 +301,10 @@ void WriteRegister(Device& d, uint8_t code, uint16_t reg, uint16_t value, int32_
 // frame leaving (counts it off, pulses the strobe lines); an input edge.
 // Fires the timed triggers that are due first (timed_trigger.cpp).
 bool IoHoldsFrame(Device& d);
+// The I/O unit's registers at power-up (lock not needed: construction).
+void IoPowerUp(Device& d);
+// Whether frames a trigger released are still to leave.
+bool IoReleased(const Device& d);
 // A trigger released as the software pulse releases one.
 int IoRelease(Device& d);
 void TimedTriggerWritten(Device& d, uint16_t reg);

@@ -53,6 +53,18 @@ bool SelfTriggered(const Device& d) {
   return d.config.selfTriggerRegister && d.registers[d.config.selfTriggerRegister] == d.config.selfTriggerValue;
 }
 
+void IoPowerUp(Device& d) {
+  // The board selects the software source until a source is written, as the
+  // library's I/O part holds it from construction: a model whose start arms
+  // the trigger without selecting a source takes software pulses.
+  if (HasUnit(d)) d.registers[kSource] = kSoftwareSource;
+}
+
+// Frames a trigger let out pass the stream gate: a board in trigger mode
+// shuts the gate on its free-running count and takes its frames from the
+// I/O unit.
+bool IoReleased(const Device& d) { return Waiting(d) && d.released != 0; }
+
 bool IoHoldsFrame(Device& d) {
   if (Waiting(d)) TimedTriggersFire(d);
   return (Waiting(d) && d.released == 0 && !SelfTriggered(d)) || FreeRunHolds(d);
@@ -67,6 +79,9 @@ void IoRegisterWritten(Device& d, uint16_t reg, uint16_t old, uint16_t value) {
     d.released = 0;
     return;
   }
+  // A read held for a trigger waits until something wakes it: taking the
+  // sensor out of trigger mode lets the frame go as surely as a trigger.
+  if (reg == d.config.triggerRegister && HasUnit(d) && value != old) d.changed.notify_all();
   if (reg != kSoftwarePulse || old != 0 || value == 0 || !Waiting(d)) return;
   if (d.registers[kSource] != kSoftwareSource && d.registers[kMixed] == 0) return;
   Release(d);

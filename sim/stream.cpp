@@ -314,12 +314,14 @@ void FailReads(Device& d, std::unique_lock<std::mutex>& lock) {
     }
 }
 
-// A closed gate (or the board's pause, its stopped frame path, or a stopped
-// stream's sensor not started again) holds the next frame back, in short
+// A closed gate (unless a trigger let the frame out), or the board's pause,
+// its stopped frame path, or a stopped stream's sensor not started again,
+// holds the next frame back, in short
 // real slices, until the model lets it through; false when the wait ends
 // first (WaitEnds).
 bool WaitForGate(Device& d, std::unique_lock<std::mutex>& lock) {
-  while (d.gateFrames == 0 || d.paused || d.pathStopped || (d.config.startUpRegister && !d.sensorStarted)) {
+  while ((d.gateFrames == 0 && !IoReleased(d)) || d.paused || d.pathStopped ||
+         (d.config.startUpRegister && !d.sensorStarted)) {
     d.changed.wait_for(lock, std::chrono::milliseconds(2), [&d] { return WaitEnds(d); });
     if (WaitEnds(d)) return false;
   }

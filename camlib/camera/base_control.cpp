@@ -108,6 +108,7 @@ HRESULT BaseImpl::FireTrigger(uint16_t n) {
     return E_UNEXPECTED;
   }
   if (model && (model->flag & kDeviceTrigger)) {
+    if (device->loopByFrames) return FrameLoopTrigger(n);
     const HRESULT hr = device->Trigger(n);
     if (hr < 0) LOG_DEBUG("%s: failed, hr = 0x%08x", "trigger", static_cast<unsigned>(hr));
     return hr;
@@ -116,6 +117,30 @@ HRESULT BaseImpl::FireTrigger(uint16_t n) {
   triggerCount = n == kTriggerForever ? kTriggerCountForever : n;
   if (triggerEvent) triggerEvent->Set();
   return S_OK;
+}
+
+// Where the device's own loop would leave the sensor idle, a loop is the
+// trigger logic armed afresh (a start in trigger mode may leave it off),
+// one frame triggered and one more after each frame; any trigger ends a
+// running loop with the grab loop parked, so that no trigger of the loop
+// comes after it.
+HRESULT BaseImpl::FrameLoopTrigger(uint16_t n) {
+  const bool parked = frameLoop.exchange(false) && interrupt_grab(true);
+  HRESULT hr;
+  if (n == kTriggerForever && (hr = device->Trigger(0)) >= 0) {
+    frameLoop = true;
+    if ((hr = device->Trigger(1)) < 0) frameLoop = false;
+  } else if (n != kTriggerForever) {
+    hr = device->Trigger(n);
+  }
+  if (parked) interrupt_grab(false);
+  if (hr < 0) LOG_DEBUG("%s: failed, hr = 0x%08x", "trigger", static_cast<unsigned>(hr));
+  return hr;
+}
+
+void BaseImpl::TriggerNextLoopFrame() {
+  if (!frameLoop) return;
+  if (VideoMode() || device->Trigger(1) < 0) frameLoop = false;
 }
 
 HRESULT BaseImpl::Trigger(uint16_t n) {

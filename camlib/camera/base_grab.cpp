@@ -71,6 +71,7 @@ void BaseImpl::thread_grab() {
     if (r > 0) {
       const bool dropOlder = pl && pl->realtime != 0 && VideoMode();
       putFilled(b, dropOlder);
+      TriggerNextLoopFrame();
     } else {
       putFreeTail(b);
       if (consumed) ++triggerCount;

@@ -530,6 +530,9 @@ class BaseImpl : public ImplBase,
   std::atomic<uint8_t> paused{0};
   std::atomic<bool> pausing{false};  // while Pause cuts the grab's read and parks the loop
   std::atomic<int32_t> triggerCount{0};
+  // A loop the camera runs by a trigger per frame (Cam::loopByFrames): set
+  // by Trigger(0xFFFF), ended by any other trigger, the stop or video mode.
+  std::atomic<bool> frameLoop{false};
   std::atomic<bool> deviceError{false};  // set from whichever thread raised 0x8007001F
   std::atomic<bool> triggerSyncWaiting{false};
   bool callbackThreadOn;
@@ -649,6 +652,10 @@ class BaseImpl : public ImplBase,
   void TraceStreamStats();
   void StopDevice();
   HRESULT FireTrigger(uint16_t n);
+  // The trigger of a model that loops by frames (Cam::loopByFrames), and
+  // the grab loop's trigger of the next frame while that loop runs.
+  HRESULT FrameLoopTrigger(uint16_t n);
+  void TriggerNextLoopFrame();
   uint32_t TriggerSyncWaitMs() const;
   bool SoftwareTrigger() const;
   bool VideoMode() const;

@@ -29,6 +29,7 @@ void BaseImpl::stopThread() {
   pipelineState = 0;
   grabState = 0;
   triggerCount = 0;
+  frameLoop = false;
   for (Event* e : {freeEvent.get(), filledEvent.get(), triggerEvent.get(), triggerSyncEvent.get()})
     if (e) e->Set();
   backBuffers.Wake();

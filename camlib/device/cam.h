@@ -243,6 +243,11 @@ class Cam {
   // host is told instead of waiting in silence. Set by a control call,
   // read by the grab thread.
   std::atomic<bool> streamHalted{false};
+  // The model's continuous trigger (0xFFFF) in trigger mode leaves the
+  // sensor neither triggered nor free running, as its board's description
+  // has it: the camera object runs a loop by a trigger of one frame after
+  // each frame instead. Set by the model.
+  bool loopByFrames = false;
   HRESULT hropen = E_UNEXPECTED;
   uint8_t roiChanged = 0;
   uint32_t roi[4] = {};       // {left, top, right, bottom}, binned sensor pixels; 0 = whole

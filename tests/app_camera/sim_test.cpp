@@ -19,6 +19,8 @@
 namespace {
 constexpr uint16_t kColourModel = 0x110F;
 constexpr uint16_t kTriggerModel = 0x12E4;  // ATR3CMOS24500KPC, with a software trigger
+// U3CMOS06290KMA: its board runs a loop trigger by leaving trigger mode.
+constexpr uint16_t kLoopModel = 0x1268;
 
 bool hasEvent(const QSignalSpy& spy, int event, int value) {
   for (const QList<QVariant>& args : spy)
@@ -97,6 +99,39 @@ class CameraSimTest : public QObject {
     camera->trigger(kTriggerSingle);
     QTRY_VERIFY_WITH_TIMEOUT(frames > 0, 5000);
     QVERIFY2(camera->getFpsInfo().contains(": 0.0,"), qPrintable(camera->getFpsInfo()));
+  }
+
+  // Loop takes the camera's own loop trigger (its trigger count is
+  // settable): frames come at the camera's pace until Stop, and the camera
+  // sends none after it (counted where they leave it: what left before the
+  // stop may still be on its way through a slow pipeline).
+  void loopGivesFramesUntilStop() {
+    vsim_reset();
+    VsimConfig config{};
+    vsim_default_config(kLoopModel, &config);
+    const int device = vsim_add(&config);
+    QVERIFY(device > 0);
+    auto camera = openCamera();
+    QVERIFY(camera);
+    QVERIFY(camera->currentParams()[kParamTriggerNumber].enabled);
+    camera->setVideoMode(false);
+    // The frames sent once the simulator's clock has moved on by a second,
+    // in which a running sensor would send many.
+    const auto sentWhenQuiet = [device] {
+      QTest::qWait(300);
+      vsim_clock_advance(1000);
+      QTest::qWait(300);
+      return vsim_frame_times(device, nullptr, 0);
+    };
+    const uint32_t idle = sentWhenQuiet();
+    QCOMPARE(sentWhenQuiet(), idle);
+    int frames = 0;
+    connect(camera.get(), &OxCamera::frameReady, this, [&] { ++frames; });
+    camera->trigger(kTriggerLoop);
+    QTRY_VERIFY_WITH_TIMEOUT(vsim_frame_times(device, nullptr, 0) >= idle + 5 && frames >= 5, 30000);
+    camera->trigger(kTriggerStop);
+    const uint32_t stopped = sentWhenQuiet();
+    QCOMPARE(sentWhenQuiet(), stopped);
   }
 
   void aDeviceThatCannotOpenLeavesTheCameraClosed() {

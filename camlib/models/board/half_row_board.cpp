@@ -27,8 +27,13 @@ constexpr double kIoMHz = 50.0;  // the I/O unit's clock
 
 }  // namespace
 
+// Its continuous trigger in trigger mode turns free run off (as trigger
+// mode keeps it) and the trigger logic off: the sensor could only stop, so
+// the camera loops by a trigger per frame.
 HalfRowBoard::HalfRowBoard(CUsb& usb, const BoardChipCheck& open, const UsbModelConsts& consts)
-    : PlainChannelBoard(usb), usb_(static_cast<CSonyCmos&>(usb)), open_(open), consts_(consts) {}
+    : PlainChannelBoard(usb), usb_(static_cast<CSonyCmos&>(usb)), open_(open), consts_(consts) {
+  usb.loopByFrames = true;
+}
 
 HRESULT HalfRowBoard::Open() { return OpenWithChipCheck(usb_, open_); }
 bool HalfRowBoard::Usb3(uint64_t flags) const { return (flags & kFastLink) != 0; }

@@ -1,0 +1,165 @@
+// The software trigger's loop through the library's exports, one camera of
+// each way a board takes Trigger(0xFFFF): the loop gives frames at the
+// camera's pace until Trigger(0) stops them, and a burst of three then gives
+// exactly three, in pull mode at a 10 ms exposure, as a host runs them.
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <thread>
+#include <vector>
+
+#include "support/cmos_camera.h"
+
+namespace vantrel::test {
+namespace trigger_loop_test {
+
+struct LoopCamera {
+  const char* form;
+  uint16_t product;
+  // A window of this many whole rows in raw mode, for a sensor whose one
+  // resolution is too large to stream here (0: the smallest resolution);
+  // such a board frames at its own period, which the simulator skips.
+  uint32_t rows = 0;
+};
+// clang-format off
+constexpr LoopCamera kCameras[] = {
+    // The frame-memory board opens its stream and takes the sensor out of
+    // trigger mode (U3CMOS06290KMA).
+    {"StreamOpenedTriggerOff", 0x1268},
+    // The sensor back to free running through the bridge, and the trigger
+    // register cleared (U3CMOS03150KMA).
+    {"SensorFreeRunning", 0x10C8},
+    // The same by a pair list (ITCMOS02300KPC).
+    {"SensorFreeRunningByList", 0x12A1},
+    // The free-running count restored at 0x0100 and trigger mode left; in
+    // trigger mode that gate stays shut (ATR3CMOS25940KMD).
+    {"FreeRunningCount", 0x13DE},
+    // The same through the 0x7400 gate with the sensor's timing re-sent
+    // (U3CMOS04190KMA).
+    {"FreeRunningCountRetimed", 0x122B},
+    // An endless burst released by one software pulse, its stream gate shut
+    // in trigger mode (ATR3CMOS60520KMA).
+    {"EndlessBurst", 0x138C},
+    // An endless burst by a bulk list's pulse, the trigger armed at start
+    // without a source written (ATR3SWIR00330KMB).
+    {"EndlessBurstArmedAtStart", 0x155A},
+    // Software trigger only, the board's frame gate counting the frames
+    // (GPCMOS01200KPA).
+    {"SoftwareOnlyGate", 0x1007},
+    // The board's loop is free run, which trigger mode keeps off, and the
+    // trigger logic off: the camera arms the trigger and fires one frame at
+    // a time instead (ATR3CMOS557060KMA).
+    {"TriggerPerFrame", 0x15B6, 32},
+};
+// clang-format on
+
+class TriggerLoop : public ::testing::TestWithParam<LoopCamera> {};
+
+// The camera streaming in pull mode: the frames the host was told of, and
+// the frames that left the simulated device. What the device sends is
+// counted there: a slow pipeline (under ThreadSanitizer) hands out the
+// frames that left before a stop long after it.
+class Stream {
+ public:
+  Stream(const CmosCamera& cam, size_t frameBytes) : cam_(cam), buffer_(frameBytes) {}
+
+  static void On(uint32_t e, void* ctx) {
+    Stream& self = *static_cast<Stream*>(ctx);
+    if (e == NX_EVENT_IMAGE) ++self.images_;
+  }
+  HRESULT Start() { return Nerilux_StartPullModeWithCallback(cam_.handle, On, this); }
+  uint32_t Received() const { return images_; }
+  uint32_t Sent() const { return vsim_frame_times(cam_.id, nullptr, 0); }
+
+  // Pulls the frames as they come until `done`; false when it is not by the
+  // deadline (for a stalled stream, not a measure of speed: a frame of the
+  // larger sensors takes long under ThreadSanitizer).
+  template <typename Done>
+  bool PullUntil(Done done) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!done() && std::chrono::steady_clock::now() < end) Pull();
+    return done();
+  }
+  // The frames sent once nothing more can come: the frames under way have
+  // had their time, then the simulator's clock is moved on by a second, in
+  // which a running sensor would send many, and those have had theirs.
+  uint32_t SentWhenQuiet() {
+    PullFor(std::chrono::milliseconds(300));
+    for (int i = 0; i < 10; ++i) vsim_clock_advance(100);
+    PullFor(std::chrono::milliseconds(300));
+    return Sent();
+  }
+
+ private:
+  void Pull() {
+    uint32_t w = 0, h = 0;
+    if (Nerilux_PullImage(cam_.handle, buffer_.data(), 24, &w, &h) != S_OK)
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  void PullFor(std::chrono::milliseconds span) {
+    const auto end = std::chrono::steady_clock::now() + span;
+    while (std::chrono::steady_clock::now() < end) Pull();
+  }
+
+  const CmosCamera& cam_;
+  std::vector<uint8_t> buffer_;
+  std::atomic<uint32_t> images_{0};
+};
+
+// The smallest resolution: the loop does not depend on the frame's size.
+void TakeSmallestResolution(HNerilux h) {
+  const HRESULT count = Nerilux_get_ResolutionNumber(h);
+  ASSERT_GT(count, 0);
+  uint32_t smallest = 0;
+  int64_t area = INT64_MAX;
+  for (uint32_t res = 0; res < static_cast<uint32_t>(count); ++res) {
+    int32_t w = 0, hh = 0;
+    ASSERT_EQ(S_OK, Nerilux_get_Resolution(h, res, &w, &hh));
+    if (int64_t{w} * hh < area) area = int64_t{w} * hh, smallest = res;
+  }
+  ASSERT_EQ(S_OK, Nerilux_put_eSize(h, smallest));
+}
+
+TEST_P(TriggerLoop, RunsUntilStoppedAndABurstThenGivesItsCount) {
+  const LoopCamera& c = GetParam();
+  void (*unpaced)(VsimConfig&) = [](VsimConfig& config) { config.unpaced = 1; };
+  CmosCamera cam(c.product, c.rows ? unpaced : nullptr);
+  ASSERT_NE(nullptr, cam.handle);
+  if (c.rows) {
+    int32_t width = 0, height = 0;
+    ASSERT_EQ(S_OK, Nerilux_get_Resolution(cam.handle, 0, &width, &height));
+    ASSERT_GE(Nerilux_put_Option(cam.handle, NX_OPTION_RAW, 1), 0);
+    ASSERT_EQ(S_OK, Nerilux_put_Roi(cam.handle, 0, 0, static_cast<uint32_t>(width), c.rows));
+  } else {
+    TakeSmallestResolution(cam.handle);
+  }
+  ASSERT_EQ(S_OK, Nerilux_put_Option(cam.handle, NX_OPTION_TRIGGER, 1));
+  ASSERT_EQ(S_OK, Nerilux_put_AutoExpoEnable(cam.handle, 0));
+  ASSERT_EQ(S_OK, Nerilux_put_ExpoTime(cam.handle, 10000));
+  int32_t w = 0, h = 0;
+  ASSERT_EQ(S_OK, Nerilux_get_Size(cam.handle, &w, &h));
+  if (c.rows) h = static_cast<int32_t>(c.rows);
+  Stream stream(cam, size_t(w) * h * 4);
+  ASSERT_EQ(S_OK, stream.Start());
+  EXPECT_EQ(0u, stream.SentWhenQuiet()) << "no frame before a trigger";
+
+  ASSERT_EQ(S_OK, Nerilux_Trigger(cam.handle, 0xFFFF));
+  EXPECT_TRUE(stream.PullUntil([&] { return stream.Received() >= 5; })) << "the loop gave " << stream.Received();
+
+  ASSERT_EQ(S_OK, Nerilux_Trigger(cam.handle, 0));
+  const uint32_t stopped = stream.SentWhenQuiet();
+  EXPECT_EQ(stopped, stream.SentWhenQuiet()) << "frames after Trigger(0)";
+
+  const uint32_t received = stream.Received();
+  ASSERT_EQ(S_OK, Nerilux_Trigger(cam.handle, 3));
+  EXPECT_TRUE(stream.PullUntil([&] { return stream.Sent() >= stopped + 3; }));
+  EXPECT_EQ(stopped + 3, stream.SentWhenQuiet());
+  EXPECT_TRUE(stream.PullUntil([&] { return stream.Received() >= received + 3; }));
+  EXPECT_EQ(S_OK, Nerilux_Stop(cam.handle));
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, TriggerLoop, ::testing::ValuesIn(kCameras),
+                         [](const ::testing::TestParamInfo<LoopCamera>& info) { return std::string(info.param.form); });
+
+}  // namespace trigger_loop_test
+}  // namespace vantrel::test
