@@ -129,9 +129,18 @@ class CameraSimTest : public QObject {
     connect(camera.get(), &OxCamera::frameReady, this, [&] { ++frames; });
     camera->trigger(kTriggerLoop);
     QTRY_VERIFY_WITH_TIMEOUT(vsim_frame_times(device, nullptr, 0) >= idle + 5 && frames >= 5, 30000);
+    // The control panel answers a run's end with a stop, as its buttons
+    // go back to idle: frames the stop itself lets go end no run.
+    int ended = 0;
+    connect(camera.get(), &OxCamera::sendEvent, this, [&](eEvent event, int) {
+      if (event != kEvtTriggerEnded) return;
+      ++ended;
+      camera->trigger(kTriggerStop);
+    });
     camera->trigger(kTriggerStop);
     const uint32_t stopped = sentWhenQuiet();
     QCOMPARE(sentWhenQuiet(), stopped);
+    QCOMPARE(ended, 0);
   }
 
   void aDeviceThatCannotOpenLeavesTheCameraClosed() {

@@ -239,7 +239,10 @@ void OxUCamera::onImageReady() {
       m_triggerTimer = 0;
       emit sendEvent(kEvtTriggerEnded, 0);
     }
-  } else if (m_triggerKind != kTriggerLoop) {
+  } else if (m_triggerKind == kTriggerSingle) {
+    // A loop runs until stopped, and after a stop no run is left to end: a
+    // frame the stop itself lets go would otherwise be answered by the
+    // panel with another stop, and that with another frame, without end.
     emit sendEvent(kEvtTriggerEnded, 0);
   }
 }
