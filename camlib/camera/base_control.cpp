@@ -126,12 +126,11 @@ HRESULT BaseImpl::FireTrigger(uint16_t n) {
 // comes after it.
 HRESULT BaseImpl::FrameLoopTrigger(uint16_t n) {
   const bool parked = frameLoop.exchange(false) && interrupt_grab(true);
-  HRESULT hr;
-  if (n == kTriggerForever && (hr = device->Trigger(0)) >= 0) {
+  const bool loop = n == kTriggerForever;
+  HRESULT hr = device->Trigger(loop ? 0 : n);
+  if (loop && hr >= 0) {
     frameLoop = true;
     if ((hr = device->Trigger(1)) < 0) frameLoop = false;
-  } else if (n != kTriggerForever) {
-    hr = device->Trigger(n);
   }
   if (parked) interrupt_grab(false);
   if (hr < 0) LOG_DEBUG("%s: failed, hr = 0x%08x", "trigger", static_cast<unsigned>(hr));
