@@ -17,6 +17,7 @@
 
 #include "base/trace.h"
 #include "device/catalogue.h"
+#include "gige/engine.h"
 #include "gige/gcam.h"
 #include "gige/gige_device.h"
 #include "gige/manager.h"
@@ -493,6 +494,63 @@ TEST_F(GigeCamera, ADefectTableInTheEepromIsReadBackAfterReopenWithinItsBounds) 
   std::vector<uint8_t> big(8193);
   EXPECT_EQ(E_INVALIDARG, again.WriteDefect(8193, big.data())) << "beyond the EEPROM: nothing written";
   EXPECT_EQ(0, again.WriteDefect(0, big.data()));
+  cam->close();
+}
+
+// A text above 1024 bytes goes to the camera as numbered parts queued back
+// to back; a part the camera refuses is the call's result, and the parts
+// after it go out as before.
+TEST_F(GigeCamera, ASplitSendReportsAPartTheCameraRefused) {
+  const std::string text(3000, 'A');
+  ASSERT_EQ(S_OK, DllWritePtr(h_, "oem", static_cast<uint32_t>(text.size()), text.data()));
+  EXPECT_EQ("2", Reg("3a")) << "the last of three parts";
+  EXPECT_EQ("3", Reg("3a", 0, 1));
+  ASSERT_EQ("ok", sim_->Order("refuse 0 3a 1"));
+  const int before = Commands(0);
+  EXPECT_EQ(E_FAIL, DllWritePtr(h_, "oem", static_cast<uint32_t>(text.size()), text.data()));
+  ASSERT_TRUE(Eventually([&] { return Commands(0) - before == 3; })) << "every part went out once";
+  EXPECT_EQ("2", Reg("3a"));
+  ASSERT_EQ("ok", sim_->Order("refuse 0 3a -1"));
+  EXPECT_EQ(S_OK, DllWritePtr(h_, "productdate", static_cast<uint32_t>(text.size()), text.data()));
+  EXPECT_EQ("2", Reg("3b"));
+}
+
+// Every start of the stream counts the camera's acknowledgements afresh,
+// also one that keeps the engine already running: a stream whose
+// acknowledgements stopped just before a start gets the whole check time
+// from that start before it is reported gone.
+TEST_F(GigeCamera, EveryStartCountsTheAcknowledgementsAfresh) {
+  Nerilux_Close(h_);
+  h_ = nullptr;
+  std::shared_ptr<gige::GCam> cam = gige::gige_lookup("sn:SN1");
+  ASSERT_TRUE(cam);
+  std::atomic<int64_t> goneAt{0};
+  const auto origin = std::chrono::steady_clock::now();
+  auto since = [origin] {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - origin).count();
+  };
+  ASSERT_EQ(S_OK, cam->open(false, [&](uint32_t code, uint32_t, const void*) {
+    if (code == 0x81 && goneAt.load() == 0) goneAt = since();
+  }));
+  ASSERT_EQ("ok", sim_->Order("stream 0 100 0"));
+  Device d(cam->model(), nullptr, cam);
+  ASSERT_EQ(S_OK, d.StartEngine(nullptr, 1));
+  const std::shared_ptr<gige::GEng> engine = cam->engine();
+  ASSERT_TRUE(engine);
+  ASSERT_TRUE(Eventually([&] { return engine->stats().ack.load() > 0; }));
+  engine->setLoss(10000);  // every datagram lost on arrival: no acknowledgement counts
+  std::this_thread::sleep_for(1000ms);
+  ASSERT_EQ(0, goneAt.load()) << "within the check time of the last acknowledgement";
+
+  const int64_t restarted = since();
+  ASSERT_EQ(S_OK, d.StartEngine(nullptr, 1));
+  EXPECT_EQ(engine, cam->engine()) << "the running engine is kept";
+  ASSERT_TRUE(Eventually([&] { return goneAt.load() != 0; }, 10s));
+  // Counted afresh, the first check after the start sees a count other than
+  // the start's 0 and the next one the count unchanged: two check times.
+  // With the count kept from before, at most one and a half.
+  EXPECT_GT(goneAt.load() - restarted, static_cast<int64_t>(gige::GCam::kStreamCheckMs) * 7 / 4);
+  EXPECT_EQ(S_OK, d.StartEngine(nullptr, 0));
   cam->close();
 }
 
