@@ -134,6 +134,36 @@ TEST_F(OptionsHost, UsbCountersAndDeviceReset) {
   EXPECT_EQ(0x30, records[0].request);
 }
 
+// A USB camera's conversion gain set while it is stopped is only stored;
+// the start sends it to the sensor (MTR3CMOS01230KPA: sensor register 0x09
+// = 0x11 for the high gain, through board register 0x1002).
+TEST_F(OptionsHost, ConversionGainSetWhileStoppedReachesTheSensorAtTheStart) {
+  int id = 0;
+  HNerilux h = Open(0x158C, &id);
+  ASSERT_NE(nullptr, h);
+  CloseAtExit closer{close_, h};
+  clear_(id);
+  EXPECT_EQ(S_FALSE, put_(h, NX_OPTION_CG, 1));
+  auto highGain = [&] {
+    for (const VsimRecord& r : Transcript(id))
+      if (r.kind == VSIM_RECORD_REGISTER && r.index == 0x1002 && r.value == 0x0911) return true;
+    return false;
+  };
+  EXPECT_FALSE(highGain()) << "not sent while stopped";
+  std::atomic<int> frames{0};
+  auto start = lib_.Bind<HRESULT(HNerilux, NxDataCallbackV2, void*)>("Nerilux_StartPushModeV2");
+  ASSERT_EQ(S_OK, start(
+                      h,
+                      [](const void* data, const NxFrameInfoV2*, int32_t, void* c) {
+                        if (data) ++*static_cast<std::atomic<int>*>(c);
+                      },
+                      &frames));
+  for (int i = 0; i < 2000 && frames.load() < 3; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  lib_.Bind<HRESULT(HNerilux)>("Nerilux_Stop")(h);
+  EXPECT_GE(frames.load(), 3);
+  EXPECT_TRUE(highGain()) << "the start sends the stored gain";
+}
+
 // The codes whose get the option table leaves empty are written only: their
 // get answers E_INVALIDARG on every camera and sends nothing.
 TEST_F(OptionsHost, WrittenOnlyCodesReadAsInvalidArguments) {
