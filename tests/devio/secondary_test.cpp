@@ -211,6 +211,10 @@ TEST_F(Secondary, DefectMemoryIsWrittenInPiecesFromAddressZero) {
   Bytes back(data.size());
   ASSERT_EQ(1, memory_(id, 1, 0, back.data(), static_cast<uint32_t>(back.size()), 0));
   EXPECT_EQ(data, back) << "the memory keeps what was written";
+  Bytes read(data.size());
+  ASSERT_EQ(static_cast<HRESULT>(read.size()),
+            Bind<ReadPtr>("DllReadPtr")(h, "defect", static_cast<uint32_t>(read.size()), read.data()));
+  EXPECT_EQ(data, read) << "and reads it back";
 
   // The piece at 64 KiB fails: the first 64 KiB stay written.
   auto* fault = BindIn<decltype(vsim_fault)>(sim_, "vsim_fault");
