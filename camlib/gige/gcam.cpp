@@ -675,6 +675,9 @@ bool GCam::timeout() {
   }
   LOG_ERROR("%s: give up, seq = 0x%08x, para = 0x%08x, delta = %u", "timeout", pending_->seq, pending_->code,
             now - pending_->firstSend);
+  // A caller that keeps the answer hears of the give-up now rather than at
+  // the end of its own wait.
+  if (pending_->response) gres_res(*pending_->response, kTimeout);
   pending_.reset();
   next();
   return false;

@@ -549,6 +549,10 @@ TEST_F(GigeCamera, ASplitSendReportsAPartTheCameraRefused) {
   ASSERT_EQ("ok", sim_->Order("refuse 0 3a -1"));
   EXPECT_EQ(S_OK, DllWritePtr(h_, "productdate", static_cast<uint32_t>(text.size()), text.data()));
   EXPECT_EQ("2", Reg("3b"));
+  // Parts the camera never answers are given up, and so is the call.
+  ASSERT_EQ("ok", sim_->Order("hold 0 1"));
+  EXPECT_EQ(static_cast<HRESULT>(0x8001011F), DllWritePtr(h_, "oem", static_cast<uint32_t>(text.size()), text.data()));
+  ASSERT_EQ("ok", sim_->Order("hold 0 0"));
 }
 
 // Every start of the stream counts the camera's acknowledgements afresh,
