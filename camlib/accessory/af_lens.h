@@ -43,6 +43,7 @@ class AfLens final : public LensControl {
   void SetAperture(int8_t step) override;
   void SetFocusPosition(int32_t offset) override;
   void State(int32_t* mode, int32_t* result, int32_t* apertureReady) const override;
+  int32_t WatchState() const override { return monitorState_.load(); }
   LensInfo Info() const override;
   void RestoreRequests(int8_t step, int32_t position) override;
 

@@ -75,19 +75,14 @@ std::string PackageModelName(const char* name) {
   return s;
 }
 
-bool match_package_model(ICam* cam, const UpdatePackage& pkg, bool anyModel) {
+bool match_package_model(ICam* cam, const UpdatePackage& pkg) {
   auto* serial = Interface<ISerialNumber>(cam, IID_ISerialNumber);
   char name[256] = {};
   if (!serial || serial->get_ModelName(name) < 0) return false;
   name[sizeof name - 1] = 0;
   const std::string mine = PackageModelName(name);
   for (const std::string& listed : pkg.models) {
-    if (listed == "*") {
-      if (anyModel) return true;
-      LOG_ERROR("%s: a package for every model is refused unless forced", "update");
-      continue;
-    }
-    if (listed == mine) return true;
+    if (listed == "*" || listed == mine) return true;  // "*": a package for every model
   }
   return false;
 }
@@ -153,10 +148,10 @@ HRESULT Flasher::Attempt() {
     host::SleepMs(10);
     upd_->ResetDevice();
   }
-  // The shares of the steps need not add up to 100 (a single erased sector
-  // adds nothing, several add on top of their image's share): a finished
-  // update reports 100 whatever they came to.
-  progress_.Report(100);
+  // The last report is two more than the steps came to, at most 100: the
+  // shares need not add up to 98 (a single erased sector adds nothing,
+  // several add on top of their image's share).
+  progress_.Report(progress_.p + 2);
   return S_OK;
 }
 
@@ -301,8 +296,8 @@ HRESULT Flasher::WriteI2c(const uint8_t* image, uint32_t length, double w) {
 // Everything the package asks of this camera, checked before the first
 // write: its model, its hardware version, and images the transport can
 // address.
-HRESULT CheckCamera(ICam* cam, const UpdatePackage& pkg, bool anyModel) {
-  if (!match_package_model(cam, pkg, anyModel)) return E_INVALIDARG;
+HRESULT CheckCamera(ICam* cam, const UpdatePackage& pkg) {
+  if (!match_package_model(cam, pkg)) return E_INVALIDARG;
   if (!HardwareFits(cam, pkg)) return E_INVALIDARG;
   if (!GeometryOf(cam).gige) {
     const uint64_t limit = uint64_t{kUsbMaxSectors} * kSector;
@@ -337,8 +332,8 @@ HRESULT write_flash_block(IUpdate* update, bool noVerify, uint32_t zone, const v
   return kMismatch;
 }
 
-HRESULT update(const std::u16string& id, const char16_t* path, ProgressCallback fn, void* ctx, const CameraOpener& open,
-               bool anyModel) {
+HRESULT update(const std::u16string& id, const char16_t* path, ProgressCallback fn, void* ctx,
+               const CameraOpener& open) {
   try {
     UpdatePackage pkg;
     if (!read_update_package(path, pkg)) return E_INVALIDARG;
@@ -355,7 +350,7 @@ HRESULT update(const std::u16string& id, const char16_t* path, ProgressCallback 
       LOG_ERROR("%s: hr = 0x%08x", "update", static_cast<uint32_t>(opened));
       return opened;
     }
-    const HRESULT fits = CheckCamera(cam, pkg, anyModel);
+    const HRESULT fits = CheckCamera(cam, pkg);
     if (fits < 0) return fits;
     auto* upd = Interface<IUpdate>(cam, IID_IUpdate);
     if (!upd) return E_NOTIMPL;

@@ -20,11 +20,9 @@ struct IUpdate;
 using CameraOpener = std::function<ICam*(const char16_t* text)>;
 
 // Updates the camera named by `id` (bare identifier) from the package file
-// at `path`. A package that names every model ("*") fits only when
-// `anyModel` is set: such a package would otherwise flash whatever camera
-// the identifier happens to name.
-HRESULT update(const std::u16string& id, const char16_t* path, ProgressCallback fn, void* ctx, const CameraOpener& open,
-               bool anyModel);
+// at `path`. A package that names every model ("*") fits every camera.
+HRESULT update(const std::u16string& id, const char16_t* path, ProgressCallback fn, void* ctx,
+               const CameraOpener& open);
 
 // Writes one block of flash and, unless `noVerify`, reads it back, up to
 // five times. `length` may not exceed `blockSize`, which is at most 1 MiB.

@@ -187,10 +187,7 @@ NERILUX_API HRESULT Nerilux_Update(const nx_wchar* id, const nx_wchar* path, NxP
   API_TRACE("%s, %s, %p, %p", host::ToUtf8(id).c_str(), host::ToUtf8(path).c_str(), TraceFn(fn), ctx);
   if (!id || !path) return E_POINTER;
   if (!*id || !*path) return E_INVALIDARG;
-  // ";force" among the identifier's parameters lets a package written for
-  // every model through.
-  const bool anyModel = std::u16string(id).find(u";force") != std::u16string::npos;
-  return UpdateFirmware(BareCameraId(id), path, fn, ctx, anyModel);
+  return UpdateFirmware(BareCameraId(id), path, fn, ctx);
 }
 
 }  // extern "C"

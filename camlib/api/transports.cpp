@@ -31,10 +31,9 @@ HRESULT CtiInit(const char16_t* paths, Hotplug hotplug) {
 
 void PciCreate(Hotplug hotplug) { pcie::PciCreate(std::move(hotplug)); }
 
-HRESULT UpdateFirmware(const std::u16string& id, const char16_t* path, NxProgressCallback fn, void* ctx,
-                       bool anyModel) {
+HRESULT UpdateFirmware(const std::u16string& id, const char16_t* path, NxProgressCallback fn, void* ctx) {
   const CameraOpener open = [](const char16_t* text) { return CamOf(DllOpen(text)); };
-  return update(id, path, fn, ctx, open, anyModel);
+  return update(id, path, fn, ctx, open);
 }
 
 }  // namespace vantrel

@@ -26,9 +26,7 @@ HRESULT CtiInit(const char16_t* paths, Hotplug hotplug);
 // Creates the PCIe manager with the callable; called once per process.
 void PciCreate(Hotplug hotplug);
 
-// The firmware update driver: the package at `path` into the camera `id`;
-// `anyModel` lets a package for every model ("*") through.
-HRESULT UpdateFirmware(const std::u16string& id, const char16_t* path, NxProgressCallback fn, void* ctx,
-                       bool anyModel = false);
+// The firmware update driver: the package at `path` into the camera `id`.
+HRESULT UpdateFirmware(const std::u16string& id, const char16_t* path, NxProgressCallback fn, void* ctx);
 
 }  // namespace vantrel

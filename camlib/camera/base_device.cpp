@@ -192,17 +192,16 @@ HRESULT BaseImpl::get_DeviceList(int8_t index, uint32_t* value) {
 }
 
 // A device that corrects defects itself forgets its own list; otherwise the
-// pipeline side drops its table and reads the device's list again, with the
-// stream stopped so that no frame sees half a table.
+// pipeline side drops its tables and the maps built from them and reads the
+// device's list again, with the stream stopped so that no frame sees half a
+// table.
 HRESULT BaseImpl::DllResetDefect() {
   LOG_DEBUG("%s", "ResetDefect");
   if (!device || !pl) return E_UNEXPECTED;
   if (device->GetCaps() & devcap::kHwDefect) return device->ResetDefect();
   const bool streaming = started.load();
   if (streaming) stopStep();
-  ClearDefectTables(pl->defects);
-  ClearDefectTables(pl->adjustedDefects);
-  pl->defectLoaded = 0;
+  pl->DefectClear();
   pl->OnDefectData(nullptr, 0);
   const HRESULT hr = pl->PlbInitDefect();
   if (streaming) startStep(false);

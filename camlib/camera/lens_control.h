@@ -56,6 +56,8 @@ class LensControl {
   virtual void SetFocusPosition(int32_t offset) = 0;
   // Mode, result of the last auto-focus run, and whether the aperture steps are known.
   virtual void State(int32_t* mode, int32_t* result, int32_t* apertureReady) const = 0;
+  // Where the continuous watch stands: 0 before it runs, then its step.
+  virtual int32_t WatchState() const = 0;
   virtual LensInfo Info() const = 0;
   // Puts back an aperture step and a focus motor position the host stored.
   virtual void RestoreRequests(int8_t step, int32_t position) = 0;

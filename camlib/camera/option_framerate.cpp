@@ -80,7 +80,7 @@ HRESULT GetStreamingBound(BaseImpl& cam, int32_t* value) {
 }
 
 constexpr Row kRows[] = {
-    {NX_OPTION_FACTORY, PutFactory, nullptr},
+    {NX_OPTION_FACTORY, PutFactory, NoValue},
     {NX_OPTION_MAX_PRECISE_FRAMERATE, nullptr, GetStreamingBound<&PlBase::GetPreciseMax>},
     {NX_OPTION_PRECISE_FRAMERATE, PutPrecise, GetPrecise},
     {NX_OPTION_BANDWIDTH, PutBandwidth, GetBandwidth},

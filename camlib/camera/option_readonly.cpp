@@ -40,10 +40,10 @@ HRESULT GetTecVoltage(BaseImpl& cam, int32_t* value) {
   return Out(value, static_cast<int32_t>(voltage));
 }
 
-// 39: the lens controller's state; the library has no controller yet.
-HRESULT GetLensValue(BaseImpl& cam, int32_t*) {
+// 39: the lens controller's state: where its continuous watch stands.
+HRESULT GetLensValue(BaseImpl& cam, int32_t* value) {
   if (!HasFlag(cam, kAutoFocus) || !cam.afLens) return E_NOTIMPL;
-  return E_NOTIMPL;
+  return Out(value, cam.afLens->WatchState());
 }
 
 HRESULT GetHeatMax(BaseImpl& cam, int32_t* value) {  // 54

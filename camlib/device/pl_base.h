@@ -106,6 +106,9 @@ class PlBase : public PresetHost, public Preset {
   // Reads the defect table and the serial number behind it from the device:
   // S_FALSE when it is loaded already, S_OK once loaded, else E_FAIL.
   HRESULT PlbInitDefect();
+  // Drops both defect tables and the pipeline's defect maps built from
+  // them, so that the next list read is the only one corrected.
+  void DefectClear();
   void SaveBlackBalance(uint8_t format);
   void LoadBlackBalance(uint16_t destination[3], uint8_t format);
   void PutBlackBalance(const uint16_t values[3], uint8_t format);

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "base/implcfg.h"
+#include "base/trace.h"
 #include "device/cam.h"
 #include "device/catalogue.h"
+#include "device/defect_table.h"
 #include "device/front_buffer.h"
 #include "device/pl_pipeline.h"
 #include "pipeline/filters/defect_correct.h"
@@ -20,6 +22,20 @@ int16_t Clamp(int32_t v, uint32_t size) {
 }
 
 }  // namespace
+
+void PlBase::DefectClear() {
+  LOG_DEBUG("%s", "DefectClear");
+  defectLoaded = 0;
+  ClearDefectTables(defects);
+  ClearDefectTables(adjustedDefects);
+  // A map is reused while its frame and entry count match: a new list of
+  // the same length would otherwise keep correcting the old pixels.
+  const SettingsLock settings(*this);
+  if (pipeline8)
+    pl::PL_DefectClear(pipeline8);
+  else if (pipeline16)
+    pl::PL_DefectClear(pipeline16);
+}
 
 // Models that can skip keep two lists per resolution above the first: the
 // binned one, then the skipped one.

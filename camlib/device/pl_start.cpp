@@ -85,6 +85,10 @@ void PlBase::InitPipeLineStep2() {
   CallExpoProcBoth();
   if (DeferDefectInit()) PlbInitDefect();
   ReplayDeviceLevels();
+  // A conversion gain or a statistics rectangle set while stopped was only
+  // stored: the device gets it now.
+  PlbCG(GetCG());
+  PushAuxRects();
   if ((flags & modelflag::kMono16Range) && Store()) RestoreLevelRange();
   if (Store()) RestoreAeLimits();
 }

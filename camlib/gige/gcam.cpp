@@ -263,14 +263,25 @@ HRESULT GCam::putData(uint32_t code, const void* data, uint32_t length, uint16_t
     return shared_->PutIdentity(cmd, adapter_);
   }
   if (length > kDataBlock && code != 0x4008) {
+    // The parts go out back to back, none waiting for the answer to the one
+    // before; each keeps its answer, so that the call reports the first part
+    // the camera refused or never answered instead of success.
     const uint32_t n = (length + kDataBlock - 1) / kDataBlock;
+    std::vector<std::shared_ptr<GCmd>> parts;
+    parts.reserve(n);
     for (uint32_t i = 0; i < n; ++i) {
       auto cmd = make_gcmd(code);
       cmd->values[0] = i;
       cmd->values[1] = n;
       const size_t from = size_t{i} * kDataBlock;
       cmd->data.assign(bytes + from, bytes + std::min<size_t>(length, from + kDataBlock));
+      cmd->response = make_gres();
       put(cmd, false, extraTimeout);
+      parts.push_back(cmd);
+    }
+    for (const std::shared_ptr<GCmd>& part : parts) {
+      const HRESULT hr = wait_result(*part, waitTime(*part));
+      if (hr < 0) return hr;
     }
     return S_OK;
   }
@@ -349,12 +360,14 @@ std::shared_ptr<GEng> GCam::engine() const {
 }
 
 void GCam::setEngine(std::shared_ptr<GEng> engine) {
-  if (engine) {
-    lastAcks_ = 0;
-    streamCheck_ = Now();
-  }
+  if (engine) restartStreamCheck();
   std::lock_guard<std::mutex> lock(engineMutex_);
   engine_ = std::move(engine);
+}
+
+void GCam::restartStreamCheck() {
+  lastAcks_ = 0;
+  streamCheck_ = Now();
 }
 
 void GCam::checkStream(GEng& engine, uint32_t now) {
@@ -662,6 +675,9 @@ bool GCam::timeout() {
   }
   LOG_ERROR("%s: give up, seq = 0x%08x, para = 0x%08x, delta = %u", "timeout", pending_->seq, pending_->code,
             now - pending_->firstSend);
+  // A caller that keeps the answer hears of the give-up now rather than at
+  // the end of its own wait.
+  if (pending_->response) gres_res(*pending_->response, kTimeout);
   pending_.reset();
   next();
   return false;

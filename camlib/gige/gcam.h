@@ -106,6 +106,9 @@ class GCam : public GQueue {
   // starts the stream check.
   std::shared_ptr<GEng> engine() const;
   void setEngine(std::shared_ptr<GEng> engine);
+  // A stream (re)started: its acknowledgements are counted afresh from now,
+  // also when the engine it runs on was kept from before.
+  void restartStreamCheck();
   // Releases the engine (its stream ends when the last user lets go) and
   // keeps its statistics; S_FALSE when none ran.
   HRESULT stop();

@@ -159,7 +159,10 @@ HRESULT GDevice::StartEngine(FrontBuffer*, uint32_t count) {
     cam_->setEngine(engine);
   }
   HRESULT hr = engine->result();
-  if (hr >= 0) hr = 0;  // frames are copied out of the packets: the buffers do not cycle
+  if (hr >= 0) {
+    cam_->restartStreamCheck();
+    hr = 0;  // frames are copied out of the packets: the buffers do not cycle
+  }
   LOG_DEBUG("%s: hr = 0x%08x", "start", static_cast<unsigned>(hr));
   return hr;
 }

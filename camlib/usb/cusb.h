@@ -56,6 +56,7 @@ class CUsb : public Cam {
   HRESULT ST4PlusGuideState() override;
   HRESULT ReadDefect(uint32_t count, void* buffer) override;
   HRESULT ReadDefect(std::vector<uint8_t>& record) override;
+  HRESULT WriteDefect(uint32_t count, const void* buffer) override;
   // A board without an image processor, sequencer, hardware-event port or
   // test pattern: the models that have one replace these.
   HRESULT IspSetWB(const int32_t*) override { return E_NOTIMPL; }
@@ -132,6 +133,7 @@ class CUsb : public Cam {
   // Defect memory: the bytes transferred, or 0 when the request fails or
   // reports more than `size`.
   uint32_t bDPRead(void* buffer, uint32_t size, uint32_t address);
+  uint32_t bDPWrite(const void* data, uint32_t size, uint32_t address);
   // The serial number behind the defect table (at most 31 characters and a
   // terminator, so `out` holds 32 bytes); E_FAIL when there is none.
   HRESULT ReadSN(char* out);

@@ -1,5 +1,6 @@
-// CUsb reads of the defect memory: the defect table record and the serial
-// number behind it. The memory holds up to 4 MiB and is read in 4 KiB pieces.
+// CUsb access to the defect memory: the defect table record and the serial
+// number behind it. The memory holds up to 4 MiB and is read and written in
+// 4 KiB pieces.
 #include <algorithm>
 
 #include "base/trace.h"
@@ -10,6 +11,7 @@ namespace vantrel {
 namespace {
 
 constexpr uint8_t kDefectRead = 0x20;
+constexpr uint8_t kDefectWrite = 0x21;
 constexpr uint32_t kDefectMemory = 0x400000;
 
 // Fills `size` bytes from address 0; false at the first short piece.
@@ -31,6 +33,33 @@ uint32_t CUsb::bDPRead(void* buffer, uint32_t size, uint32_t address) {
   if (hr < 0 || got > size) got = 0;
   LOG_DEBUG("%s: addr = %u, size = %u, return = %u", "bDPRead", address, size, got);
   return got;
+}
+
+uint32_t CUsb::bDPWrite(const void* data, uint32_t size, uint32_t address) {
+  uint32_t sent = 0;
+  const VenReqSetup s{kOut, kDefectWrite, static_cast<uint16_t>(address & 0xFFFF),
+                      static_cast<uint16_t>(address >> 16)};
+  const HRESULT hr = VenReq(s, const_cast<void*>(data), size, &sent, true);
+  if (hr < 0 || sent > size) sent = 0;
+  LOG_DEBUG("%s: addr = %u, size = %u, return = %u", "bDPWrite", address, size, sent);
+  return sent;
+}
+
+// Each piece goes where the last one ended; a failing or short piece ends
+// the write, and the bytes that reached the memory are the result.
+HRESULT CUsb::WriteDefect(uint32_t count, const void* buffer) {
+  LOG_DEBUG("%s: %u", "WriteDefect", count);
+  if (count == 0) return 0;
+  if (!buffer) return E_POINTER;
+  const uint8_t* bytes = static_cast<const uint8_t*>(buffer);
+  uint32_t written = 0;
+  while (written < count) {
+    const uint32_t length = std::min<uint32_t>(count - written, kChunkBytes);
+    const uint32_t sent = bDPWrite(bytes + written, length, written);
+    written += sent;
+    if (sent != length) break;
+  }
+  return static_cast<HRESULT>(written);
 }
 
 HRESULT CUsb::ReadDefect(uint32_t count, void* buffer) {

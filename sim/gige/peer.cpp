@@ -10,6 +10,8 @@
 //   event <i> <code> [n]  sends event <code> n times with one sequence (n = 1); "ok"
 //   mute <i> <0|1>        a muted camera answers nothing; "ok"
 //   hold <i> <0|1>        a held camera takes puts and gets but answers none; "ok"
+//   refuse <i> <code> <k> puts of that code whose value 0 is k are answered with
+//                         result E_FAIL and not taken (k -1: none refused); "ok"
 //   count <i> <code>      "count <i> <puts and gets of that code>"
 //   name <i> <text>       "ok"
 //   ip <i> <address>      the camera answers from the new address; "ok"
@@ -58,6 +60,7 @@ struct Camera {
   int sock = -1;
   bool muted = false;
   bool held = false;                     // takes commands but answers none
+  std::map<uint32_t, int64_t> refused;   // code -> the value 0 of the puts answered E_FAIL
   std::map<uint32_t, unsigned> perCode;  // put and get datagrams by code
   uint8_t session = 0;
   sockaddr_in host{};
@@ -181,6 +184,15 @@ void Command(Camera& c, const uint8_t* d, size_t n, const sockaddr_in& from) {
   }
   ++c.commands;  // puts and gets, keep-alives not counted
   ++c.perCode[code];
+  const auto refusal = c.refused.find(code);
+  if (type == 'P' && n >= 16 && refusal != c.refused.end() && refusal->second == int64_t{Get32(d + 12)}) {
+    std::vector<uint8_t> r = Header(c.session, 'r', seq, code);
+    const uint32_t fail = 0x80004005;
+    const uint8_t* b = reinterpret_cast<const uint8_t*>(&fail);
+    r.insert(r.end(), b, b + 4);
+    if (!c.held) SendTo(c, r, c.host);
+    return;
+  }
   std::vector<uint8_t> r = Header(c.session, 'R', seq, code);
   if (Storage(c, type, code, d, n, r)) {
   } else if (type == 'P' && n >= 16) {
@@ -302,6 +314,12 @@ std::string Order(std::vector<Camera>& cams, const std::string& line) {
     int on = 0;
     in >> on;
     c.held = on != 0;
+    out << "ok";
+  } else if (verb == "refuse") {
+    uint32_t code = 0;
+    int64_t k = -1;
+    in >> std::hex >> code >> std::dec >> k;
+    c.refused[code] = k;
     out << "ok";
   } else if (verb == "mute") {
     int on = 0;

@@ -65,6 +65,7 @@ class FakeLens final : public LensControl {
     *result = 1;
     *ready = 1;
   }
+  int32_t WatchState() const override { return watch; }
   LensInfo Info() const override { return info; }
   void RestoreRequests(int8_t step, int32_t position) override {
     info.requestedStep = step;
@@ -72,6 +73,7 @@ class FakeLens final : public LensControl {
   }
 
   int32_t mode = 5;
+  int32_t watch = 0;
   bool fixedWorkingDistance = false, wholeFrame = false;
   uint32_t nearDistance = 0, farDistance = 0;
   LensRegion region{};
@@ -221,6 +223,23 @@ TEST(LensCamera, ModeOptionAndStoredLensState) {
   cam.lens->info.requestedPosition = 7;
   EXPECT_EQ(static_cast<HRESULT>(0x80070017u), cam.impl->put_Option(107, 0)) << "stored for another lens";
   EXPECT_EQ(7, cam.lens->info.requestedPosition);
+}
+
+// Option 39 reads where the controller's continuous watch stands, on lens
+// models that have a controller only.
+TEST(LensCamera, StateOptionReadsTheControllersWatch) {
+  int32_t value = -1;
+  LensCamera none(false);
+  EXPECT_EQ(E_NOTIMPL, none.impl->get_Option(39, &value));
+  LensCamera cam(true);
+  for (int32_t watch : {0, 2, 6}) {
+    cam.lens->watch = watch;
+    EXPECT_EQ(S_OK, cam.impl->get_Option(39, &value)) << watch;
+    EXPECT_EQ(watch, value);
+  }
+  EXPECT_EQ(E_POINTER, cam.impl->get_Option(39, nullptr));
+  EXPECT_EQ(E_NOTIMPL, cam.impl->put_Option(39, 1)) << "only read";
+  EXPECT_TRUE(cam.dev->written.empty());
 }
 
 // A GigE camera sends the lens's records as events 3 and 4 without their

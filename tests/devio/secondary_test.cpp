@@ -1,10 +1,14 @@
 // The preset table, the defect tables as named information and the
 // firmware image of the update interface, as a host reaches them: the
 // interfaces found through the handle, the simulator behind them.
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 #include <thread>
+#include <tuple>
 
 #include "camera/icam.h"
 #include "camera/interfaces.h"
@@ -176,6 +180,139 @@ TEST_F(Secondary, DefectTablesAreCopiedWithinTheCallersSize) {
   std::vector<uint8_t> small(needed - 1, 0xEE);
   EXPECT_EQ(E_INVALIDARG, read(h, "~defect", static_cast<uint32_t>(small.size()), small.data()));
   EXPECT_EQ(std::vector<uint8_t>(needed - 1, 0xEE), small) << "a short buffer is left alone";
+}
+
+using WritePtr = HRESULT(HNerilux, const char*, uint32_t, const void*);
+
+// The defect memory takes what a host writes in 4 KiB pieces, each at the
+// address where the last one ended (its high half in the index), and stops
+// at the first piece the device refuses: the result is what arrived.
+TEST_F(Secondary, DefectMemoryIsWrittenInPiecesFromAddressZero) {
+  int id = 0;
+  HNerilux h = OpenNew(&id);
+  ASSERT_NE(h, nullptr);
+  auto* write = Bind<WritePtr>("DllWritePtr");
+  Bytes data(0x10000 + 100);
+  for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<uint8_t>(i * 7 + i / 4096);
+  Clear(id);
+  ASSERT_EQ(static_cast<HRESULT>(data.size()), write(h, "defect", static_cast<uint32_t>(data.size()), data.data()));
+  const std::vector<VsimRecord> rows = Transcript(id);
+  ASSERT_EQ(17u, rows.size());
+  for (uint32_t i = 0; i < rows.size(); ++i) {
+    const uint32_t address = i * 4096;
+    EXPECT_EQ(VSIM_RECORD_CONTROL, rows[i].kind) << i;
+    EXPECT_EQ(0x40, rows[i].requestType) << i;  // vendor OUT
+    EXPECT_EQ(0x21, rows[i].request) << i;
+    EXPECT_EQ(address & 0xFFFF, rows[i].value) << i;
+    EXPECT_EQ(address >> 16, rows[i].index) << i;
+    EXPECT_EQ(i < 16 ? 4096 : 100, rows[i].length) << i;
+    EXPECT_EQ(0, rows[i].masked) << i;
+  }
+  Bytes back(data.size());
+  ASSERT_EQ(1, memory_(id, 1, 0, back.data(), static_cast<uint32_t>(back.size()), 0));
+  EXPECT_EQ(data, back) << "the memory keeps what was written";
+  Bytes read(data.size());
+  ASSERT_EQ(static_cast<HRESULT>(read.size()),
+            Bind<ReadPtr>("DllReadPtr")(h, "defect", static_cast<uint32_t>(read.size()), read.data()));
+  EXPECT_EQ(data, read) << "and reads it back";
+
+  // The piece at 64 KiB fails: the first 64 KiB stay written.
+  auto* fault = BindIn<decltype(vsim_fault)>(sim_, "vsim_fault");
+  Bytes other(data.size(), 0x5A);
+  ASSERT_EQ(1, fault(id, VSIM_FAULT_CONTROL_AT, 1, 8));
+  EXPECT_EQ(0x10000, write(h, "defect", static_cast<uint32_t>(other.size()), other.data()));
+  fault(id, VSIM_FAULT_CONTROL_AT, 1, 0);
+  ASSERT_EQ(1, memory_(id, 1, 0, back.data(), static_cast<uint32_t>(back.size()), 0));
+  EXPECT_EQ(Bytes(other.begin(), other.begin() + 0x10000), Bytes(back.begin(), back.begin() + 0x10000));
+  EXPECT_EQ(Bytes(data.begin() + 0x10000, data.end()), Bytes(back.begin() + 0x10000, back.end()));
+}
+
+// One raw frame of a started camera, as the push callback hands it over.
+struct RawFrame {
+  std::mutex mutex;
+  std::condition_variable ready;
+  Bytes frame;
+  uint32_t width = 0, height = 0;
+};
+
+// A table written by the host and read again with DllResetDefect is the only
+// one corrected, also when it holds as many pixels as the one before: the
+// maps the pipeline built from the old table go with it.
+TEST_F(Secondary, ResetDefectCorrectsOnlyTheNewTable) {
+  const int id = AddCamera([](VsimConfig& c) { c.greyCard[1] = 255; });  // brighter than the ramp
+  HNerilux h = Open(PathOf(id));
+  ASSERT_NE(h, nullptr);
+  ASSERT_EQ(S_OK, Bind<HRESULT(HNerilux, uint32_t, int32_t)>("Nerilux_put_Option")(h, 4, 1));  // raw frames
+  auto* start = Bind<HRESULT(HNerilux, NxDataCallbackV2, void*)>("Nerilux_StartPushModeV2");
+  auto* stop = Bind<Handle1>("Nerilux_Stop");
+  auto* write = Bind<WritePtr>("DllWritePtr");
+  auto* reset = Bind<Handle1>("DllResetDefect");
+  auto capture = [&]() {
+    RawFrame raw;
+    EXPECT_EQ(S_OK, start(
+                        h,
+                        [](const void* data, const NxFrameInfoV2* info, int32_t, void* c) {
+                          auto* r = static_cast<RawFrame*>(c);
+                          std::lock_guard<std::mutex> lock(r->mutex);
+                          if (!data || !info || !r->frame.empty()) return;
+                          r->width = info->width;
+                          r->height = info->height;
+                          const auto* bytes = static_cast<const uint8_t*>(data);
+                          r->frame.assign(bytes, bytes + size_t{info->width} * info->height);
+                          r->ready.notify_all();
+                        },
+                        &raw));
+    {
+      std::unique_lock<std::mutex> lock(raw.mutex);
+      raw.ready.wait_for(lock, std::chrono::seconds(20), [&] { return !raw.frame.empty(); });
+    }
+    stop(h);
+    return std::make_tuple(raw.frame, raw.width, raw.height);
+  };
+  Bytes plain;
+  uint32_t width = 0, height = 0;
+  std::tie(plain, width, height) = capture();
+  ASSERT_FALSE(plain.empty());
+  // The grey card's left and right edge on the middle row: a pixel there
+  // corrected from its four neighbours takes some of the ramp beside it.
+  const uint32_t y = height / 2;
+  uint32_t left = width, right = 0;
+  for (uint32_t x = 1; x + 1 < width; ++x)
+    if (plain[size_t{y} * width + x] == 255) {
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+  ASSERT_LT(left, right);
+
+  const uint32_t tables = DefectTableCount(FindModelSlot(kUcmos00390kma)->model);
+  auto tableAt = [&](uint32_t x) {
+    std::vector<DefectListImage> lists(tables);
+    lists[0].groups = {{static_cast<uint8_t>(x / 255),
+                        static_cast<uint8_t>(y / 255),
+                        {{static_cast<uint8_t>(x % 255), static_cast<uint8_t>(y % 255)}}}};
+    DefectMemoryImage image;
+    image.data = DefectData('2', lists);
+    image.serial = "XY230517Z";
+    return image.Build();
+  };
+  // The columns of the pixels that differ from the plain frame.
+  auto changed = [&](const Bytes& frame) {
+    std::vector<uint32_t> columns;
+    if (frame.size() != plain.size()) return columns;
+    for (uint32_t row = 0; row < height; ++row)
+      for (uint32_t x = 0; x < width; ++x)
+        if (frame[size_t{row} * width + x] != plain[size_t{row} * width + x]) columns.push_back(x);
+    return columns;
+  };
+
+  for (uint32_t x : {left, right}) {
+    const Bytes table = tableAt(x);
+    ASSERT_EQ(static_cast<HRESULT>(table.size()),
+              write(h, "defect", static_cast<uint32_t>(table.size()), table.data()));
+    ASSERT_EQ(S_OK, reset(h)) << "the table read again";
+    const Bytes corrected = std::get<0>(capture());
+    EXPECT_EQ(std::vector<uint32_t>{x}, changed(corrected)) << "only the pixel of the table now in the memory";
+  }
 }
 
 // The firmware image reaches the board's FPGA programming port with its

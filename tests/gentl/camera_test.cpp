@@ -157,6 +157,18 @@ TEST_F(GentlCamera, ListedOpenedByIdentifierAndTheClaimGivenBackAtClose) {
   EXPECT_EQ(1u, sim_->openDevices());
 }
 
+// A conversion gain set while the camera is stopped is only stored; the
+// start of the stream sends it.
+TEST_F(GentlCamera, TheStartSendsAConversionGainSetWhileStopped) {
+  EXPECT_EQ(vantrel::S_FALSE, PutOption(h_, NX_OPTION_CG, 1));
+  int32_t cg = 0;
+  ASSERT_EQ(S_OK, Bind<HRESULT(HNerilux, uint32_t, int32_t*)>("Nerilux_get_Option")(h_, NX_OPTION_CG, &cg));
+  EXPECT_EQ(1, cg);
+  EXPECT_NE(0x11u, Register(0x328)) << "not sent while stopped";
+  PushFramesInOrder(3);
+  EXPECT_EQ(0x11u, Register(0x328)) << "HCG";
+}
+
 TEST_F(GentlCamera, SettingsReachTheCameraRegistersThroughItsDescription) {
   // The exposure is the host's, not the automatic one's. The frame rate is
   // set before the stream: the pipeline's exposure steps on the frame

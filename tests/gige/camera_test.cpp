@@ -17,6 +17,7 @@
 
 #include "base/trace.h"
 #include "device/catalogue.h"
+#include "gige/engine.h"
 #include "gige/gcam.h"
 #include "gige/gige_device.h"
 #include "gige/manager.h"
@@ -42,13 +43,16 @@ class GigeCamera : public ::testing::Test {
     // (flag bit 40), HDR gains, the exposure and line delays, humidity
     // sensors, region alignments in its version-2 list, processor offsets,
     // and 8 KiB of EEPROM but no flash, so its defect table lives in the EEPROM.
+    // The third: a conversion gain (flag 0x4000000, code 19) and an on-board
+    // processor (flag 0x40000).
     skip_ = StartTestCameras(
         &sim_,
         {"10.77.0.2,SN1,Cam,GCMOS01,extra=64,res=320x240,flags=80008,eeprom=4096,flash=65536:65536:131072,"
          "para=63:0:3:0",
          "10.77.0.3,SN2,Cam2,GCMOS02,res=320x240,flags=10000040008,eeprom=8192,para=74:0:65535:0,"
-         "para=8272:0:100000:0,para=4132:0:0:0,list2=4:8:2:16:4,isp=7:8:9:10"},
-        {"10.77.0.2", "10.77.0.3"});
+         "para=8272:0:100000:0,para=4132:0:0:0,list2=4:8:2:16:4,isp=7:8:9:10",
+         "10.77.0.4,SN3,Cam3,GCMOS03,res=320x240,flags=4040000,para=19:0:1:0"},
+        {"10.77.0.2", "10.77.0.3", "10.77.0.4"});
     if (!skip_.empty()) return;
     ASSERT_EQ(0, Nerilux_GigeEnable(nullptr, nullptr));
   }
@@ -493,6 +497,100 @@ TEST_F(GigeCamera, ADefectTableInTheEepromIsReadBackAfterReopenWithinItsBounds) 
   std::vector<uint8_t> big(8193);
   EXPECT_EQ(E_INVALIDARG, again.WriteDefect(8193, big.data())) << "beyond the EEPROM: nothing written";
   EXPECT_EQ(0, again.WriteDefect(0, big.data()));
+  cam->close();
+}
+
+// A conversion gain and the statistics rectangles set while the camera is
+// stopped are only stored; the start sends them.
+TEST_F(GigeCamera, TheStartSendsTheConversionGainAndRectanglesSetBeforeIt) {
+  ASSERT_TRUE(Eventually([] { return gige::gige_lookup("sn:SN3") != nullptr; }));
+  HNerilux h = Nerilux_Open(u"sn:SN3");
+  ASSERT_NE(nullptr, h);
+  EXPECT_EQ(S_FALSE, Nerilux_put_Option(h, NX_OPTION_CG, 1)) << "stored while stopped";
+  int32_t cg = 0;
+  EXPECT_EQ(S_OK, Nerilux_get_Option(h, NX_OPTION_CG, &cg));
+  EXPECT_EQ(1, cg);
+  const NxRect ae{32, 16, 96, 80}, awb{160, 120, 320, 240};
+  ASSERT_GE(Nerilux_put_AEAuxRect(h, &ae), 0);
+  ASSERT_GE(Nerilux_put_AWBAuxRect(h, &awb), 0);
+  EXPECT_EQ("0", Reg("13", 2)) << "nothing sent before the start";
+  ASSERT_EQ("ok", sim_->Order("stream 2 100 0"));
+  g_images = 0;
+  ASSERT_EQ(S_OK, Nerilux_StartPullModeWithCallback(h, OnEvent, nullptr));
+  ASSERT_TRUE(Eventually([] { return g_images.load() >= 3; })) << g_images.load() << " images";
+  EXPECT_EQ("1", Reg("13", 2)) << "the conversion gain";
+  // The processor's form: left, width, distance of the bottom edge from the
+  // frame's bottom, height.
+  EXPECT_EQ((std::vector<std::string>{"32", "64", "160", "64"}),
+            (std::vector<std::string>{Reg("2d", 2), Reg("2d", 2, 1), Reg("2d", 2, 2), Reg("2d", 2, 3)}))
+      << "the exposure rectangle";
+  EXPECT_EQ((std::vector<std::string>{"160", "160", "0", "120"}),
+            (std::vector<std::string>{Reg("2c", 2), Reg("2c", 2, 1), Reg("2c", 2, 2), Reg("2c", 2, 3)}))
+      << "the white-balance rectangle";
+  EXPECT_EQ(S_OK, Nerilux_put_Option(h, NX_OPTION_CG, 0)) << "sent at once while streaming";
+  EXPECT_EQ("0", Reg("13", 2));
+  Nerilux_Stop(h);
+  Nerilux_Close(h);
+}
+
+// A text above 1024 bytes goes to the camera as numbered parts queued back
+// to back; a part the camera refuses is the call's result, and the parts
+// after it go out as before.
+TEST_F(GigeCamera, ASplitSendReportsAPartTheCameraRefused) {
+  const std::string text(3000, 'A');
+  ASSERT_EQ(S_OK, DllWritePtr(h_, "oem", static_cast<uint32_t>(text.size()), text.data()));
+  EXPECT_EQ("2", Reg("3a")) << "the last of three parts";
+  EXPECT_EQ("3", Reg("3a", 0, 1));
+  ASSERT_EQ("ok", sim_->Order("refuse 0 3a 1"));
+  const int before = Commands(0);
+  EXPECT_EQ(E_FAIL, DllWritePtr(h_, "oem", static_cast<uint32_t>(text.size()), text.data()));
+  ASSERT_TRUE(Eventually([&] { return Commands(0) - before == 3; })) << "every part went out once";
+  EXPECT_EQ("2", Reg("3a"));
+  ASSERT_EQ("ok", sim_->Order("refuse 0 3a -1"));
+  EXPECT_EQ(S_OK, DllWritePtr(h_, "productdate", static_cast<uint32_t>(text.size()), text.data()));
+  EXPECT_EQ("2", Reg("3b"));
+  // Parts the camera never answers are given up, and so is the call.
+  ASSERT_EQ("ok", sim_->Order("hold 0 1"));
+  EXPECT_EQ(static_cast<HRESULT>(0x8001011F), DllWritePtr(h_, "oem", static_cast<uint32_t>(text.size()), text.data()));
+  ASSERT_EQ("ok", sim_->Order("hold 0 0"));
+}
+
+// Every start of the stream counts the camera's acknowledgements afresh,
+// also one that keeps the engine already running: a stream whose
+// acknowledgements stopped just before a start gets the whole check time
+// from that start before it is reported gone.
+TEST_F(GigeCamera, EveryStartCountsTheAcknowledgementsAfresh) {
+  Nerilux_Close(h_);
+  h_ = nullptr;
+  std::shared_ptr<gige::GCam> cam = gige::gige_lookup("sn:SN1");
+  ASSERT_TRUE(cam);
+  std::atomic<int64_t> goneAt{0};
+  const auto origin = std::chrono::steady_clock::now();
+  auto since = [origin] {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - origin).count();
+  };
+  ASSERT_EQ(S_OK, cam->open(false, [&](uint32_t code, uint32_t, const void*) {
+    if (code == 0x81 && goneAt.load() == 0) goneAt = since();
+  }));
+  ASSERT_EQ("ok", sim_->Order("stream 0 100 0"));
+  Device d(cam->model(), nullptr, cam);
+  ASSERT_EQ(S_OK, d.StartEngine(nullptr, 1));
+  const std::shared_ptr<gige::GEng> engine = cam->engine();
+  ASSERT_TRUE(engine);
+  ASSERT_TRUE(Eventually([&] { return engine->stats().ack.load() > 0; }));
+  engine->setLoss(10000);  // every datagram lost on arrival: no acknowledgement counts
+  std::this_thread::sleep_for(1000ms);
+  ASSERT_EQ(0, goneAt.load()) << "within the check time of the last acknowledgement";
+
+  const int64_t restarted = since();
+  ASSERT_EQ(S_OK, d.StartEngine(nullptr, 1));
+  EXPECT_EQ(engine, cam->engine()) << "the running engine is kept";
+  ASSERT_TRUE(Eventually([&] { return goneAt.load() != 0; }, 10s));
+  // Counted afresh, the first check after the start sees a count other than
+  // the start's 0 and the next one the count unchanged: two check times.
+  // With the count kept from before, at most one and a half.
+  EXPECT_GT(goneAt.load() - restarted, static_cast<int64_t>(gige::GCam::kStreamCheckMs) * 7 / 4);
+  EXPECT_EQ(S_OK, d.StartEngine(nullptr, 0));
   cam->close();
 }
 

@@ -134,5 +134,77 @@ TEST_F(OptionsHost, UsbCountersAndDeviceReset) {
   EXPECT_EQ(0x30, records[0].request);
 }
 
+// A USB camera's conversion gain set while it is stopped is only stored;
+// the start sends it to the sensor (MTR3CMOS01230KPA: sensor register 0x09
+// = 0x11 for the high gain, through board register 0x1002).
+TEST_F(OptionsHost, ConversionGainSetWhileStoppedReachesTheSensorAtTheStart) {
+  int id = 0;
+  HNerilux h = Open(0x158C, &id);
+  ASSERT_NE(nullptr, h);
+  CloseAtExit closer{close_, h};
+  clear_(id);
+  EXPECT_EQ(S_FALSE, put_(h, NX_OPTION_CG, 1));
+  auto highGain = [&] {
+    for (const VsimRecord& r : Transcript(id))
+      if (r.kind == VSIM_RECORD_REGISTER && r.index == 0x1002 && r.value == 0x0911) return true;
+    return false;
+  };
+  EXPECT_FALSE(highGain()) << "not sent while stopped";
+  std::atomic<int> frames{0};
+  auto start = lib_.Bind<HRESULT(HNerilux, NxDataCallbackV2, void*)>("Nerilux_StartPushModeV2");
+  ASSERT_EQ(S_OK, start(
+                      h,
+                      [](const void* data, const NxFrameInfoV2*, int32_t, void* c) {
+                        if (data) ++*static_cast<std::atomic<int>*>(c);
+                      },
+                      &frames));
+  for (int i = 0; i < 2000 && frames.load() < 3; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  lib_.Bind<HRESULT(HNerilux)>("Nerilux_Stop")(h);
+  EXPECT_GE(frames.load(), 3);
+  EXPECT_TRUE(highGain()) << "the start sends the stored gain";
+}
+
+// The codes whose get the option table leaves empty are written only: their
+// get answers E_INVALIDARG on every camera and sends nothing.
+TEST_F(OptionsHost, WrittenOnlyCodesReadAsInvalidArguments) {
+  constexpr uint32_t kWrittenOnly[] = {31, 34, 61, 94, 107, 0x1004, 0x1005, 0x1006};
+  for (uint16_t product : kModels) {
+    int id = 0;
+    HNerilux h = Open(product, &id);
+    ASSERT_NE(nullptr, h) << std::hex << product;
+    CloseAtExit closer{close_, h};
+    clear_(id);
+    for (uint32_t code : kWrittenOnly) {
+      int32_t v = -7;
+      EXPECT_EQ(E_INVALIDARG, get_(h, code, &v)) << std::hex << product << " get 0x" << code;
+      EXPECT_EQ(-7, v) << std::hex << product << " get 0x" << code;
+    }
+    EXPECT_TRUE(Transcript(id).empty()) << std::hex << product;
+  }
+}
+
+// Option 39 on a lens model reads its lens controller's state, which exists
+// once the device is open; a model without a lens has none.
+TEST_F(OptionsHost, LensStateOnALensModel) {
+  auto lensInfo = lib_.Bind<HRESULT(HNerilux, NxLensInfo*)>("Nerilux_get_LensInfo");
+  int id = 0;
+  HNerilux h = Open(0x1542, &id);  // MTR3CMOS61040KMA
+  ASSERT_NE(nullptr, h);
+  CloseAtExit closer{close_, h};
+  int32_t v = -7;
+  ASSERT_EQ(S_OK, get_(h, 59, &v)) << "the device opens";
+  alignas(8) unsigned char info[256] = {};
+  ASSERT_EQ(S_OK, lensInfo(h, reinterpret_cast<NxLensInfo*>(info))) << "the controller exists";
+  v = -7;
+  EXPECT_EQ(S_OK, get_(h, 39, &v));
+  EXPECT_EQ(0, v) << "no continuous watch has run";
+  EXPECT_EQ(E_NOTIMPL, put_(h, 39, 1));
+
+  HNerilux plain = Open(0x132A, &id);
+  ASSERT_NE(nullptr, plain);
+  CloseAtExit plainCloser{close_, plain};
+  EXPECT_EQ(E_NOTIMPL, get_(plain, 39, &v));
+}
+
 }  // namespace
 }  // namespace vantrel::test

@@ -323,7 +323,7 @@ TEST(RestoreDefaults, FactoryOptionRaisesTheEventAndEverySettingReadsItsDefault)
   EXPECT_EQ(defaults, Read(c));
   EXPECT_FALSE(c.pl().pipeline8->corrections->ffcPresent.load()) << "tables of the old geometry are gone";
   int32_t value = 0;
-  EXPECT_EQ(E_NOTIMPL, h->get_Option(31, &value));
+  EXPECT_EQ(E_INVALIDARG, h->get_Option(31, &value)) << "only written";
 }
 
 TEST(RestoreDefaults, FactoryOptionWhileStreamingRestartsAtTheDefaultGeometry) {

@@ -163,7 +163,7 @@ class FlashSteps : public ::testing::Test {
     const std::u16string wide(path.begin(), path.end());
     return update(
         u"cam", wide.c_str(), [](int32_t p, void* c) { static_cast<std::vector<int32_t>*>(c)->push_back(p); },
-        &progress_, [&cam](const char16_t*) -> ICam* { return &cam; }, false);
+        &progress_, [&cam](const char16_t*) -> ICam* { return &cam; });
   }
 
   TempDir dir_;
@@ -243,7 +243,34 @@ TEST_F(FlashSteps, AnUnverifiedWriteWaitsForTheReloadOnlyWhenTaken) {
   taken.reloadResult = S_OK;
   ASSERT_EQ(S_OK, Run(taken, text, image));
   EXPECT_GE(g_now, 60000u);
-  EXPECT_EQ(100, progress_.back());
+  ASSERT_GE(progress_.size(), 2u);
+  EXPECT_EQ(progress_[progress_.size() - 2] + 2, progress_.back()) << "the steps' share and two more";
+}
+
+// The last report is what the steps came to and two more, never above 100.
+TEST_F(FlashSteps, TheLastReportIsTwoAboveTheSteps) {
+  const struct {
+    const char* name;
+    std::string text;
+    size_t length;
+    int32_t last;
+  } cases[] = {
+      // 10 (no sensor block) + 20 (read back and compared) + 68 (no FPGA).
+      {"firmware of one sector", FirmwareText(5000), 5000, 100},
+      // 10 + 20 (neither block) + 0 (one sector erased) + 58 (not read back).
+      {"FPGA image without read-back", "SPI 1\nMODEL UCMOS00390KMA\nFPGA 1.0 0 5000\n", 5000, 90},
+      // Two sectors erased add 10 on top of the firmware's 20.
+      {"firmware of two sectors", FirmwareText(65537), 65537, 100},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FlashCamera cam(false);
+    const std::vector<uint8_t> image = Pattern(c.length, 13);
+    ASSERT_EQ(S_OK, Run(cam, c.text, image));
+    ASSERT_FALSE(progress_.empty());
+    EXPECT_EQ(c.last, progress_.back());
+    EXPECT_TRUE(std::is_sorted(progress_.begin(), progress_.end()));
+  }
 }
 
 TEST_F(FlashSteps, ModelNamesLoseTheirFirstSpaceAndUsbMark) {

@@ -126,7 +126,6 @@ TEST_F(Update, APackageThatDoesNotFitIsRefusedBeforeAnyWrite) {
       {"truncated", truncated, ""},
       {"digest", corrupt, ""},
       {"another model", PackageFile("MODEL UCMOS99999KMA" + body, firmware), ""},
-      {"every model, not forced", PackageFile("MODEL *" + body, firmware), ""},
       {"hardware too new", PackageFile("HARDWARE 1.5 2.0\nMODEL " + model_ + body, firmware), ""},
       {"hardware too old", PackageFile("HARDWARE 0.1 1.3\nMODEL " + model_ + body, firmware), ""},
   };
@@ -137,8 +136,14 @@ TEST_F(Update, APackageThatDoesNotFitIsRefusedBeforeAnyWrite) {
     EXPECT_TRUE(progress_.empty());
   }
   EXPECT_EQ(std::vector<uint8_t>(8192, 0xFF), Flash(kFirmwareFlash, 8192));
+}
 
-  ASSERT_EQ(S_OK, Run(PackageFile("MODEL *" + body, firmware), ";force"));
+// A package whose model list holds "*" is made for every camera: it fits
+// this one as it is, with no parameter of the identifier.
+TEST_F(Update, APackageForEveryModelFitsThisCamera) {
+  const std::vector<uint8_t> firmware = Pattern(5000, 3);
+  const std::string body = "\nFIRMWARE 1.0.0.1 0 " + std::to_string(firmware.size()) + "\n";
+  ASSERT_EQ(S_OK, Run(PackageFile("MODEL UCMOS99999KMA\nMODEL *" + body, firmware)));
   ExpectProgressTo100();
   EXPECT_TRUE(std::equal(firmware.begin(), firmware.end(), Flash(kFirmwareFlash, 8192).begin()));
 }
