@@ -3,12 +3,16 @@
 // to each frame while the processor is switched on, in the order a board
 // takes them: the gains on the sensor's samples, the matrix on the colours
 // of each 2 x 2 cell of the mosaic (of each pixel where the board sends
-// RGB), then the tone table.
+// RGB), then the tone table. The chart is drawn neutral for these models
+// (profiles.cpp): the sensor's colour response, which the model's default
+// gains make grey again, is taken here with the gains, in one rounding,
+// as a board that balances its sensor's deeper samples does.
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
+#include "catalogue_light.h"
 #include "device.h"
 
 namespace vsim {
@@ -77,13 +81,30 @@ struct Stages {
   }
 };
 
-Stages MakeStages(const BoardIsp& isp, uint32_t full) {
+// The sensor's response to red, green and blue on the chart, per mille, as
+// profiles.cpp gives it to the models the library balances: the least
+// default gain over each channel's; 1000 each elsewhere.
+struct Response {
+  uint32_t permille[3] = {1000, 1000, 1000};
+};
+Response ResponseOf(const VsimConfig& c) {
+  Response r;
+  const CatalogueLight* row = c.scene == VSIM_SCENE_CHART ? FindCatalogueLight(c.product) : nullptr;
+  if (!row) return r;
+  const uint32_t least = std::min({row->wbGain[0], row->wbGain[1], row->wbGain[2]});
+  for (int k = 0; k < 3; ++k)
+    if (least && row->wbGain[k] > least) r.permille[k] = 1000u * least / row->wbGain[k];
+  return r;
+}
+
+Stages MakeStages(const BoardIsp& isp, const Response& response, uint32_t full) {
   Stages s{};
   s.full = full;
   for (int k = 0; k < 3; ++k) {
     s.balanced[k].resize(size_t{full} + 1);
+    const uint64_t scale = uint64_t{isp.gains[k]} * response.permille[k], unity = uint64_t{kUnityGain} * 1000;
     for (uint32_t v = 0; v <= full; ++v)
-      s.balanced[k][v] = static_cast<uint32_t>(std::min<uint64_t>(full, uint64_t{v} * isp.gains[k] / kUnityGain));
+      s.balanced[k][v] = static_cast<uint32_t>(std::min<uint64_t>(full, (v * scale + unity / 2) / unity));
   }
   // A table of n entries maps the samples scaled to n levels, and its
   // entries back to the samples' scale.
@@ -188,14 +209,16 @@ bool BoardIspToneBlock(Device& d, uint16_t index, const uint8_t* data, uint32_t 
 void BoardIspFrame(const Device& d, const VsimConfig& c, const SceneWindow& scene, uint8_t* samples, uint32_t length) {
   if (!InUse(d) || c.mono || c.packed12 || c.uyvy || c.msbSamples) return;
   const BoardIsp& isp = d.isp;
-  const bool unity = isp.gains[0] == kUnityGain && isp.gains[1] == kUnityGain && isp.gains[2] == kUnityGain;
+  const Response response = ResponseOf(c);
+  bool unity = true;
+  for (int k = 0; k < 3; ++k) unity = unity && uint64_t{isp.gains[k]} * response.permille[k] == kUnityGain * 1000u;
   if (unity && IdentityMatrix(isp.matrix) && !WholeTable(isp.tone)) return;
   const uint32_t bytes = c.bytesPerPixel == 3 ? 1 : c.bytesPerPixel;
   if (bytes != 1 && bytes != 2) return;
   const size_t need = size_t{c.width} * c.height * c.bytesPerPixel;
   if (need > length) return;
   const uint32_t full = (1u << (bytes == 2 ? c.bitDepth : 8)) - 1;
-  const Stages s = MakeStages(isp, full);
+  const Stages s = MakeStages(isp, response, full);
   const Samples p{samples, bytes};
   if (c.bytesPerPixel == 3)
     RgbFrame(s, p, c.width, c.height);

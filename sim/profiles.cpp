@@ -253,15 +253,16 @@ namespace {
 
 // The response to red, green and blue, per mille, that the model's default
 // white balance makes grey again. The library scales each channel by its
-// gain over the smallest of the three (gains in 1/256); on a model that
-// processes its own colour the board does, with the gains the library
-// hands it in the same form (VsimConfig.boardProcessor).
+// gain over the smallest of the three (gains in 1/256), and leaves the
+// balance to the board on a model that processes its own colour, whose
+// processor takes the response with the gains (board_isp.cpp).
 struct Response {
   uint16_t permille[3];
 };
 Response ResponseOf(const vsim::CatalogueLight& row) {
   Response r{};
   const uint32_t least = std::min({row.wbGain[0], row.wbGain[1], row.wbGain[2]});
+  if (row.isp) return r;
   for (int i = 0; i < 3; ++i)
     if (least && row.wbGain[i] > least) r.permille[i] = static_cast<uint16_t>(1000u * least / row.wbGain[i]);
   return r;

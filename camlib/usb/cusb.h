@@ -58,8 +58,10 @@ class CUsb : public Cam {
   HRESULT ReadDefect(std::vector<uint8_t>& record) override;
   // The on-board image processor's settings (cusb_isp.cpp): white-balance
   // gains, colour matrix, the statistics rectangles {x, width, y, height}
-  // and the tone table. The board has no black balance: those two answer
-  // E_NOTIMPL. Boards that take their tone table otherwise replace
+  // and the tone table, on the boards that have the processor (model flag
+  // 0x40000; the exposure rectangle also on those of packed raw samples);
+  // the others answer E_NOTIMPL. The board has no black balance: those two
+  // answer E_NOTIMPL. Boards that take their tone table otherwise replace
   // IspSetGamma.
   HRESULT IspSetWB(const int32_t gain[3]) override;                    // 41
   HRESULT IspSetBB(const uint16_t level[3]) override;                  // 42

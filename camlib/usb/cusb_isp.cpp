@@ -6,7 +6,9 @@
 #include <cstdint>
 
 #include "base/hresult.h"
+#include "base/model_flags.h"
 #include "base/trace.h"
+#include "device/catalogue.h"
 #include "usb/board_registers.h"
 #include "usb/cusb.h"
 #include "usb/venreq.h"
@@ -35,9 +37,16 @@ uint16_t MatrixWord(double m) {
   return static_cast<uint16_t>(static_cast<int16_t>(static_cast<int32_t>(held)));
 }
 
+// The boards that have the processor; the exposure rectangle also reaches
+// the boards of packed raw samples, which meter with it.
+constexpr uint64_t kAeRectBoards = modelflag::kIsp | modelflag::kRaw12Pack | modelflag::kRaw10Pack;
+
+bool Has(const CamModel* model, uint64_t flags) { return model && (model->flag & flags); }
+
 }  // namespace
 
 HRESULT CUsb::IspSetWB(const int32_t gain[3]) {
+  if (!Has(model, modelflag::kIsp)) return E_NOTIMPL;
   if (!gain) return E_POINTER;
   if (LogOn(kLogRegister))
     LOG_DEBUG("%s: %d, %d, %d", "IspSetWB", gain[0], gain[1], gain[2]);
@@ -55,6 +64,7 @@ HRESULT CUsb::IspSetBB(const uint16_t level[3]) {
 }
 
 HRESULT CUsb::IspSetMatrix(const double matrix[9]) {
+  if (!Has(model, modelflag::kIsp)) return E_NOTIMPL;
   if (!matrix) return E_POINTER;
   uint16_t words[9];
   for (int i = 0; i < 9; ++i) words[i] = MatrixWord(matrix[i]);
@@ -92,6 +102,7 @@ HRESULT CUsb::WriteIspRect(uint16_t base, const RECT& r) {
 }
 
 HRESULT CUsb::IspSetAWBRect(const RECT* rect) {
+  if (!Has(model, modelflag::kIsp)) return E_NOTIMPL;
   if (!rect) return E_POINTER;
   LOG_ERROR("%s = %hu, %hu, %hu, %hu", "IspSetAWBRect", static_cast<uint16_t>(rect->left),
             static_cast<uint16_t>(rect->top), static_cast<uint16_t>(rect->right), static_cast<uint16_t>(rect->bottom));
@@ -99,6 +110,7 @@ HRESULT CUsb::IspSetAWBRect(const RECT* rect) {
 }
 
 HRESULT CUsb::IspSetAERect(const RECT* rect) {
+  if (!Has(model, kAeRectBoards)) return E_NOTIMPL;
   if (!rect) return E_POINTER;
   LOG_DEBUG("%s: %hu, %hu, %hu, %hu", "IspSetAERect", static_cast<uint16_t>(rect->left),
             static_cast<uint16_t>(rect->top), static_cast<uint16_t>(rect->right), static_cast<uint16_t>(rect->bottom));
@@ -116,8 +128,9 @@ HRESULT CUsb::IspSetABBRect(const RECT* rect) {
 // Block k of the table goes to 0x2200 + k for a 16-bit table and to
 // 0x2200 + 512 k for every other depth. The board takes whole blocks only: a
 // table of fewer entries than a block (below 10 bits) is refused, not read
-// beyond its end to fill one.
+// beyond its end to fill one. A board without the processor takes none.
 HRESULT CUsb::IspSetGamma(const uint16_t* table, uint32_t bits) {
+  if (!Has(model, modelflag::kIsp)) return E_NOTIMPL;
   LOG_DEBUG("%s: bitdepth = %u, n = %u", "IspSetGamma", bits, bits < 32 ? 1u << bits : 0u);
   if (!table) return E_POINTER;
   if (bits < kGammaMinBits || bits > kGammaMaxBits) return E_INVALIDARG;
