@@ -185,6 +185,12 @@ uint32_t Word32(const Device& d, uint16_t low, uint16_t high) {
 constexpr uint16_t kCurveData = 0x2200;
 
 uint32_t FlashWrite(Device& d, const Request& q, uint32_t* transferred) {
+  // A block of the image processor's tone table (the first also starts the
+  // curve below).
+  if (!q.in && BoardIspToneBlock(d, q.index, q.data, q.length) && q.index != kCurveData) {
+    *transferred = q.length;
+    return 0;
+  }
   if (q.index == kCurveData && !q.in) {
     const uint32_t n = std::min<uint32_t>(q.length, static_cast<uint32_t>(d.curve.size()));
     std::memcpy(d.curve.data(), q.data, n);

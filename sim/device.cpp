@@ -458,6 +458,7 @@ void WriteRegister(Device& d, uint8_t code, uint16_t reg, uint16_t value, int32_
   SelfFramingWritten(d, reg, value);
   TimedTriggerWritten(d, reg);
   FocusStepsWritten(d, reg, old, value);
+  BoardIspWritten(d, reg, value);
   const VsimConfig& c = d.config;
   if (c.sensorWindow16 && reg >= c.sensorWindow16 && reg - c.sensorWindow16 < c.sensorWindowSize) {
     r.kind = VSIM_RECORD_SENSOR;

@@ -95,6 +95,16 @@ struct Board2630 {
   uint16_t width = 0, height = 0;
 };
 
+// The board's image processor as the host programmed it (board_isp.cpp):
+// unity until written.
+struct BoardIsp {
+  uint16_t gains[3] = {256, 256, 256};
+  int16_t matrix[9] = {1023, 0, 0, 0, 1023, 0, 0, 0, 1023};
+  // The tone table's entries as its blocks came; in force while it holds a
+  // whole table (a power of two of entries).
+  std::vector<uint16_t> tone;
+};
+
 struct Device {
   explicit Device(const VsimConfig& config);
   ~Device();
@@ -190,6 +200,7 @@ struct Device {
   uint32_t controllerHigh = 0;
   TimedTriggers timed;
   Board2630 board2630;
+  BoardIsp isp;
 
   void Record(VsimRecord record);  // stamps the time
   uint8_t FramePipe() const { return static_cast<uint8_t>(0x80 | config.frameEndpoint); }
@@ -295,6 +306,15 @@ uint64_t BoardExposureUs(const Device& d);
 // forwarded to the sensor when it is a bridge register (lock held); recorded
 // as register `recordedAs` where it is not negative (a list numbering of its own).
 void WriteRegister(Device& d, uint8_t code, uint16_t reg, uint16_t value, int32_t recordedAs = -1);
+
+// The board's image processor (board_isp.cpp; lock held): a board register
+// written (its gains and matrix), a block of its tone table (true when the
+// request is one), and a rendered frame's samples processed while it is in
+// use.
+void BoardIspWritten(Device& d, uint16_t reg, uint16_t value);
+bool BoardIspToneBlock(Device& d, uint16_t index, const uint8_t* data, uint32_t length);
+void BoardIspFrame(const Device& d, const VsimConfig& frame, const SceneWindow& scene, uint8_t* samples,
+                   uint32_t length);
 
 // The I/O unit (io_lines.cpp; lock held): whether the sensor holds its next
 // frame back for a trigger; a board register written (software pulse); a

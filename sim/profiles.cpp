@@ -242,6 +242,7 @@ extern "C" void vsim_default_config(uint16_t product, VsimConfig* out) {
       out->clockDivisors[i] = b.divisors[i].divisor;
     }
   }
+  if (const vsim::CatalogueLight* row = vsim::FindCatalogueLight(product)) out->boardProcessor = row->isp ? 1 : 0;
   vsim::ApplyModelProfile(out);
   vsim::CcdProfile(product, out);
   vsim::SonyBulkProfile(product, out);
@@ -253,7 +254,8 @@ namespace {
 // The response to red, green and blue, per mille, that the model's default
 // white balance makes grey again. The library scales each channel by its
 // gain over the smallest of the three (gains in 1/256), and leaves the
-// balance to the board on a model that processes its own colour.
+// balance to the board on a model that processes its own colour, whose
+// processor takes the response with the gains (board_isp.cpp).
 struct Response {
   uint16_t permille[3];
 };

@@ -235,8 +235,12 @@ uint32_t NextPiece(Device& d, uint8_t* out, uint32_t length) {
       d.frame = std::move(d.sentFrame);
       d.sentFrame = std::vector<uint8_t>();
       d.frame.resize(FrameBytes(geometry));
-      RenderFrame(geometry, FrameWindow(d, geometry), d.frameNumber++, d.frame.data(),
-                  static_cast<uint32_t>(d.frame.size()), ProgrammedLines(d), ProgrammedGain(d));
+      const SceneWindow scene = FrameWindow(d, geometry);
+      RenderFrame(geometry, scene, d.frameNumber++, d.frame.data(), static_cast<uint32_t>(d.frame.size()),
+                  ProgrammedLines(d), ProgrammedGain(d));
+      BoardIspFrame(d, geometry, scene, d.frame.data() + MarkerBytes(geometry),
+                    static_cast<uint32_t>(d.frame.size()) -
+                        std::min<uint32_t>(static_cast<uint32_t>(d.frame.size()), 2 * MarkerBytes(geometry)));
       MaskRegions(d, geometry, d.frame.data() + MarkerBytes(geometry), static_cast<uint32_t>(d.frame.size()));
       MaskRowBands(d, geometry, d.frame.data() + MarkerBytes(geometry), static_cast<uint32_t>(d.frame.size()));
       if (d.faults.markerCount > 0 && MarkerBytes(geometry)) {

@@ -797,6 +797,16 @@ typedef struct VsimConfig {
      otherwise (both 0: no such part). */
   uint16_t exposureCountOffsetRegister;
   uint16_t exposureCountOffsetUs[2];
+  /* The board's image processor (the catalogue's processor flag): while its
+     switch (ispRegister, else board register 0xF200) holds non-zero, each
+     frame leaves with the processor's white-balance gains (0xD400, 0xD600,
+     0xD800; 256 is unity), then its colour matrix (nine coefficients row by
+     row from 0x6000 every 0x200; 1023 is unity) over each 2 x 2 cell of the
+     mosaic, or over each pixel of an RGB board, then its tone table (request
+     0xD9: blocks of 1024 16-bit entries from index 0x2200, block k at
+     0x2200 + k or 0x2200 + 512 k) applied; each stays at unity until the
+     host writes it (0 = frames leave as the sensor sends them). */
+  uint8_t boardProcessor;
 } VsimConfig;
 
 enum { VSIM_MOSAIC_RGGB = 0, VSIM_MOSAIC_GBRG = 1, VSIM_MOSAIC_BGGR = 2, VSIM_MOSAIC_GRBG = 3 };

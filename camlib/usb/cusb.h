@@ -57,15 +57,20 @@ class CUsb : public Cam {
   HRESULT ReadDefect(uint32_t count, void* buffer) override;
   HRESULT ReadDefect(std::vector<uint8_t>& record) override;
   HRESULT WriteDefect(uint32_t count, const void* buffer) override;
-  // A board without an image processor, sequencer, hardware-event port or
-  // test pattern: the models that have one replace these.
-  HRESULT IspSetWB(const int32_t*) override { return E_NOTIMPL; }
-  HRESULT IspSetBB(const uint16_t*) override { return E_NOTIMPL; }
-  HRESULT IspSetMatrix(const double*) override { return E_NOTIMPL; }
-  HRESULT IspSetAWBRect(const RECT*) override { return E_NOTIMPL; }
-  HRESULT IspSetAERect(const RECT*) override { return E_NOTIMPL; }
-  HRESULT IspSetABBRect(const RECT*) override { return E_NOTIMPL; }
-  HRESULT IspSetGamma(const uint16_t*, uint32_t) override { return E_NOTIMPL; }
+  // The on-board image processor's settings (cusb_isp.cpp): white-balance
+  // gains, colour matrix, the statistics rectangles {x, width, y, height}
+  // and the tone table, on the boards that have the processor (model flag
+  // 0x40000; the exposure rectangle also on those of packed raw samples);
+  // the others answer E_NOTIMPL. The board has no black balance: those two
+  // answer E_NOTIMPL. Boards that take their tone table otherwise replace
+  // IspSetGamma.
+  HRESULT IspSetWB(const int32_t gain[3]) override;                    // 41
+  HRESULT IspSetBB(const uint16_t level[3]) override;                  // 42
+  HRESULT IspSetMatrix(const double matrix[9]) override;               // 43
+  HRESULT IspSetAWBRect(const RECT* rect) override;                    // 44
+  HRESULT IspSetAERect(const RECT* rect) override;                     // 45
+  HRESULT IspSetABBRect(const RECT* rect) override;                    // 46
+  HRESULT IspSetGamma(const uint16_t* table, uint32_t bits) override;  // 47
   // Board services that every board answers (cusb_board.cpp); models with
   // other registers replace them.
   HRESULT ResetTrigger() override;                                                 // 57
@@ -180,6 +185,9 @@ class CUsb : public Cam {
   // The store's processor setting: on, off, or automatic (on unless raw
   // output was asked for).
   bool IspSetupOn() const;
+  // A statistics rectangle {x, width, y, height} to the four registers from
+  // `base` on: one list of pairs on the later boards, single writes before.
+  HRESULT WriteIspRect(uint16_t base, const RECT& rect);
 
   // Members, in this order.
   uint32_t requestSlots = 0;

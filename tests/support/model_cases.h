@@ -107,6 +107,20 @@ enum class Op : uint8_t {
   ExportHz,             // Nerilux_put_HZ(a)
   ApplyPreset,          // the camera's preset a applied (-1: the defaults)
   FailRequests,         // the simulated board's fault a by request kind armed with value b, count c
+  IspWB,                // the on-board processor's gains a (red), b (green), c (blue)
+  IspMatrix,            // the on-board processor's colour matrix kIspMatrices[a]
+  IspAwbRect,           // its white-balance rectangle {x a, width b, y c, height d}
+  IspAeRect,            // its exposure rectangle {x a, width b, y c, height d}
+  IspGamma,             // its tone table: the identity of a bits (2^a entries)
+  IspBB,                // its black levels a, b, c
+  IspAbbRect,           // its black-balance rectangle {x a, width b, y c, height d}
+};
+
+// The colour matrices of the IspMatrix step, row by row: the identity, and
+// a colour camera's correction with coefficients of both signs.
+inline constexpr double kIspMatrices[][9] = {
+    {1, 0, 0, 0, 1, 0, 0, 0, 1},
+    {1.520931, -0.335167, -0.185764, -0.36887, 1.80379, -0.43492, 0.132781, -0.675226, 1.542445},
 };
 
 // How a step's result is checked.
@@ -149,6 +163,10 @@ struct Step {
 // 'R' the FIFO reset, 'I' a legacy step.
 // SonyListsAndPairs: the same with the board's pair lists (request 0xDA)
 // too, their registers as 'D' and 'L' at each list's end.
+// SonyPairsAndTone: the Sony rows with the board's pair lists (request
+// 0xDA) as 'D' rows and 'L' at each list's end, and each block of a tone
+// table (request 0xD9) as 'T' with its index in `reg` and its bytes in
+// `value`.
 // CmosFpga: a CMOS board's sensor registers (request 0x0B, or 0x13 on the
 // boards that take them so) as 'S', its FPGA's (0x0D) as 'F', 'Q' a sensor
 // register read (0x0A), 'K' the sample request (0x22) with its value, 'R'
@@ -178,6 +196,7 @@ enum class Reader : uint8_t {
   ListsAndFpga,
   CmosFpgaEngine,
   CmosFpgaSonyI2c,
+  SonyPairsAndTone,
 };
 
 // How a check's rows meet the transcript.
@@ -347,6 +366,14 @@ constexpr Step IoRead(int64_t line, int64_t code, int64_t want) {
 constexpr Step Crop(int64_t on, int64_t x, int64_t y) { return {Op::Crop, on, x, y}; }
 constexpr Step ExportHz(int64_t frequency) { return {Op::ExportHz, frequency, 0, 0, 0, Want::NotNegative}; }
 constexpr Step ApplyPreset(int64_t index) { return {Op::ApplyPreset, index}; }
+// The on-board processor's settings, as the pipeline hands them to the device.
+constexpr Step IspWB(int64_t r, int64_t g, int64_t b) { return {Op::IspWB, r, g, b}; }
+constexpr Step IspMatrix(int64_t which) { return {Op::IspMatrix, which}; }
+constexpr Step IspAwbRect(int64_t x, int64_t w, int64_t y, int64_t h) { return {Op::IspAwbRect, x, w, y, h}; }
+constexpr Step IspAeRect(int64_t x, int64_t w, int64_t y, int64_t h) { return {Op::IspAeRect, x, w, y, h}; }
+constexpr Step IspGamma(int64_t bits) { return {Op::IspGamma, bits}; }
+constexpr Step IspBB(int64_t r, int64_t g, int64_t b) { return {Op::IspBB, r, g, b}; }
+constexpr Step IspAbbRect(int64_t x, int64_t w, int64_t y, int64_t h) { return {Op::IspAbbRect, x, w, y, h}; }
 
 // `step` with its result `result` (a failure code, or S_FALSE) instead of
 // S_OK.

@@ -271,6 +271,28 @@ int64_t Perform(CmosCamera& cam, const Step& s) {
     }
     case Op::Crop:
       return dev.SetCrop(i32(s.a), i32(s.b), i32(s.c));
+    case Op::IspWB: {
+      const int32_t gains[3] = {i32(s.a), i32(s.b), i32(s.c)};
+      return dev.IspSetWB(gains);
+    }
+    case Op::IspMatrix:
+      return dev.IspSetMatrix(kIspMatrices[s.a]);
+    case Op::IspAwbRect:
+    case Op::IspAeRect:
+    case Op::IspAbbRect: {
+      const RECT r{i32(s.a), i32(s.b), i32(s.c), i32(s.d)};
+      if (s.op == Op::IspAwbRect) return dev.IspSetAWBRect(&r);
+      return s.op == Op::IspAeRect ? dev.IspSetAERect(&r) : dev.IspSetABBRect(&r);
+    }
+    case Op::IspGamma: {
+      std::vector<uint16_t> table(size_t{1} << s.a);
+      for (size_t i = 0; i < table.size(); ++i) table[i] = static_cast<uint16_t>(i);
+      return dev.IspSetGamma(table.data(), u32(s.a));
+    }
+    case Op::IspBB: {
+      const uint16_t levels[3] = {u16(s.a), u16(s.b), u16(s.c)};
+      return dev.IspSetBB(levels);
+    }
   }
   ADD_FAILURE() << "step " << static_cast<int>(s.op) << " unknown";
   return E_FAIL;
@@ -401,7 +423,27 @@ std::vector<StampedRow> CmosFpgaWrites(const CmosCamera& cam, bool engine = fals
   return out;
 }
 
+// The Sony rows with the board's pair lists ('D', 'L') and the tone
+// table's blocks ('T' {index, bytes}).
+std::vector<StampedRow> SonyPairsAndToneWrites(const CmosCamera& cam) {
+  std::vector<StampedRow> out;
+  sony::Row row{};
+  for (const VsimRecord& r : cam.Records()) {
+    const bool control = r.kind == VSIM_RECORD_CONTROL, out0 = (r.requestType & 0x80) == 0;
+    if (r.kind == VSIM_RECORD_REGISTER && r.request == 0xDA)
+      out.push_back({{'D', r.index, r.value}, r.timeUs});
+    else if (control && r.request == 0xDA)
+      out.push_back({{'L', 0, 0}, r.timeUs});
+    else if (control && r.request == 0xD9 && out0)
+      out.push_back({{'T', r.index, r.length}, r.timeUs});
+    else if (SonyRowOf(r, &row))
+      out.push_back({row, r.timeUs});
+  }
+  return out;
+}
+
 std::vector<StampedRow> Read(const CmosCamera& cam, Reader reader) {
+  if (reader == Reader::SonyPairsAndTone) return SonyPairsAndToneWrites(cam);
   if (reader == Reader::CmosFpga) return CmosFpgaWrites(cam);
   if (reader == Reader::CmosFpgaEngine) return CmosFpgaWrites(cam, true);
   if (reader == Reader::CmosFpgaSonyI2c) return CmosFpgaWrites(cam, false, true);
