@@ -103,7 +103,14 @@ To HostFn(From fn) {
 // The setter shape's trace, under the export's own name.
 #define API_TRACE(...) API_TRACE_AS(__func__, __VA_ARGS__)
 // The trace under another export's name (second names of one operation).
-#define API_TRACE_AS(name, ...)                                                          \
-  do {                                                                                   \
-    if (::vantrel::LogOn(::vantrel::kTraceDebug)) ::vantrel::log_api(name, __VA_ARGS__); \
+// Its arguments may need memory (a text converted for the line): a line
+// that cannot be made is left out rather than failing the export.
+#define API_TRACE_AS(name, ...)                     \
+  do {                                              \
+    if (::vantrel::LogOn(::vantrel::kTraceDebug)) { \
+      try {                                         \
+        ::vantrel::log_api(name, __VA_ARGS__);      \
+      } catch (...) {                               \
+      }                                             \
+    }                                               \
   } while (0)
