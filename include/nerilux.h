@@ -473,9 +473,21 @@ typedef void (*NxExpoCallback)(void* ctx);
 typedef void (*NxChromeCallback)(void* ctx);
 typedef void (*NxHistogramCallback)(const float* histY, const float* histR, const float* histG, const float* histB,
                                     void* ctx);
-typedef void (*NxHistogramCallbackV2)(void);
-typedef void (*NxDemosaicCallback)(void);
-typedef void (*NxProcessCallback)(void);
+/* The full-depth histogram of each frame: 2^d counters per channel (one
+ * channel for a grey frame; red, green, blue otherwise), valid during the
+ * call; depth is d, with 0x8000 added for a grey frame. */
+typedef void (*NxHistogramCallbackV2)(const uint32_t* counts, uint32_t depth, void* ctx);
+/* Replaces the library's demosaic: the raw frame (the FourCC of its Bayer
+ * order, or "YYYY" for a grey frame), width x height samples of the given
+ * bit depth, to be written into out as the output image. */
+typedef void (*NxDemosaicCallback)(uint32_t fourcc, int32_t width, int32_t height, const void* raw, void* out,
+                                   uint8_t depth, void* ctx);
+/* Called at fixed points of a frame's processing: stage 'F' on entry, 'B'
+ * after the corrections, 'D' before demosaicing or the grey output; still
+ * is 1 for a still; fourcc is "YYYY" (0x59595959); data is the frame at
+ * that point, of the given pixel format. */
+typedef void (*NxProcessCallback)(uint8_t stage, uint8_t still, uint32_t fourcc, int32_t width, int32_t height,
+                                  const void* data, uint8_t format, void* ctx);
 typedef void (*NxTempTintCallback)(int32_t temp, int32_t tint, void* ctx);
 typedef void (*NxWhiteBalanceCallback)(const int32_t gain[3], void* ctx);
 typedef void (*NxBlackBalanceCallback)(const uint16_t level[3], void* ctx);

@@ -95,10 +95,15 @@ void* MJPGDecoderOpen(uint32_t fourcc, int width, int height) {
 int MJPGDecoderDecode(void* decoder, const void* data, int length, void* image) {
   auto* d = static_cast<Decoder*>(decoder);
   if (!d || !data || length <= 0 || !image) return -1;
-  return decodeInto(d, static_cast<const unsigned char*>(data), static_cast<unsigned long>(length),
-                    static_cast<unsigned char*>(image))
-             ? 0
-             : -1;
+  // Nothing thrown may reach the C caller: a fault is a frame not decoded.
+  try {
+    return decodeInto(d, static_cast<const unsigned char*>(data), static_cast<unsigned long>(length),
+                      static_cast<unsigned char*>(image))
+               ? 0
+               : -1;
+  } catch (...) {
+    return -1;
+  }
 }
 
 void MJPGDecoderClose(void* decoder) { delete static_cast<Decoder*>(decoder); }

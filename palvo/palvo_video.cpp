@@ -10,6 +10,7 @@
 #include <opencv2/core.hpp>
 #include <opencv2/videoio.hpp>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -59,6 +60,7 @@ class Video {
   void run();
   void show();
   bool place(int64_t slot);
+  bool placeGuarded(int64_t slot);
   bool put();
   // The file frame that the caller's time `ms` falls in.
   int64_t slotAt(int64_t ms) const { return std::max<int64_t>(0, ms - m_startMs) * m_fps / 1000; }
@@ -105,7 +107,12 @@ bool Video::open(int width, int height, int fps, const std::string& path) {
   m_fps = fps;
   m_stride = size_t(((width * 24 + 31) / 32) * 4);
   m_bytes = m_stride * size_t(height);
-  m_thread = std::thread(&Video::run, this);
+  try {
+    m_thread = std::thread(&Video::run, this);
+  } catch (const std::system_error&) {
+    m_writer.release();
+    return false;
+  }
   return true;
 }
 
@@ -117,7 +124,12 @@ bool Video::write(const void* frame, int64_t ms) {
   // their own (one left out keeps it too): the file runs ahead until the
   // stamps catch up.
   const int64_t slot = m_lastSlot < 0 ? 0 : std::max(m_lastSlot + 1, slotAt(ms));
-  m_mailbox.resize(m_bytes);
+  // A frame there is no memory for is not written; the caller hears so.
+  try {
+    m_mailbox.resize(m_bytes);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
   std::memcpy(m_mailbox.data(), frame, m_bytes);
   m_full = true;
   m_mailSlot = m_lastSlot = slot;
@@ -160,6 +172,18 @@ bool Video::place(int64_t slot) {
   return put();
 }
 
+// The writer's thread places frames through this: nothing may leave the
+// thread, so a fault (memory the encoder or the picture could not have)
+// fails the file as an encoder error does, and the next write says so.
+bool Video::placeGuarded(int64_t slot) {
+  try {
+    return place(slot);
+  } catch (...) {
+    m_ok = false;
+    return false;
+  }
+}
+
 void Video::run() {
   for (;;) {
     int64_t slot = 0;
@@ -171,7 +195,7 @@ void Video::run() {
       m_full = false;
       slot = m_mailSlot;
     }
-    if (!place(slot)) {
+    if (!placeGuarded(slot)) {
       std::lock_guard<std::mutex> guard(m_lock);
       m_failed = true;
     }
@@ -183,7 +207,11 @@ void Video::run() {
   }
   // The file frames still owed at the close. A close has no one to tell of
   // a failure: what was written stays.
-  while (m_ok && m_written < end) put();
+  try {
+    while (m_ok && m_written < end) put();
+  } catch (...) {
+    m_ok = false;
+  }
   m_writer.release();
   m_taken = std::vector<uint8_t>();
   m_topDown.release();
@@ -254,10 +282,17 @@ bool write(void* handle, const void* frame, int64_t milliseconds) {
 void close(void* handle) {
   auto* video = static_cast<Video*>(handle);
   if (!video) return;
-  if (video->close())
+  if (video->close()) {
     delete video;
-  else
+    return;
+  }
+  try {
     finishing().add(video);
+  } catch (const std::bad_alloc&) {
+    // No room on the list: the file is finished here instead.
+    video->join();
+    delete video;
+  }
 }
 
 }  // namespace palvo_video

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "base/thread_guard.h"
 #include "base/trace.h"
 #include "host/clock.h"
 
@@ -87,7 +88,8 @@ uint32_t Le32(const uint8_t* p) {
 AfLens::AfLens(bool isGigE, IAF* sink) : isGigE_(isGigE), sink_(sink), unlimitedLink_(isGigE) {
   samples_.reserve(lens::kSampleCapacity);
   Publish();
-  worker_ = std::thread([this] { Worker(); });
+  // A fault ends the lens's jobs; the camera and its stream go on.
+  worker_ = std::thread([this] { RunCatching("AfLens", [this] { Worker(); }); });
 }
 
 AfLens::~AfLens() {

@@ -30,6 +30,11 @@ inline ICam* CamOf(HNerilux h) { return reinterpret_cast<ICam*>(h); }
 // names differ, so a host's pointer is handed over as it is.
 static_assert(sizeof(NxRect) == sizeof(RECT), "rectangles share one layout");
 static_assert(sizeof(NxFrameInfo) == sizeof(FrameInfo), "frame information shares one layout");
+// The frame hooks a host writes from the header are the ones the pipeline
+// calls: they go to their slots as they came.
+static_assert(std::is_same_v<NxHistogramCallbackV2, HistogramCallbackV2>, "full-depth histogram callback");
+static_assert(std::is_same_v<NxDemosaicCallback, DemosaicCallback>, "demosaic callback");
+static_assert(std::is_same_v<NxProcessCallback, ProcessCallback>, "stage hook");
 template <typename T>
 T Internal(T value) {
   return value;
@@ -98,7 +103,14 @@ To HostFn(From fn) {
 // The setter shape's trace, under the export's own name.
 #define API_TRACE(...) API_TRACE_AS(__func__, __VA_ARGS__)
 // The trace under another export's name (second names of one operation).
-#define API_TRACE_AS(name, ...)                                                          \
-  do {                                                                                   \
-    if (::vantrel::LogOn(::vantrel::kTraceDebug)) ::vantrel::log_api(name, __VA_ARGS__); \
+// Its arguments may need memory (a text converted for the line): a line
+// that cannot be made is left out rather than failing the export.
+#define API_TRACE_AS(name, ...)                     \
+  do {                                              \
+    if (::vantrel::LogOn(::vantrel::kTraceDebug)) { \
+      try {                                         \
+        ::vantrel::log_api(name, __VA_ARGS__);      \
+      } catch (...) {                               \
+      }                                             \
+    }                                               \
   } while (0)

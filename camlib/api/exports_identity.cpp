@@ -1,5 +1,6 @@
 // Exports that need no camera: the library's identity, the trace log and the
 // global flag word.
+#include "api/exports.h"
 #include "base/trace.h"
 #include "host/wtext.h"
 #include "version.h"
@@ -24,7 +25,7 @@ NERILUX_API const nx_wchar* DllCompany(void) { return u"Corvane"; }
 NERILUX_API HRESULT Nerilux_log_File(const nx_wchar* path) {
   if (LogFileOpen()) return E_UNEXPECTED;
   if (!path) return E_INVALIDARG;  // what the C run-time reports for a null name
-  return OpenHostLogFile(host::ToUtf8(path));
+  return Guarded([&] { return OpenHostLogFile(host::ToUtf8(path)); });
 }
 
 NERILUX_API HRESULT Nerilux_log_Level(int32_t level) { return SetLogLevel(level); }

@@ -87,7 +87,10 @@ NERILUX_API void Nerilux_deBayer(uint32_t fourcc, int32_t width, int32_t height,
 }
 NERILUX_API int32_t DllAwbOnce(uint8_t* data, int32_t width, int32_t height, int32_t left, int32_t top, int32_t right,
                                int32_t bottom, int32_t bits) {
-  return pl::AwbOnceImage(data, width, height, left, top, right, bottom, bits);
+  // Its tables may find no memory: the image is then left unchanged (1).
+  const HRESULT hr =
+      Guarded([&] { return HRESULT(pl::AwbOnceImage(data, width, height, left, top, right, bottom, bits)); });
+  return hr < 0 ? 1 : hr;
 }
 
 }  // extern "C"

@@ -114,13 +114,17 @@ HRESULT GetName(const nx_wchar* id, char* name) {
 extern "C" {
 
 NERILUX_API HRESULT Nerilux_GigeEnable(NxHotplugCallback fn, void* ctx) {
-  return GigeInit(fn ? WrapHotplug(fn, ctx) : Hotplug());
+  return Guarded([&] { return GigeInit(fn ? WrapHotplug(fn, ctx) : Hotplug()); });
 }
 NERILUX_API HRESULT DllGigeEnable(NxHotplugCallback fn, void* ctx) { return Nerilux_GigeEnable(fn, ctx); }
-NERILUX_API HRESULT Nerilux_PciEnable(NxHotplugCallback fn, void* ctx) { return PciStart(fn, ctx); }
-NERILUX_API HRESULT DllInitPci(NxHotplugCallback fn, void* ctx) { return PciStart(fn, ctx); }
+NERILUX_API HRESULT Nerilux_PciEnable(NxHotplugCallback fn, void* ctx) {
+  return Guarded([&] { return PciStart(fn, ctx); });
+}
+NERILUX_API HRESULT DllInitPci(NxHotplugCallback fn, void* ctx) {
+  return Guarded([&] { return PciStart(fn, ctx); });
+}
 NERILUX_API HRESULT DllInitCti(const nx_wchar* paths, NxHotplugCallback fn, void* ctx) {
-  return CtiInit(paths, WrapHotplug(fn, ctx));
+  return Guarded([&] { return CtiInit(paths, WrapHotplug(fn, ctx)); });
 }
 NERILUX_API HRESULT Nerilux_CtiEnable(NxHotplugCallback fn, void* ctx, const nx_wchar* paths) {
   return DllInitCti(paths, fn, ctx);
@@ -131,12 +135,12 @@ NERILUX_API HRESULT Nerilux_CtiEnable(NxHotplugCallback fn, void* ctx, const nx_
 NERILUX_API HRESULT DllGigeWriteId(const nx_wchar* id, const char* kind, uint32_t length, const void* record) {
   if (Empty(id)) return E_INVALIDARG;
   API_TRACE("%s, %s, %u, %p", host::ToUtf8(id).c_str(), TraceStr(kind), length, record);
-  return gige::gige_write_id(host::ToUtf8(BareCameraId(id).c_str()), kind, length, record);
+  return Guarded([&] { return gige::gige_write_id(host::ToUtf8(BareCameraId(id).c_str()), kind, length, record); });
 }
 
 NERILUX_API HRESULT DllGigeReadId(const nx_wchar* id, const char* kind, uint32_t length, void* buffer) {
   if (Empty(id)) return E_INVALIDARG;
-  return gige::gige_read_id(host::ToUtf8(BareCameraId(id).c_str()), kind, length, buffer);
+  return Guarded([&] { return gige::gige_read_id(host::ToUtf8(BareCameraId(id).c_str()), kind, length, buffer); });
 }
 
 NERILUX_API HRESULT Nerilux_Replug(const nx_wchar* id) {
@@ -151,21 +155,25 @@ NERILUX_API HRESULT DllReplug(const nx_wchar* id) {
 NERILUX_API HRESULT Nerilux_Enable(const nx_wchar* id, int32_t enable) {
   API_TRACE("%s, %d", host::ToUtf8(id).c_str(), enable);
   if (Empty(id)) return E_INVALIDARG;
-  const std::u16string bare = BareCameraId(id);
-  if (bare.empty() || IsNetworkId(bare.c_str())) return E_NOTIMPL;
-  return UsbEnable(bare.c_str(), enable);
+  return Guarded([&] {
+    const std::u16string bare = BareCameraId(id);
+    if (bare.empty() || IsNetworkId(bare.c_str())) return E_NOTIMPL;
+    return UsbEnable(bare.c_str(), enable);
+  });
 }
 
 NERILUX_API void DllDumpStack(const nx_wchar* id, nx_wchar** texts) {
   if (Empty(id) || !texts) return;
-  std::vector<host::DEVINST> nodes;
-  if (GetDevInst(BareCameraId(id).c_str(), &nodes) < 0 || nodes.empty()) return;
-  const std::vector<std::u16string> stack = DumpDevStack(nodes[0]);
-  for (size_t i = 0; i < stack.size() && texts[i]; ++i) {
-    const size_t n = std::min<size_t>(stack[i].size(), NX_STACK_TEXT_CHARS - 1);
-    stack[i].copy(texts[i], n);
-    texts[i][n] = 0;
-  }
+  Guarded([&] {
+    std::vector<host::DEVINST> nodes;
+    if (GetDevInst(BareCameraId(id).c_str(), &nodes) < 0 || nodes.empty()) return;
+    const std::vector<std::u16string> stack = DumpDevStack(nodes[0]);
+    for (size_t i = 0; i < stack.size() && texts[i]; ++i) {
+      const size_t n = std::min<size_t>(stack[i].size(), NX_STACK_TEXT_CHARS - 1);
+      stack[i].copy(texts[i], n);
+      texts[i][n] = 0;
+    }
+  });
 }
 
 NERILUX_API HRESULT Nerilux_put_Name(const nx_wchar* id, const char* name) {
@@ -187,7 +195,7 @@ NERILUX_API HRESULT Nerilux_Update(const nx_wchar* id, const nx_wchar* path, NxP
   API_TRACE("%s, %s, %p, %p", host::ToUtf8(id).c_str(), host::ToUtf8(path).c_str(), TraceFn(fn), ctx);
   if (!id || !path) return E_POINTER;
   if (!*id || !*path) return E_INVALIDARG;
-  return UpdateFirmware(BareCameraId(id), path, fn, ctx);
+  return Guarded([&] { return UpdateFirmware(BareCameraId(id), path, fn, ctx); });
 }
 
 }  // extern "C"

@@ -647,6 +647,8 @@ class BaseImpl : public ImplBase,
   void ReleaseUsbDevice();
   HRESULT CreateThreads();
   void RunStreamThread(StreamRole role);
+  static const char* StreamThreadName(StreamRole role);
+  void StreamThreadFailed(StreamRole role);
   HRESULT StartEngineStep();
   void WaitPulls();
   void TraceStreamStats();

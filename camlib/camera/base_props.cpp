@@ -1,5 +1,6 @@
 // BaseImpl: the small ICam slots that read the model record or the
 // resolution state.
+#include <type_traits>
 #include <utility>
 
 #include "base/hresult.h"
@@ -102,24 +103,26 @@ HRESULT BaseImpl::put_RawCallback(RawCallback fn, void* ctx) {
   return S_OK;
 }
 
-// The host's frame callbacks: the public types leave their parameters out,
-// and the pipeline calls them with its own (counts, depth word; the
-// demosaic's frame and buffers; the stage hook's stage and frame).
+// The host's frame callbacks, of the very types the pipeline calls them by.
+static_assert(std::is_same_v<HistogramCallbackV2, PlBase::HistogramV2Fn>, "one full-depth histogram type");
+static_assert(std::is_same_v<DemosaicCallback, pl::DemosaicCallback>, "one demosaic callback type");
+static_assert(std::is_same_v<ProcessCallback, pl::StageHook>, "one stage hook type");
+
 HRESULT BaseImpl::GetHistogramV2(HistogramCallbackV2 fn, void* ctx) {
   if (!pl) return E_UNEXPECTED;
-  pl->BindHistogramV2(reinterpret_cast<PlBase::HistogramV2Fn>(fn), ctx);
+  pl->BindHistogramV2(fn, ctx);
   return S_OK;
 }
 
 HRESULT BaseImpl::put_Demosaic(DemosaicCallback fn, void* ctx) {
   if (!pl) return E_UNEXPECTED;
-  pl->BindDemosaic(reinterpret_cast<pl::DemosaicCallback>(fn), ctx);
+  pl->BindDemosaic(fn, ctx);
   return S_OK;
 }
 
 HRESULT BaseImpl::put_Process(ProcessCallback fn, void* ctx) {
   if (!pl) return E_UNEXPECTED;
-  pl->BindProcess(reinterpret_cast<pl::StageHook>(fn), ctx);
+  pl->BindProcess(fn, ctx);
   return S_OK;
 }
 

@@ -2,6 +2,7 @@
 // loop to end; stopStep joins the threads and releases the buffers; Stop
 // also stops the device and saves the resolution; Close frees the object.
 #include <chrono>
+#include <exception>
 #include <thread>
 
 #include "base/hresult.h"
@@ -18,6 +19,18 @@ namespace {
 
 void Join(std::thread& t) {
   if (t.joinable()) t.join();
+}
+
+// What a stop saves is saved if it can be: a save that runs short of
+// memory keeps the stored values as they were, and the stop goes on to
+// release the stream and the device.
+template <typename Save>
+void SavedAtStop(Save save) {
+  try {
+    save();
+  } catch (const std::exception& e) {
+    LOG_ERROR("%s: exception: %s", "stop", e.what());
+  }
 }
 
 }  // namespace
@@ -85,7 +98,7 @@ void BaseImpl::Stop() {
   if (!(flags & modelflag::kNonCamera) && started) {
     stopStep();
     hold_cpu_policy(false, flags, cfg ? cfg->cpuLatency : 0);
-    saveResolutionCfg();
+    SavedAtStop([this] { saveResolutionCfg(); });
     StopDevice();
     pushScratch = host::ZeroPages();
     backBuffers.FreeAll("stop");
@@ -107,8 +120,10 @@ void BaseImpl::StopDevice() {
     pl->StopFrameWorkers();
   }
   if (saveCfgAtStop && cfg && cfg->active()) {
-    CamEeprom eeprom(*this);
-    cfg->dump(&eeprom);
+    SavedAtStop([this] {
+      CamEeprom eeprom(*this);
+      cfg->dump(&eeprom);
+    });
   }
   LOG_DEBUG("%s: StopCamera", "stop");
   StopCamera();

@@ -4,10 +4,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
+#include <new>
 #include <system_error>
 
 #include "base/hresult.h"
 #include "base/implcfg.h"
+#include "base/thread_guard.h"
 #include "base/trace.h"
 #include "camera/base_impl.h"
 #include "camera/stream_thread.h"
@@ -83,9 +86,19 @@ HRESULT BaseImpl::Start(DataCallbackV1 dataV1, DataCallbackV2 dataV2, DataCallba
   tempTintCallback.Set(nullptr, nullptr);
   wbGainCallback.Set(nullptr, nullptr);
   SetEventDelivery(event, eventExt, eventContext, window, msg);
-  if (PullMode()) PreparePull();
-  InstallNotifications();
-  const HRESULT hr = startStep(true);
+  // A step that runs short of memory fails the start as any failed step
+  // does: the camera is left stopped, ready for the next start.
+  HRESULT hr = E_UNEXPECTED;
+  try {
+    if (PullMode()) PreparePull();
+    InstallNotifications();
+    hr = startStep(true);
+  } catch (const std::bad_alloc&) {
+    LOG_ERROR("%s: E_OUTOFMEMORY", "start");
+    hr = E_OUTOFMEMORY;
+  } catch (const std::exception& e) {
+    LOG_ERROR("%s: exception: %s", "start", e.what());
+  }
   if (hr < 0) {
     startGate.Open();
     Stop();
@@ -266,27 +279,58 @@ void BaseImpl::RunStreamThread(StreamRole role) {
   startGate.Wait();
   MarkStreamThread(this, role);
   const uint32_t id = host::ThreadId();
+  const bool ended = RunCatching(StreamThreadName(role), [&] {
+    switch (role) {
+      case StreamRole::kGrab:
+        grabThreadId = id;
+        thread_grab();
+        break;
+      case StreamRole::kPipeline:
+        pipelineThreadId = id;
+        thread_pipeline();
+        break;
+      case StreamRole::kCallback:
+        callbackThreadId = id;
+        thread_callback();
+        break;
+      case StreamRole::kEvent:
+        eventThreadId = id;
+        thread_event();
+        break;
+      case StreamRole::kNone:
+        break;
+    }
+  });
+  if (!ended) StreamThreadFailed(role);
+  MarkStreamThread(nullptr, StreamRole::kNone);
+}
+
+const char* BaseImpl::StreamThreadName(StreamRole role) {
   switch (role) {
     case StreamRole::kGrab:
-      grabThreadId = id;
-      thread_grab();
-      break;
+      return "thread_grab";
     case StreamRole::kPipeline:
-      pipelineThreadId = id;
-      thread_pipeline();
-      break;
+      return "thread_pipeline";
     case StreamRole::kCallback:
-      callbackThreadId = id;
-      thread_callback();
-      break;
+      return "thread_callback";
     case StreamRole::kEvent:
-      eventThreadId = id;
-      thread_event();
-      break;
+      return "thread_event";
     case StreamRole::kNone:
       break;
   }
-  MarkStreamThread(nullptr, StreamRole::kNone);
+  return "thread";
+}
+
+// A stream thread that stopped on an exception (memory that ran short on
+// the way) ends the stream as a grab error does: the other loops stop, and
+// the pipeline thread gives the host its data callback without data and
+// the error event. A pipeline thread that was the one to stop tells the
+// host itself, its loop being gone.
+void BaseImpl::StreamThreadFailed(StreamRole role) {
+  if (grabStatus.load() >= 0) grabStatus = -1;
+  LOG_DEBUG("%s: %d", "GrabError", -1);
+  stopThread();
+  if (role == StreamRole::kPipeline) RunCatching("thread_pipeline", [this] { EndOfStream(); });
 }
 
 HRESULT BaseImpl::StartEngineStep() {

@@ -1,6 +1,8 @@
 // The callback thread's event queue.
 #include "camera/events.h"
 
+#include <new>
+
 namespace vantrel {
 
 void EventQueue::Open() {
@@ -11,11 +13,17 @@ void EventQueue::Open() {
   callbackThreadEvent.Reset();
 }
 
+// A code the queue has no memory for is not queued (false): the raising
+// thread then delivers it itself, as it does when no callback thread runs.
 bool EventQueue::Post(uint32_t code) {
   {
     std::lock_guard<std::mutex> lock(eventMutex);
     if (!open_) return false;
-    eventQueue.push_back(code);
+    try {
+      eventQueue.push_back(code);
+    } catch (const std::bad_alloc&) {
+      return false;
+    }
   }
   callbackThreadEvent.Set();
   return true;

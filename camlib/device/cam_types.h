@@ -34,10 +34,15 @@ using WhiteBalanceCallback = void (*)(const int32_t gain[3], void* ctx);
 using BlackBalanceCallback = void (*)(const uint16_t level[3], void* ctx);
 using RawCallback = void (*)(const void* data, const RECT* rect, int32_t format, void* ctx);
 using ProgressCallback = void (*)(int32_t percent, void* ctx);
-// Host image hooks handed to the pipeline; their arguments are the pipeline's.
-using HistogramCallbackV2 = void (*)();
-using DemosaicCallback = void (*)();
-using ProcessCallback = void (*)();
+// Host image hooks handed to the pipeline, which calls them on its thread:
+// the full-depth histogram (counts, depth word), the demosaic that replaces
+// the library's (FourCC, size, raw input, output, depth) and the stage hook
+// (stage, still flag, FourCC, size, frame, pixel format).
+using HistogramCallbackV2 = void (*)(const uint32_t* counts, uint32_t depth, void* ctx);
+using DemosaicCallback = void (*)(uint32_t fourcc, int32_t width, int32_t height, const void* raw, void* out,
+                                  uint8_t depth, void* ctx);
+using ProcessCallback = void (*)(uint8_t stage, uint8_t still, uint32_t fourcc, int32_t width, int32_t height,
+                                 const void* data, uint8_t format, void* ctx);
 
 // Start arguments: data callbacks in their four forms, the buffer request,
 // and the event callbacks of pull mode.

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/cpu.h"
+#include "base/thread_guard.h"
 #include "base/trace.h"
 #include "host/clock.h"
 
@@ -59,7 +60,8 @@ void CpuPolicy::Hold(bool start, uint64_t modelFlags, int32_t cpuLatency) {
     if (processors_ < 2 || (modelFlags & modelflag::kDdrAny)) return;
     std::lock_guard<std::mutex> lock(mutex_);
     if (start) {
-      if (streaming_++ == 0) usageThread_ = std::thread(&CpuPolicy::UsageThread, this);
+      if (streaming_++ == 0)
+        usageThread_ = std::thread([this] { RunCatching("thread_cpu_usage", [this] { UsageThread(); }); });
     } else if (streaming_-- == 1) {
       CleanupUsage();
     }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <system_error>
 
+#include "base/thread_guard.h"
 #include "base/trace.h"
 #include "device/front_buffer.h"
 
@@ -50,7 +51,10 @@ void CtiEng::start(FrontBuffer* first, uint32_t count) {
   loop_->first = first_;
   loop_->handles.assign(handles_.begin(), handles_.begin() + static_cast<std::ptrdiff_t>(announced_));
   try {
-    thread_ = std::thread(loop, loop_);
+    // Nothing may leave the thread: a fault ends the stream as a lost device does.
+    thread_ = std::thread([state = loop_] {
+      if (!RunCatching("loop", [&] { loop(state); })) state->sink->gone();
+    });
   } catch (const std::system_error&) {
     LOG_ERROR("%s: no event thread, id = %s", "CtiEng", cam_->id().c_str());
     status_ = E_OUTOFMEMORY;

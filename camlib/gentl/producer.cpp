@@ -10,6 +10,7 @@
 
 #include "base/hresult.h"
 #include "base/never_destroyed.h"
+#include "base/thread_guard.h"
 #include "base/trace.h"
 #include "gentl/camera_model.h"
 #include "gentl/enumeration.h"
@@ -258,7 +259,13 @@ bool CtiModule::loopiface() {
 
 CtiMngr::CtiMngr(Hotplug hotplug, std::vector<std::string> paths, uint32_t pollMs)
     : hotplug_(std::move(hotplug)), paths_(std::move(paths)), pollMs_(pollMs) {
-  thread_ = std::thread([this] { loop(); });
+  thread_ = std::thread([this] {
+    // A fault ends the polling; a reader waiting for the start is let go.
+    if (RunCatching("CtiMngr", [this] { loop(); })) return;
+    std::lock_guard<std::mutex> lock(mutex_);
+    started_ = true;
+    cv_.notify_all();
+  });
 }
 
 CtiMngr::~CtiMngr() {

@@ -8,6 +8,7 @@
 
 #include "base/dllcfg.h"
 #include "base/model_flags.h"
+#include "base/thread_guard.h"
 #include "base/trace.h"
 #include "device/catalogue.h"
 #include "gige/adapter.h"
@@ -75,7 +76,8 @@ GEng::GEng(GCam& cam, const StreamParams& params, PacketSink packets)
   baskets_->waitPercent = std::min<uint32_t>(params.waitPercent, 100);
   baskets_->lossCounting = false;
   try {
-    thread_ = std::thread([this] { loop(); });
+    // A fault ends the stream's loop; the camera's no-frame time-out tells the host.
+    thread_ = std::thread([this] { RunCatching("loop", [this] { loop(); }); });
   } catch (const std::system_error&) {
     LOG_ERROR("%s: failed to create thread", "GEng");
     result_ = E_OUTOFMEMORY;

@@ -8,6 +8,7 @@
 #include "base/dllcfg.h"
 #include "base/model_flags.h"
 #include "base/never_destroyed.h"
+#include "base/thread_guard.h"
 #include "base/trace.h"
 #include "gige/validate.h"
 #include "host/clock.h"
@@ -68,7 +69,7 @@ GMngr::GMngr(Hotplug callback) : shared_(std::make_shared<LoopShared>()) {
   if (!shared_->sessions.Open(kSessionObject, &error)) LOG_ERROR("%s: shm exception, %s", "GMngr", error.c_str());
   LOG_DEBUG("%s: ok, sid = %u", "GMngr", shared_->sessions.Load());
   shared_->SetIdentity([this](const std::shared_ptr<GCmd>& cmd, const GAdapter& a) { return put(cmd, a); });
-  loopThread_ = std::thread([this] { loop(); });
+  loopThread_ = std::thread([this] { RunCatching("loop", [this] { loop(); }); });
 }
 
 GMngr::~GMngr() {
@@ -236,7 +237,7 @@ void GMngr::initloop() {
     std::lock_guard<std::mutex> lock(mutex_);
     adapters_.push_back(a);
   }
-  notifyThread_ = std::thread([this] { notifyloop(); });
+  notifyThread_ = std::thread([this] { RunCatching("notifyloop", [this] { notifyloop(); }); });
 }
 
 void GMngr::loop() {
@@ -245,7 +246,10 @@ void GMngr::loop() {
   uint32_t lastRound = host::MonotonicMs();
   std::vector<int> socks;
   std::vector<bool> readable;
-  while (running_) pass(socks, readable, lastRound);
+  // Every open camera's commands go through this loop: a pass that runs
+  // short of memory is dropped, and the next one tries again.
+  while (running_)
+    if (!RunCatching("loop", [&] { pass(socks, readable, lastRound); })) host::SleepMs(kLoopMs);
   LOG_DEBUG("%s: -->", "loop");
 }
 

@@ -6,10 +6,12 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstring>
+#include <exception>
 #include <mutex>
 #include <thread>
 #include <vector>
 
+#include "host/debug_output.h"
 #include "host/overlapped.h"
 #include "host/usb_backends.h"
 #include "host/usb_libusb_wire.h"
@@ -43,10 +45,19 @@ Context* g_context = nullptr;
 
 libusb_context* Usb() { return g_context ? g_context->usb : nullptr; }
 
-void RunEvents(Context* context) {
+// The completions run on this thread. Nothing may leave it: a fault is
+// traced and the next round handles the events again, since every open
+// device's reads complete here.
+void RunEvents(Context* context) noexcept {
   while (context->running) {
-    timeval tv{0, 100000};
-    libusb_handle_events_timeout_completed(context->usb, &tv, nullptr);
+    try {
+      timeval tv{0, 100000};
+      libusb_handle_events_timeout_completed(context->usb, &tv, nullptr);
+    } catch (const std::exception& e) {
+      TraceError("libusb events", e.what());
+    } catch (...) {
+      TraceError("libusb events", "unknown exception");
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 #include "pcie/pci_eng.h"
 
+#include "base/thread_guard.h"
 #include "base/trace.h"
 #include "gentl/genicam_access.h"
 #include "pcie/pci_port.h"
@@ -33,7 +34,9 @@ PciEng::PciEng(std::shared_ptr<PciCam> record, uint8_t pixelFormat, BufferProvid
   }
   const HRESULT started = device.WriteFPGA(kStreamStart);
   if (result_ >= 0) result_ = started;
-  if (result_ >= 0) thread_ = std::thread([state = state_] { Loop(state); });
+  // A fault ends the loop and with it the frames; the camera's no-frame
+  // time-out tells the host.
+  if (result_ >= 0) thread_ = std::thread([state = state_] { RunCatching("loop", [&] { Loop(state); }); });
 }
 
 // A single-entry enumeration gives its value without a device read; a

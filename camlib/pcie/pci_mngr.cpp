@@ -3,6 +3,7 @@
 #include <chrono>
 #include <exception>
 
+#include "base/thread_guard.h"
 #include "base/trace.h"
 
 namespace vantrel::pcie {
@@ -22,7 +23,8 @@ bool StartsWith(const std::string& text, const char* prefix, std::string* rest) 
 
 PciMngr::PciMngr(std::function<void()> notification) : notification_(std::move(notification)) {
   for (auto& [id, device] : EnumPcie()) devices_[id].device = std::move(device);
-  if (!devices_.empty()) thread_ = std::thread([this] { Loop(); });
+  // A fault ends the probing; the cameras found so far stay listed.
+  if (!devices_.empty()) thread_ = std::thread([this] { RunCatching("PciMngr", [this] { Loop(); }); });
 }
 
 PciMngr::~PciMngr() {

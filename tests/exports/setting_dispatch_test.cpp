@@ -25,7 +25,8 @@ NxRect rect;
 alignas(8) uint8_t recordStorage[64];
 void HostTempTint(int32_t, int32_t, void*) {}
 void HostBlackBalance(const uint16_t*, void*) {}
-void HostHook() {}
+void HostDemosaic(uint32_t, int32_t, int32_t, const void*, void*, uint8_t, void*) {}
+void HostStage(uint8_t, uint8_t, uint32_t, int32_t, int32_t, const void*, uint8_t, void*) {}
 
 // Exports that hand their arguments to the slot, rewritten only where the
 // export says so. The slot answers E_UNEXPECTED, and so must the export.
@@ -177,10 +178,10 @@ TEST(HostHooks, SucceedWhateverTheSlotAnswers) {
   RecordingCamera cam;
   cam.log.results["put_Demosaic"] = E_FAIL;
   cam.log.results["put_Process"] = E_UNEXPECTED;
-  EXPECT_EQ(Nerilux_put_Demosaic(cam.handle(), HostHook, &i32a), S_OK);
-  EXPECT_EQ(Nerilux_put_Process(cam.handle(), HostHook, &i32b), S_OK);
-  EXPECT_THAT(cam.log.calls, ElementsAre(SlotCall{"put_Demosaic", {Arg(&HostHook), Arg(&i32a)}},
-                                         SlotCall{"put_Process", {Arg(&HostHook), Arg(&i32b)}}));
+  EXPECT_EQ(Nerilux_put_Demosaic(cam.handle(), HostDemosaic, &i32a), S_OK);
+  EXPECT_EQ(Nerilux_put_Process(cam.handle(), HostStage, &i32b), S_OK);
+  EXPECT_THAT(cam.log.calls, ElementsAre(SlotCall{"put_Demosaic", {Arg(&HostDemosaic), Arg(&i32a)}},
+                                         SlotCall{"put_Process", {Arg(&HostStage), Arg(&i32b)}}));
 }
 
 TEST(QueryModel, AnswersTheSlotsModel) {

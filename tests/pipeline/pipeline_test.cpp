@@ -7,6 +7,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <new>
 #include <thread>
 #include <vector>
 
@@ -231,6 +232,28 @@ TEST(Workers, RestartAfterAStopBeforeTheFirstWait) {
   ASSERT_EQ(w.Start(1), 1u);
   std::this_thread::sleep_for(std::chrono::milliseconds(20));
   for (int frame = 0; frame < 5; ++frame) ExpectBandsCoverRows(w, 31);
+  w.Stop();
+}
+
+// A band that throws (memory that ran short) leaves neither its worker's
+// thread nor the dispatcher stuck: every band is counted done, the fault
+// reaches the dispatching thread once all bands are done, and the next
+// frame runs on every worker.
+TEST(Workers, BandFaultReachesTheDispatcher) {
+  BandWorkers w;
+  ASSERT_EQ(w.Start(3), 3u);
+  for (const unsigned faulty : {0u, 3u}) {  // a worker's band, the caller's own
+    std::atomic<int> done{0};
+    EXPECT_THROW(w.Run(40,
+                       [&](unsigned band, uint32_t, uint32_t) {
+                         if (band == faulty) throw std::bad_alloc();
+                         ++done;
+                       }),
+                 std::bad_alloc)
+        << faulty;
+    EXPECT_EQ(done.load(), 3) << faulty;
+    ExpectBandsCoverRows(w, 40);
+  }
   w.Stop();
 }
 

@@ -15,11 +15,6 @@ constexpr uint32_t kFourccYyyy = 0x59595959;
 // The FourCCs of the four Bayer layouts: GBRG, RGGB, BGGR, GRBG.
 constexpr uint32_t kBayerFourcc[4] = {0x47524247, 0x42474752, 0x52474742, 0x47425247};
 
-using StageHook = void (*)(uint8_t stage, uint8_t still, uint32_t fourcc, int32_t width, int32_t height,
-                           const void* data, uint8_t format, void* ctx);
-using DemosaicCallback = void (*)(uint32_t fourcc, int32_t width, int32_t height, const void* raw, void* out,
-                                  uint8_t bits, void* ctx);
-
 // What the hook or callback was called with, call by call.
 struct HookSeen {
   struct Call {
@@ -70,13 +65,8 @@ class FrameHooks : public MoreHost {
     demosaic_ = lib_.Bind<HRESULT(HNerilux, NxDemosaicCallback, void*)>("Nerilux_put_Demosaic");
     putESize_ = lib_.Bind<HRESULT(HNerilux, uint32_t)>("Nerilux_put_eSize");
   }
-  HRESULT Process(HNerilux h, HookSeen* seen) {
-    return process_(h, seen ? reinterpret_cast<NxProcessCallback>(StageHook{&HookSeen::OnStage}) : nullptr, seen);
-  }
-  HRESULT Demosaic(HNerilux h, HookSeen* seen) {
-    return demosaic_(h, seen ? reinterpret_cast<NxDemosaicCallback>(DemosaicCallback{&HookSeen::OnDemosaic}) : nullptr,
-                     seen);
-  }
+  HRESULT Process(HNerilux h, HookSeen* seen) { return process_(h, seen ? &HookSeen::OnStage : nullptr, seen); }
+  HRESULT Demosaic(HNerilux h, HookSeen* seen) { return demosaic_(h, seen ? &HookSeen::OnDemosaic : nullptr, seen); }
   // Pulls pictures until the callback has been called, at most ten: a
   // callback put in while streaming takes effect from a frame the pipeline
   // has yet to begin, and the pipeline may be a frame or two ahead of the

@@ -56,9 +56,7 @@ class FullDepthHistogram : public MoreHost {
     putCurve_ = lib_.Bind<HRESULT(HNerilux, const uint8_t*, const uint16_t*)>("Nerilux_put_Curve");
     putOption_ = lib_.Bind<HRESULT(HNerilux, uint32_t, int32_t)>("Nerilux_put_Option");
   }
-  HRESULT Install(HNerilux h, FullDepthSeen* seen) {
-    return fullDepth_(h, seen ? reinterpret_cast<NxHistogramCallbackV2>(&FullDepthSeen::On) : nullptr, seen);
-  }
+  HRESULT Install(HNerilux h, FullDepthSeen* seen) { return fullDepth_(h, seen ? &FullDepthSeen::On : nullptr, seen); }
 
   HRESULT (*fullDepth_)(HNerilux, NxHistogramCallbackV2, void*) = nullptr;
   HRESULT (*putCurve_)(HNerilux, const uint8_t*, const uint16_t*) = nullptr;

@@ -53,11 +53,13 @@ void Accumulate(P* p, CorrectionKind kind, const uint8_t* image, int w, int h, F
   {
     std::lock_guard<std::mutex> guard(s.lock);
     if (!s.calibrating) return;
-    AddFrame(p, s.cal, image, FrameSize{w, h});
-    if (s.cal.count >= s.cal.target) {
-      if (s.cal.target > 0 && finish(s.cal)) s.present = true;
-      s.calibrating = false;
-    }
+    AccumulateLocked(s, kind, [&] {
+      AddFrame(p, s.cal, image, FrameSize{w, h});
+      if (s.cal.count >= s.cal.target) {
+        if (s.cal.target > 0 && finish(s.cal)) s.present = true;
+        s.calibrating = false;
+      }
+    });
   }
   s.Notify();
 }

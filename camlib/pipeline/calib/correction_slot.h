@@ -5,7 +5,9 @@
 #include <atomic>
 #include <functional>
 #include <mutex>
+#include <new>
 
+#include "base/trace.h"
 #include "pipeline/core/pipeline.h"
 
 namespace vantrel::pl {
@@ -23,6 +25,24 @@ struct CorrectionSlot {
     if (notify) notify();
   }
 };
+
+// Runs one frame's accumulation (and the table at the target) under the
+// slot's lock. Memory that runs short on the way ends the calibration as
+// one that yields no table: the earlier table and flags stay, and the
+// notification that follows shows the host a correction no longer
+// calibrating.
+template <typename Step>
+void AccumulateLocked(const CorrectionSlot& s, CorrectionKind kind, Step step) {
+  try {
+    step();
+  } catch (const std::bad_alloc&) {
+    constexpr const char* kName[] = {"FfcAccumulate", "DfcAccumulate", "FpncAccumulate"};
+    LOG_ERROR("%s: E_OUTOFMEMORY", kName[static_cast<int>(kind)]);
+    s.cal.count = 0;
+    s.cal.size = {};
+    s.calibrating = false;
+  }
+}
 
 template <typename T>
 CorrectionSlot SlotOf(Pipeline<T>* p, CorrectionKind kind) {

@@ -1,8 +1,10 @@
 // Accumulation and application stages of the three corrections for raw
 // and mono frames (one sample per pixel, packed rows).
 #include <algorithm>
+#include <new>
 
 #include "base/dllcfg.h"
+#include "base/trace.h"
 #include "pipeline/calib/correction.h"
 #include "pipeline/calib/correction_slot.h"
 #include "pipeline/calib/correction_tables.h"
@@ -47,11 +49,13 @@ void Accumulate(Pipeline<T>* p, CorrectionKind kind, const T* frame, int w, int 
   {
     std::lock_guard<std::mutex> guard(s.lock);
     if (!s.calibrating) return;
-    AddFrame(s.cal, frame, FrameSize{w, h}, size_t(p->width) * size_t(p->height));
-    if (s.cal.count >= s.cal.target) {
-      if (s.cal.target > 0 && finish(s.cal)) s.present = true;
-      s.calibrating = false;
-    }
+    AccumulateLocked(s, kind, [&] {
+      AddFrame(s.cal, frame, FrameSize{w, h}, size_t(p->width) * size_t(p->height));
+      if (s.cal.count >= s.cal.target) {
+        if (s.cal.target > 0 && finish(s.cal)) s.present = true;
+        s.calibrating = false;
+      }
+    });
   }
   s.Notify();
 }
@@ -128,10 +132,17 @@ void DfcAccumulateRaw(Pipeline<T>* p, const T* frame, int w, int h, uint8_t patt
     T* dark = PlaneFor(c.store.dfc.one, Capacity(p));
     ComputeDark(cal.sums.data(), cal.size.Pixels(), cal.target, dark);
     c.store.dfc.one.size = cal.size;
-    // The list describes the new dark table only.
+    // The list describes the new dark table only. The dark table is made
+    // whatever the list costs: a list there is no memory for leaves it
+    // empty, without repairs, rather than holding pixels of an older table.
     c.hotPixels.clear();
     c.store.hotSize = cal.size;
-    FindHotPixels(dark, cal.size, cls, mono, p->colorBgr ? 2u : 0u, p->bitDepth, c.hotPixels);
+    try {
+      FindHotPixels(dark, cal.size, cls, mono, p->colorBgr ? 2u : 0u, p->bitDepth, c.hotPixels);
+    } catch (const std::bad_alloc&) {
+      LOG_ERROR("%s: E_OUTOFMEMORY, hot pixels", "DfcAccumulate");
+      c.hotPixels.clear();
+    }
     return true;
   });
 }

@@ -1,6 +1,8 @@
 #include "pipeline/core/workers.h"
 
+#include <exception>
 #include <system_error>
+#include <utility>
 
 #include "base/trace.h"
 
@@ -79,7 +81,16 @@ void BandWorkers::Loop(unsigned index) {
   LOG_DEBUG("%s: <--", "threadBottom");
   while (running_) {
     start_[index].Wait();
-    if (running_) (*job_)(index, bandStart_[index], bandRows_[index]);
+    // A band that throws (memory that ran short) is still counted done, so
+    // the frame's dispatcher is released; it rethrows the fault on its own
+    // thread, whose owner handles it. Nothing leaves this thread.
+    if (running_) {
+      try {
+        (*job_)(index, bandStart_[index], bandRows_[index]);
+      } catch (...) {
+        faults_[index] = std::current_exception();
+      }
+    }
     if (done_.fetch_add(1) + 1 == count_) allDone_.Set();
   }
   LOG_DEBUG("%s: -->", "threadBottom");
@@ -98,9 +109,19 @@ void BandWorkers::Run(uint32_t rows, const BandJob& job) {
   }
   uint32_t first = 0, count = 0;
   BandOf(rows, count_, first, count);
-  job(count_, first, count);
+  // The workers read the job until they are done: a band of this thread
+  // that throws waits for them before the fault goes on.
+  std::exception_ptr fault;
+  try {
+    job(count_, first, count);
+  } catch (...) {
+    fault = std::current_exception();
+  }
   allDone_.Wait();
   job_ = nullptr;
+  for (unsigned i = 0; i < count_ && !fault; ++i) std::swap(fault, faults_[i]);
+  for (std::exception_ptr& f : faults_) f = nullptr;
+  if (fault) std::rethrow_exception(fault);
 }
 
 void BandWorkers::BandOf(uint32_t rows, unsigned index, uint32_t& first, uint32_t& count) const {

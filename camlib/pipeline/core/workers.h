@@ -6,6 +6,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -66,6 +67,7 @@ class BandWorkers {
   AutoResetEvent allDone_;
   std::thread threads_[3];
   const BandJob* job_ = nullptr;
+  std::exception_ptr faults_[3];  // what a worker's band threw, for Run to rethrow
   uint32_t bandStart_[3] = {}, bandRows_[3] = {};
 };
 
