@@ -47,6 +47,7 @@ struct Api {
   decltype(vsim_frame_times)* frameTimes;
   decltype(vsim_clock_advance)* advance;
   decltype(vsim_clock_hold)* hold;
+  decltype(vsim_transcript)* transcript;
   const NxModel* const* (*allModels)();
   HNerilux (*open)(const nx_wchar*);
   void (*close)(HNerilux);
@@ -71,6 +72,35 @@ struct Verdict {
 };
 
 void NoEvent(uint32_t, void*) {}
+
+// With TRIGGER_SWEEP_TRACE set: the device's register writes and vendor
+// requests since the last mark, each frame that left counted among them.
+class Trace {
+ public:
+  Trace(const Api& api, int id) : api_(api), id_(id), on_(std::getenv("TRIGGER_SWEEP_TRACE") != nullptr) {}
+  void Mark(const char* what) {
+    if (!on_) return;
+    std::vector<VsimRecord> r(api_.transcript(id_, nullptr, 0));
+    r.resize(api_.transcript(id_, r.data(), static_cast<uint32_t>(r.size())));
+    for (; seen_ < r.size(); ++seen_) {
+      const VsimRecord& x = r[seen_];
+      if (x.kind == VSIM_RECORD_REGISTER)
+        std::printf("  %10llu reg  %02X %04X = %04X\n", static_cast<unsigned long long>(x.timeUs), x.request, x.index,
+                    x.value);
+      else if (x.kind == VSIM_RECORD_CONTROL && !(x.requestType & 0x80) && x.request != 0x0D && x.request != 0x0E &&
+               x.request != 0x0B)
+        std::printf("  %10llu ctl  %02X v=%04X i=%04X len=%u\n", static_cast<unsigned long long>(x.timeUs), x.request,
+                    x.value, x.index, x.length);
+    }
+    std::printf("-- %s: %u frames sent\n", what, api_.frameTimes(id_, nullptr, 0));
+  }
+
+ private:
+  const Api& api_;
+  int id_;
+  bool on_;
+  size_t seen_ = 0;
+};
 
 class Run {
  public:
@@ -138,15 +168,20 @@ bool Sweep(const Api& api, uint16_t product, bool single, Verdict* v) {
   int32_t w = 0, hh = 0;
   api.getSize(h, &w, &hh);
   Run run(api, h, id, size_t(w > 0 ? w : 1) * size_t(hh > 0 ? hh : 1) * 8);
+  Trace trace(api, id);
+  trace.Mark("open");
   bool ok = api.start(h, NoEvent, nullptr) == 0;
   if (ok) {
+    trace.Mark("start");
     run.Pass(1000);
+    trace.Mark("a second later");
     v->sentBefore = run.Sent();
     v->before = v->sentBefore == 0;
     if (!single) {
       const uint32_t from = run.Sent();
       api.trigger(h, 0xFFFF);
       v->loop = run.PassUntil(from + 5, 3000);
+      trace.Mark("Trigger(0xFFFF)");
     } else {
       const uint32_t from = run.Sent();
       api.trigger(h, 1);
@@ -154,13 +189,16 @@ bool Sweep(const Api& api, uint16_t product, bool single, Verdict* v) {
       run.Pass(1000);
       v->sentForCount = run.Sent() - from;
       v->count = v->sentForCount == 1;
+      trace.Mark("Trigger(1)");
     }
     api.trigger(h, 0);
     run.Pass(500);
+    trace.Mark("Trigger(0) and 0.5 s");
     const uint32_t settled = run.Sent();
     run.Pass(1500);
     v->sentAfterStop = run.Sent() - settled;
     v->stop = v->sentAfterStop == 0;
+    trace.Mark("1.5 s more");
     if (!single) {
       const uint32_t from = run.Sent();
       api.trigger(h, 3);
@@ -168,6 +206,7 @@ bool Sweep(const Api& api, uint16_t product, bool single, Verdict* v) {
       run.Pass(1000);
       v->sentForCount = run.Sent() - from;
       v->count = v->sentForCount == 3;
+      trace.Mark("Trigger(3)");
     }
     api.stop(h);
   }
@@ -194,6 +233,7 @@ int main(int argc, char** argv) {
   api.frameTimes = Bind<decltype(vsim_frame_times)>(sim, "vsim_frame_times");
   api.advance = Bind<decltype(vsim_clock_advance)>(sim, "vsim_clock_advance");
   api.hold = Bind<decltype(vsim_clock_hold)>(sim, "vsim_clock_hold");
+  api.transcript = Bind<decltype(vsim_transcript)>(sim, "vsim_transcript");
   api.allModels = Bind<const NxModel* const*()>(lib, "Nerilux_all_Model");
   api.model = Bind<const NxModel*(uint16_t, uint16_t)>(lib, "Nerilux_get_Model");
   api.open = Bind<HNerilux(const nx_wchar*)>(lib, "Nerilux_Open");
@@ -239,8 +279,11 @@ int main(int argc, char** argv) {
     ++(isSingle ? single : multi);
     if (opened && v.Keeps()) ++(isSingle ? singleKept : multiKept);
     std::printf("%04x %-22s %s %s before=%u loop=%d afterStop=%u count=%u%s\n", product, name.c_str(),
-                isSingle ? "single" : "multi ", !opened ? "NOOPEN" : v.Keeps() ? "KEEPS " : "FAILS ", v.sentBefore,
-                v.loop ? 1 : 0, v.sentAfterStop, v.sentForCount, "");
+                isSingle ? "single" : "multi ",
+                !opened     ? "NOOPEN"
+                : v.Keeps() ? "KEEPS "
+                            : "FAILS ",
+                v.sentBefore, v.loop ? 1 : 0, v.sentAfterStop, v.sentForCount, "");
     std::fflush(stdout);
   }
   std::printf("multi-frame %u of %u keep trigger mode; single-trigger %u of %u\n", multiKept, multi, singleKept,
