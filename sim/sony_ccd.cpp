@@ -222,6 +222,10 @@ void SonyCcdProfile(uint16_t product, VsimConfig* out) {
   out->cropHeightRegister = reg::kHeight;
   out->cropWidthUnit = 1;
   out->trailerBytes = 4;
+  // The frame count the board reads out: 0 stops the sensor, n reads n
+  // frames, 0xFFFF runs it. A start in trigger mode leaves it at 0, and a
+  // trigger writes its count there.
+  out->gateRegister = cc::reg::kAcquisition;
   if (p->versionWord) {
     out->versionRegister = kVersionRegister;
     out->versionWord = out->fpgaVersion;

@@ -1,0 +1,292 @@
+// The software trigger of every model that takes one, as a host runs it:
+// libvantrel.so loaded by path, software trigger mode, pull mode, a 10 ms
+// exposure, the smallest resolution. Each camera is judged by the frames
+// that left the simulated device (vsim_frame_times), so frames still queued
+// in the library count as sent when they left:
+//   before  no frame before any trigger;
+//   loop    Trigger(0xFFFF) gives frames (multi-frame models);
+//   stop    after Trigger(0) and a settle of half a second, no frame for 1.5 s;
+//   count   Trigger(3) sends 3 (multi-frame), Trigger(1) sends 1 (single-trigger).
+// The device's clock runs on advances here (VANTREL_SIM_CLOCK=virtual and
+// the clock held), so a second of a running sensor is a second of frames.
+//
+//   trigger_sweep [shard shards] | [product (hex) ...]
+//
+// One line a model, then the figures: how many keep trigger mode, of the
+// multi-frame and of the single-trigger models.
+#include <dlfcn.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "nerilux.h"
+#include "support/tree_paths.h"
+#include "vantrel_sim.h"
+
+namespace {
+
+template <typename Fn>
+Fn* Bind(void* module, const char* name) {
+  auto* fn = reinterpret_cast<Fn*>(dlsym(module, name));
+  if (!fn) {
+    std::fprintf(stderr, "missing %s\n", name);
+    std::exit(1);
+  }
+  return fn;
+}
+
+struct Api {
+  decltype(vsim_default_config)* defaultConfig;
+  decltype(vsim_add)* add;
+  decltype(vsim_unplug)* unplug;
+  decltype(vsim_frame_times)* frameTimes;
+  decltype(vsim_clock_advance)* advance;
+  decltype(vsim_clock_hold)* hold;
+  decltype(vsim_transcript)* transcript;
+  const NxModel* const* (*allModels)();
+  HNerilux (*open)(const nx_wchar*);
+  void (*close)(HNerilux);
+  HRESULT (*putOption)(HNerilux, uint32_t, int32_t);
+  HRESULT (*putAutoExpo)(HNerilux, int32_t);
+  HRESULT (*putExpoTime)(HNerilux, uint32_t);
+  HRESULT (*resolutionNumber)(HNerilux);
+  HRESULT (*resolution)(HNerilux, uint32_t, int32_t*, int32_t*);
+  HRESULT (*putSize)(HNerilux, uint32_t);
+  HRESULT (*getSize)(HNerilux, int32_t*, int32_t*);
+  HRESULT (*start)(HNerilux, NxEventCallback, void*);
+  HRESULT (*pull)(HNerilux, void*, int32_t, uint32_t*, uint32_t*);
+  HRESULT (*trigger)(HNerilux, uint16_t);
+  HRESULT (*stop)(HNerilux);
+  const NxModel* (*model)(uint16_t, uint16_t);
+};
+
+struct Verdict {
+  bool before = false, loop = true, stop = false, count = false;
+  uint32_t sentBefore = 0, sentAfterStop = 0, sentForCount = 0;
+  bool Keeps() const { return before && loop && stop && count; }
+};
+
+void NoEvent(uint32_t, void*) {}
+
+// With TRIGGER_SWEEP_TRACE set: the device's register writes and vendor
+// requests since the last mark, each frame that left counted among them.
+class Trace {
+ public:
+  Trace(const Api& api, int id) : api_(api), id_(id), on_(std::getenv("TRIGGER_SWEEP_TRACE") != nullptr) {}
+  void Mark(const char* what) {
+    if (!on_) return;
+    std::vector<VsimRecord> r(api_.transcript(id_, nullptr, 0));
+    r.resize(api_.transcript(id_, r.data(), static_cast<uint32_t>(r.size())));
+    for (; seen_ < r.size(); ++seen_) {
+      const VsimRecord& x = r[seen_];
+      if (x.kind == VSIM_RECORD_REGISTER)
+        std::printf("  %10llu reg  %02X %04X = %04X\n", static_cast<unsigned long long>(x.timeUs), x.request, x.index,
+                    x.value);
+      else if (x.kind == VSIM_RECORD_CONTROL && !(x.requestType & 0x80) && x.request != 0x0D && x.request != 0x0E &&
+               x.request != 0x0B)
+        std::printf("  %10llu ctl  %02X v=%04X i=%04X len=%u\n", static_cast<unsigned long long>(x.timeUs), x.request,
+                    x.value, x.index, x.length);
+    }
+    std::printf("-- %s: %u frames sent\n", what, api_.frameTimes(id_, nullptr, 0));
+  }
+
+ private:
+  const Api& api_;
+  int id_;
+  bool on_;
+  size_t seen_ = 0;
+};
+
+class Run {
+ public:
+  Run(const Api& api, HNerilux h, int id, size_t bytes) : api_(api), h_(h), id_(id), buffer_(bytes) {}
+  uint32_t Sent() const { return api_.frameTimes(id_, nullptr, 0); }
+  // `ms` of the device's time in steps of 10 ms, the frames pulled as they
+  // come (a few real milliseconds a step let the device's thread answer).
+  void Pass(uint32_t ms) {
+    for (uint32_t t = 0; t < ms; t += 10) {
+      api_.advance(10);
+      PullFor(std::chrono::milliseconds(3));
+    }
+    PullFor(std::chrono::milliseconds(50));
+  }
+  // Waits (the device's time moving) until `n` frames have left, for at
+  // least `ms` of its time and 10 s of real time (a large frame takes long
+  // under the sanitizers).
+  bool PassUntil(uint32_t n, uint32_t ms) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (uint32_t t = 0; (t < ms || std::chrono::steady_clock::now() < end) && Sent() < n; t += 10) {
+      api_.advance(10);
+      PullFor(std::chrono::milliseconds(3));
+    }
+    return Sent() >= n;
+  }
+
+ private:
+  void PullFor(std::chrono::milliseconds span) {
+    const auto end = std::chrono::steady_clock::now() + span;
+    while (std::chrono::steady_clock::now() < end) {
+      uint32_t w = 0, h = 0;
+      if (api_.pull(h_, buffer_.data(), 24, &w, &h) != 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+  const Api& api_;
+  HNerilux h_;
+  int id_;
+  std::vector<uint8_t> buffer_;
+};
+
+bool Sweep(const Api& api, uint16_t product, bool single, Verdict* v) {
+  VsimConfig c{};
+  api.defaultConfig(product, &c);
+  const int id = api.add(&c);
+  char text[80];
+  std::snprintf(text, sizeof text, "\\\\?\\usb#vid_0547&pid_%04x#sim%04d", product, id);
+  const std::string narrow(text);
+  const std::u16string wide(narrow.begin(), narrow.end());
+  const HNerilux h = api.open(reinterpret_cast<const nx_wchar*>(wide.c_str()));
+  if (!h) {
+    api.unplug(id);
+    return false;
+  }
+  uint32_t smallest = 0;
+  int64_t area = INT64_MAX;
+  const HRESULT count = api.resolutionNumber(h);
+  for (uint32_t res = 0; res < static_cast<uint32_t>(count > 0 ? count : 0); ++res) {
+    int32_t w = 0, hh = 0;
+    if (api.resolution(h, res, &w, &hh) == 0 && int64_t{w} * hh < area) area = int64_t{w} * hh, smallest = res;
+  }
+  api.putSize(h, smallest);
+  api.putOption(h, NX_OPTION_TRIGGER, 1);
+  api.putAutoExpo(h, 0);
+  api.putExpoTime(h, 10000);
+  int32_t w = 0, hh = 0;
+  api.getSize(h, &w, &hh);
+  Run run(api, h, id, size_t(w > 0 ? w : 1) * size_t(hh > 0 ? hh : 1) * 8);
+  Trace trace(api, id);
+  trace.Mark("open");
+  bool ok = api.start(h, NoEvent, nullptr) == 0;
+  if (ok) {
+    trace.Mark("start");
+    run.Pass(1000);
+    trace.Mark("a second later");
+    v->sentBefore = run.Sent();
+    v->before = v->sentBefore == 0;
+    if (!single) {
+      const uint32_t from = run.Sent();
+      api.trigger(h, 0xFFFF);
+      v->loop = run.PassUntil(from + 5, 3000);
+      trace.Mark("Trigger(0xFFFF)");
+    } else {
+      const uint32_t from = run.Sent();
+      api.trigger(h, 1);
+      run.PassUntil(from + 1, 3000);
+      run.Pass(1000);
+      v->sentForCount = run.Sent() - from;
+      v->count = v->sentForCount == 1;
+      trace.Mark("Trigger(1)");
+    }
+    api.trigger(h, 0);
+    run.Pass(500);
+    trace.Mark("Trigger(0) and 0.5 s");
+    const uint32_t settled = run.Sent();
+    run.Pass(1500);
+    v->sentAfterStop = run.Sent() - settled;
+    v->stop = v->sentAfterStop == 0;
+    trace.Mark("1.5 s more");
+    if (!single) {
+      const uint32_t from = run.Sent();
+      api.trigger(h, 3);
+      run.PassUntil(from + 3, 3000);
+      run.Pass(1000);
+      v->sentForCount = run.Sent() - from;
+      v->count = v->sentForCount == 3;
+      trace.Mark("Trigger(3)");
+    }
+    api.stop(h);
+  }
+  api.close(h);
+  api.unplug(id);
+  return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("VANTREL_SIM", "usb:0547:0001", 1);
+  setenv("VANTREL_SIM_CLOCK", "virtual", 1);
+  void* sim = dlopen(VANTREL_SIM_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
+  void* lib = dlopen(VANTREL_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
+  if (!sim || !lib) {
+    std::fprintf(stderr, "%s\n", dlerror());
+    return 1;
+  }
+  Api api{};
+  api.defaultConfig = Bind<decltype(vsim_default_config)>(sim, "vsim_default_config");
+  api.add = Bind<decltype(vsim_add)>(sim, "vsim_add");
+  api.unplug = Bind<decltype(vsim_unplug)>(sim, "vsim_unplug");
+  api.frameTimes = Bind<decltype(vsim_frame_times)>(sim, "vsim_frame_times");
+  api.advance = Bind<decltype(vsim_clock_advance)>(sim, "vsim_clock_advance");
+  api.hold = Bind<decltype(vsim_clock_hold)>(sim, "vsim_clock_hold");
+  api.transcript = Bind<decltype(vsim_transcript)>(sim, "vsim_transcript");
+  api.allModels = Bind<const NxModel* const*()>(lib, "Nerilux_all_Model");
+  api.model = Bind<const NxModel*(uint16_t, uint16_t)>(lib, "Nerilux_get_Model");
+  api.open = Bind<HNerilux(const nx_wchar*)>(lib, "Nerilux_Open");
+  api.close = Bind<void(HNerilux)>(lib, "Nerilux_Close");
+  api.putOption = Bind<HRESULT(HNerilux, uint32_t, int32_t)>(lib, "Nerilux_put_Option");
+  api.putAutoExpo = Bind<HRESULT(HNerilux, int32_t)>(lib, "Nerilux_put_AutoExpoEnable");
+  api.putExpoTime = Bind<HRESULT(HNerilux, uint32_t)>(lib, "Nerilux_put_ExpoTime");
+  api.resolutionNumber = Bind<HRESULT(HNerilux)>(lib, "Nerilux_get_ResolutionNumber");
+  api.resolution = Bind<HRESULT(HNerilux, uint32_t, int32_t*, int32_t*)>(lib, "Nerilux_get_Resolution");
+  api.putSize = Bind<HRESULT(HNerilux, uint32_t)>(lib, "Nerilux_put_eSize");
+  api.getSize = Bind<HRESULT(HNerilux, int32_t*, int32_t*)>(lib, "Nerilux_get_Size");
+  api.start = Bind<HRESULT(HNerilux, NxEventCallback, void*)>(lib, "Nerilux_StartPullModeWithCallback");
+  api.pull = Bind<HRESULT(HNerilux, void*, int32_t, uint32_t*, uint32_t*)>(lib, "Nerilux_PullImage");
+  api.trigger = Bind<HRESULT(HNerilux, uint16_t)>(lib, "Nerilux_Trigger");
+  api.stop = Bind<HRESULT(HNerilux)>(lib, "Nerilux_Stop");
+
+  // The products: those named, else every one taking a software trigger
+  // (this shard's share of them).
+  std::vector<uint16_t> products;
+  const bool named = argc > 1 && std::strlen(argv[1]) > 2;
+  if (named) {
+    for (int i = 1; i < argc; ++i) products.push_back(static_cast<uint16_t>(std::strtoul(argv[i], nullptr, 16)));
+  } else {
+    const int shard = argc > 2 ? std::atoi(argv[1]) : 0, shards = argc > 2 ? std::atoi(argv[2]) : 1;
+    std::vector<uint16_t> all;
+    for (uint32_t pid = 0; pid <= 0xFFFF; ++pid) {
+      const NxModel* m = api.model(0x0547, static_cast<uint16_t>(pid));
+      if (m && (m->flag & NX_MODEL_FLAG_TRIGGER_SOFTWARE)) all.push_back(static_cast<uint16_t>(pid));
+    }
+    for (size_t i = 0; i < all.size(); ++i)
+      if (static_cast<int>(i % static_cast<size_t>(shards)) == shard) products.push_back(all[i]);
+  }
+  api.hold(1);
+  uint32_t multi = 0, multiKept = 0, single = 0, singleKept = 0;
+  for (uint16_t product : products) {
+    const NxModel* m = api.model(0x0547, product);
+    if (!m) continue;
+    const bool isSingle = (m->flag & NX_MODEL_FLAG_TRIGGER_SINGLE) != 0;
+    std::string name;
+    for (const nx_wchar* p = m->name; p && *p; ++p) name.push_back(static_cast<char>(*p));
+    Verdict v;
+    const bool opened = Sweep(api, product, isSingle, &v);
+    ++(isSingle ? single : multi);
+    if (opened && v.Keeps()) ++(isSingle ? singleKept : multiKept);
+    std::printf("%04x %-22s %s %s before=%u loop=%d afterStop=%u count=%u%s\n", product, name.c_str(),
+                isSingle ? "single" : "multi ",
+                !opened     ? "NOOPEN"
+                : v.Keeps() ? "KEEPS "
+                            : "FAILS ",
+                v.sentBefore, v.loop ? 1 : 0, v.sentAfterStop, v.sentForCount, "");
+    std::fflush(stdout);
+  }
+  std::printf("multi-frame %u of %u keep trigger mode; single-trigger %u of %u\n", multiKept, multi, singleKept,
+              single);
+  return 0;
+}

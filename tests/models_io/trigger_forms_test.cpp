@@ -1,0 +1,156 @@
+// Software trigger mode through the library's exports, one camera of each
+// way a board takes its trigger, judged by the frames that left the
+// simulated device: nothing before a trigger, nothing after a stop with no
+// run under way, a loop that Trigger(0) ends, and Trigger(3) sending three
+// (Trigger(1) one on the cameras that take one frame a trigger), in pull
+// mode at a 10 ms exposure and the smallest resolution, on the simulator's
+// clock.
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/cmos_camera.h"
+
+namespace vantrel::test {
+namespace trigger_forms_test {
+
+struct FormCamera {
+  const char* form;
+  uint16_t product;
+  // The camera takes one frame a trigger (its catalogue's single-trigger
+  // flag): Trigger(1) and no loop.
+  bool single = false;
+  // An idle Trigger(0) is checked to send nothing (false where the stop's
+  // own mend is still to come in the library).
+  bool idleStop = true;
+};
+// clang-format off
+constexpr FormCamera kCameras[] = {
+    // The Sony CCD boards' frame count in FPGA register 0x1500: 0 stops,
+    // n reads n frames, 0xFFFF runs (ATR3CCD02800KMA).
+    {"SonyCcdFrameCount", 0x1016},
+    // A single trigger through the I/O unit's software pulse
+    // (ATR3CMOS16270KPA).
+    {"SoftwarePulseSingle", 0x106B, true},
+    // A burst's count in the I/O unit, the trigger re-armed before each
+    // burst (ATR3CMOS61040KMB).
+    {"RearmedBurst", 0x12EA},
+    // The software-only board whose frame gate counts the frames
+    // (GPCMOS01200KPA).
+    {"SoftwareOnlyGate", 0x1007},
+    // The sensor back to free running through the bridge (U3CMOS03150KMA);
+    // its idle stop still lets a frame go in the library's stop.
+    {"SensorFreeRunning", 0x10C8, false, false},
+};
+// clang-format on
+
+class TriggerForms : public ::testing::TestWithParam<FormCamera> {};
+
+// The camera streaming in pull mode, the frames pulled as they come, and
+// the frames that left the simulated device.
+class Stream {
+ public:
+  Stream(const CmosCamera& cam, size_t frameBytes) : cam_(cam), buffer_(frameBytes) {}
+
+  HRESULT Start() { return Nerilux_StartPullModeWithCallback(cam_.handle, On, this); }
+  uint32_t Sent() const { return vsim_frame_times(cam_.id, nullptr, 0); }
+
+  // Until `n` frames have left (false when they have not by a deadline,
+  // for a stalled stream, not a measure of speed).
+  bool PullUntilSent(uint32_t n) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (Sent() < n && std::chrono::steady_clock::now() < end) {
+      vsim_clock_advance(10);
+      PullFor(std::chrono::milliseconds(3));
+    }
+    return Sent() >= n;
+  }
+  // The frames sent once nothing more can come: the frames under way have
+  // had their time, then the simulator's clock is moved on by two seconds,
+  // in which a running sensor would send many, and those have had theirs.
+  uint32_t SentWhenQuiet() {
+    PullFor(std::chrono::milliseconds(200));
+    for (int i = 0; i < 100; ++i) {
+      vsim_clock_advance(20);
+      PullFor(std::chrono::milliseconds(2));
+    }
+    PullFor(std::chrono::milliseconds(200));
+    return Sent();
+  }
+
+ private:
+  static void On(uint32_t, void*) {}
+  void PullFor(std::chrono::milliseconds span) {
+    const auto end = std::chrono::steady_clock::now() + span;
+    while (std::chrono::steady_clock::now() < end) {
+      uint32_t w = 0, h = 0;
+      if (Nerilux_PullImage(cam_.handle, buffer_.data(), 24, &w, &h) != S_OK)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+
+  const CmosCamera& cam_;
+  std::vector<uint8_t> buffer_;
+};
+
+void TakeSmallestResolution(HNerilux h) {
+  const HRESULT count = Nerilux_get_ResolutionNumber(h);
+  ASSERT_GT(count, 0);
+  uint32_t smallest = 0;
+  int64_t area = INT64_MAX;
+  for (uint32_t res = 0; res < static_cast<uint32_t>(count); ++res) {
+    int32_t w = 0, hh = 0;
+    ASSERT_EQ(S_OK, Nerilux_get_Resolution(h, res, &w, &hh));
+    if (int64_t{w} * hh < area) area = int64_t{w} * hh, smallest = res;
+  }
+  ASSERT_EQ(S_OK, Nerilux_put_eSize(h, smallest));
+}
+
+TEST_P(TriggerForms, SendsOnlyWhatTheTriggersRelease) {
+  const FormCamera& c = GetParam();
+  CmosCamera cam(c.product);
+  ASSERT_NE(nullptr, cam.handle);
+  const NxModel* model = Nerilux_query_Model(cam.handle);
+  ASSERT_NE(nullptr, model);
+  ASSERT_EQ(c.single, (model->flag & NX_MODEL_FLAG_TRIGGER_SINGLE) != 0) << "the table's single-trigger column";
+  TakeSmallestResolution(cam.handle);
+  ASSERT_EQ(S_OK, Nerilux_put_Option(cam.handle, NX_OPTION_TRIGGER, 1));
+  ASSERT_EQ(S_OK, Nerilux_put_AutoExpoEnable(cam.handle, 0));
+  ASSERT_EQ(S_OK, Nerilux_put_ExpoTime(cam.handle, 10000));
+  int32_t w = 0, h = 0;
+  ASSERT_EQ(S_OK, Nerilux_get_Size(cam.handle, &w, &h));
+  Stream stream(cam, size_t(w) * h * 8);
+  ASSERT_EQ(S_OK, stream.Start());
+  EXPECT_EQ(0u, stream.SentWhenQuiet()) << "no frame before a trigger";
+
+  if (c.idleStop) {
+    const uint32_t before = stream.Sent();
+    ASSERT_EQ(S_OK, Nerilux_Trigger(cam.handle, 0));
+    EXPECT_EQ(before, stream.SentWhenQuiet()) << "frames after a stop with no run under way";
+  }
+
+  if (!c.single) {
+    const uint32_t from = stream.Sent();
+    ASSERT_EQ(S_OK, Nerilux_Trigger(cam.handle, 0xFFFF));
+    EXPECT_TRUE(stream.PullUntilSent(from + 5)) << "the loop sent " << stream.Sent() - from;
+    ASSERT_EQ(S_OK, Nerilux_Trigger(cam.handle, 0));
+    const uint32_t stopped = stream.SentWhenQuiet();
+    EXPECT_EQ(stopped, stream.SentWhenQuiet()) << "frames after the loop's stop";
+  }
+
+  const uint32_t from = stream.Sent();
+  const uint16_t count = c.single ? 1 : 3;
+  ASSERT_EQ(S_OK, Nerilux_Trigger(cam.handle, count));
+  EXPECT_TRUE(stream.PullUntilSent(from + count));
+  EXPECT_EQ(from + count, stream.SentWhenQuiet()) << "frames for Trigger(" << count << ")";
+  EXPECT_EQ(S_OK, Nerilux_Stop(cam.handle));
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, TriggerForms, ::testing::ValuesIn(kCameras),
+                         [](const ::testing::TestParamInfo<FormCamera>& info) { return std::string(info.param.form); });
+
+}  // namespace trigger_forms_test
+}  // namespace vantrel::test
