@@ -47,13 +47,18 @@ std::string Hex(HRESULT hr) {
 class PromisedOps : public SimModels<Product, true> {
  protected:
   // The writes the device received since the transcript was last cleared:
-  // control transfers from the host to the device.
+  // the registers requests wrote (whatever the request's direction: some
+  // boards take a register write as an IN transfer of a status byte), the
+  // sensor and front-end registers they reached, and every other request
+  // from the host to the device.
   uint32_t Writes() {
     auto transcript = S<decltype(vsim_transcript)>("vsim_transcript");
     std::vector<VsimRecord> records(transcript(id_, nullptr, 0));
     transcript(id_, records.data(), static_cast<uint32_t>(records.size()));
     return static_cast<uint32_t>(std::count_if(records.begin(), records.end(), [](const VsimRecord& r) {
-      return r.kind == VSIM_RECORD_CONTROL && (r.requestType & 0x80) == 0 && !r.error;
+      if (r.error) return false;
+      return r.kind == VSIM_RECORD_REGISTER || r.kind == VSIM_RECORD_SENSOR || r.kind == VSIM_RECORD_AFE ||
+             (r.kind == VSIM_RECORD_CONTROL && (r.requestType & 0x80) == 0);
     }));
   }
   void Clear() { S<decltype(vsim_clear_transcript)>("vsim_clear_transcript")(id_); }
@@ -74,7 +79,14 @@ class PromisedOps : public SimModels<Product, true> {
     noted_ = 0;
     askedOnly_ = false;
     const HRESULT hr = Call(h, p, op);
-    const uint32_t writes = Writes() + noted_;
+    uint32_t writes = Writes() + noted_;
+    // A setting some boards write before the next frame (with the region
+    // it changes) counts when that frame has come.
+    if (!writes && promised_ops::IsSetter(op)) {
+      Settle(h);
+      Settle(h);
+      writes = Writes();
+    }
     Verdict verdict = Verdict::kAnswered;
     if (hr == NX_E_NOTIMPL)
       verdict = Verdict::kNotImpl;
@@ -178,7 +190,9 @@ class PromisedOps : public SimModels<Product, true> {
         auto io = L<HRESULT(HNerilux, uint32_t, uint32_t, int32_t, int32_t*)>("Nerilux_IoControl");
         int32_t source = 0;
         io(h, 0, 13, 0, &source);  // the trigger source
-        return io(h, 0, 14, source == 1 ? 2 : 1, nullptr);
+        const HRESULT hr = io(h, 0, 14, source == 1 ? 2 : 1, nullptr);
+        // A camera whose lines are pulse outputs only: the first output's frequency.
+        return hr == NX_E_NOTIMPL ? io(h, 0, 26, 1000, nullptr) : hr;
       }
       case Op::kLensInfo: {
         alignas(8) uint8_t info[256] = {};
@@ -303,6 +317,29 @@ std::string CaseName(const testing::TestParamInfo<Product>& info) {
   std::string name;
   for (char c : info.param.model) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
   return name + text;
+}
+
+// Each row of the table names cameras and products of the catalogue that
+// promise the row's operation, so a row cannot stand for nothing.
+TEST(UnsupportedRows, NameCataloguedProductsThatPromiseTheOperation) {
+  for (const promised_ops::Unsupported& row : promised_ops::UnsupportedRows()) {
+    SCOPED_TRACE(row.why);
+    EXPECT_FALSE(row.cameras.empty() && row.products.empty());
+    const auto promises = [&](const Product& p) {
+      const std::vector<Op> ops = promised_ops::Promised(p);
+      return std::find(ops.begin(), ops.end(), row.op) != ops.end();
+    };
+    for (const std::string& camera : row.cameras) {
+      EXPECT_TRUE(std::any_of(promised_ops::AllProducts().begin(), promised_ops::AllProducts().end(),
+                              [&](const Product& p) { return p.camera == camera && promises(p); }))
+          << camera;
+    }
+    for (uint16_t id : row.products) {
+      EXPECT_TRUE(std::any_of(promised_ops::AllProducts().begin(), promised_ops::AllProducts().end(),
+                              [&](const Product& p) { return p.id == id && promises(p); }))
+          << std::hex << id;
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Classes, PromisedOps, testing::ValuesIn(promised_ops::ClassProducts()), CaseName);
