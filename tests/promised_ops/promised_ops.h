@@ -67,6 +67,9 @@ struct Product {
   uint64_t flag;
   uint32_t maxspeed, maxfanspeed, ioctrol;
 };
+// The class name of the cameras of the GenTL producers (no USB product).
+inline constexpr const char* kGentlCamera = "GenTL camera";
+
 // gtest prints a case's product by its name.
 void PrintTo(const Product& p, std::ostream* out);
 

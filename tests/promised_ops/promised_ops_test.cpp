@@ -151,6 +151,7 @@ TEST(UnsupportedRows, NameCataloguedProductsThatPromiseTheOperation) {
       return std::find(ops.begin(), ops.end(), row.op) != ops.end();
     };
     for (const std::string& camera : row.cameras) {
+      if (camera == promised_ops::kGentlCamera) continue;  // asked by promised_ops_gentl_test
       EXPECT_TRUE(std::any_of(promised_ops::AllProducts().begin(), promised_ops::AllProducts().end(),
                               [&](const Product& p) { return p.camera == camera && promises(p); }))
           << camera;

@@ -57,6 +57,21 @@ const std::vector<Unsupported>& UnsupportedRows() {
        "answered not implemented",
        {},
        {0x15D9, 0x15DA}},
+      {Op::kRealTime, Verdict::kNotImpl,
+       "the frame grabber's camera map holds no \"Realtime\" feature (its feature table names \"RealTime\"), so "
+       "the real-time switch finds no feature and answers not implemented",
+       {kGentlCamera},
+       {}},
+      {Op::kLed, Verdict::kNotImpl,
+       "the frame grabber's camera map holds no \"Led\" feature, so the LED finds no feature and answers not "
+       "implemented",
+       {kGentlCamera},
+       {}},
+      {Op::kFwVersion, Verdict::kNotImpl,
+       "a frame grabber's camera names its production date and its hardware and FPGA versions; the firmware "
+       "version is no name of its named information",
+       {kGentlCamera},
+       {}},
   };
   return rows;
 }
