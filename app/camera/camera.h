@@ -65,6 +65,8 @@ class OxCamera : public QObject {
   virtual bool isOpen() const { return false; }
   virtual bool isColor() const { return false; }
   virtual bool hasWBRoi() const { return false; }
+  // A video-class camera whose sensor is driven through its extension unit.
+  virtual bool hasSensorControl() const { return false; }
   virtual bool hasAERoi() const { return false; }
   virtual void snap(bool) {}
   virtual void close() {}
@@ -210,7 +212,8 @@ class OxCamera : public QObject {
   virtual void setLightLevel(int) {}
 
   // White and black balance.
-  virtual void setAutoWhiteBalance(bool) {}
+  // 0 manual, 1 automatic, 2 automatic on the balance region.
+  virtual void setAutoWhiteBalance(int) {}
   virtual void whiteBalanceOnce() {}
   virtual void resetWhiteBalance() {}
   virtual void setColourTemperature(int) {}

@@ -324,7 +324,7 @@ void MainWindow::onCurrentViewChanged(OxView* view) {
     if (!view->fitted()) view->zoomToFit();
     m_zoomBox->setCurrentIndex(view->scaleIndex());
   }
-  m_saveAct->setEnabled(view && !view->processing());
+  m_saveAct->setEnabled(view && view->isModified() && !view->processing());
   m_measureBar->setEnabled(view && view->supportsLayer());
   followViewInBars(view);
   updateStatusBar();
