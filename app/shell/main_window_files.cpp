@@ -269,4 +269,8 @@ void MainWindow::onSetting() {
   m_setDlg->takePages(m_settings);
   m_measureInfo->setColumnsVisible(m_settings.measureColumns);
   m_measureBar->setMagnifications(m_settings.calibrations);
+  // Shapes drawn from now on take the new pens, on the views already open too.
+  for (int i = 0; i < m_tabWidget->count(); ++i)
+    if (auto* view = qobject_cast<OxView*>(m_tabWidget->widget(i)))
+      if (OxMeasureManager* manager = view->measureManager()) manager->setDefaultPens(m_settings.defaultPens);
 }
