@@ -67,8 +67,12 @@ void MainWindow::buildFileCommands() {
 }
 
 QString MainWindow::getSaveFilePath(int medium) {
-  const QString path = m_setDlg->savePanel()->nextFilePath(medium);
-  if (path.isEmpty()) OxMessageBox(this, kNoPath, kMsgOk, kMsgOk).execBox();
+  OxSavePanel* page = m_setDlg->savePanel();
+  const QString path = page->nextFilePath(medium);
+  // The folder named, so that the user can see what stands in its way.
+  if (path.isEmpty())
+    OxMessageBox(this, QString(kNoPath) + ": " + QDir::toNativeSeparators(page->folderPath(medium)), kMsgOk, kMsgOk)
+        .execBox();
   return path;
 }
 

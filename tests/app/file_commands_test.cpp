@@ -261,6 +261,27 @@ class FileCommandsTest : public QObject {
              formatLangText(langText("ids_savedto"), {QDir::toNativeSeparators(dir.path() + "/snap1.tif")}));
   }
 
+  // A recording whose folder cannot be made (a file stands where it should
+  // be) says which folder, and starts nothing.
+  void unmakeableFolderIsNamed() {
+    QTemporaryDir dir;
+    QFile blocker(dir.path() + "/Videos");
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    SaveSettings rules = m_window->settingsDialog()->savePanel()->saveSettings();
+    rules.video.folder = dir.path() + "/Videos";
+    m_window->settingsDialog()->savePanel()->setSaveSettings(rules);
+    QString text;
+    DialogScript script({on<OxMessageBox>([&](OxMessageBox* box) {
+      text = box->findChild<QLabel*>()->text();
+      clickBox(box, kMsgOk);
+    })});
+    QCOMPARE(m_window->getSaveFilePath(kMediumVideo), QString());
+    QCOMPARE(script.done, 1);
+    QVERIFY2(text.startsWith("Failed to make path"), qPrintable(text));
+    QVERIFY2(text.contains(QDir::toNativeSeparators(dir.path() + "/Videos")), qPrintable(text));
+  }
+
   // The save dialog names its types; none of its entries is blank.
   void saveDialogNamesItsTypes() {
     auto* view = new OxImageView(true);
