@@ -108,8 +108,7 @@ void OxCtrlPanel::setupPanels() {
 
   m_capturePanel->clearResolutions();
   if (m_camera) {
-    for (const QSize& size : m_camera->resolutions()) {
-      const QString text = QString("%1 x %2").arg(size.width()).arg(size.height());
+    for (const QString& text : OxCamera::resolutionTexts(m_camera->resolutions())) {
       m_capturePanel->addPreviewResolution(text);
       m_capturePanel->addSnapResolution(text);
     }
