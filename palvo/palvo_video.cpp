@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cstdio>
 #include <cstring>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <new>
@@ -22,6 +24,10 @@ constexpr int kMaxSide = 1 << 15;
 // left to encode (a few small frames); more is left to the writer's thread,
 // so a stop never waits on the encoder of large frames.
 constexpr int64_t kFinishInPlacePixels = int64_t(16) << 20;
+// Frames waiting for the encoder hold no more than this many bytes (and two
+// frames at least): enough for seconds of small frames, so a busy moment
+// costs none, while an encoder that never keeps up cannot take all memory.
+constexpr size_t kQueueBytes = size_t(192) << 20;
 
 bool endsWith(const std::string& s, const char* suffix) {
   const size_t n = std::strlen(suffix);
@@ -29,15 +35,16 @@ bool endsWith(const std::string& s, const char* suffix) {
 }
 
 // One file of a whole frame rate. The caller's thread only copies a frame
-// into a mailbox of one; the writer's own thread converts and encodes it.
-// A frame that comes while the mailbox is still full takes the place of the
-// one waiting, which is left out: a slow encoder costs frames, never memory
-// or the caller's time, and what it encodes is the newest. Each frame taken
-// keeps the place its time stamp gives it, counted from the first frame's:
-// the file frames before it are filled with the frame before it, and the
-// last one shows for one, so the file plays as long as the recording took
-// however fast the encoder is, and holds the file frames the caller's own
-// clock counts from the same stamps.
+// into the queue; the writer's own thread converts and encodes the frames
+// in turn, so every frame that comes reaches the file. Only when the queue
+// holds all it may (the encoder has fallen seconds behind) is a frame that
+// comes left out, counted, and the count told at the close: a slow encoder
+// then costs frames, never all memory or the caller's time. Each frame keeps
+// the place its time stamp gives it, counted from the first frame's, and a
+// place of its own at least: the file frames before it are filled with the
+// frame before it, and the last one shows for one, so the file holds the
+// file frames the caller's own clock counts from the same stamps, whatever
+// was left out.
 class Video {
  public:
   ~Video() { join(); }
@@ -76,13 +83,20 @@ class Video {
   bool m_ok = true;
   std::atomic<int64_t> m_written{0};  // file frames written
 
+  std::string m_path;
+
+  struct Waiting {
+    std::vector<uint8_t> pixels;
+    int64_t slot = 0;
+  };
   std::mutex m_lock;  // everything below
   std::condition_variable m_wake;
-  std::vector<uint8_t> m_mailbox;
-  bool m_full = false;
-  int64_t m_mailSlot = 0;
-  int64_t m_lastSlot = -1;  // of the last frame taken; -1 before the first
-  int64_t m_endSlots = 0;   // the file's length, once closed
+  std::deque<Waiting> m_queue;
+  std::vector<std::vector<uint8_t>> m_spare;  // buffers the writer is done with
+  size_t m_maxWaiting = 2;
+  int64_t m_came = 0, m_leftOut = 0;  // frames handed over, and left out
+  int64_t m_lastSlot = -1;            // of the last frame handed over; -1 before the first
+  int64_t m_endSlots = 0;             // the file's length, once closed
   bool m_failed = false, m_closing = false, m_finished = false;
   // The file's time zero: the first frame's time stamp.
   int64_t m_startMs = 0;
@@ -107,6 +121,8 @@ bool Video::open(int width, int height, int fps, const std::string& path) {
   m_fps = fps;
   m_stride = size_t(((width * 24 + 31) / 32) * 4);
   m_bytes = m_stride * size_t(height);
+  m_maxWaiting = std::max<size_t>(2, kQueueBytes / std::max<size_t>(1, m_bytes));
+  m_path = path;
   try {
     m_thread = std::thread(&Video::run, this);
   } catch (const std::system_error&) {
@@ -124,15 +140,27 @@ bool Video::write(const void* frame, int64_t ms) {
   // their own (one left out keeps it too): the file runs ahead until the
   // stamps catch up.
   const int64_t slot = m_lastSlot < 0 ? 0 : std::max(m_lastSlot + 1, slotAt(ms));
+  m_lastSlot = slot;
+  ++m_came;
+  if (m_queue.size() >= m_maxWaiting) {
+    ++m_leftOut;
+    return true;
+  }
+  Waiting waiting;
+  if (!m_spare.empty()) {
+    waiting.pixels.swap(m_spare.back());
+    m_spare.pop_back();
+  }
   // A frame there is no memory for is not written; the caller hears so.
   try {
-    m_mailbox.resize(m_bytes);
+    waiting.pixels.resize(m_bytes);
   } catch (const std::bad_alloc&) {
+    ++m_leftOut;
     return false;
   }
-  std::memcpy(m_mailbox.data(), frame, m_bytes);
-  m_full = true;
-  m_mailSlot = m_lastSlot = slot;
+  std::memcpy(waiting.pixels.data(), frame, m_bytes);
+  waiting.slot = slot;
+  m_queue.push_back(std::move(waiting));
   m_wake.notify_one();
   return true;
 }
@@ -189,22 +217,32 @@ void Video::run() {
     int64_t slot = 0;
     {
       std::unique_lock<std::mutex> guard(m_lock);
-      m_wake.wait(guard, [this] { return m_full || m_closing; });
-      if (!m_full) break;
-      m_taken.swap(m_mailbox);
-      m_full = false;
-      slot = m_mailSlot;
+      m_wake.wait(guard, [this] { return !m_queue.empty() || m_closing; });
+      if (m_queue.empty()) break;
+      // The buffer placed last goes back for the caller to fill again.
+      if (!m_taken.empty()) m_spare.push_back(std::move(m_taken));
+      m_taken = std::move(m_queue.front().pixels);
+      slot = m_queue.front().slot;
+      m_queue.pop_front();
     }
     if (!placeGuarded(slot)) {
       std::lock_guard<std::mutex> guard(m_lock);
       m_failed = true;
+      m_queue.clear();
     }
   }
-  int64_t end = 0;
+  int64_t end = 0, came = 0, leftOut = 0;
   {
     std::lock_guard<std::mutex> guard(m_lock);
     end = m_endSlots;
+    came = m_came;
+    leftOut = m_leftOut;
   }
+  // Nobody else learns of frames the encoder had no room for: the file
+  // shows the frame before in their place.
+  if (leftOut > 0)
+    std::fprintf(stderr, "palvo: %lld of %lld frames left out of %s: the encoder fell behind\n",
+                 static_cast<long long>(leftOut), static_cast<long long>(came), m_path.c_str());
   // The file frames still owed at the close. A close has no one to tell of
   // a failure: what was written stays.
   try {
@@ -216,7 +254,8 @@ void Video::run() {
   m_taken = std::vector<uint8_t>();
   m_topDown.release();
   std::lock_guard<std::mutex> guard(m_lock);
-  m_mailbox = std::vector<uint8_t>();
+  m_queue.clear();
+  m_spare.clear();
   m_finished = true;
 }
 

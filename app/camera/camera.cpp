@@ -1,6 +1,8 @@
 #include "camera/camera.h"
 
+#include <QStringList>
 #include <QTime>
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -76,6 +78,20 @@ void OxCamera::applyDarkField(uchar* frame) {
 void OxCamera::dropDarkField() {
   delete m_dfc;
   m_dfc = nullptr;
+}
+
+QStringList OxCamera::resolutionTexts(const QList<QSize>& sizes) {
+  QStringList texts;
+  for (int i = 0; i < sizes.size(); ++i) {
+    const QString text = QString("%1 x %2").arg(sizes[i].width()).arg(sizes[i].height());
+    if (sizes.count(sizes[i]) < 2) {
+      texts << text;
+      continue;
+    }
+    const int nth = int(std::count(sizes.begin(), sizes.begin() + i + 1, sizes[i]));
+    texts << QString("%1 (%2)").arg(text).arg(nth);
+  }
+  return texts;
 }
 
 QString OxCamera::getFpsInfo() const {

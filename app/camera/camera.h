@@ -14,6 +14,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -65,6 +66,8 @@ class OxCamera : public QObject {
   virtual bool isOpen() const { return false; }
   virtual bool isColor() const { return false; }
   virtual bool hasWBRoi() const { return false; }
+  // A video-class camera whose sensor is driven through its extension unit.
+  virtual bool hasSensorControl() const { return false; }
   virtual bool hasAERoi() const { return false; }
   virtual void snap(bool) {}
   virtual void close() {}
@@ -115,6 +118,10 @@ class OxCamera : public QObject {
   uint32_t frameCount() const { return m_frameCount; }
   const QList<QSize>& resolutions() const { return m_resolutions; }
   QSize getMaxResolution() const;
+  // The resolution choosers' entries, "w x h" each; a size the list holds
+  // more than once is numbered in the list's order, "w x h (n)", as the
+  // camera tells nothing else that sets those entries apart.
+  static QStringList resolutionTexts(const QList<QSize>& sizes);
   QString getRecordText() const;
   QString getTempText(bool label);
 
@@ -210,7 +217,8 @@ class OxCamera : public QObject {
   virtual void setLightLevel(int) {}
 
   // White and black balance.
-  virtual void setAutoWhiteBalance(bool) {}
+  // 0 manual, 1 automatic, 2 automatic on the balance region.
+  virtual void setAutoWhiteBalance(int) {}
   virtual void whiteBalanceOnce() {}
   virtual void resetWhiteBalance() {}
   virtual void setColourTemperature(int) {}
@@ -312,8 +320,9 @@ class OxCamera : public QObject {
   // Runs a pulled frame (bottom-up, blue first) through the dark field.
   void applyDarkField(uchar* frame);
   void dropDarkField();
-  // Counts a frame into the rate a recording is written at.
-  void noteFrameArrival();
+  // Counts a frame into the rate a recording is written at: `pulled` frames
+  // since streaming (re)started.
+  void noteFrameArrival(uint32_t pulled);
 
   uchar* m_frame = nullptr;
   FrameHeader m_header;
@@ -322,7 +331,8 @@ class OxCamera : public QObject {
   QElapsedTimer m_frameClock;
   uint32_t m_frameCount = 0;
   float m_displayFps = 25.0f;
-  OxRecentRate m_recentRate;
+  // Frames a second since streaming (re)started, what a file is opened at.
+  double m_recordingFps = 0.0;
   OxVideoClock m_videoClock;
   int m_videoFps = 1;
   bool m_videoClockStarted = false;

@@ -14,6 +14,9 @@
 #include "common/sdk_table.h"
 
 namespace {
+// Where a second-library device record keeps its capability word.
+constexpr size_t kSecondFlagsOffset = 644;
+
 // A zero-terminated UTF-16 name of at most 64 units.
 QString recordName(const CamWchar* text) {
   int n = 0;
@@ -117,4 +120,10 @@ bool OxCameraFactory::secondLibraryDeviceListed() {
 bool OxCameraFactory::currentModelHasIoLines() const {
   const CamDevice& device = m_devices->currentLibrary;
   return device.model && readModelInfo(device.model).ioLines != 0;
+}
+
+uint32_t OxCameraFactory::secondLibraryFlags() const {
+  uint32_t flags = 0;
+  std::memcpy(&flags, reinterpret_cast<const char*>(&m_devices->currentSecond) + kSecondFlagsOffset, sizeof flags);
+  return flags;
 }

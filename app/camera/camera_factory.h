@@ -5,6 +5,7 @@
 // class drives a device, and the device records it starts from, stay here.
 
 #include <QStringList>
+#include <cstdint>
 #include <memory>
 
 class OxCamera;
@@ -37,6 +38,9 @@ class OxCameraFactory {
   bool secondLibraryDeviceListed();
   // Whether the model of the camera-library device picked last has I/O lines.
   bool currentModelHasIoLines() const;
+  // The capability word of the current second-library device: which exposure
+  // and white-balance controls a camera of that library has.
+  uint32_t secondLibraryFlags() const;
 
  private:
   struct Devices;

@@ -38,11 +38,13 @@ void OxCamera::startRecord(int width, int height) {
   }
   const QString path = getRecordFilePath();
   if (path.isEmpty()) return;
-  int fps = 0;
+  // The file's rate is the average since streaming began, truncated; a
+  // camera slower than a frame a second gets a file of one (no file has
+  // none), its frames placed by their times.
+  int fps = 1;
   {
     std::lock_guard<std::mutex> lock(m_recordMutex);
-    const qint64 ms = m_frameClock.isValid() ? m_frameClock.elapsed() : 0;
-    fps = m_recentRate.fileRate(ms > 0 ? double(m_frameCount) * 1000.0 / double(ms) : 0.0);
+    fps = qMax(1, int(m_recordingFps));
   }
   void* video = sdkCall<kSlotPalvoOpenVideo>(width, height, fps, 10000000, 100, path.toUtf8().constData(), 0);
   if (!video) {
@@ -62,9 +64,10 @@ void OxCamera::startRecord(int width, int height) {
   m_recordFile = path;
 }
 
-void OxCamera::noteFrameArrival() {
+void OxCamera::noteFrameArrival(uint32_t pulled) {
+  const qint64 ms = m_frameClock.isValid() ? m_frameClock.elapsed() : 0;
   std::lock_guard<std::mutex> lock(m_recordMutex);
-  m_recentRate.frameArrived(m_frameClock.isValid() ? m_frameClock.elapsed() : 0);
+  m_recordingFps = ms > 0 ? double(pulled) * 1000.0 / double(ms) : 0.0;
 }
 
 // A file that cannot be opened at this size, while other resolutions of the
@@ -82,12 +85,12 @@ void OxCamera::refuseRecording(const QSize& size, int fps, const QString& suffix
   emit startedRecVideo(2);
 }
 
-// Each frame goes in once with the time it came at, and the writer keeps it
-// on screen until the next one's time, so the file plays as long as the
-// recording took at any pace. A frame that falls in a file frame already
-// covered is not handed over; the writer only copies it and encodes on a
-// thread of its own (leaving out what it has no time for), so this thread
-// never waits for the encoder.
+// Every frame that comes while recording goes in, with the time it came at:
+// the writer gives each a file frame of its own at least, and keeps it on
+// screen until the next one's time. Frames closer together than the file's
+// rate put the file ahead of the clock, never out of it. The writer only
+// copies the frame and encodes on a thread of its own, so this thread never
+// waits for the encoder.
 void OxCamera::writeVideoFrame(const uchar* frame) {
   std::lock_guard<std::mutex> lock(m_recordMutex);
   if (!m_recording || !m_video) return;
@@ -95,7 +98,7 @@ void OxCamera::writeVideoFrame(const uchar* frame) {
   // The file's time starts at its first frame, as the writer's does.
   if (!m_videoClockStarted) m_videoClock.start(m_videoFps, ms);
   m_videoClockStarted = true;
-  if (m_videoClock.copiesAt(ms) == 0) return;
+  m_videoClock.copiesAt(ms);
   sdkCall<kSlotPalvoWriteVideo>(m_video, frame, int64_t(ms));
 }
 

@@ -91,20 +91,22 @@ void OxCtrlPanel::buildPanels() {
   m_expPanel = m_nExpPanel;
   m_twbPanel = new OxTWBPanel(this);
   m_wbPanel = m_twbPanel;
-  m_otherWbPanels = {new OxAWBPanel(this), new OxRGBWBPanel(this, false), new OxRGBWBPanel(this, true),
-                     new OxROIWBPanel(this)};
-  for (OxWBPanel* panel : m_otherWbPanels) panel->hide();
+  m_awbPanel = new OxAWBPanel(this);
+  m_rgbWbPanels[0] = new OxRGBWBPanel(this, false);
+  m_rgbWbPanels[1] = new OxRGBWBPanel(this, true);
+  m_roiWbPanel = new OxROIWBPanel(this);
   m_colorPanel = new OxColorPanel(this);
   buildModePanels();
   m_histPanel = new OxHistPanel(this);
   // After start-up only the camera list and the capture panel are open.
-  for (OxPanel* panel : {static_cast<OxPanel*>(m_expPanel), static_cast<OxPanel*>(m_wbPanel),
-                         static_cast<OxPanel*>(m_colorPanel), static_cast<OxPanel*>(m_histPanel)})
+  for (OxPanel* panel :
+       std::initializer_list<OxPanel*>{m_nExpPanel, m_llExpPanel, m_twbPanel, m_awbPanel, m_rgbWbPanels[0],
+                                       m_rgbWbPanels[1], m_roiWbPanel, m_colorPanel, m_histPanel})
     panel->hideGroupBox();
   m_allPanels = {m_camListPanel, m_normalCapturePanel, m_triggerPanel};
   if (m_customerPanel) m_allPanels.append(m_customerPanel);
   m_allPanels += QList<OxPanel*>{m_nExpPanel, m_llExpPanel, m_twbPanel};
-  for (OxWBPanel* panel : m_otherWbPanels) m_allPanels.append(panel);
+  m_allPanels += QList<OxPanel*>{m_awbPanel, m_rgbWbPanels[0], m_rgbWbPanels[1], m_roiWbPanel};
   m_allPanels +=
       QList<OxPanel*>{m_blackLevelPanel, m_bbPanel,   m_colorPanel,  m_powerPanel,    m_framePanel, m_chromaPanels[0],
                       m_chromaPanels[1], m_flipPanel, m_samplePanel, m_bitdepthPanel, m_histPanel,  m_dfcPanel,
@@ -339,8 +341,7 @@ void OxCtrlPanel::onAuxRectChanged() {
       m_camera->isColor() && m_camera->hasWBRoi() && !m_wbPanel->isGroupBoxHidden() && m_wbPanel->isRoiMode();
   view->setAuxRectHidden(kAuxRectExposure, exposureHidden);
   view->setAuxRectHidden(kAuxRectWhiteBalance, !wbShown);
-  // The black-balance panel is not in this build: its region stays hidden.
-  view->setAuxRectHidden(kAuxRectBlackBalance, true);
+  view->setAuxRectHidden(kAuxRectBlackBalance, m_bbPanel->isGroupBoxHidden());
 }
 
 // A still from the capture button opens in a tab of its own, unsaved. At

@@ -48,6 +48,9 @@ class OxLLExpPanel;
 class OxNCapturePanel;
 class OxNExpPanel;
 class OxTWBPanel;
+class OxAWBPanel;
+class OxRGBWBPanel;
+class OxROIWBPanel;
 class OxWBPanel;
 class OxPanel;
 class OxVideoView;
@@ -278,7 +281,10 @@ class OxCtrlPanel : public QWidget {
   void fillModes(const ParamsCfg& cfg);
   void fillProcessingAndCooling(const ParamsCfg& cfg);
   void buildModePanels();
-  void showModePanels(const ParamsCfg& cfg);
+  // The current capture, exposure, white-balance and chroma panels for the
+  // open camera's kind (and, for the second library, its device's controls).
+  void chooseCurrentPanels(int kind, const ParamsCfg& cfg);
+  void showModePanels(int kind, const ParamsCfg& cfg);
   void dropCameraLinks();
   // A correction run's progress: "done / wanted", or the end of the run,
   // which the status line tells with the text of `capturedKey`.
@@ -303,8 +309,11 @@ class OxCtrlPanel : public QWidget {
   OxLLExpPanel* m_llExpPanel = nullptr;
   OxExpPanel* m_expPanel = nullptr;
   OxTWBPanel* m_twbPanel = nullptr;
-  // The balance panels of camera kinds this build does not open; kept hidden.
-  QList<OxWBPanel*> m_otherWbPanels;
+  // The balance panels of the other camera kinds: automatic with a
+  // temperature, red/green/blue gains in both variants, gains with a region.
+  OxAWBPanel* m_awbPanel = nullptr;
+  OxRGBWBPanel* m_rgbWbPanels[2] = {};
+  OxROIWBPanel* m_roiWbPanel = nullptr;
   OxWBPanel* m_wbPanel = nullptr;
   OxColorPanel* m_colorPanel = nullptr;
   OxHistPanel* m_histPanel = nullptr;
@@ -343,6 +352,8 @@ class OxCtrlPanel : public QWidget {
   OxCameraFactory m_cameras;
   bool m_greyBlackBalance = false;
   bool m_triggerCamera = false;
+  // Whether the current chroma panel suits the open camera.
+  bool m_chromaPanelShown = false;
   // The folder the running time-lapse last wrote an image into.
   QString m_autoCapFolder;
   int32_t m_expStep = 1;

@@ -170,6 +170,8 @@ void OxCtrlPanel::linkWhiteBalancePanel(OxCamera* camera) {
   m_cameraLinks << connect(panel, &OxWBPanel::valueWBBChanged, camera, &OxCamera::setWhiteBalanceBlue);
   m_cameraLinks << connect(panel, &OxWBPanel::wbPanelHideStatusChanged, camera, &OxCamera::refreshRegions);
   m_cameraLinks << connect(panel, &OxWBPanel::wbMode, camera, &OxCamera::setWhiteBalanceMode);
+  // Only the region mode shows the balance's region on the live view.
+  m_cameraLinks << connect(panel, &OxWBPanel::stateAutoWBChanged, this, &OxCtrlPanel::onAuxRectChanged);
 }
 
 void OxCtrlPanel::linkColourPanel(OxCamera* camera) {

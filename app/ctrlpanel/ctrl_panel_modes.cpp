@@ -42,12 +42,9 @@ void OxCtrlPanel::buildModePanels() {
 }
 
 // Panels appear only where the camera's record has their settings.
-void OxCtrlPanel::showModePanels(const ParamsCfg& cfg) {
+void OxCtrlPanel::showModePanels(int kind, const ParamsCfg& cfg) {
   const auto on = [&cfg](int i) { return cfg[i].enabled != 0; };
-  m_chromaPanels[0]->hide();
-  m_chromaPanels[1]->hide();
-  m_chromaPanel = m_chromaPanels[0];
-  m_chromaPanel->setVisible(on(kParamMonochrome));
+  if (kind >= kCameraLibrary && kind <= 6) m_chromaPanel->setVisible(m_chromaPanelShown);
   m_bbPanel->show();
   m_blackLevelPanel->setVisible(on(kParamCap11));
   m_samplePanel->setVisible(on(kParamBinSkip));

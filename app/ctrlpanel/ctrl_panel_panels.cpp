@@ -96,23 +96,7 @@ OxPanel* OxCtrlPanel::groupPanel(int group) const {
 void OxCtrlPanel::setupPanels() {
   const ParamsCfg cfg = m_camera ? m_camera->currentParams() : ParamsCfg{};
   const int kind = m_camera ? m_camera->type() : kCameraBase;
-  if (kind >= kCameraLibrary && kind <= 6) {
-    m_normalCapturePanel->hide();
-    m_triggerPanel->hide();
-    m_nExpPanel->hide();
-    m_llExpPanel->hide();
-    m_twbPanel->hide();
-    m_capturePanel = m_normalCapturePanel;
-    m_triggerCamera = cfg[kParamTriggerExpo].enabled != 0;
-    if (m_customerPanel) m_customerPanel->hide();
-  }
-  if (kind == kCameraLibrary) {
-    if (m_triggerCamera) m_capturePanel = m_triggerPanel;
-    if (m_customerPanel) m_capturePanel = m_customerPanel;
-    m_expPanel = m_nExpPanel;
-    m_expPanel->expTimeInMs = false;
-    m_wbPanel = m_twbPanel;
-  }
+  if (kind >= kCameraLibrary && kind <= 6) chooseCurrentPanels(kind, cfg);
   m_camListPanel->show();
   m_capturePanel->show();
   // A trigger camera's capture panel carries the exposure controls.
@@ -120,12 +104,11 @@ void OxCtrlPanel::setupPanels() {
   m_colorPanel->show();
   m_wbPanel->setVisible(m_camera && m_camera->isColor());
   m_histPanel->setVisible(kind == kCameraLibrary);
-  showModePanels(cfg);
+  showModePanels(kind, cfg);
 
   m_capturePanel->clearResolutions();
   if (m_camera) {
-    for (const QSize& size : m_camera->resolutions()) {
-      const QString text = QString("%1 x %2").arg(size.width()).arg(size.height());
+    for (const QString& text : OxCamera::resolutionTexts(m_camera->resolutions())) {
       m_capturePanel->addPreviewResolution(text);
       m_capturePanel->addSnapResolution(text);
     }
@@ -138,6 +121,54 @@ void OxCtrlPanel::setupPanels() {
   connectCamera();
   fillPanels();
   installHistogram();
+}
+
+// Every kind starts from all alternatives hidden; the second library's
+// device says which controls its camera has, tested from the widest (gains
+// with a region) down; video-class devices with an extension unit have a
+// sensor of the camera library's sort, those of type codes 4 to 6 take
+// their exposure in milliseconds.
+void OxCtrlPanel::chooseCurrentPanels(int kind, const ParamsCfg& cfg) {
+  for (OxPanel* panel : std::initializer_list<OxPanel*>{m_normalCapturePanel, m_triggerPanel, m_nExpPanel, m_llExpPanel,
+                                                        m_awbPanel, m_twbPanel, m_rgbWbPanels[0], m_rgbWbPanels[1],
+                                                        m_roiWbPanel, m_chromaPanels[0], m_chromaPanels[1]})
+    panel->hide();
+  if (m_customerPanel) m_customerPanel->hide();
+  m_triggerCamera = cfg[kParamTriggerExpo].enabled != 0;
+  m_capturePanel = m_normalCapturePanel;
+  m_expPanel = m_nExpPanel;
+  bool inMs = false;
+  int chroma = 0;
+  if (kind == kCameraLibrary) {
+    if (m_triggerCamera) m_capturePanel = m_triggerPanel;
+    if (m_customerPanel) m_capturePanel = m_customerPanel;
+    m_wbPanel = m_twbPanel;
+  } else if (kind == kCameraSecondLib) {
+    const uint32_t flags = m_cameras.secondLibraryFlags();
+    if (flags & 0x800) {
+      m_wbPanel = m_roiWbPanel;
+    } else if (flags & 0x40) {
+      m_wbPanel = m_rgbWbPanels[0];
+    } else if (flags & 0x20) {
+      m_expPanel = m_llExpPanel;
+      m_wbPanel = m_awbPanel;
+    } else {
+      m_wbPanel = m_twbPanel;
+    }
+  } else if (kind == kCameraDirectShow) {
+    const bool sensor = m_camera->hasSensorControl();
+    if (!sensor) m_expPanel = m_llExpPanel;
+    m_wbPanel = sensor ? static_cast<OxWBPanel*>(m_rgbWbPanels[0]) : m_awbPanel;
+    chroma = -1;
+  } else {
+    inMs = true;
+    m_wbPanel = kind == 6 ? static_cast<OxWBPanel*>(m_roiWbPanel) : m_rgbWbPanels[1];
+    chroma = kind == 6 ? 0 : 1;
+  }
+  m_expPanel->expTimeInMs = inMs;
+  // Video-class cameras keep the chroma panel they had, out of sight.
+  if (chroma >= 0) m_chromaPanel = m_chromaPanels[chroma];
+  m_chromaPanelShown = chroma >= 0 && kind != 5 && cfg[kParamMonochrome].enabled != 0;
 }
 
 void OxCtrlPanel::fillPanels() {

@@ -80,7 +80,7 @@ void OxAWBPanel::initBody() {
   m_temperature = addBalanceRow(grid, 1, "IDD_CAMERAWB.tem", 2000, 15000, 6503, &OxWBPanel::valueWBTempChanged);
   m_defaults = new QPushButton(labelText("ids_defaults"));
   connect(m_defaults, &QPushButton::clicked, this, &OxWBPanel::clickedWBDft);
-  connect(m_auto, &QCheckBox::stateChanged, this, [this](int state) { emit stateAutoWBChanged(state != 0); });
+  connect(m_auto, &QCheckBox::stateChanged, this, [this](int state) { emit stateAutoWBChanged(state != 0 ? 1 : 0); });
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(m_defaults);
   auto* column = new QVBoxLayout;
@@ -229,7 +229,7 @@ void OxROIWBPanel::initBody() {
     const int mode = m == kManual ? 0 : m == kAuto ? 1 : 2;
     connect(m_modes[m], &QRadioButton::clicked, this, [this, mode] {
       setAutoWB(mode);
-      emit stateAutoWBChanged(mode != 0);
+      emit stateAutoWBChanged(mode);
     });
   }
   column->addLayout(grid);

@@ -48,7 +48,8 @@ class OxWBPanel : public OxPanel {
   void sliderPressed();
   void sliderReleased();
   void wbPanelHideStatusChanged(int code);
-  void stateAutoWBChanged(bool on);
+  // 0 manual, 1 automatic, 2 balance on the region.
+  void stateAutoWBChanged(int mode);
   void clickedWB(bool checked);
   void clickedWBDft(bool checked);
   void valueWBTempChanged(int value);

@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QDockWidget>
 #include <QStatusBar>
 #include <QToolBar>
@@ -281,6 +282,10 @@ void MainWindow::addView(OxView* view, QString title, int width, int height, dou
   connect(view, &OxView::close, this, &MainWindow::onViewClosed);
   connect(view, &OxView::canvChanged, this, &MainWindow::updateStatusBar);
   connect(view, &OxView::canUndoChanged, this, &MainWindow::onCanUndoChanged);
+  // A save asked for on closing tells its file as the save command does.
+  connect(view, &OxView::imageSaved, this, [this](const QString& path) {
+    statusBar()->showMessage(formatLangText(langText("ids_savedto"), {QDir::toNativeSeparators(path)}));
+  });
   title = numberedTitle(title);
   if (view->isModified()) title += "*";
   view->resetImage(width, height);
@@ -324,7 +329,7 @@ void MainWindow::onCurrentViewChanged(OxView* view) {
     if (!view->fitted()) view->zoomToFit();
     m_zoomBox->setCurrentIndex(view->scaleIndex());
   }
-  m_saveAct->setEnabled(view && !view->processing());
+  m_saveAct->setEnabled(view && view->isModified() && !view->processing());
   m_measureBar->setEnabled(view && view->supportsLayer());
   followViewInBars(view);
   updateStatusBar();

@@ -1,6 +1,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDockWidget>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSlider>
 #include <QWheelEvent>
@@ -8,7 +9,9 @@
 #include "common/lang.h"
 #include "common/message_box.h"
 #include "common/sdk_table.h"
+#include "ctrlpanel/ctrl_panel.h"
 #include "main_window.h"
+#include "panels/capture_panel.h"
 #include "tab_widget.h"
 #include "views/measure_info.h"
 #include "views/measure_manager.h"
@@ -121,6 +124,17 @@ bool MainWindow::handleShortcutKey(int key) {
     case Qt::Key_Down:
       if (manager) manager->moveSelectedShapes(4, 1);
       return true;
+    case Qt::Key_F8:
+    case Qt::Key_F9: {
+      // The capture panel's own keys work while its buttons show; with the
+      // panels folded onto the side bar (or the panel collapsed) its hidden
+      // buttons take none, and the keys come here.
+      OxCapturePanel* panel = m_ctrlPanel ? m_ctrlPanel->capturePanel() : nullptr;
+      QPushButton* button = !panel ? nullptr : key == Qt::Key_F8 ? panel->captureButton() : panel->recordButton();
+      if (!button || button->isVisible() || !button->isEnabled()) return false;
+      button->click();
+      return true;
+    }
     default:
       return false;
   }

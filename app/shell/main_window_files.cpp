@@ -67,8 +67,12 @@ void MainWindow::buildFileCommands() {
 }
 
 QString MainWindow::getSaveFilePath(int medium) {
-  const QString path = m_setDlg->savePanel()->nextFilePath(medium);
-  if (path.isEmpty()) OxMessageBox(this, kNoPath, kMsgOk, kMsgOk).execBox();
+  OxSavePanel* page = m_setDlg->savePanel();
+  const QString path = page->nextFilePath(medium);
+  // The folder named, so that the user can see what stands in its way.
+  if (path.isEmpty())
+    OxMessageBox(this, QString(kNoPath) + ": " + QDir::toNativeSeparators(page->folderPath(medium)), kMsgOk, kMsgOk)
+        .execBox();
   return path;
 }
 
@@ -269,4 +273,8 @@ void MainWindow::onSetting() {
   m_setDlg->takePages(m_settings);
   m_measureInfo->setColumnsVisible(m_settings.measureColumns);
   m_measureBar->setMagnifications(m_settings.calibrations);
+  // Shapes drawn from now on take the new pens, on the views already open too.
+  for (int i = 0; i < m_tabWidget->count(); ++i)
+    if (auto* view = qobject_cast<OxView*>(m_tabWidget->widget(i)))
+      if (OxMeasureManager* manager = view->measureManager()) manager->setDefaultPens(m_settings.defaultPens);
 }

@@ -50,7 +50,9 @@ bool OxTabWidget::eventFilter(QObject* watched, QEvent* event) {
 // The question names the tab's image, so that closing several tabs says
 // which one it asks about.
 int OxTabWidget::askSave(int index, int buttons) {
-  OxMessageBox box(this, formatLangText(langText("IDD_PROMTSAVE.com"), {tabText(index)}), buttons, kMsgYes);
+  // The name without the mark of unsaved changes.
+  OxMessageBox box(this, formatLangText(langText("IDD_PROMTSAVE.com"), {markedTitle(tabText(index), false)}), buttons,
+                   kMsgYes);
   return box.execBox();
 }
 

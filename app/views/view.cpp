@@ -224,6 +224,7 @@ QString OxView::saveImage(bool quick, bool withLayer) {
     }
     const int slash = path.lastIndexOf('/');
     if (slash > 0 && m_saveChoices) m_saveChoices->folder = path.left(slash);
+    emit imageSaved(path);
     const QString name = path.mid(slash + 1);
     return name.isEmpty() ? path : name;
   }

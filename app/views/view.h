@@ -75,6 +75,8 @@ class OxView : public QWidget {
   void scaleIndexChanged(int index);
   void canvChanged();
   void canUndoChanged(bool changed);
+  // The image was written to this file, by whichever command saved it.
+  void imageSaved(const QString& path);
 
  public slots:
   void onVerScrollBarChanged(int y);

@@ -194,7 +194,7 @@ class FileCommandsTest : public QObject {
     m_window->addView(view, QString(), 40, 30, 0.0, true);
     view->setImage(filled(Qt::yellow));
     OxTabWidget* tabs = m_window->tabWidget();
-    const QString title = tabs->tabText(0);
+    QString title = tabs->tabText(0);
     QString failureText, promptText;
     DialogScript script({on<OxMessageBox>([&](OxMessageBox* box) {  // save before closing? names the image
                            promptText = box->findChild<QLabel*>()->text();
@@ -210,6 +210,8 @@ class FileCommandsTest : public QObject {
                          on<QFileDialog>([](QFileDialog* d) { d->reject(); })});
     QMetaObject::invokeMethod(tabs, "closeWidgetAt", Q_ARG(int, 0));
     QCOMPARE(script.done, 4);
+    QVERIFY(title.endsWith('*'));
+    title.chop(1);  // the prompt names the image, without the mark of changes
     QVERIFY2(promptText.contains("\"" + title + "\""), qPrintable(promptText));
     QVERIFY(failureText.contains(dir.path() + "/missing/x.png"));
     QCOMPARE(tabs->count(), 1);
@@ -227,6 +229,57 @@ class FileCommandsTest : public QObject {
              formatLangText(langText("ids_savedto"), {QDir::toNativeSeparators(dir.path() + "/snapshot.tif")}));
     QVERIFY(!view->isModified());
     QCOMPARE(QImage(dir.path() + "/snapshot.tif").pixelColor(1, 1), QColor(Qt::yellow));
+  }
+
+  // Saving on closing tells the file written on the status line, not the
+  // save made before of another image; the question names the image
+  // without its mark of changes.
+  void savingOnCloseTellsItsFile() {
+    QTemporaryDir dir;
+    auto* first = new OxImageView(true);
+    m_window->addView(first, "snap1.tif", 40, 30, 0.0, true);
+    first->setImage(filled(Qt::red));
+    auto* second = new OxImageView(true);
+    m_window->addView(second, "snap2.png", 40, 30, 0.0, true);
+    second->setImage(filled(Qt::blue));
+    DialogScript save({on<QFileDialog>([&](QFileDialog* d) { chooseFile(d, dir.path() + "/snap2.png"); })});
+    m_window->onSaveImage();
+    QCOMPARE(save.done, 1);
+    QString prompt;
+    DialogScript closing({on<OxMessageBox>([&](OxMessageBox* box) {
+                            prompt = box->findChild<QLabel*>()->text();
+                            clickBox(box, kMsgYes);
+                          }),
+                          on<QFileDialog>([&](QFileDialog* d) { chooseFile(d, dir.path() + "/snap1.tif"); })});
+    OxTabWidget* tabs = m_window->tabWidget();
+    QCOMPARE(tabs->tabText(0), QString("snap1.tif*"));
+    QMetaObject::invokeMethod(tabs, "closeWidgetAt", Q_ARG(int, 0));
+    QCOMPARE(closing.done, 2);
+    QVERIFY2(prompt.contains("\"snap1.tif\""), qPrintable(prompt));
+    QVERIFY(QFileInfo(dir.path() + "/snap1.tif").isFile());
+    QCOMPARE(m_window->statusBar()->currentMessage(),
+             formatLangText(langText("ids_savedto"), {QDir::toNativeSeparators(dir.path() + "/snap1.tif")}));
+  }
+
+  // A recording whose folder cannot be made (a file stands where it should
+  // be) says which folder, and starts nothing.
+  void unmakeableFolderIsNamed() {
+    QTemporaryDir dir;
+    QFile blocker(dir.path() + "/Videos");
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    SaveSettings rules = m_window->settingsDialog()->savePanel()->saveSettings();
+    rules.video.folder = dir.path() + "/Videos";
+    m_window->settingsDialog()->savePanel()->setSaveSettings(rules);
+    QString text;
+    DialogScript script({on<OxMessageBox>([&](OxMessageBox* box) {
+      text = box->findChild<QLabel*>()->text();
+      clickBox(box, kMsgOk);
+    })});
+    QCOMPARE(m_window->getSaveFilePath(kMediumVideo), QString());
+    QCOMPARE(script.done, 1);
+    QVERIFY2(text.startsWith("Failed to make path"), qPrintable(text));
+    QVERIFY2(text.contains(QDir::toNativeSeparators(dir.path() + "/Videos")), qPrintable(text));
   }
 
   // The save dialog names its types; none of its entries is blank.
@@ -272,6 +325,33 @@ class FileCommandsTest : public QObject {
     // Sized by the language list: 21 lines of the font, 7/2 wide and 5/2 high.
     const int p = 21 * QFontMetrics(QApplication::font()).height();
     QCOMPARE(dialog->size(), QSize(p * 7 / 2, p * 5 / 2));
+  }
+
+  // Pens changed in the settings reach the views already open: a point
+  // drawn there afterwards takes them.
+  void changedPensReachOpenViews() {
+    auto* view = new OxImageView(false);
+    m_window->addView(view, "open", 100, 80, 0.0, true);
+    view->setImage(QImage(100, 80, QImage::Format_RGB888));
+    DialogScript accept({on<OxSetDlg>([](OxSetDlg* d) {
+      QList<ShapePen> pens = d->shapePanel()->defaultPens();
+      pens[kShapePoint].width = 12;
+      pens[kShapePoint].color = QColor(Qt::cyan);
+      d->shapePanel()->setDefaultPens(pens);
+      d->accept();
+    })});
+    m_window->onSetting();
+    QCOMPARE(m_window->settings().defaultPens.at(kShapePoint).width, 12);
+    OxMeasureManager* manager = view->measureManager();
+    manager->setTool(kToolPoint);
+    const QPointF at(30, 20);
+    QMouseEvent press(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    manager->mousePressEvent(&press, at);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    manager->mouseReleaseEvent(&release, at);
+    QCOMPARE(manager->shapes().size(), 1);
+    QCOMPARE(manager->shapes().first()->penWidth, 12);
+    QCOMPARE(manager->shapes().first()->penColor, QColor(Qt::cyan));
   }
 
   void optionPageKeepsTheFixedColumnsAndIgnoresWrongLists() {

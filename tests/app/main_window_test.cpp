@@ -23,6 +23,7 @@
 #include "test_view.h"
 #include "views/calibration_dialog.h"
 #include "views/image_view.h"
+#include "views/live_view.h"
 #include "views/measure_bar.h"
 #include "views/measure_info.h"
 #include "views/measure_manager.h"
@@ -496,6 +497,21 @@ class MainWindowTest : public QObject {
     history->undo();
     QCOMPARE(save->isEnabled(), follows ? false : saveBefore);
     QCOMPARE(window().tabWidget()->tabText(0), follows ? QString("view") : titleBefore);
+  }
+
+  // Save is offered only for a view with something unsaved: never for the
+  // live picture, for a capture until it is saved.
+  void saveNeedsAModifiedView() {
+    QAction* save = window().toolActions().at(1);
+    auto* capture = new OxImageView(true);
+    window().addView(capture, QString(), 64, 48, 0.0, true);
+    QVERIFY(save->isEnabled());
+    auto* live = new OxVideoView;
+    window().addView(live, "Live[cam]", 64, 48, 0.0, true);
+    QVERIFY(!live->isModified());
+    QVERIFY(!save->isEnabled());
+    window().tabWidget()->setCurrentIndex(0);
+    QVERIFY(save->isEnabled());
   }
 
   // A histogram's picture replaces a still image's, never another view's.

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "camera/ucamera/model_record.h"
 #include "camera/ucamera/ucamera.h"
 #include "common/sdk_table.h"
 #include "common/settings_store.h"
@@ -21,6 +22,7 @@ constexpr uint16_t kColourModel = 0x110F;
 constexpr uint16_t kTriggerModel = 0x12E4;  // ATR3CMOS24500KPC, with a software trigger
 // U3CMOS06290KMA: its board runs a loop trigger by leaving trigger mode.
 constexpr uint16_t kLoopModel = 0x1268;
+constexpr uint16_t kIoLineModel = 0x10C6;  // MTR3CMOS02000KMA, with I/O lines
 
 bool hasEvent(const QSignalSpy& spy, int event, int value) {
   for (const QList<QVariant>& args : spy)
@@ -99,6 +101,49 @@ class CameraSimTest : public QObject {
     camera->trigger(kTriggerSingle);
     QTRY_VERIFY_WITH_TIMEOUT(frames > 0, 5000);
     QVERIFY2(camera->getFpsInfo().contains(": 0.0,"), qPrintable(camera->getFpsInfo()));
+  }
+
+  // ATR3CMOS60520KMA offers 4776 x 3168 twice (the board's halving of the
+  // whole frame, and the sensor's binning): the choosers number the two,
+  // and every other size keeps its plain text.
+  void sizesOfferedTwiceAreNumberedInTheChoosers() {
+    vsim_reset();
+    VsimConfig config{};
+    vsim_default_config(0x138C, &config);
+    QVERIFY(vsim_add(&config) > 0);
+    const ModelInfo model = readModelInfo(firstDevice().model);
+    QCOMPARE(OxCamera::resolutionTexts(model.resolutions),
+             (QStringList{"9552 x 6336", "4776 x 3168 (1)", "4776 x 3168 (2)", "3184 x 2112", "2388 x 1584",
+                          "1592 x 1056"}));
+  }
+
+  // Ticking trigger mode on a model with I/O lines starts no sequence: the
+  // rate field neither tells a sequence's progress nor goes on with the
+  // video rate, which no frame of trigger mode has given. A sequence the
+  // user starts tells its progress.
+  void triggerModeTellsProgressOnlyWhileASequenceRuns() {
+    vsim_reset();
+    VsimConfig config{};
+    vsim_default_config(kIoLineModel, &config);
+    config.frameIntervalMs = 5;
+    QVERIFY(vsim_add(&config) > 0);
+    auto camera = openCamera();
+    QVERIFY(camera);
+    QVERIFY(camera->currentParams()[kParamTriggerExpo].enabled);
+    QCOMPARE(camera->currentParams()[kParamTriggerSource].value, int64_t(5));
+    QTRY_VERIFY_WITH_TIMEOUT(camera->frameCount() > 2, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!camera->getFpsInfo().contains(": 0.0,"), 5000);
+    camera->setVideoMode(false);
+    QTest::qWait(50);
+    const QString idle = camera->getFpsInfo();
+    QVERIFY2(!idle.contains(" / "), qPrintable(idle));
+    QVERIFY2(idle.contains(": 0.0,"), qPrintable(idle));
+    camera->trigger(kTriggerSequence);
+    const QString running = camera->getFpsInfo();
+    const QString progress = QString(": 0 / %1, ").arg(camera->currentParams()[kParamTriggerNumber].value);
+    QVERIFY2(running.contains(progress), qPrintable(running));
+    camera->trigger(kTriggerStop);
+    QVERIFY2(!camera->getFpsInfo().contains(" / "), qPrintable(camera->getFpsInfo()));
   }
 
   // Loop takes the camera's own loop trigger (its trigger count is

@@ -124,14 +124,15 @@ class CameraUnitTest : public QObject {
   }
 
   // Frames that come unevenly, or stall, are written by the time they
-  // stood: a late frame fills the gap, early ones wait.
+  // stood: a late frame fills the gap, early ones each still take a file
+  // frame (the file runs ahead until the frames fall behind again).
   void videoClockFollowsTheFrameTimes() {
     OxVideoClock clock;
     clock.start(10, 5000);
-    const QList<QPair<qint64, int>> frames = {{5000, 1}, {5040, 0}, {5100, 1}, {5450, 3},
-                                              {5460, 0}, {5550, 1}, {5600, 1}, {4000, 0}};
+    const QList<QPair<qint64, int>> frames = {{5000, 1}, {5040, 1}, {5100, 1}, {5450, 2},
+                                              {5460, 1}, {5550, 1}, {5600, 1}, {4000, 1}};
     for (const auto& f : frames) QCOMPARE(clock.copiesAt(f.first), f.second);
-    QCOMPARE(clock.written(), qint64(7));
+    QCOMPARE(clock.written(), qint64(9));
   }
 
   void frameRateLimitFollowsThePixelCount_data() {

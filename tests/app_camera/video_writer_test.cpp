@@ -89,6 +89,40 @@ class VideoWriterTest : public QObject {
     QVERIFY2(qAbs(found[1].toDouble() - 0.24) < 0.02, qPrintable(found[1]));
   }
 
+  // Frames handed over faster than the encoder takes them all reach the
+  // file, each in a file frame of its own and in their order: 40 frames of
+  // 640 x 480, each of its own grey, stamped 1 ms apart.
+  void framesFasterThanTheEncoderAllReachTheFile() {
+    const QString ffmpeg = QStandardPaths::findExecutable("ffmpeg");
+    if (ffmpeg.isEmpty()) QSKIP("ffmpeg is not installed (scripts/install-deps.sh brings it)");
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/fast.mp4";
+    const int width = 640, height = 480, frames = 40;
+    void* video = Palvo_OpenVideo(width, height, 25, 10000000, 100, path.toUtf8().constData(), 0);
+    QVERIFY(video);
+    std::vector<uint8_t> frame(size_t(width) * 3 * height);
+    for (int i = 0; i < frames; ++i) {
+      std::fill(frame.begin(), frame.end(), uint8_t(20 + i * 5));
+      QCOMPARE(Palvo_WriteVideo(video, frame.data(), i), 0);
+    }
+    Palvo_CloseVideo(video);
+    QCOMPARE(probe(path), QString("640,480,%1").arg(frames));
+    // The file decoded to grey levels at a size small enough to read.
+    QProcess p;
+    p.start(ffmpeg, {"-v", "error", "-i", path, "-vf", "scale=8:8", "-f", "rawvideo", "-pix_fmt", "gray", "-"});
+    QVERIFY(p.waitForFinished(-1));
+    QCOMPARE(p.exitCode(), 0);
+    const QByteArray pixels = p.readAllStandardOutput();
+    QCOMPARE(pixels.size(), frames * 64);
+    // Each file frame a step greyer than the one before (the decoder
+    // stretches the levels a little): none repeats one left out.
+    for (int i = 1; i < frames; ++i) {
+      const int before = uchar(pixels[(i - 1) * 64 + 27]), now = uchar(pixels[i * 64 + 27]);
+      QVERIFY2(now - before >= 3,
+               qPrintable(QString("file frame %1 shows grey %2 after %3").arg(i).arg(now).arg(before)));
+    }
+  }
+
   void whatCannotBeWrittenIsRefused() {
     QTemporaryDir dir;
     const QByteArray path = (dir.path() + "/x.mp4").toUtf8();

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImageReader>
 #include <QProcess>
 #include <QPushButton>
@@ -26,6 +27,7 @@
 #include "common/settings_store.h"
 #include "ctrlpanel/ctrl_panel.h"
 #include "panels/capture_panel.h"
+#include "panels/exposure_panel.h"
 #include "shell/auto_capture_dialog.h"
 #include "shell/main_window.h"
 #include "shell/save_panel.h"
@@ -146,8 +148,8 @@ class CaptureFilesTest : public QObject {
 
   // Two recordings give two files that ffprobe reads with every written
   // frame at the camera's size. A file holds as many frames as its clock
-  // moved on while recording, not one per frame that came, so it plays as
-  // long as the recording took. The status line names each file once it is
+  // moved on while recording, and one at least for each frame that came.
+  // The status line names each file once it is
   // written, and not while the next one records.
   void recordingTwiceWritesFilesAPlayerReads() {
     const QString ffprobe = QStandardPaths::findExecutable("ffprobe");
@@ -187,6 +189,69 @@ class CaptureFilesTest : public QObject {
       QCOMPARE(probe.exitCode(), 0);
       QCOMPARE(QString(probe.readAllStandardOutput()).trimmed(), QString("%1,%2").arg(size).arg(counts[run]));
     }
+  }
+
+  // At 640 x 480 and 7.5 ms the camera runs faster than at its full size,
+  // and unevenly as the frames reach the GUI thread: still every frame that
+  // came while recording is in the file (a file frame of its own at least),
+  // and the file plays no shorter than the recording took. The writer
+  // counts its file frames as the application does.
+  void everyFrameThatCameIsInTheRecording() {
+    const QString ffprobe = QStandardPaths::findExecutable("ffprobe");
+    if (ffprobe.isEmpty()) QSKIP("ffprobe is not installed (scripts/install-deps.sh brings it)");
+    m_window->settingsDialog()->savePanel()->setSaveSettings(rulesInto(folder("small")));
+    host()->expPanel()->setAutoExposure(false);
+    camera()->setExposureTime(7500);
+    uint32_t from = camera()->frameCount();
+    QTRY_VERIFY_WITH_TIMEOUT(camera()->frameCount() > from + 20, 10000);
+    // The smaller size is chosen and recorded at once, as a user does: the
+    // frames come twice as fast as a moment before.
+    host()->capturePanel()->setPreviewResolutionIndex(1);
+    QTRY_COMPARE_WITH_TIMEOUT(camera()->frameHeader().width, 640, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(camera()->frameCount() > 10, 10000);
+    int came = 0;
+    QElapsedTimer clock;
+    qint64 firstMs = -1, lastMs = -1;
+    QObject scope;
+    connect(camera(), &OxCamera::frameReady, &scope, [&] {
+      if (!camera()->isRecording()) return;
+      lastMs = clock.elapsed();
+      if (firstMs < 0) firstMs = lastMs;
+      ++came;
+    });
+    clock.start();
+    host()->capturePanel()->recordButton()->click();
+    QVERIFY(camera()->isRecording());
+    QTRY_VERIFY_WITH_TIMEOUT(came >= 150, 30000);
+    host()->capturePanel()->recordButton()->click();
+    // From the first recorded frame to the last, which shows for a file
+    // frame of its own.
+    const double heldS = double(lastMs - firstMs) / 1000.0;
+    QVERIFY(!camera()->isRecording());
+    host()->capturePanel()->setPreviewResolutionIndex(0);
+    QProcess probe;
+    probe.start(ffprobe, {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
+                          "stream=nb_read_frames,r_frame_rate:format=duration", "-of", "default=nw=1",
+                          folder("small") + "/rec0001.mp4"});
+    QVERIFY(probe.waitForFinished(-1));
+    QCOMPARE(probe.exitCode(), 0);
+    QMap<QString, QString> file;
+    for (const QString& line : QString(probe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
+      file.insert(line.section('=', 0, 0), line.section('=', 1).trimmed());
+    const int frames = file.value("nb_read_frames").toInt();
+    const double playsS = file.value("duration").toDouble();
+    const QString figures = QString("%1 frames came in %2 s; the file holds %3 frames at %4 fps, %5 s")
+                                .arg(came)
+                                .arg(heldS)
+                                .arg(frames)
+                                .arg(file.value("r_frame_rate"))
+                                .arg(playsS);
+    qInfo("%s", qPrintable(figures));
+    QVERIFY2(frames >= came, qPrintable(figures));
+    QCOMPARE(qint64(frames), camera()->videoFramesWritten());
+    const int rate = file.value("r_frame_rate").section('/', 0, 0).toInt();
+    QVERIFY(rate >= 1);
+    QVERIFY2(playsS >= heldS, qPrintable(figures));
   }
 
   // A run of 3 images every 7 s: three files at 7, 14 and 21 s of the

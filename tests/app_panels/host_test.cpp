@@ -8,9 +8,11 @@
 #include <memory>
 #include <vector>
 
+#include <QRadioButton>
 #include <QSlider>
 #include "../app/dialog_answer.h"
 #include "camera/camera.h"
+#include "camera/palvo/ncamera.h"
 #include "camera/ucamera/ucamera.h"
 #include "common/dpi.h"
 #include "common/lang.h"
@@ -22,12 +24,14 @@
 #include "measure/shape_factory.h"
 #include "panels/black_panels.h"
 #include "panels/capture_panel.h"
+#include "panels/exposure_panel.h"
 #include "panels/mode_panels.h"
 #include "panels/wb_panel.h"
 #include "shell/frame_widgets.h"
 #include "shell/main_window.h"
 #include "shell/tab_widget.h"
 #include "support/tree_paths.h"
+#include "views/aux_rect.h"
 #include "views/image_view.h"
 #include "views/live_canvas.h"
 #include "views/live_view.h"
@@ -91,6 +95,7 @@ class HostTest : public QObject {
     DialogAnswerer no({kMsgNo, kMsgNo});
     m_window->close();
     m_window.reset();
+    qunsetenv("PALVO_SIM");
   }
 
   void listShowsTheCatalogueNames() {
@@ -421,6 +426,67 @@ class HostTest : public QObject {
     QVERIFY(panels.contains(static_cast<OxPanel*>(host()->bbPanel())));
     QVERIFY(host()->bbPanel()->row(OxBBPanel::kRed).slider->isHidden());
     QVERIFY(!host()->bbPanel()->row(OxBBPanel::kGray).slider->isHidden());
+  }
+
+  // A camera of the second library whose device has red, green and blue
+  // gains and a balance region gets the panel with those controls, and
+  // they reach the camera; the temperature panel is not laid out.
+  void secondLibraryCameraGetsItsBalancePanel() {
+    // The simulated device answers only while the second library lists it.
+    qputenv("PALVO_SIM", "1");
+    m_window = std::make_unique<MainWindow>();
+    int index = -1;
+    const QList<OXCamList> list = host()->camListPanel()->cameras();
+    for (int i = 0; i < list.size(); ++i)
+      if (list[i].kind == kCameraSecondLib) index = i;
+    QVERIFY(index >= 0);
+    host()->camListPanel()->onCamClicked(index);
+    auto* camera = qobject_cast<OxNCamera*>(host()->camera());
+    QVERIFY(camera);
+    QVERIFY(camera->isColor());
+    auto* wb = qobject_cast<OxROIWBPanel*>(host()->wbPanel());
+    QVERIFY2(wb, host()->wbPanel()->metaObject()->className());
+    QVERIFY(qobject_cast<OxNExpPanel*>(host()->expPanel()));
+    QVERIFY(!host()->expPanel()->expTimeInMs);
+    const QList<OxPanel*> panels = host()->layoutPanels();
+    QVERIFY(panels.contains(static_cast<OxPanel*>(wb)));
+    for (OxPanel* panel : host()->allPanels())
+      if (panel != wb && qobject_cast<OxWBPanel*>(panel)) QVERIFY(!panels.contains(panel));
+    // Manual mode frees the gains, which the camera takes.
+    wb->modeButton(OxGainWBPanel::kManual)->click();
+    QCOMPARE(int(camera->currentParams()[kParamAutoWb].value), 0);
+    QVERIFY(wb->gainRow(0).slider->isEnabled());
+    wb->gainRow(0).slider->setValue(17);
+    QCOMPARE(int(camera->currentParams()[kParamWbRed].value), 17);
+    wb->gainRow(2).slider->setValue(200);
+    QCOMPARE(int(camera->currentParams()[kParamWbBlue].value), 200);
+    // The region mode shows the balance's region while the panel is open.
+    if (wb->isGroupBoxHidden()) wb->hideGroupBox();
+    wb->modeButton(OxGainWBPanel::kRegion)->click();
+    QCOMPARE(int(camera->currentParams()[kParamAutoWb].value), 2);
+    auto* live = qobject_cast<OxVideoView*>(m_window->videoView());
+    QVERIFY(live);
+    QVERIFY(!live->canvas()->auxRect(kAuxRectWhiteBalance)->isHidden());
+    wb->modeButton(OxGainWBPanel::kManual)->click();
+    QVERIFY(live->canvas()->auxRect(kAuxRectWhiteBalance)->isHidden());
+  }
+
+  // The area the black balance measures shows on the live view while its
+  // panel is open, and goes when the panel is collapsed.
+  void blackBalanceRegionFollowsItsPanel() {
+    openCamera("UCMOS01200KPA");
+    QVERIFY(host()->camera());
+    auto* live = qobject_cast<OxVideoView*>(m_window->videoView());
+    QVERIFY(live);
+    OxAuxRect* rect = live->canvas()->auxRect(kAuxRectBlackBalance);
+    QVERIFY(rect);
+    QVERIFY(host()->bbPanel()->isGroupBoxHidden());
+    QVERIFY(rect->isHidden());
+    host()->bbPanel()->hideGroupBox();
+    QTRY_VERIFY(!rect->isHidden());
+    QVERIFY(!rect->rect().isEmpty());
+    host()->bbPanel()->hideGroupBox();
+    QTRY_VERIFY(rect->isHidden());
   }
 
   // A stored resolution is the one the camera streams at, on the first open

@@ -1,6 +1,6 @@
 // Recording from simulated cameras of many megapixels through the main
-// window: the file a player decodes plays as long as the recording took, a
-// frame for each period of its rate, from no more frames than came, while
+// window: the file a player decodes plays no shorter than the recording
+// took, a frame for each period of its rate, every frame that came, while
 // the live view and the status bar's record counter go on; a frame size the
 // video format cannot hold is refused before anything is written, with the
 // sizes that can be recorded.
@@ -101,12 +101,14 @@ class RecordingTest : public QObject {
     m_dir.reset();
   }
 
-  // The encoder of 24-megapixel frames is slower than the camera: frames it
-  // has no time for are left out, and the ones it takes keep their times,
-  // each shown until the next one's, so the file of one whole rate plays as
-  // long as the recording took (within one frame of the file's rate: from
-  // the first recorded frame, which came after the press, to the last). The
-  // writer may finish the file after the stop: the test waits for it.
+  // Every frame that came gets a file frame of its own at least, and keeps
+  // its time, shown until the next one's: the file of one whole rate plays
+  // no shorter than the recording took (from the first recorded frame,
+  // which came after the press, to the last). Its rate is the camera's
+  // average since streaming began, truncated, which counts the slow start
+  // of 24-megapixel frames: the file may run ahead of the recording's time,
+  // and play longer. The writer may finish the file after the stop: the
+  // test waits for it.
   void aLargeCameraRecordsAsLongAsItTook() {
     QVERIFY(openCamera(kLarge));
     QCOMPARE(camera()->frameHeader().width, 6064);
@@ -131,8 +133,8 @@ class RecordingTest : public QObject {
     recordButton()->click();
     QVERIFY(!camera()->isRecording());
     // The file frames the frames that came stand for by their time stamps
-    // (more than one where the camera fell behind the file's rate, none for
-    // one in a file frame already covered).
+    // (more than one where the camera fell behind the file's rate, one for
+    // each that came sooner).
     const qint64 owed = camera()->videoFramesWritten();
     QVERIFY2(owed >= 2, qPrintable(QString("%1 file frames for %2 frames").arg(owed).arg(delivered)));
 
@@ -149,12 +151,13 @@ class RecordingTest : public QObject {
     const double fromFirst = double(stoppedMs - firstMs) / 1000.0;
     const double fromPress = double(stoppedMs - pressedMs) / 1000.0;
     QVERIFY2(
-        plays >= fromFirst - period && plays <= fromPress + period,
+        plays >= fromFirst - period,
         qPrintable(
             QString("plays %1 s, recorded %2 s (%3 s from the first frame)").arg(plays).arg(fromPress).arg(fromFirst)));
     // The file holds a frame for each of its rate's periods: those the
-    // recorded frames stand for, whatever the encoder left out.
+    // recorded frames stand for, one at least for each frame that came.
     const int frames = file.value("nb_read_frames").toInt();
+    QVERIFY2(frames >= delivered, qPrintable(QString("%1 file frames for %2 frames").arg(frames).arg(delivered)));
     QCOMPARE(frames, qRound(plays * fileRate));
     QCOMPARE(qint64(frames), owed);
   }

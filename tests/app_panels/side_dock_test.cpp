@@ -4,11 +4,13 @@
 // opened while either is shown, and the dock and the bar are never shown
 // together.
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QDockWidget>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "../app/dialog_answer.h"
@@ -91,6 +93,27 @@ class SideDockTest : public QObject {
     QVERIFY(bar()->isHidden());
     verifyBarFollowsPanels();
     QVERIFY(host()->layoutPanels().last()->isVisible());
+  }
+
+  // F8 snaps with the panels on the bar, their buttons out of sight, as it
+  // does with the panels in the dock (once a press, either way).
+  void snapKeyWorksInSideBarMode() {
+    host()->camListPanel()->onCamClicked(0);
+    QVERIFY(host()->camera());
+    QTRY_VERIFY_WITH_TIMEOUT(host()->camera()->frameCount() > 2, 10000);
+    QSignalSpy captured(host()->camera(), &OxCamera::imageCaptured);
+    QApplication::setActiveWindow(m_window.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    m_window->onHideSideDocks();
+    QVERIFY(!host()->capturePanel()->captureButton()->isVisible());
+    QTest::keyClick(m_window.get(), Qt::Key_F8);
+    QTRY_COMPARE_WITH_TIMEOUT(captured.count(), 1, 10000);
+    bar()->onHide();
+    QVERIFY(host()->capturePanel()->captureButton()->isVisible());
+    QTest::keyClick(m_window.get(), Qt::Key_F8);
+    QTRY_COMPARE_WITH_TIMEOUT(captured.count(), 2, 10000);
+    QTest::qWait(200);
+    QCOMPARE(captured.count(), 2);
   }
 
   // Before a camera is open the dock offers the camera list and the

@@ -148,9 +148,9 @@ void OxNCamera::put(int id, int entry, eEvent event, int value) {
   if (event >= 0) emit sendEvent(event, value);
 }
 
-void OxNCamera::setAutoWhiteBalance(bool on) {
-  if (!m_handle || m_current[kParamAutoWb].value == on) return;
-  put(12, kParamAutoWb, kEvtAutoWb, on);
+void OxNCamera::setAutoWhiteBalance(int mode) {
+  if (!m_handle || m_current[kParamAutoWb].value == mode) return;
+  put(12, kParamAutoWb, kEvtAutoWb, mode);
   emit auxRectChanged();
 }
 

@@ -38,7 +38,7 @@ class OxNCamera : public OxCamera {
   void setExposureGain(int v) override { put(2, kParamExpoGain, kEvtExpoGain, v); }
   void setAutoExposure(bool on) override { put(11, kParamAutoExpo, eEvent(-1), on); }
   void setLowLightCompensation(bool on) override { put(17, kParamExpoComp, eEvent(-1), on); }
-  void setAutoWhiteBalance(bool on) override;
+  void setAutoWhiteBalance(int mode) override;
   void whiteBalanceOnce() override;
   void setColourTemperature(int v) override;
   void setTint(int v) override { put(5, kParamWbTint, kEvtWbTint, v); }

@@ -22,7 +22,8 @@ bool OxUCamera::isSoftwareSource() const {
 
 QString OxUCamera::getFpsInfo() const {
   QString text = OxCamera::getFpsInfo();
-  if (m_triggerKind != kTriggerSequence || !isSoftwareSource()) return text;
+  const bool running = m_sequenceStarted && m_triggerFrames < uint32_t(m_current[kParamTriggerNumber].value);
+  if (m_triggerKind != kTriggerSequence || !running || !isSoftwareSource()) return text;
   const int colon = text.indexOf(':');
   if (colon < 0) return text;
   const QString progress = QString("%1 / %2, ").arg(m_triggerFrames).arg(m_current[kParamTriggerNumber].value);
@@ -213,7 +214,7 @@ void OxUCamera::onImageReady() {
   }
   m_frameCount = total;
   ++m_pulled;
-  noteFrameArrival();
+  noteFrameArrival(m_pulled);
   applyDarkField(m_frame);
   if (m_recording) writeVideoFrame(m_frame);
   pulledToTopDownRgb(m_frame, int(width), int(height));

@@ -164,6 +164,9 @@ class OxUCamera : public OxCamera {
   bool m_triggerMode = false;
   int m_triggerKind = kTriggerStop;
   uint32_t m_triggerFrames = 0;
+  // A sequence the user started (trigger kind 2 also stands for the
+  // external trigger armed with trigger mode, when none runs).
+  bool m_sequenceStarted = false;
   // The pace of the frames of the current trigger run: the library's rate
   // counts the gap before a lone triggered frame as its period.
   OxRecentRate m_triggerRate;

@@ -21,6 +21,7 @@ void OxUCamera::stopTriggerTimer() {
 void OxUCamera::armExternalTrigger() {
   if (!m_model.ioLines || !m_model.has(NX_MODEL_FLAG_TRIGGER_EXTERNAL)) return;
   m_triggerKind = kTriggerSequence;
+  m_sequenceStarted = false;
   sdkCall<kSlotIoControl>(m_handle, 0u, kIoTriggerSource, int(m_current[kParamTriggerSource].value), nullptr);
   sdkCall<kSlotIoControl>(m_handle, 0u, kIoBurstCount, int(m_current[kParamTriggerNumber].value), nullptr);
   sdkCall<kSlotPutExpoTime>(m_handle, unsigned(m_current[kParamTriggerExpo].value));
@@ -38,6 +39,9 @@ void OxUCamera::setVideoMode(bool videoMode) {
   }
   putOption(NX_OPTION_FRAMERATE, 0);
   sdkCall<kSlotPutAutoExpoEnable>(m_handle, 0);
+  // Trigger mode's rate is that of its own frames: none have come yet.
+  m_triggerRate = OxRecentRate();
+  m_displayFps = 0.0f;
   const bool software =
       m_model.ioLines ? !m_model.has(NX_MODEL_FLAG_TRIGGER_EXTERNAL) : m_current[kParamTriggerSource].value == 0;
   putOption(NX_OPTION_TRIGGER, software ? 1 : 2);
@@ -48,6 +52,7 @@ void OxUCamera::setVideoMode(bool videoMode) {
 void OxUCamera::trigger(eTriggerType type) {
   if (!triggerReady() || !m_current[kParamTriggerExpo].value || !m_triggerMode) return;
   m_triggerKind = type;
+  m_sequenceStarted = type == kTriggerSequence;
   m_triggerRate = OxRecentRate();
   stopTriggerTimer();
   if (type == kTriggerStop) {
@@ -88,6 +93,7 @@ void OxUCamera::setTriggerSource(int source) {
     putOption(NX_OPTION_TRIGGER, source != 0 ? 2 : 1);
   } else if (option(NX_OPTION_TRIGGER, 0) == 2) {
     m_triggerKind = kTriggerSequence;
+    m_sequenceStarted = false;
     sdkCall<kSlotIoControl>(m_handle, 0u, kIoTriggerSource, source, nullptr);
   }
 }

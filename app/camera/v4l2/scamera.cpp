@@ -378,12 +378,14 @@ void OxSCamera::setAutoExposure(bool on) {
   m_current[kParamAutoExpo].value = on;
 }
 
-void OxSCamera::setAutoWhiteBalance(bool on) {
+void OxSCamera::setAutoWhiteBalance(int mode) {
+  const bool on = mode != 0;
   if (!m_device) return;
   m_device->setAutoWB(on);
-  m_current[kParamAutoWb].value = on;
+  // The panel keeps the mode chosen, the region one included.
+  m_current[kParamAutoWb].value = mode;
   emit auxRectChanged();
-  emit sendEvent(kEvtAutoWb, on);
+  emit sendEvent(kEvtAutoWb, mode);
 }
 
 void OxSCamera::whiteBalanceOnce() {

@@ -25,6 +25,7 @@ class OxSCamera : public OxCamera {
   bool isColor() const override { return m_device && m_device->isColor(); }
   bool hasWBRoi() const override { return m_device && m_device->typeCode() == 6; }
   bool hasAERoi() const override { return m_device && m_device->hasModel(); }
+  bool hasSensorControl() const override { return m_device && m_device->hasModel(); }
   void snap(bool on) override;
   void close() override;
   void applyParams(ParamsCfg* cfg) override;
@@ -40,7 +41,7 @@ class OxSCamera : public OxCamera {
   void setExposureTarget(int value) override;
   void setExposureGain(int value) override;
   void setAutoExposure(bool on) override;
-  void setAutoWhiteBalance(bool on) override;
+  void setAutoWhiteBalance(int mode) override;
   void whiteBalanceOnce() override;
   void setColourTemperature(int value) override;
   void setWhiteBalanceRed(int value) override;
