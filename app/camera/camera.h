@@ -320,9 +320,8 @@ class OxCamera : public QObject {
   // Runs a pulled frame (bottom-up, blue first) through the dark field.
   void applyDarkField(uchar* frame);
   void dropDarkField();
-  // Counts a frame into the rate a recording is written at: `pulled` frames
-  // since streaming (re)started.
-  void noteFrameArrival(uint32_t pulled);
+  // Counts a frame into the rate a recording is written at.
+  void noteFrameArrival();
 
   uchar* m_frame = nullptr;
   FrameHeader m_header;
@@ -331,8 +330,7 @@ class OxCamera : public QObject {
   QElapsedTimer m_frameClock;
   uint32_t m_frameCount = 0;
   float m_displayFps = 25.0f;
-  // Frames a second since streaming (re)started, what a file is opened at.
-  double m_recordingFps = 0.0;
+  OxRecentRate m_recentRate;
   OxVideoClock m_videoClock;
   int m_videoFps = 1;
   bool m_videoClockStarted = false;

@@ -8,7 +8,7 @@ void OxCamera::showLiveFrame(const uchar* frame, int width, int height) {
   ++m_frameCount;
   const qint64 ms = m_frameClock.isValid() ? m_frameClock.elapsed() : 0;
   if (ms > 0) m_displayFps = float(m_frameCount) * 1000.0f / float(ms);
-  noteFrameArrival(m_frameCount);
+  noteFrameArrival();
   emit frameReady(frame, width, height);
   // Receivers may open modal dialogs in which a removal closes this camera.
   QPointer<OxCamera> self(this);

@@ -38,13 +38,16 @@ void OxCamera::startRecord(int width, int height) {
   }
   const QString path = getRecordFilePath();
   if (path.isEmpty()) return;
-  // The file's rate is the average since streaming began, truncated; a
-  // camera slower than a frame a second gets a file of one (no file has
-  // none), its frames placed by their times.
-  int fps = 1;
+  // The file's rate follows the pace the frames come at now, rounded up, so
+  // that each frame has a file frame of its own and the file plays as long
+  // as the recording took. The average since streaming began would count
+  // the start-up: a large camera's slow first frames gave a file of one
+  // frame a second that played many times longer than it was held.
+  int fps = 0;
   {
     std::lock_guard<std::mutex> lock(m_recordMutex);
-    fps = qMax(1, int(m_recordingFps));
+    const qint64 ms = m_frameClock.isValid() ? m_frameClock.elapsed() : 0;
+    fps = m_recentRate.fileRate(ms > 0 ? double(m_frameCount) * 1000.0 / double(ms) : 0.0);
   }
   void* video = sdkCall<kSlotPalvoOpenVideo>(width, height, fps, 10000000, 100, path.toUtf8().constData(), 0);
   if (!video) {
@@ -64,10 +67,9 @@ void OxCamera::startRecord(int width, int height) {
   m_recordFile = path;
 }
 
-void OxCamera::noteFrameArrival(uint32_t pulled) {
-  const qint64 ms = m_frameClock.isValid() ? m_frameClock.elapsed() : 0;
+void OxCamera::noteFrameArrival() {
   std::lock_guard<std::mutex> lock(m_recordMutex);
-  m_recordingFps = ms > 0 ? double(pulled) * 1000.0 / double(ms) : 0.0;
+  m_recentRate.frameArrived(m_frameClock.isValid() ? m_frameClock.elapsed() : 0);
 }
 
 // A file that cannot be opened at this size, while other resolutions of the

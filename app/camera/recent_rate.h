@@ -1,7 +1,8 @@
 #pragma once
-// The pace the frames come at lately: the rate of the last frames, not the
-// average since the camera opened, which counts the start-up and any
-// earlier, slower settings (what trigger mode shows as its rate).
+// The frame rate a video file is opened with follows the pace the frames
+// come at while recording: the pace of the last frames, not the average
+// since the camera opened, which counts the start-up and any earlier,
+// slower settings.
 
 #include <QtGlobal>
 #include <cmath>

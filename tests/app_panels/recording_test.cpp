@@ -1,6 +1,6 @@
 // Recording from simulated cameras of many megapixels through the main
-// window: the file a player decodes plays no shorter than the recording
-// took, a frame for each period of its rate, every frame that came, while
+// window: the file a player decodes plays as long as the recording took, a
+// frame for each period of its rate, every frame the encoder had room for, while
 // the live view and the status bar's record counter go on; a frame size the
 // video format cannot hold is refused before anything is written, with the
 // sizes that can be recorded.
@@ -101,14 +101,12 @@ class RecordingTest : public QObject {
     m_dir.reset();
   }
 
-  // Every frame that came gets a file frame of its own at least, and keeps
-  // its time, shown until the next one's: the file of one whole rate plays
-  // no shorter than the recording took (from the first recorded frame,
-  // which came after the press, to the last). Its rate is the camera's
-  // average since streaming began, truncated, which counts the slow start
-  // of 24-megapixel frames: the file may run ahead of the recording's time,
-  // and play longer. The writer may finish the file after the stop: the
-  // test waits for it.
+  // Every frame that came is handed to the writer and keeps its time, shown
+  // until the next one's; the file's rate is the pace rounded up, so the
+  // file of one whole rate plays as long as the recording took (within one
+  // frame of the file's rate: from the first recorded frame, which came
+  // after the press, to the last). The writer may finish the file after the
+  // stop: the test waits for it.
   void aLargeCameraRecordsAsLongAsItTook() {
     QVERIFY(openCamera(kLarge));
     QCOMPARE(camera()->frameHeader().width, 6064);
@@ -151,7 +149,7 @@ class RecordingTest : public QObject {
     const double fromFirst = double(stoppedMs - firstMs) / 1000.0;
     const double fromPress = double(stoppedMs - pressedMs) / 1000.0;
     QVERIFY2(
-        plays >= fromFirst - period,
+        plays >= fromFirst - period && plays <= fromPress + period,
         qPrintable(
             QString("plays %1 s, recorded %2 s (%3 s from the first frame)").arg(plays).arg(fromPress).arg(fromFirst)));
     // The file holds a frame for each of its rate's periods: those the

@@ -214,7 +214,7 @@ void OxUCamera::onImageReady() {
   }
   m_frameCount = total;
   ++m_pulled;
-  noteFrameArrival(m_pulled);
+  noteFrameArrival();
   applyDarkField(m_frame);
   if (m_recording) writeVideoFrame(m_frame);
   pulledToTopDownRgb(m_frame, int(width), int(height));
