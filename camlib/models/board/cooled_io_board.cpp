@@ -89,7 +89,7 @@ HRESULT CooledIoBoard::GetTemperature(int16_t* tenths) {
 }
 
 HRESULT CooledIoBoard::GetTecVoltage(uint32_t* voltage) {
-  return d_.tecVoltage ? poweredcooling::ReadTecVoltage(Usb(), voltage) : Usb().CSonyCmos::GetTecVoltage(voltage);
+  return d_.tecVoltage ? poweredcooling::ReadTecVoltage(Usb(), voltage) : E_NOTIMPL;
 }
 
 bool CooledIoBoard::GetWordList(WordList* list) {
