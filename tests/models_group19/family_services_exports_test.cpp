@@ -25,7 +25,7 @@ struct VoltageCase {
 const VoltageCase kVoltageCases[] = {
     {"long readout", 0x1063}, {"first board", 0x124D}, {"first 9568 board", 0x12E0}, {"bridged 1291", 0x13AF},
     {"later cooled", 0x1473}, {"I/O board", 0x1507},   {"bridged bulk", 0x15CE},     {"stepped bulk list", 0x12A9},
-    {"3840 at 24", 0x1447},   {"294A reset", 0x1437},  {"auto-focus 1291", 0x1529},
+    {"3840 at 24", 0x1447},   {"294A reset", 0x1437},  {"auto-focus 1291", 0x1529},  {"cooled I/O board", 0x1420},
 };
 
 TEST(FamilyServicesExports, TecVoltageAnswersOnEveryBoard) {
