@@ -283,6 +283,9 @@ constexpr void ApplyCooling(Cooling kind, Config& c) {
   c.coolingRegisters[1] = first ? 0x2700 : 0x4200;
   c.coolingRegisters[2] = first ? 0x2600 : 0x4300;
   c.coolingWakes = first ? 1 : 0;
+  // The first board's drive reads where the Sony family reads the cooler's
+  // voltage from revision 256 on.
+  if (first) c.tecVoltageRegister = 0x4600;
   if (kind != Cooling::kIoBoard) return;
   c.fanRegisters[0] = 0x4900;
   c.fanRegisters[1] = 0x4A00;

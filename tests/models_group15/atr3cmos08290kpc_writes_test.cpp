@@ -268,6 +268,22 @@ const bool kAdded = AddCases({
              {"tail", {StillResolution(1, 1, 0)}, {S(0x3000, 0), B(0x0A00, 0xFFFF)}, Match::Ending}})}},
 });
 
+// The fan is the Sony family's: 20 ms, then any level runs it (0xB000 = 0);
+// level 0 powers the cooling down: the power switch 0x2700 = 0 (20 ms
+// before, 100 ms after), then 20 ms, 0xE000 = 0, 20 ms, 0xF000 = 0.
+const bool kFanAdded = AddCases({
+    {kSuite,
+     "Fan",
+     {Lists(kUsb3, Started(),
+            {
+                {"on", {Fan(1)}, {P(20), B(0xB000, 0)}},
+                {"level 3", {Fan(3)}, {P(20), B(0xB000, 0)}},
+                {"off", {Fan(0)}, {P(20), P(20), B(0x2700, 0), P(100), P(20), B(0xE000, 0), P(20), B(0xF000, 0)}},
+                // A refused power switch is the result; the steps stay unsent.
+                {"off, power refused", {FailWrites(0x2700, 1), Returns(kFailed, Fan(0))}, {}},
+            })}},
+});
+
 const bool kRegions = AddRegions({
     {kSuite,
      "Regions",

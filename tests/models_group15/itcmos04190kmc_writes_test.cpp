@@ -189,6 +189,17 @@ const bool kAdded = AddCases({
 });
 
 // Columns to 8, rows to 4, at least 264 x 32.
+// Without frame-memory slots the board takes the family's real-time
+// switch: 0xB000 = the flag.
+const bool kRealtimeAdded = AddCases({
+    {kSuite,
+     "Realtime",
+     {{kUsb3,
+       Started(),
+       {{"on", {Realtime(1)}, {B(0xB000, 1)}}, {"off", {Realtime(0)}, {B(0xB000, 0)}}},
+       Reader::Lists}}},
+});
+
 const bool kRegions = AddRegions({{kSuite,
                                    "Regions",
                                    {{kUsb3, 0, {0, 0, 0, 0}, {0, 0, 2048, 2048}},

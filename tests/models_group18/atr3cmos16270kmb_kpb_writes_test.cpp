@@ -219,6 +219,21 @@ const bool kCases = AddCases({
 // At resolution 0 and 8 bits: 24-pixel columns, even rows, at least 240 x
 // 240 grown toward the side with more room, all zero the whole 4632 x 3506
 // frame. Binned, only rounded.
+// The cooler's voltage is the Sony family's: from revision 256 a latched
+// read of 0x4600, with the cooler unpowered written 0 twice 1 ms apart
+// first; powered, read at once (a read is two transfers).
+constexpr Row Q(uint16_t reg) { return {'Q', reg, 0}; }
+constexpr Step kAnyTecVoltage = {Op::TecVoltage, 0, 0, 0, 0, Want::Any};
+const bool kTecVoltageAdded = AddCases({
+    {kSuite,
+     "TecVoltage",
+     {{kColour,
+       Started(),
+       {{"unpowered", {kAnyTecVoltage}, {B(0x4600, 0), P(1), B(0x4600, 0), Q(0x4600), Q(0x4600)}}},
+       Reader::Lists},
+      {kMono, Started(), {{"powered", {Tec(1), Clear(), kAnyTecVoltage}, {Q(0x4600), Q(0x4600)}}}, Reader::Lists}}},
+});
+
 const bool kRegions = AddRegions({{kSuite,
                                    "Regions",
                                    {{kMono, 0, {100, 100, 200, 200}, {96, 100, 336, 340}},

@@ -179,8 +179,10 @@ const bool kCases = AddCases({
         {"heat 3", {Heat(3)}, {B(0x4E00, 150), B(0x4D00, 1)}},
         {"heat 6", {Heat(6)}, {B(0x4E00, 350), B(0x4D00, 1)}}}}}},
     // The capability word 1 (no version byte of 56, no flag bit 56); the
-    // FPGA version read from 0xFEFF when asked; no exposure sequencer and
-    // no TEC voltage of their own; the stop closes the gate, 10 ms.
+    // FPGA version read from 0xFEFF when asked; no exposure sequencer of
+    // their own; the TEC voltage the Sony family's (from revision 256 a
+    // latched read of 0x4600: with the cooler unpowered written 0 twice,
+    // 1 ms apart, first); the stop closes the gate, 10 ms.
     {kSuite,
      "Board",
      {{kKpd,
@@ -188,8 +190,21 @@ const bool kCases = AddCases({
        {{"caps", {Caps(1)}, {}},
         {"fpga version", {SetRegister(0xFEFF, 0x0567), ReadFpgaVersion(0x0567)}, {}},
         {"no sequencer", {Returns(kNotImpl, SequencerMode(1))}, {}},
-        {"no tec voltage", {TecVoltage(0x80004001u)}, {}},  // the refusal as the reading's word
+        {"tec voltage unpowered", {TecVoltage(0)}, {B(0x4600, 0), P(1), B(0x4600, 0)}},
         {"stop", {Stop()}, {B(0x0100, 0), P(10)}}}}}},
+});
+
+// The cooler's switch keeps its state in the power switch the family's
+// latched read looks at: powered, the voltage is read at once, the drive
+// in full while the sensor is pulled to its target; switched off by the
+// fan, latched again.
+const bool kTecVoltageAdded = AddCases({
+    {kSuite,
+     "TecVoltage",
+     {{kKmd,
+       StartedAt(2),
+       {{"powered", {Tec(1), TecTarget(-100), Clear(), TecVoltage(60)}, {}},
+        {"after the fan's power-down", {Fan(0), Clear(), TecVoltage(0)}, {B(0x4600, 0), P(1), B(0x4600, 0)}}}}}},
 });
 
 // Rectangles in columns of 16 and rows of 4, at least 256 x 32 in every

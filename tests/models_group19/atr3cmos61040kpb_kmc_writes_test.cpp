@@ -274,6 +274,23 @@ const bool kAdded = AddCases({
     {kSuite, "Caps", {Lists(kColour, StartedAs(1), {{"caps", {Caps(0x1)}, {}}})}},
 });
 
+// The first board keeps the family's real-time switch (0xB000 = the flag)
+// and its cooler voltage: with the cooler unpowered 0x4600 is written 0
+// twice, 1 ms apart, then read (two transfers); powered, read at once.
+constexpr Row Q(uint16_t reg) { return {'Q', reg, 0}; }
+constexpr Step kAnyTecVoltage = {Op::TecVoltage, 0, 0, 0, 0, Want::Any};
+const bool kFamilyAdded = AddCases({
+    {kSuite,
+     "FamilyServices",
+     {Lists(kColour, StartedAs(1),
+            {
+                {"real time", {Realtime(1)}, {B(0xB000, 1)}},
+                {"frame memory", {Realtime(0)}, {B(0xB000, 0)}},
+                {"TEC voltage unpowered", {kAnyTecVoltage}, {B(0x4600, 0), P(1), B(0x4600, 0), Q(0x4600), Q(0x4600)}},
+            }),
+      Lists(kMono, StartedAs(1), {{"mono real time", {Realtime(1)}, {B(0xB000, 1)}}})}},
+});
+
 // The window rule of both revisions: all zero is the whole frame; left
 // and right to 16 columns, top and bottom to 4 rows; at least 96 x 32,
 // grown toward the side with more room.

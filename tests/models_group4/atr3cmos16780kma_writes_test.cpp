@@ -219,6 +219,18 @@ const bool kAdded = AddCases({
 
 // Windows: top and bottom to 4 rows, left and right to 16 columns, all zero
 // the whole frame, at least 128 x 16 grown toward the wider margin.
+// The board computes its timing itself, but its frame memory keeps the
+// family's real-time switch: 0xB000 = the flag.
+const bool kRealtimeAdded = AddCases({
+    {kSuite,
+     "Realtime",
+     {{kPid,
+       At50(),
+       {{"on", {Realtime(1)}, {{'B', 0xB000, 1}}}, {"off", {Realtime(0)}, {{'B', 0xB000, 0}}}},
+       Reader::SonyMarkedPairs},
+      {kGpsPid, At50(), {{"receiver variant", {Realtime(1)}, {{'B', 0xB000, 1}}}}, Reader::SonyMarkedPairs}}},
+});
+
 const bool kRegions = AddRegions({{kSuite,
                                    "Windows",
                                    {

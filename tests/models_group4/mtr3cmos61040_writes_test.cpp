@@ -310,5 +310,17 @@ const bool kAdded = AddCases({
       {kColour, StartedAs(3, NX_PIXELFORMAT_RAW8), {{"caps", {Caps(0x20005)}, {}}}, Reader::Pairs}}},
 });
 
+// The auto-focus board has no frame-slot registers but keeps the family's
+// real-time switch: 0xB000 = the flag.
+const bool kRealtimeAdded = AddCases({
+    {kSuite,
+     "Realtime",
+     {{kMono,
+       StartedAs(0, NX_PIXELFORMAT_RAW8),
+       {{"on", {Realtime(1)}, {B(0xB000, 1)}}, {"off", {Realtime(0)}, {B(0xB000, 0)}}},
+       Reader::Pairs},
+      {kColourUsb2, StartedAs(0, NX_PIXELFORMAT_RAW8), {{"colour on", {Realtime(1)}, {B(0xB000, 1)}}}, Reader::Pairs}}},
+});
+
 }  // namespace mtr3cmos61040_writes_test
 }  // namespace vantrel::test::cases

@@ -233,5 +233,17 @@ const bool kAdded = AddCases({
 });
 // clang-format on
 
+// The board has no real-time switch of its own: the family's, 0xB000 =
+// the flag.
+const bool kRealtimeAdded = AddCases({
+    {kSuite,
+     "Realtime",
+     {{kKma,
+       Started(0),
+       {{"on", {Realtime(1)}, {B(0xB000, 1)}}, {"off", {Realtime(0)}, {B(0xB000, 0)}}},
+       Reader::Lists},
+      {kKmc, Started(0), {{"16-bit form", {Realtime(1)}, {B(0xB000, 1)}}}, Reader::Lists}}},
+});
+
 }  // namespace trained_board_writes_test
 }  // namespace vantrel::test::cases

@@ -57,14 +57,23 @@ int OxUCamera::open() {
   sdkCall<kSlotGetSize>(m_handle, &width, &height);
   allocFrame(width, height);
   putOption(NX_OPTION_FRAMERATE, frameRateLimit(int64_t(width) * height));
+  // The library reports frames from the moment the stream starts, while the
+  // stored settings below are still being applied (a fan switched off takes
+  // a few hundred milliseconds): a report made before the handler is
+  // connected would be dropped, and once every frame buffer waits on a
+  // dropped report the live view stops for good. The handler is connected
+  // first; the reports queue until this returns.
+  connect(this, &OxCamera::eventOccurred, this, &OxUCamera::handleDeviceEvent, Qt::UniqueConnection);
   const HRESULT rc = sdkCall<kSlotStartPullModeWithCallback>(m_handle, &eventCallback, this);
   // A camera that never streamed has taken none of the stored settings.
-  if (rc < 0) m_deviceLost = true;
+  if (rc < 0) {
+    m_deviceLost = true;
+    disconnect(this, &OxCamera::eventOccurred, this, &OxUCamera::handleDeviceEvent);
+  }
   ParamsCfg* cfg = loadParamsCfg();
   const bool pixelFormats = cfg && cfg->entries[kParamPixelFormat].enabled;
   applyParams(cfg);
   if (rc >= 0) resumeStoredResolution();
-  if (rc >= 0) connect(this, &OxCamera::eventOccurred, this, &OxUCamera::handleDeviceEvent, Qt::UniqueConnection);
   loadResolutions();
   loadAuxRects();
   m_frameClock.start();

@@ -29,8 +29,9 @@ class Af6224CameraBoard final : public SteppedBulkListBoard {
   HRESULT Open() override;
   uint32_t Caps(uint32_t) override;
   bool FlushFrameMemory(HRESULT*) override { return false; }
-  // The board keeps no frame count in its memory: nothing to switch.
-  HRESULT SetRealtime(bool) override { return S_OK; }
+  // The board keeps no frame count in its memory, but its frame memory has
+  // the family's real-time switch.
+  HRESULT SetRealtime(bool on) override { return Usb().bWriteReg(ioboard::kRealtime, on ? 1 : 0); }
 
   HRESULT StartStep();
   // Applies the stored trigger mode with the stream held.

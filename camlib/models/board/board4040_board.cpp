@@ -99,7 +99,8 @@ class Board4040 : public Board4040Board {
   // The sample width is the sensor's format switch; the board keeps no
   // frames of its own to let go.
   HRESULT SetHighBitDepth(bool) override { return S_OK; }
-  HRESULT SetRealtime(bool) override { return E_NOTIMPL; }
+  // The frame memory's real-time switch of the family.
+  HRESULT SetRealtime(bool on) override { return cam_.bWriteReg(ioboard::kRealtime, on ? 1 : 0); }
 
   void FrameIs(uint32_t resolution, uint32_t width, uint32_t height) override {
     resolution_ = resolution;

@@ -39,9 +39,13 @@ class BoardCooling {
   enum class Writes : uint8_t { kSingle, kBulk, kSettled, kPaced, kIoLine };
   // A board that `reportsFailures` has its TEC switch return the first
   // failing single write instead of S_OK, the TEC then left unpowered. A
-  // bulk board may take `drivePauseMs` between the TEC drive's records.
-  explicit BoardCooling(Writes writes = Writes::kSingle, bool reportsFailures = false, uint16_t drivePauseMs = 0)
-      : writes_(writes), reports_(reportsFailures), drivePauseMs_(drivePauseMs) {}
+  // bulk board may take `drivePauseMs` between the TEC drive's records. A
+  // board that `keepsSwitch` keeps the TEC's state in the camera's power
+  // switch whatever its writes, so that the family's latched reads (the
+  // TEC voltage) see the cooler powered.
+  explicit BoardCooling(Writes writes = Writes::kSingle, bool reportsFailures = false, uint16_t drivePauseMs = 0,
+                        bool keepsSwitch = false)
+      : writes_(writes), reports_(reportsFailures), keepsSwitch_(keepsSwitch), drivePauseMs_(drivePauseMs) {}
 
   // Off: the TEC powered down. On: its drive set up, then powered. S_OK
   // whatever single writes report (unless the board reports failures); a
@@ -67,7 +71,7 @@ class BoardCooling {
 
  private:
   bool InSwitch() const {
-    return writes_ == Writes::kSettled || writes_ == Writes::kPaced || writes_ == Writes::kIoLine;
+    return keepsSwitch_ || writes_ == Writes::kSettled || writes_ == Writes::kPaced || writes_ == Writes::kIoLine;
   }
   bool Powered(const CUsb& usb) const { return InSwitch() ? usb.powerSwitch != 0 : tecPower_; }
   // The TEC's drive waits for the fan on the settled boards.
@@ -82,6 +86,7 @@ class BoardCooling {
 
   Writes writes_;
   bool reports_;
+  bool keepsSwitch_;
   uint16_t drivePauseMs_;
   bool tecPower_ = false;
 };

@@ -6,6 +6,7 @@
 #include "device/catalogue.h"
 #include "host/clock.h"
 #include "models/core/sensor_rules.h"
+#include "models/sonycmos/sony_cmos.h"
 #include "usb/reg_table.h"
 #include "usb/venreq.h"
 
@@ -198,6 +199,11 @@ void BulkListBoard::FlushAfterSwitch() {
 }
 
 HRESULT BulkListBoard::SetHighBitDepth(bool high) { return usb_.bWriteReg(bulkboard::kHighBitDepth, high ? 1 : 0); }
+
+HRESULT BulkListBoard::GetTecVoltage(uint32_t* voltage) {
+  auto* sony = dynamic_cast<CSonyCmos*>(&usb_);
+  return sony ? sony->CSonyCmos::GetTecVoltage(voltage) : usb_.Cam::GetTecVoltage(voltage);
+}
 
 HRESULT BulkListBoard::SetRealtime(bool on) { return usb_.bWriteReg(bulkboard::kSlots, on ? 0 : slots); }
 

@@ -76,12 +76,13 @@ class BulkListBoard : public Board {
   }
   HRESULT GetFpgaVersion(uint16_t* version) override;
   const BulkListBoardDesc& Desc() const { return d_; }
-  // The bulk-list boards keep neither thermometer nor cooler of their own.
+  // The bulk-list boards keep neither thermometer nor cooler of their own;
+  // the cooler's voltage is the Sony family's read.
   HRESULT GetTemperature(int16_t*) override { return E_NOTIMPL; }
   HRESULT SetTEC(int32_t) override { return E_NOTIMPL; }
   HRESULT SetTECTarget(int32_t) override { return E_NOTIMPL; }
   HRESULT SetFan(int32_t) override { return E_NOTIMPL; }
-  HRESULT GetTecVoltage(uint32_t*) override { return E_NOTIMPL; }
+  HRESULT GetTecVoltage(uint32_t* voltage) override;
 
   // The frame memory pulse (the later board resets the FIFO inside it).
   HRESULT Flush();

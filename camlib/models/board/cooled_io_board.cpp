@@ -35,7 +35,7 @@ CooledIoBoard::CooledIoBoard(CSonyCmos& usb, const SonyBulkSensor& sensor, const
       d_(desc),
       tec_(TecBlockOf(desc)),
       target_(BoardCooling::Writes::kSettled),
-      later_(BoardCooling::Writes::kSingle, true) {}
+      later_(BoardCooling::Writes::kSingle, true, 0, true) {}
 
 HRESULT CooledIoBoard::Open() {
   Io().clockScale = ioMHz_;
@@ -89,7 +89,7 @@ HRESULT CooledIoBoard::GetTemperature(int16_t* tenths) {
 }
 
 HRESULT CooledIoBoard::GetTecVoltage(uint32_t* voltage) {
-  return d_.tecVoltage ? poweredcooling::ReadTecVoltage(Usb(), voltage) : E_NOTIMPL;
+  return d_.tecVoltage ? poweredcooling::ReadTecVoltage(Usb(), voltage) : Usb().CSonyCmos::GetTecVoltage(voltage);
 }
 
 bool CooledIoBoard::GetWordList(WordList* list) {

@@ -63,7 +63,7 @@ class CooledIoBoard : public SteppedBulkListBoard {
   const CooledIoBoardDesc d_;
   const poweredcooling::TecBlock tec_;
   BoardCooling target_;  // the powered cooler's target through a single-precision degree
-  BoardCooling later_;   // the later boards' cooler, fan and heater
+  BoardCooling later_;   // the later boards' cooler, fan and heater, its state in the power switch
 };
 
 }  // namespace vantrel

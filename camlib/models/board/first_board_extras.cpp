@@ -114,12 +114,11 @@ class Cooled4700Board : public Wrapped {
 };
 
 // The first board of the cooled 9568 x 6380 cameras: its heater, target and
-// temperature bodies, no real-time switch, and no status light where the
-// model has none.
+// temperature bodies; the real-time switch and the status light are the
+// first board's.
 class First9568Board : public Wrapped {
  public:
-  First9568Board(std::unique_ptr<SonyFirstBoard> first, bool noStatusLight)
-      : Wrapped(std::move(first)), noStatusLight_(noStatusLight) {}
+  explicit First9568Board(std::unique_ptr<SonyFirstBoard> first) : Wrapped(std::move(first)) {}
 
   bool SetHeat(uint16_t level, HRESULT* hr) override {
     *hr = first9568board::SetHeat(b_.Cam(), level);
@@ -127,15 +126,6 @@ class First9568Board : public Wrapped {
   }
   HRESULT SetTECTarget(int32_t target) override { return first9568board::SetTecTarget(b_.Cam(), target); }
   HRESULT GetTemperature(int16_t* tenths) override { return first9568board::Temperature(b_.Cam(), tenths); }
-  HRESULT SetRealtime(bool) override { return E_NOTIMPL; }
-  bool SetLight(uint16_t, uint16_t, HRESULT* hr) override {
-    if (!noStatusLight_) return false;
-    *hr = E_NOTIMPL;
-    return true;
-  }
-
- private:
-  const bool noStatusLight_;
 };
 
 // The later revision: its cooling writes paced, failures reported.
@@ -184,8 +174,8 @@ std::unique_ptr<SonyFirstBoard> NewCooled4700Board(CUsb& usb, const SonyBoardSen
 }
 
 std::unique_ptr<SonyFirstBoard> NewFirst9568Board(CUsb& usb, const SonyBoardSensor& desc,
-                                                  const SonyFirstBoardForm& form, bool noStatusLight) {
-  return std::make_unique<First9568Board>(NewSonyFirstBoard(usb, desc, form), noStatusLight);
+                                                  const SonyFirstBoardForm& form) {
+  return std::make_unique<First9568Board>(NewSonyFirstBoard(usb, desc, form));
 }
 
 std::unique_ptr<SonyFirstBoard> NewLater9568Board(CUsb& usb, const SonyBoardSensor& desc,

@@ -27,10 +27,9 @@ std::unique_ptr<SonyFirstBoard> NewCooled4700Board(CUsb& usb, const SonyBoardSen
                                                    const SonyFirstBoardForm& form, Cooled4700Cooling cooling = {});
 // The first board of the cooled 9568 x 6380 cameras (first9568_services.h):
 // its heater, the TEC's target in 0x4800 and the sensor's temperature at
-// 0x8800; no real-time switch, and where `noStatusLight` no status light.
-// The cooler and the fan are the form's.
+// 0x8800. The cooler and the fan are the form's.
 std::unique_ptr<SonyFirstBoard> NewFirst9568Board(CUsb& usb, const SonyBoardSensor& desc,
-                                                  const SonyFirstBoardForm& form, bool noStatusLight = false);
+                                                  const SonyFirstBoardForm& form);
 // The later revision of that board (boards/later9568_map.h): the family's
 // paced cooling with its failures reported (the heater's power at level 4
 // `heaterLevel4`, the fan 10 ms on), the TEC's voltage, the status light

@@ -47,6 +47,7 @@ HRESULT IoLineCooler::SetFan(CSonyCmos& cam, int32_t level) {
   if (First()) return firstcooled::SetFan(cam, level, block_);
   if (Own()) {
     if (d_.block.fan == IoCoolerFan::kNone) return cam.vantrel::Cam::SetFan(level);
+    if (d_.block.fan == IoCoolerFan::kFamily) return cam.CSonyCmos::SetFan(level);
     if (d_.block.fan == IoCoolerFan::kSwitched) return firstcooled::SetFan(cam, level, OwnBlock(cam, true));
     if (d_.block.fan == IoCoolerFan::kOnOff) {
       if (level == 0) return poweredcooling::PowerDown(cam, OwnBlock(cam, true));

@@ -265,7 +265,7 @@ class FirstBoard : public SonyFirstBoard {
     *hr = SendSonyDenoise(usb_, *form_.denoise, level);
     return true;
   }
-  HRESULT GetTecVoltage(uint32_t*) override { return E_NOTIMPL; }
+  HRESULT GetTecVoltage(uint32_t* voltage) override { return usb_.CSonyCmos::GetTecVoltage(voltage); }
   // Two zero words on the logic versions that take raw stills; the
   // camera's answer on the others.
   bool GetWordList(WordList* list) override {

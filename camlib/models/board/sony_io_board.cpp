@@ -248,7 +248,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
   // Any level runs the fan; 0 powers the TEC block down, fan and TEC off.
   HRESULT SetFan(int32_t level) override {
     if (cooler_) return cooler_->SetFan(cam_, level);
-    if (!d_.tec) return cam_.vantrel::Cam::SetFan(level);
+    if (!d_.tec) return cam_.CSonyCmos::SetFan(level);
     if (level == 0) return poweredcooling::PowerDown(cam_, Tec());
     host::SleepMs(20);
     return cam_.bWriteReg(d_.tec->fan, 0);
@@ -263,7 +263,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
   HRESULT GetTecVoltage(uint32_t* voltage) override {
     HRESULT hr = S_OK;
     if (cooler_ && cooler_->TecVoltage(cam_, voltage, &hr)) return hr;
-    if (!d_.tec || d_.tecHundredths) return cam_.vantrel::Cam::GetTecVoltage(voltage);
+    if (!d_.tec || d_.tecHundredths) return cam_.CSonyCmos::GetTecVoltage(voltage);
     return poweredcooling::ReadTecVoltage(cam_, voltage, d_.tec->voltage);
   }
 

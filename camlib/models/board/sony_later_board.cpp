@@ -86,7 +86,7 @@ class LaterBoard : public SonyLaterBoard {
   HRESULT SetTEC(int32_t) override { return E_NOTIMPL; }
   HRESULT SetTECTarget(int32_t) override { return E_NOTIMPL; }
   HRESULT SetFan(int32_t on) override { return poweredcooling::SwitchFan(usb_, on); }
-  HRESULT GetTecVoltage(uint32_t*) override { return E_NOTIMPL; }
+  HRESULT GetTecVoltage(uint32_t* voltage) override { return usb_.CSonyCmos::GetTecVoltage(voltage); }
   void Attach(CameraSide& camera) override { camera_ = &camera; }
 
   HRESULT SendRows(const RegRow* rows, uint16_t count) override { return SendBulkRows(usb_, rows, count); }

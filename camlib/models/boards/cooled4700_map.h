@@ -22,12 +22,12 @@ namespace vantrel::cooled4700 {
 // The cooler of these boards on the I/O-line board: the block behind 0x4700
 // driven to 48 (its set-up writes reported), the target in 0x4800, the
 // thermometer at 0x6100 woken while the block is unpowered, the voltage at
-// 0x7300; no fan or heater of its own.
+// 0x7300; no fan or heater of its own: the family's fan switch.
 constexpr IoLineCoolerDesc Cooler() {
   IoLineCoolerDesc d = OwnBlockCooler(
       {reg::kPower, reg::kFan, reg::kTecDrive, reg::kTecLimit, 48, reg::kTecOff, 0, reg::kTarget, reg::kTemperature},
       reg::kTecVoltage, true);
-  d.block.fan = IoCoolerFan::kNone;
+  d.block.fan = IoCoolerFan::kFamily;
   d.block.thermometer = IoCoolerThermometer::kWoken;
   return d;
 }

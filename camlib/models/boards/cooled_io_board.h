@@ -30,8 +30,9 @@ struct CooledIoBoardDesc {
   // The I/O block's own capability bits (devcap::), beside the bits every
   // such board has by its catalogue row and version.
   uint32_t caps = 0;
-  bool sequencer = true;   // the exposure sequencer (else the family's slot refuses it)
-  bool tecVoltage = true;  // the TEC voltage reading (else the family's slot refuses it)
+  bool sequencer = true;  // the exposure sequencer (else the family's slot refuses it)
+  // The board's own TEC voltage reading; else the Sony family's latched read.
+  bool tecVoltage = true;
   // The FPGA version read from the board when asked; else the word the
   // open kept.
   bool versionAsked = false;
@@ -105,8 +106,8 @@ inline constexpr uint32_t kFourthRevisionCaps = devcap::kReload;
 // later board (`laterBoard`): the later cooled boards' cooler, fan and
 // heater, no offset list, a re-arm that lets the held stream go past a
 // failing step, the FPGA version read when asked. Its fourth revision: no
-// exposure sequencer, no TEC voltage, the trigger reload alone in the
-// capability word.
+// exposure sequencer, the family's TEC voltage, the trigger reload alone in
+// the capability word.
 constexpr CooledIoBoardDesc Desc(bool colour, bool pulseAsRecords, bool laterBoard, bool fourthRevision) {
   CooledIoBoardDesc d;
   d.open = &kOpen;

@@ -58,8 +58,10 @@ enum class IoCoolerTec : uint8_t { kSetUp, kAtOnce };
 // refused fan write returned before the level is written; switched as the
 // first cooled boards' (20 ms, then any level runs it, 0 powers the block
 // down); on or off (any level runs it 20 ms on, 0 powers the block down,
-// the power-down's result); or no fan of its own (the camera's answer).
-enum class IoCoolerFan : uint8_t { kLevels, kLevelsLowWord, kLevelsChecked, kSwitched, kOnOff, kNone };
+// the power-down's result); no fan of its own (the camera's answer); or no
+// fan of its own but the Sony family's switch (20 ms, any level runs it at
+// 0xB000, 0 powers the cooling down through 0x2700, 0xE000 and 0xF000).
+enum class IoCoolerFan : uint8_t { kLevels, kLevelsLowWord, kLevelsChecked, kSwitched, kOnOff, kNone, kFamily };
 // Its thermometer, read at once while the block is powered, its converter
 // woken by two writes while unpowered: a failed wake-up write no reading,
 // -2730.0 degC and below no reading; the reading taken whatever the

@@ -45,9 +45,9 @@ struct Cooled5440IoDesc {
   // sensor keeps its processor through a still and the family's offsets.
   bool laterBoard = false;
   // The later board as the fourth revision of ATR3CMOS19850KMD and
-  // ATR3CMOS19850KPD carries it: no exposure sequencer and no TEC voltage
-  // reading (the family's slots refuse them), and a capability word of the
-  // trigger reload alone.
+  // ATR3CMOS19850KPD carries it: no exposure sequencer (the family's slot
+  // refuses it), the TEC voltage the Sony family's latched read, and a
+  // capability word of the trigger reload alone.
   bool fourthRevision = false;
 };
 

@@ -292,9 +292,9 @@ class TrainedBoardSensor final : public MemoryHoldSensor {
                         boardfilters::DenoiseRowsAt(memoryhold::kDenoise1d, memoryhold::kDenoise2d, weights, kernel));
   }
 
-  // The board keeps no real-time switch of its own.
-  bool SetRealtime(bool, HRESULT* hr) override {
-    *hr = E_NOTIMPL;
+  // The board keeps no real-time switch of its own: the family's.
+  bool SetRealtime(bool on, HRESULT* hr) override {
+    *hr = cam_.bWriteReg(ioboard::kRealtime, on ? 1 : 0);
     return true;
   }
 

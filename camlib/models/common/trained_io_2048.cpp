@@ -296,10 +296,11 @@ class TrainedIo2048Sensor final : public MemoryHoldSensor {
     return SendPairRows(cam_, rows);
   }
 
-  // Real time is the frame memory's; the boards without one have none.
-  bool SetRealtime(bool, HRESULT* hr) override {
+  // Real time is the frame memory's slots; the boards without them take
+  // the family's switch.
+  bool SetRealtime(bool on, HRESULT* hr) override {
     if (d_.frameMemory) return false;
-    *hr = E_NOTIMPL;
+    *hr = cam_.bWriteReg(ioboard::kRealtime, on ? 1 : 0);
     return true;
   }
 

@@ -473,7 +473,7 @@ ICam* NewCooled9568RevisionCamera(const Cooled9568RevisionDesc& desc, const char
       BoardThenSensor(
           [slots, &desc, form](CUsb& usb) {
             return desc.later ? NewLater9568Board(usb, kLaterBoard, form, desc.heaterLevel4, slots)
-                              : NewFirst9568Board(usb, kFirstBoard, form, true);
+                              : NewFirst9568Board(usb, kFirstBoard, form);
           },
           [slots, &desc](SonyFirstBoard& board) { return std::make_unique<Sensor9568Revisions>(desc, board, slots); }));
 }

@@ -1,6 +1,9 @@
 #include "models/sonycmos/sony_cmos.h"
 
+#include <iterator>
+
 #include "host/clock.h"
+#include "models/boards/sony_family_cooling.h"
 #include "models/sonycmos/board_temperature.h"
 #include "usb/reg_table.h"
 #include "usb/venreq.h"
@@ -72,6 +75,23 @@ HRESULT CSonyCmos::ReadSensorTemp(int16_t* temperature, const uint16_t (&regs)[6
   const auto raw = static_cast<uint16_t>((high << 8) + (low & 0xFF));
   *temperature = SensorCountTenths(raw);
   return hr;
+}
+
+HRESULT CSonyCmos::SetFan(int32_t level) {
+  namespace reg = sonyfamilycooling;
+  host::SleepMs(20);
+  if (level != 0) return bWriteReg(reg::kFanRun, 0);
+  const HRESULT hr = bWritePowerReg(0, reg::kPower);
+  if (hr < 0) return hr;
+  const uint16_t steps[] = {kPauseRegister, 20, reg::kPowerDownFirst, 0, kPauseRegister, 20, reg::kPowerDownLast, 0};
+  return bWriteRegTable(steps, static_cast<uint16_t>(std::size(steps)));
+}
+
+HRESULT CSonyCmos::GetTecVoltage(uint32_t* voltage) {
+  if (!voltage) return E_POINTER;
+  namespace reg = sonyfamilycooling;
+  *voltage = bReadRegLatched(revision < kCurrentRevision ? reg::kTecVoltageBefore256 : reg::kTecVoltage);
+  return S_OK;
 }
 
 }  // namespace vantrel

@@ -44,6 +44,13 @@ class CSonyCmos : public CSony {
   // high board registers read; the first failure is returned and leaves the
   // output unchanged.
   HRESULT ReadSensorTemp(int16_t* temperature, const uint16_t (&regs)[6]);
+  // The family's fan: 20 ms, then any level but 0 runs it; 0 powers the
+  // cooling down (the power switch, then its two steps 20 ms apart). The
+  // first failure.
+  HRESULT SetFan(int32_t level) override;  // 35
+  // The family's cooler voltage, read latched at the register of the
+  // board's revision: all ones when a latch write or the read fails.
+  HRESULT GetTecVoltage(uint32_t* voltage) override;  // 83
 
   // A board revision without the bulk record request takes each bulk list
   // as pair lists instead: sensor rows through the I2C bulk request, board
