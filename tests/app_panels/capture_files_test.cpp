@@ -229,12 +229,15 @@ class CaptureFilesTest : public QObject {
     const double heldS = double(lastMs - firstMs) / 1000.0;
     QVERIFY(!camera()->isRecording());
     host()->capturePanel()->setPreviewResolutionIndex(0);
+    // The writer finishes the file on its own thread after the stop.
     QProcess probe;
-    probe.start(ffprobe, {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
-                          "stream=nb_read_frames,r_frame_rate:format=duration", "-of", "default=nw=1",
-                          folder("small") + "/rec0001.mp4"});
-    QVERIFY(probe.waitForFinished(-1));
-    QCOMPARE(probe.exitCode(), 0);
+    const auto probed = [&] {
+      probe.start(ffprobe, {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
+                            "stream=nb_read_frames,r_frame_rate:format=duration", "-of", "default=nw=1",
+                            folder("small") + "/rec0001.mp4"});
+      return probe.waitForFinished(-1) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(probed(), 60000);
     QMap<QString, QString> file;
     for (const QString& line : QString(probe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
       file.insert(line.section('=', 0, 0), line.section('=', 1).trimmed());

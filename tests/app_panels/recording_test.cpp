@@ -111,6 +111,11 @@ class RecordingTest : public QObject {
     QVERIFY(openCamera(kLarge));
     QCOMPARE(camera()->frameHeader().width, 6064);
     QTRY_VERIFY_WITH_TIMEOUT(camera()->frameCount() > 2, 60000);
+    // The first frames of so large a sensor come seconds apart while the
+    // stream starts; the file takes the pace of the last frames, so the
+    // recording begins once a few have come at the camera's own pace.
+    const uint32_t started = camera()->frameCount();
+    QTRY_VERIFY_WITH_TIMEOUT(camera()->frameCount() >= started + 4, 60000);
     QElapsedTimer clock;
     clock.start();
     int delivered = 0;
