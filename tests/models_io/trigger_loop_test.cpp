@@ -163,6 +163,72 @@ TEST_P(TriggerLoop, RunsUntilStoppedAndABurstThenGivesItsCount) {
 INSTANTIATE_TEST_SUITE_P(Forms, TriggerLoop, ::testing::ValuesIn(kCameras),
                          [](const ::testing::TestParamInfo<LoopCamera>& info) { return std::string(info.param.form); });
 
+// The camera whose loop is one triggered frame after another
+// (ATR3CMOS557060KMA), in a window of 32 rows, set up for `mode`.
+void SetUpFrameByFrame(CmosCamera& cam, int32_t mode, int32_t* width) {
+  ASSERT_NE(nullptr, cam.handle);
+  int32_t height = 0;
+  ASSERT_EQ(S_OK, Nerilux_get_Resolution(cam.handle, 0, width, &height));
+  ASSERT_GE(Nerilux_put_Option(cam.handle, NX_OPTION_RAW, 1), 0);
+  ASSERT_EQ(S_OK, Nerilux_put_Roi(cam.handle, 0, 0, static_cast<uint32_t>(*width), 32));
+  ASSERT_EQ(S_OK, Nerilux_put_Option(cam.handle, NX_OPTION_TRIGGER, mode));
+  ASSERT_EQ(S_OK, Nerilux_put_AutoExpoEnable(cam.handle, 0));
+  ASSERT_EQ(S_OK, Nerilux_put_ExpoTime(cam.handle, 10000));
+}
+constexpr uint16_t kFrameByFrame = 0x15B6;
+
+// Each frame of the loop triggers the next one alone: a loop of twenty
+// frames that a burst of three ends leaves no backlog of triggered frames
+// behind, and the burst gives its three (one more where the loop's last
+// trigger was still under way).
+TEST(FrameByFrameLoop, ABurstAfterTheLoopGivesItsCount) {
+  CmosCamera cam(kFrameByFrame, [](VsimConfig& config) { config.unpaced = 1; });
+  int32_t width = 0;
+  SetUpFrameByFrame(cam, 1, &width);
+  Stream stream(cam, size_t(width) * 32 * 4);
+  ASSERT_EQ(S_OK, stream.Start());
+  ASSERT_EQ(0u, stream.SentWhenQuiet());
+  ASSERT_EQ(S_OK, Nerilux_Trigger(cam.handle, 0xFFFF));
+  ASSERT_TRUE(stream.PullUntil([&] { return stream.Received() >= 20; })) << "the loop gave " << stream.Received();
+  ASSERT_EQ(S_OK, Nerilux_Trigger(cam.handle, 3));
+  const uint32_t ended = stream.Sent();
+  const uint32_t sent = stream.SentWhenQuiet();
+  EXPECT_LE(ended + 3, sent);
+  EXPECT_GE(ended + 4, sent) << "frames after the burst that ended the loop";
+  EXPECT_EQ(S_OK, Nerilux_Stop(cam.handle));
+}
+
+// A stream stopped while its loop ran starts again without it: external
+// trigger with a burst of three then gives three frames for every edge.
+TEST(FrameByFrameLoop, AStopEndsTheLoopForTheNextStart) {
+  constexpr uint32_t kTriggerSource = 14, kBurstCount = 18;
+  constexpr int32_t kInputLine0 = 0;
+  CmosCamera cam(kFrameByFrame, [](VsimConfig& config) { config.unpaced = 1; });
+  int32_t width = 0;
+  SetUpFrameByFrame(cam, 1, &width);
+  {
+    Stream loop(cam, size_t(width) * 32 * 4);
+    ASSERT_EQ(S_OK, loop.Start());
+    ASSERT_EQ(S_OK, Nerilux_Trigger(cam.handle, 0xFFFF));
+    ASSERT_TRUE(loop.PullUntil([&] { return loop.Received() >= 5; })) << "the loop gave " << loop.Received();
+    ASSERT_EQ(S_OK, Nerilux_Stop(cam.handle));
+  }
+  ASSERT_EQ(S_OK, Nerilux_put_Option(cam.handle, NX_OPTION_TRIGGER, 2));
+  int32_t out = 0;
+  ASSERT_EQ(S_OK, Nerilux_IoControl(cam.handle, 0, kTriggerSource, kInputLine0, &out));
+  ASSERT_EQ(S_OK, Nerilux_IoControl(cam.handle, 0, kBurstCount, 3, &out));
+  Stream stream(cam, size_t(width) * 32 * 4);
+  ASSERT_EQ(S_OK, stream.Start());
+  const uint32_t before = stream.SentWhenQuiet();
+  for (uint32_t edge = 1; edge <= 3; ++edge) {
+    SCOPED_TRACE(edge);
+    EXPECT_EQ(3, vsim_trigger_input(cam.id, kInputLine0));
+    EXPECT_TRUE(stream.PullUntil([&] { return stream.Sent() >= before + 3 * edge; }));
+    EXPECT_EQ(before + 3 * edge, stream.SentWhenQuiet());
+  }
+  EXPECT_EQ(S_OK, Nerilux_Stop(cam.handle));
+}
+
 // A stop with no run under way, one camera of each way a board re-arms its
 // trigger at Trigger(0): it lets no frame go. The re-arm leaves trigger mode
 // for a moment inside the board's pause and flushes the frame memory before
