@@ -188,6 +188,48 @@ class CameraSimTest : public QObject {
     QCOMPARE(ended, 0);
   }
 
+  // Single and a Sequence of three send their count from the camera and no
+  // more, with the panel's answer to each run's end: a stop, sent when no
+  // run is under way any longer, which lets nothing go.
+  void singleAndSequenceSendTheirCount_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("count");
+    QTest::newRow("single") << int(kTriggerSingle) << 1;
+    QTest::newRow("sequence of 3") << int(kTriggerSequence) << 3;
+  }
+  void singleAndSequenceSendTheirCount() {
+    QFETCH(int, kind);
+    QFETCH(int, count);
+    vsim_reset();
+    VsimConfig config{};
+    vsim_default_config(kLoopModel, &config);
+    const int device = vsim_add(&config);
+    QVERIFY(device > 0);
+    auto camera = openCamera();
+    QVERIFY(camera);
+    camera->setVideoMode(false);
+    camera->setTriggerCount(count);
+    const auto sentWhenQuiet = [device] {
+      QTest::qWait(300);
+      vsim_clock_advance(1000);
+      QTest::qWait(300);
+      return vsim_frame_times(device, nullptr, 0);
+    };
+    const uint32_t idle = sentWhenQuiet();
+    int frames = 0, ended = 0;
+    connect(camera.get(), &OxCamera::frameReady, this, [&] { ++frames; });
+    connect(camera.get(), &OxCamera::sendEvent, this, [&](eEvent event, int) {
+      if (event != kEvtTriggerEnded) return;
+      ++ended;
+      camera->trigger(kTriggerStop);
+    });
+    camera->trigger(eTriggerType(kind));
+    QTRY_VERIFY_WITH_TIMEOUT(ended == 1 && frames >= count, 30000);
+    QCOMPARE(sentWhenQuiet(), idle + uint32_t(count));
+    QCOMPARE(frames, count);
+    QCOMPARE(ended, 1);
+  }
+
   void aDeviceThatCannotOpenLeavesTheCameraClosed() {
     CamDevice missing = firstDevice();
     const char16_t bogus[] = u"usb:none";

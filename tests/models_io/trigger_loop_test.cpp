@@ -1,7 +1,9 @@
 // The software trigger's loop through the library's exports, one camera of
 // each way a board takes Trigger(0xFFFF): the loop gives frames at the
 // camera's pace until Trigger(0) stops them, and a burst of three then gives
-// exactly three, in pull mode at a 10 ms exposure, as a host runs them.
+// exactly three, in pull mode at a 10 ms exposure, as a host runs them; a
+// stop with nothing running lets no frame go; and software trigger switched
+// on while streaming gets one frame a trigger.
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -160,6 +162,173 @@ TEST_P(TriggerLoop, RunsUntilStoppedAndABurstThenGivesItsCount) {
 
 INSTANTIATE_TEST_SUITE_P(Forms, TriggerLoop, ::testing::ValuesIn(kCameras),
                          [](const ::testing::TestParamInfo<LoopCamera>& info) { return std::string(info.param.form); });
+
+// The camera whose loop is one triggered frame after another
+// (ATR3CMOS557060KMA), in a window of 32 rows, set up for `mode`.
+void SetUpFrameByFrame(CmosCamera& cam, int32_t mode, int32_t* width) {
+  ASSERT_NE(nullptr, cam.handle);
+  int32_t height = 0;
+  ASSERT_EQ(S_OK, Nerilux_get_Resolution(cam.handle, 0, width, &height));
+  ASSERT_GE(Nerilux_put_Option(cam.handle, NX_OPTION_RAW, 1), 0);
+  ASSERT_EQ(S_OK, Nerilux_put_Roi(cam.handle, 0, 0, static_cast<uint32_t>(*width), 32));
+  ASSERT_EQ(S_OK, Nerilux_put_Option(cam.handle, NX_OPTION_TRIGGER, mode));
+  ASSERT_EQ(S_OK, Nerilux_put_AutoExpoEnable(cam.handle, 0));
+  ASSERT_EQ(S_OK, Nerilux_put_ExpoTime(cam.handle, 10000));
+}
+constexpr uint16_t kFrameByFrame = 0x15B6;
+
+// Each frame of the loop triggers the next one alone: a loop of twenty
+// frames that a burst of three ends leaves no backlog of triggered frames
+// behind, and the burst gives its three (one more where the loop's last
+// trigger was still under way).
+TEST(FrameByFrameLoop, ABurstAfterTheLoopGivesItsCount) {
+  CmosCamera cam(kFrameByFrame, [](VsimConfig& config) { config.unpaced = 1; });
+  int32_t width = 0;
+  SetUpFrameByFrame(cam, 1, &width);
+  Stream stream(cam, size_t(width) * 32 * 4);
+  ASSERT_EQ(S_OK, stream.Start());
+  ASSERT_EQ(0u, stream.SentWhenQuiet());
+  ASSERT_EQ(S_OK, Nerilux_Trigger(cam.handle, 0xFFFF));
+  ASSERT_TRUE(stream.PullUntil([&] { return stream.Received() >= 20; })) << "the loop gave " << stream.Received();
+  ASSERT_EQ(S_OK, Nerilux_Trigger(cam.handle, 3));
+  const uint32_t ended = stream.Sent();
+  const uint32_t sent = stream.SentWhenQuiet();
+  EXPECT_LE(ended + 3, sent);
+  EXPECT_GE(ended + 4, sent) << "frames after the burst that ended the loop";
+  EXPECT_EQ(S_OK, Nerilux_Stop(cam.handle));
+}
+
+// A stream stopped while its loop ran starts again without it: external
+// trigger with a burst of three then gives three frames for every edge.
+TEST(FrameByFrameLoop, AStopEndsTheLoopForTheNextStart) {
+  constexpr uint32_t kTriggerSource = 14, kBurstCount = 18;
+  constexpr int32_t kInputLine0 = 0;
+  CmosCamera cam(kFrameByFrame, [](VsimConfig& config) { config.unpaced = 1; });
+  int32_t width = 0;
+  SetUpFrameByFrame(cam, 1, &width);
+  {
+    Stream loop(cam, size_t(width) * 32 * 4);
+    ASSERT_EQ(S_OK, loop.Start());
+    ASSERT_EQ(S_OK, Nerilux_Trigger(cam.handle, 0xFFFF));
+    ASSERT_TRUE(loop.PullUntil([&] { return loop.Received() >= 5; })) << "the loop gave " << loop.Received();
+    ASSERT_EQ(S_OK, Nerilux_Stop(cam.handle));
+  }
+  ASSERT_EQ(S_OK, Nerilux_put_Option(cam.handle, NX_OPTION_TRIGGER, 2));
+  int32_t out = 0;
+  ASSERT_EQ(S_OK, Nerilux_IoControl(cam.handle, 0, kTriggerSource, kInputLine0, &out));
+  ASSERT_EQ(S_OK, Nerilux_IoControl(cam.handle, 0, kBurstCount, 3, &out));
+  Stream stream(cam, size_t(width) * 32 * 4);
+  ASSERT_EQ(S_OK, stream.Start());
+  const uint32_t before = stream.SentWhenQuiet();
+  for (uint32_t edge = 1; edge <= 3; ++edge) {
+    SCOPED_TRACE(edge);
+    EXPECT_EQ(3, vsim_trigger_input(cam.id, kInputLine0));
+    EXPECT_TRUE(stream.PullUntil([&] { return stream.Sent() >= before + 3 * edge; }));
+    EXPECT_EQ(before + 3 * edge, stream.SentWhenQuiet());
+  }
+  EXPECT_EQ(S_OK, Nerilux_Stop(cam.handle));
+}
+
+// A stop with no run under way, one camera of each way a board re-arms its
+// trigger at Trigger(0): it lets no frame go. The re-arm leaves trigger mode
+// for a moment inside the board's pause and flushes the frame memory before
+// it resumes.
+struct IdleStopCamera {
+  const char* form;
+  uint16_t product;
+};
+// clang-format off
+constexpr IdleStopCamera kIdleStopCameras[] = {
+    // The frame-memory board's gate at 0x0A00 freed and shut again around
+    // the trigger mode (U3CMOS06290KMA).
+    {"GateAroundTriggerMode", 0x1268},
+    // The sensor's trigger readout through the bridge (ITCMOS00500KMB over
+    // USB 2.0).
+    {"SensorTriggerReadout", 0x13B6},
+    // The same by a list of the bridge's pairs (U3CMOS05010KMA).
+    {"SensorTriggerReadoutByList", 0x1274},
+    // An endless burst released by one software pulse (ATR3CMOS60520KMA).
+    {"EndlessBurst", 0x138C},
+    // A CCD board, whose stop writes its gate alone (EXCCD01400KPA).
+    {"CcdGate", 0x814D},
+};
+// clang-format on
+
+class IdleStop : public ::testing::TestWithParam<IdleStopCamera> {};
+
+TEST_P(IdleStop, SendsNoFrame) {
+  CmosCamera cam(GetParam().product);
+  ASSERT_NE(nullptr, cam.handle);
+  TakeSmallestResolution(cam.handle);
+  ASSERT_EQ(S_OK, Nerilux_put_Option(cam.handle, NX_OPTION_TRIGGER, 1));
+  ASSERT_EQ(S_OK, Nerilux_put_AutoExpoEnable(cam.handle, 0));
+  ASSERT_EQ(S_OK, Nerilux_put_ExpoTime(cam.handle, 10000));
+  int32_t w = 0, h = 0;
+  ASSERT_EQ(S_OK, Nerilux_get_Size(cam.handle, &w, &h));
+  Stream stream(cam, size_t(w) * h * 4);
+  ASSERT_EQ(S_OK, stream.Start());
+  ASSERT_EQ(0u, stream.SentWhenQuiet()) << "no frame before a trigger";
+  for (int stop = 1; stop <= 2; ++stop) {
+    ASSERT_EQ(S_OK, Nerilux_Trigger(cam.handle, 0));
+    EXPECT_EQ(0u, stream.SentWhenQuiet()) << "frames after idle stop " << stop;
+  }
+  EXPECT_EQ(0u, stream.Received());
+  EXPECT_EQ(S_OK, Nerilux_Stop(cam.handle));
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, IdleStop, ::testing::ValuesIn(kIdleStopCameras),
+                         [](const ::testing::TestParamInfo<IdleStopCamera>& info) {
+                           return std::string(info.param.form);
+                         });
+
+// Software trigger switched on while streaming in video mode, one camera of
+// each way its board takes the switch, where the library lets one grab
+// through per trigger: each Trigger(1) then gets one frame from the device,
+// as a start in trigger mode does.
+// clang-format off
+constexpr IdleStopCamera kSwitchCameras[] = {
+    // The board's stream gate at 0x0A00 written in two steps
+    // (E3CMOS01230KPA).
+    {"Gate", 0x110D},
+    // The same with 10 ms between the steps (MTR3CMOS05000KMA over USB 2.0).
+    {"GateWithPause", 0x1173},
+    // The sensor's shot before the gate (MTR3CMOS24290KPA over USB 2.0).
+    {"ShotBeforeGate", 0x13AE},
+    // A board whose switch leaves its stream alone (UCMOS01200KPA).
+    {"NoGate", 0x110F},
+};
+// clang-format on
+
+class TriggerSwitchedWhileStreaming : public ::testing::TestWithParam<IdleStopCamera> {};
+
+TEST_P(TriggerSwitchedWhileStreaming, EachTriggerGetsOneFrame) {
+  CmosCamera cam(GetParam().product);
+  ASSERT_NE(nullptr, cam.handle);
+  TakeSmallestResolution(cam.handle);
+  ASSERT_EQ(S_OK, Nerilux_put_AutoExpoEnable(cam.handle, 0));
+  ASSERT_EQ(S_OK, Nerilux_put_ExpoTime(cam.handle, 10000));
+  int32_t w = 0, h = 0;
+  ASSERT_EQ(S_OK, Nerilux_get_Size(cam.handle, &w, &h));
+  Stream stream(cam, size_t(w) * h * 4);
+  ASSERT_EQ(S_OK, stream.Start());
+  ASSERT_TRUE(stream.PullUntil([&] { return stream.Received() >= 1; })) << "no video frame";
+  ASSERT_EQ(S_OK, Nerilux_put_Option(cam.handle, NX_OPTION_TRIGGER, 1));
+  const uint32_t switched = stream.SentWhenQuiet();
+  EXPECT_EQ(switched, stream.SentWhenQuiet()) << "frames in trigger mode before a trigger";
+  ASSERT_GE(Nerilux_Flush(cam.handle), 0);
+  for (uint32_t n = 1; n <= 2; ++n) {
+    const uint32_t received = stream.Received();
+    ASSERT_EQ(S_OK, Nerilux_Trigger(cam.handle, 1));
+    EXPECT_TRUE(stream.PullUntil([&] { return stream.Received() > received; })) << "no frame for trigger " << n;
+    EXPECT_EQ(switched + n, stream.SentWhenQuiet()) << "trigger " << n;
+  }
+  EXPECT_EQ(S_OK, Nerilux_Stop(cam.handle));
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, TriggerSwitchedWhileStreaming, ::testing::ValuesIn(kSwitchCameras),
+                         [](const ::testing::TestParamInfo<IdleStopCamera>& info) {
+                           return std::string(info.param.form);
+                         });
 
 }  // namespace trigger_loop_test
 }  // namespace vantrel::test

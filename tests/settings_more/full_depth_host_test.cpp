@@ -6,6 +6,7 @@
 // in either byte order of the picture. The counts are those of the delivered
 // picture (the colour camera's with the identity curve); a null callback
 // ends them.
+#include <atomic>
 #include <numeric>
 
 #include "settings_more/more_host.h"
@@ -129,6 +130,38 @@ TEST_F(FullDepthHistogram, NullEndsTheCallsWhileStreaming) {
   for (int i = 0; i < 3; ++i) Pull(h);
   EXPECT_EQ(after, seen.Calls());
   EXPECT_EQ(S_OK, stop_(h));
+}
+
+// At high bit depth the frames run through the 16-bit pipeline: the
+// full-depth histogram and the stage hook put in while streaming reach that
+// running pipeline too (UCMOS06280KMA at its deepest raw format).
+TEST_F(FullDepthHistogram, HooksPutInWhileStreamingReachTheDeepPipeline) {
+  using StageHook = void (*)(uint8_t, uint8_t, uint32_t, int32_t, int32_t, const void*, uint8_t, void*);
+  const auto putProcess = lib_.Bind<HRESULT(HNerilux, NxProcessCallback, void*)>("Nerilux_put_Process");
+  const auto putESize = lib_.Bind<HRESULT(HNerilux, uint32_t)>("Nerilux_put_eSize");
+  constexpr uint16_t kUcmos06280kma = 0x14A2;
+  const auto onHistogram = [](const uint32_t*, uint32_t, void* ctx) { ++*static_cast<std::atomic<int>*>(ctx); };
+  const StageHook onStage = [](uint8_t, uint8_t, uint32_t, int32_t, int32_t, const void*, uint8_t, void* ctx) {
+    ++*static_cast<std::atomic<int>*>(ctx);
+  };
+  for (const bool stage : {false, true}) {
+    SCOPED_TRACE(stage ? "stage hook" : "full-depth histogram");
+    Recorder rec;
+    std::atomic<int> calls{0};
+    HNerilux h = OpenModel(kUcmos06280kma);
+    ASSERT_NE(nullptr, h);
+    CloseAtExit closer{close_, h};
+    ASSERT_EQ(S_OK, putESize(h, 1));
+    ASSERT_LE(0, putOption_(h, NX_OPTION_BITDEPTH, 1));
+    StartPulling(h, rec);
+    Pull(h);
+    ASSERT_EQ(S_OK, stage ? putProcess(h, reinterpret_cast<NxProcessCallback>(onStage), &calls)
+                          : fullDepth_(h, reinterpret_cast<NxHistogramCallbackV2>(+onHistogram), &calls));
+    PullInFlight(h);
+    for (int i = 0; i < 3; ++i) Pull(h);
+    EXPECT_GT(calls.load(), 0) << "the callback comes with the frames";
+    EXPECT_EQ(S_OK, stop_(h));
+  }
 }
 
 }  // namespace

@@ -50,10 +50,11 @@ inline constexpr SimProfile kSimProfiles[] = {
     // the uncooled revision-4 board, the version byte 56 and word in 0xFE00, the window in 0x0800 (units of
     // 4)/0x0900, the sensor's thermometer in 0x128A/0x128B; ITCMOS00500KMB: the chip in 0xFFFF on the earlier
     // board, the version word in 0xFEFF, the window in 0xA200/0xA400, the thermometer in 0x3E8A/0x3E8B. Pair
-    // lists, 68-byte trailer; lines of 74.25 MHz in the sensor's own registers; I/O ticks at 50 MHz.
+    // lists, 68-byte trailer; lines of 74.25 MHz in the sensor's own registers; I/O ticks at 50 MHz; the
+    // earlier board's pause halts its stream, which the trigger's re-arm leaves trigger mode inside.
     SonyBoardProfile(0x13B5, 0x13B6).Chip(simchip::kBoard, 0xFFFF, 0x426A).VersionWord(0xFEFF, 0x0102)
         .Sensor(800, 620, true, 12).Trailer(68).Crop(0xA200, 0xA400, 4).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00)
-        .Gate(0).SensorTiming(74250, 0x02D8, 2, 0x02D4, 3)
+        .Gate(0).PauseHoldsFrames().SensorTiming(74250, 0x02D8, 2, 0x02D4, 3)
         .SensorShutter(earlycooled::SimShutterOf(kCamera)).SensorThermometer(0x3E8A, 0x3E8B),
 };
 // clang-format on

@@ -189,7 +189,8 @@ namespace vantrel::group16 {
 // 0xEE00 = 1 on with the 196-byte trailer ticking at 104.727 MHz; the TEC
 // powered by 0x4700, its target in 0x4800, the temperature latched at
 // 0x8800, the drive at 0x8300; the chamber's and surroundings' climate from
-// 0xDD00 (25.0 and 23.1 degC, 45.0 and 40.0 %).
+// 0xDD00 (25.0 and 23.1 degC, 45.0 and 40.0 %). Its pause halts the stream,
+// which the trigger's re-arm leaves trigger mode inside.
 constexpr SimProfile Atr3cmos60520kmaBoardProfile() {
   namespace m = vantrel::group16::atr3cmos60520kma;
   constexpr vantrel::ModelSlot kRow = m::kEntry.Row(false);
@@ -205,6 +206,7 @@ constexpr SimProfile Atr3cmos60520kmaBoardProfile() {
       .Crop(vantrel::ioboard::kCropWidth, vantrel::ioboard::kCropHeight, 4)
       .Timing(kClockKHz, m::reg::kLineTime, vantrel::ioboard::kFrameLengthHigh, vantrel::ioboard::kFrameLengthLow)
       .IoUnit(vantrel::ioboard::kSensorTrigger, kStrobeOutput, kClockKHz, vantrel::ioboard::kStream)
+      .PauseHoldsFrames()
       .Thermal(m::reg::kTemperature, m::reg::kPower, m::reg::kTarget, true, m::reg::kTecVoltage)
       .Climate(m::reg::kChamber, {250, 450, 231, 400});
 }

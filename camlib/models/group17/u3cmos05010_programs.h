@@ -105,7 +105,8 @@ namespace vantrel::group17 {
 
 // U3CMOS05010KMA, U3CMOS05010KPA (chip 0x250A), U3CMOS05010KMB and U3CMOS05010KPB (chip 0x264A): one variant's
 // USB 3.0 and USB 2.0 rows of the 2448 x 2048 bridged sensor on a board of FPGA version word `version`; the board of
-// U3CMOS05010KPB answers 0x1111 in its register 0x1600 too.
+// U3CMOS05010KPB answers 0x1111 in its register 0x1600 too. The board's pause halts its stream: its trigger's
+// re-arm leaves trigger mode inside the pause and flushes the frame memory before resuming.
 constexpr SimProfile U3cmos05010BoardProfile(uint16_t usb3, uint16_t usb2, uint16_t chip, bool mono,
                                              uint16_t version = 0x500) {
   const SimProfile p = SonyBoardProfile(usb3, usb2)
@@ -116,6 +117,7 @@ constexpr SimProfile U3cmos05010BoardProfile(uint16_t usb3, uint16_t usb2, uint1
                            .Crop(0xA200, 0xA400, 4)
                            .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00)
                            .Gate(0)
+                           .PauseHoldsFrames()
                            .SensorLines(vantrel::bridgedio::kLineClockMHz, vantrel::bridgedio::reg::kLineLength,
                                         vantrel::bridgedio::reg::kFrameLength)
                            .SensorShutter(vantrel::group17::u3cmos03150::kSimShutter);

@@ -101,7 +101,8 @@ constexpr Bridged3072Desc Describe(uint16_t firstLine, const BoardChipCheck& ope
 namespace vantrel::group17 {
 
 // U3CMOS06290KMA and U3CMOS06290KPA (chip 0x178A): the USB 3.0 and USB 2.0 rows of the 3072 x 2048 bridged sensor on
-// the 27 MHz board of FPGA version word `version`.
+// the 27 MHz board of FPGA version word `version`. The board's pause halts its stream: its trigger's re-arm
+// leaves trigger mode inside the pause and flushes the frame memory before resuming.
 constexpr SimProfile U3cmos06290BoardProfile(uint16_t usb3, uint16_t usb2, bool mono, uint16_t version) {
   return SonyBoardProfile(usb3, usb2)
       .Chip(simchip::kBoard, 0xFFFF, vantrel::group17::u3cmos06290::kChip178A)
@@ -111,6 +112,7 @@ constexpr SimProfile U3cmos06290BoardProfile(uint16_t usb3, uint16_t usb2, bool 
       .Crop(0xA200, 0xA400, 4)
       .IoUnit(0xEC00, kStrobeOutput, 27000, 0xEE00)
       .Gate(0)
+      .PauseHoldsFrames()
       .Timing(27000, 0x8000, 0x4000, 0x5000)
       .SensorShutter(vantrel::bridged3072::reg::kShutter, 3, {true, 0});
 }
