@@ -102,11 +102,13 @@ class RecordingTest : public QObject {
   }
 
   // Every frame that came is handed to the writer and keeps its time, shown
-  // until the next one's; the file's rate is the pace rounded up, so the
-  // file of one whole rate plays as long as the recording took (within one
-  // frame of the file's rate: from the first recorded frame, which came
-  // after the press, to the last). The writer may finish the file after the
-  // stop: the test waits for it.
+  // until the next one's; the file's rate is the pace rounded up when the
+  // recording starts, so at a steady pace the file of one whole rate plays
+  // as long as the recording took (from the first recorded frame, which
+  // came after the press, to the last). Frames that come faster than that
+  // rate still get a file frame each, and put the file ahead of the clock
+  // by as much: never more than a period for each frame. The writer may
+  // finish the file after the stop: the test waits for it.
   void aLargeCameraRecordsAsLongAsItTook() {
     QVERIFY(openCamera(kLarge));
     QCOMPARE(camera()->frameHeader().width, 6064);
@@ -154,7 +156,7 @@ class RecordingTest : public QObject {
     const double fromFirst = double(stoppedMs - firstMs) / 1000.0;
     const double fromPress = double(stoppedMs - pressedMs) / 1000.0;
     QVERIFY2(
-        plays >= fromFirst - period && plays <= fromPress + period,
+        plays >= fromFirst - period && plays <= fromPress + period * (delivered + 1),
         qPrintable(
             QString("plays %1 s, recorded %2 s (%3 s from the first frame)").arg(plays).arg(fromPress).arg(fromFirst)));
     // The file holds a frame for each of its rate's periods: those the

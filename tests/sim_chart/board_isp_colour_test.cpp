@@ -53,6 +53,12 @@ struct Images {
     std::unique_lock<std::mutex> lock(mutex);
     return changed.wait_for(lock, std::chrono::seconds(60), [&] { return images >= atLeast || errors; }) && !errors;
   }
+  // Until the next signal, or a moment; false after an error.
+  bool Nap() {
+    std::unique_lock<std::mutex> lock(mutex);
+    changed.wait_for(lock, std::chrono::milliseconds(20));
+    return errors == 0;
+  }
 };
 
 // The mean blue, green and red (the 24-bit image's order) of the inner half
@@ -80,19 +86,30 @@ class BoardIspColour : public SimModels<IspCase> {
   // The picture of a frame that left after the settings so far: the
   // library signals an image and holds it until it is pulled, so the images
   // pulled first may have been on their way before.
+  // The library holds the images it signalled until they are pulled, and
+  // signals no more once all its buffers hold one: what waits is pulled
+  // first, then the images that come.
   void PullAfter(HNerilux h, Images& images, Means* out) {
     auto pull = L<HRESULT(HNerilux, void*, int32_t, uint32_t*, uint32_t*)>("Nerilux_PullImage");
     uint32_t w = 0, hgt = 0;
     std::vector<uint8_t> pixels;
     size_t row = 0;
-    for (int i = 0; i < 3; ++i) {
-      ASSERT_TRUE(images.Wait(images.Count() + 1));
-      ASSERT_EQ(S_OK, pull(h, nullptr, 24, &w, &hgt));
-      ASSERT_GE(w, 48u);
-      ASSERT_GE(hgt, 12u);
+    const auto take = [&] {
       row = (size_t{w} * 3 + 3) & ~size_t{3};
       pixels.assign(row * hgt + 64, 0);
-      ASSERT_EQ(S_OK, pull(h, pixels.data(), 24, &w, &hgt));
+      return pull(h, pixels.data(), 24, &w, &hgt);
+    };
+    while (pull(h, nullptr, 24, &w, &hgt) == S_OK) ASSERT_EQ(S_OK, take());
+    for (int i = 0; i < 3; ++i) {
+      // A deadline for a stalled stream, not a measure of speed.
+      const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+      while (pull(h, nullptr, 24, &w, &hgt) != S_OK) {
+        ASSERT_TRUE(images.Nap()) << "an error event";
+        ASSERT_LT(std::chrono::steady_clock::now(), end) << "no image came";
+      }
+      ASSERT_GE(w, 48u);
+      ASSERT_GE(hgt, 12u);
+      ASSERT_EQ(S_OK, take());
     }
     const uint32_t cell = w / 6, left = 4 * cell + cell / 4, right = 5 * cell - cell / 4;
     const uint32_t top = hgt / 3 + hgt / 12, bottom = 2 * hgt / 3 - hgt / 12;
@@ -163,7 +180,8 @@ TEST_P(BoardIspColour, SoftwareModeLeavesTheBoardAtUnity) {
   int32_t temp = 0, tint = 0;
   ASSERT_EQ(S_OK, L<HRESULT(HNerilux, int32_t*, int32_t*)>("Nerilux_get_TempTint")(h, &temp, &tint));
   ASSERT_EQ(S_OK, L<HRESULT(HNerilux, int32_t, int32_t)>("Nerilux_put_TempTint")(h, kTemperature, tint));
-  ASSERT_TRUE(images.Wait(images.Count() + 2));
+  Means after{};
+  PullAfter(h, images, &after);
   EXPECT_EQ((std::vector<uint16_t>{256, 256, 256}), BoardGains()) << "after the host's balance";
   EXPECT_EQ(S_OK, L<HRESULT(HNerilux)>("Nerilux_Stop")(h));
 }
