@@ -38,16 +38,17 @@ struct CcdProduct {
 // clang-format off
 constexpr CcdProduct kProducts[] = {
     // product width height mono gmcy bits clock gate
-    {0x8306, 640, 480, 1, 0, 8, 28.6364, 0x000A},   {0x8307, 640, 480, 1, 0, 8, 28.6364, 0x000A},
+    // EXCCD00300KMA has no frame gate, its triggered twin has.
+    {0x8306, 640, 480, 1, 0, 8, 28.6364, 0},        {0x8307, 640, 480, 1, 0, 8, 28.6364, 0x000A},
     {0x8309, 640, 480, 1, 0, 12, 28.6364, 0x000A},  {0x830A, 640, 480, 0, 0, 12, 28.6364, 0x000A},
     {0x804D, 748, 578, 1, 0, 8, 28.0, 0x000A},      {0x804C, 748, 578, 1, 0, 8, 28.0, 0x000A},
     {0x804B, 748, 576, 0, 1, 8, 28.0, 0x000A},      {0x804A, 748, 576, 0, 1, 8, 28.0, 0x000A},
     {0x805A, 748, 576, 0, 1, 12, 28.6364, 0x000A},  {0x814D, 1360, 1024, 0, 0, 12, 28.6364, 0x000D},
-    // Cameras without a frame gate (the gate register stays open): the
-    // two-field ones and the 1360 one on its fixed line.
-    {0x8045, 748, 578, 1, 0, 8, 28.0, 0x000A},      {0x8047, 748, 578, 1, 0, 8, 28.0, 0x000A},
-    {0x8044, 748, 578, 0, 0, 8, 28.0, 0x000A},      {0x8046, 748, 576, 0, 1, 8, 28.0, 0x000A},
-    {0x814F, 1360, 1024, 1, 0, 8, 28.6364, 0x000D}, {0x814E, 1360, 1024, 0, 0, 8, 28.6364, 0x000D},
+    // Cameras without a frame gate: the two-field ones and the 1360 one on
+    // its fixed line.
+    {0x8045, 748, 578, 1, 0, 8, 28.0, 0},           {0x8047, 748, 578, 1, 0, 8, 28.0, 0},
+    {0x8044, 748, 578, 0, 0, 8, 28.0, 0},           {0x8046, 748, 576, 0, 1, 8, 28.0, 0},
+    {0x814F, 1360, 1024, 1, 0, 8, 28.6364, 0},      {0x814E, 1360, 1024, 0, 0, 8, 28.6364, 0},
     // Boards whose timing lives in the front end alone (no FPGA timing, no
     // gate): the 640 x 480 one and the 1360 x 1024 ones, the colour one
     // answering request 0x10 with its front end's form.

@@ -359,6 +359,7 @@ uint32_t Vendor(Device& d, const Request& q, uint32_t* transferred) {
       // The legacy step 0 at index 15 halts the board's stream, step 3 resumes it.
       if (d.config.pauseHoldsFrames && q.index == 15 && (q.value == 0 || q.value == 3)) d.paused = q.value == 0;
       if (q.index == 15 && q.value == 0) d.sensorStarted = false;
+      if (q.index == 15 && q.value == 3) StreamStartRequested(d);
       d.chipReads = 0;
       break;
     case 0x11:
@@ -380,8 +381,10 @@ uint32_t Vendor(Device& d, const Request& q, uint32_t* transferred) {
       if (d.config.pauseHoldsFrames) d.paused = q.value != 0;
       if (d.config.pauseHoldsFrames && q.value != 0) d.sensorStarted = false;
       break;
+    case 0x8A:  // the stream's start
+      StreamStartRequested(d);
+      break;
     case 0x88:
-    case 0x8A:
     case 0x8B:
     case 0xED:
       break;

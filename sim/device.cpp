@@ -427,6 +427,17 @@ void Commit(Device& d) {
 
 }  // namespace
 
+void StreamStartRequested(Device& d) {
+  // A board that takes its gate at a commit keeps the open gate it powers up
+  // with until a commit takes a written one, and one whose pause holds its
+  // frames is held by that pause: the video streams of both never write it.
+  if (!d.config.gateRegister || d.gateWritten || d.config.board2630 || d.config.commitRegister ||
+      d.config.pauseHoldsFrames)
+    return;
+  d.gateFrames = 0;
+  d.changed.notify_all();
+}
+
 void WriteRegister(Device& d, uint8_t code, uint16_t reg, uint16_t value, int32_t recordedAs) {
   CoolingBeforeWrite(d, reg);
   const uint16_t old = d.registers[reg];
@@ -440,6 +451,7 @@ void WriteRegister(Device& d, uint8_t code, uint16_t reg, uint16_t value, int32_
   r.index = recordedAs >= 0 ? static_cast<uint16_t>(recordedAs) : reg;
   r.value = value;
   d.Record(r);
+  if (d.config.gateRegister && reg == d.config.gateRegister) d.gateWritten = true;
   if (d.config.gateRegister && reg == d.config.gateRegister && d.config.commitRegister) {
     d.gatePending = true;
   } else if (d.config.gateRegister && reg == d.config.gateRegister) {

@@ -137,6 +137,7 @@ struct Device {
   // The registers as the last commit took them (commitRegister boards).
   std::vector<uint16_t> committed;
   bool gatePending = false;  // the gate written since the last commit
+  bool gateWritten = false;  // the gate register written since power-up
   std::vector<uint32_t> fpga;
   std::vector<uint8_t> eeprom;
   // Made when first used (DefectMemory, BoardFlash): most cameras never
@@ -306,6 +307,12 @@ uint64_t BoardExposureUs(const Device& d);
 // forwarded to the sensor when it is a bridge register (lock held); recorded
 // as register `recordedAs` where it is not negative (a list numbering of its own).
 void WriteRegister(Device& d, uint8_t code, uint16_t reg, uint16_t value, int32_t recordedAs = -1);
+// The host starts the board's stream (request 0x8A, or the legacy step 3):
+// a frame gate no write has set since power-up holds its reset value, 0, from
+// then on, so a stream started in trigger mode waits for the count a trigger
+// writes. Until that start the gate lets frames through, as the reads that
+// test a board's frames without a stream expect.
+void StreamStartRequested(Device& d);
 
 // The board's image processor (board_isp.cpp; lock held): a board register
 // written (its gains and matrix), a block of its tone table (true when the

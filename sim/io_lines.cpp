@@ -82,6 +82,15 @@ void IoRegisterWritten(Device& d, uint16_t reg, uint16_t old, uint16_t value) {
   // A read held for a trigger waits until something wakes it: taking the
   // sensor out of trigger mode lets the frame go as surely as a trigger.
   if (reg == d.config.triggerRegister && HasUnit(d) && value != old) d.changed.notify_all();
+  // Leaving trigger mode ends a burst still under way (a loop's endless
+  // one): the unit armed again waits for its next trigger.
+  if (reg == d.config.triggerRegister && HasUnit(d) && value == 0) d.released = 0;
+  // The board's own count started: its frames as a trigger's burst.
+  if (d.config.countStartRegister && reg == d.config.countStartRegister && value == 1 && Waiting(d)) {
+    d.released += d.config.countRegister ? d.registers[d.config.countRegister] : 1u;
+    d.changed.notify_all();
+    return;
+  }
   if (reg != kSoftwarePulse || old != 0 || value == 0 || !Waiting(d)) return;
   if (d.registers[kSource] != kSoftwareSource && d.registers[kMixed] == 0) return;
   Release(d);

@@ -169,6 +169,8 @@ void ApplyProfile(const vantrel::SimProfile& p, VsimConfig* out) {
   out->halfRowStream = c.halfRowStream;
   if (c.halfRowStream) out->cropHeightRegister = c.cropHeightRegister;
   out->timedTriggerBase = c.timedTriggerBase;
+  out->countRegister = c.countRegister;
+  out->countStartRegister = c.countStartRegister;
   out->regionMaskRegister = c.regionMaskRegister;
   out->regionRegister = c.regionRegister;
   out->regionLeftBias = c.regionLeftBias;

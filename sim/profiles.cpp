@@ -145,6 +145,8 @@ struct Board {
   // The sensor's shutter: its three registers from `shutter` on, low byte
   // first, counted back from the frame's end past `shutterOffset` lines.
   uint16_t shutter, shutterOffset;
+  // The stream gate that counts the frames out (0: none).
+  uint16_t gate;
 };
 
 // A CMOS-board model's board from its description: where its chip
@@ -155,8 +157,9 @@ struct Board {
 // the frame stretched by a long exposure) at the pixel clock, slower in the
 // readouts whose lines count at a divided clock; on a model with wide
 // samples, the board's register that switches them; the sensor's shutter
-// by the description's rule.
-template <const vantrel::CmosSensor& kSensor, const vantrel::modelrows::Model& kEntry>
+// by the description's rule; the stream gate where the board triggers
+// through it, or where the model's own trigger writes it (`kModelGate`).
+template <const vantrel::CmosSensor& kSensor, const vantrel::modelrows::Model& kEntry, bool kModelGate = false>
 constexpr Board CmosBoard() {
   constexpr const vantrel::CmosSensor& s = kSensor;
   constexpr const vantrel::CmosBoardDesc& b = *kSensor.board;
@@ -181,7 +184,8 @@ constexpr Board CmosBoard() {
           {SensorDivisor(s, false), SensorDivisor(s, true)},
           static_cast<uint16_t>(DeepestBits(kEntry.Row(false).model.flag) > 8 ? b.bitDepth : 0),
           s.shutterRegister,
-          static_cast<uint16_t>(s.shutter.startOffset)};
+          static_cast<uint16_t>(s.shutter.startOffset),
+          (b.gateTrigger || kModelGate) ? vantrel::cmosreg::kGate : uint16_t{0}};
 }
 
 constexpr Board kBoards[] = {
@@ -189,7 +193,8 @@ constexpr Board kBoards[] = {
     CmosBoard<ucmos00390kma::kSensor, ucmos00390kma::kEntry>(),
     CmosBoard<ucmos01200kpa::kSensor, ucmos01200kpa::kEntry>(),
     CmosBoard<ucmos02000kpa::kSensor, ucmos02000kpa::kEntry>(),
-    CmosBoard<gpcmos01200kpf::kSensor, gpcmos01200kpf::kEntry>(),
+    // GPCMOS01200KPF's trigger counts its frames out at the stream gate.
+    CmosBoard<gpcmos01200kpf::kSensor, gpcmos01200kpf::kEntry, true>(),
 };
 
 }  // namespace
@@ -236,6 +241,7 @@ extern "C" void vsim_default_config(uint16_t product, VsimConfig* out) {
     out->sensorShutterBytes = 3;
     out->sensorShutterFromEnd = 1;
     out->sensorShutterOffset = b.shutterOffset;
+    if (b.gate) out->gateRegister = b.gate;
     for (int i = 0; i < 2; ++i) {
       out->clockDivisorRegisters[i] = b.divisors[i].reg;
       out->clockDivisorValues[i] = b.divisors[i].value;

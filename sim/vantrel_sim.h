@@ -807,6 +807,12 @@ typedef struct VsimConfig {
      0x2200 + k or 0x2200 + 512 k) applied; each stays at unity until the
      host writes it (0 = frames leave as the sensor sends them). */
   uint8_t boardProcessor;
+  /* A board that counts its triggered frames out itself (countStartRegister
+     0 = none): while the I/O unit waits for triggers, a write of 1 to board
+     register countStartRegister lets out the count that board register
+     countRegister holds (0xFFFF: without end), as a trigger would. */
+  uint16_t countRegister;
+  uint16_t countStartRegister;
 } VsimConfig;
 
 enum { VSIM_MOSAIC_RGGB = 0, VSIM_MOSAIC_GBRG = 1, VSIM_MOSAIC_BGGR = 2, VSIM_MOSAIC_GRBG = 3 };

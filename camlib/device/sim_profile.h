@@ -248,6 +248,8 @@ struct SimFields {
   uint16_t keyedLineSecondKeys[8];
   uint16_t exposureCountOffsetRegister;
   uint16_t exposureCountOffsetUs[2];
+  uint16_t countRegister;
+  uint16_t countStartRegister;
 };
 
 // The cooled boards' register sets, as the profiles name them: the later
@@ -1113,6 +1115,14 @@ class SimProfile {
   // on (the simulator's timedTriggerBase).
   constexpr SimProfile TimedTriggers(uint16_t base) const {
     return With([&](SimFields& c) { c.timedTriggerBase = base; });
+  }
+  // A board that counts its triggered frames out itself: a write of 1 to
+  // `start` in trigger mode lets out the count in `count` (0xFFFF without end).
+  constexpr SimProfile CountedStart(uint16_t count, uint16_t start) const {
+    return With([&](SimFields& c) {
+      c.countRegister = count;
+      c.countStartRegister = start;
+    });
   }
 
   // The sensor's clock runs at `clockKHz` while board register `reg` is non-zero.

@@ -44,6 +44,26 @@ constexpr FormCamera kCameras[] = {
     // The sensor back to free running through the bridge (U3CMOS03150KMA);
     // its idle stop still lets a frame go in the library's stop.
     {"SensorFreeRunning", 0x10C8, false, false},
+    // Multi-frame forms held by the board's frame count or its I/O unit:
+    // the stream gate a start in trigger mode leaves as it powered up, shut
+    // until a trigger writes its count (E3CMOS02070KPA; EXCCD00430KMA's
+    // FPGA gate).
+    {"GateLeftAtStart", 0x115E},
+    {"CcdGateLeftAtStart", 0x804D},
+    // The stream gate the start-up leaves closed in trigger mode
+    // (ITCMOS03100KPA).
+    {"GateClosedByStartUp", 0x10B9},
+    // The stream gate that the model's own trigger counts (GPCMOS01200KPF).
+    {"ModelCountsAtTheGate", 0x1005},
+    // The bulk-list board's I/O unit, its trigger operation in 0xEC00
+    // (ITCMOS02070KPA).
+    {"BulkBoardIoUnit", 0x14DB},
+    // The re-arm that leaves and re-enters trigger mode ends the loop's
+    // endless burst (ATR3CMOS16780KMA).
+    {"RearmEndsTheLoop", 0x14FD},
+    // The board's own frame count let out by its start register, no pulse
+    // (ATR3CMOS81170KMA).
+    {"BoardCountedStart", 0x15CA},
 };
 // clang-format on
 

@@ -35,8 +35,9 @@ constexpr auto Board4040Factory = DescribedModel<NewBoard4040Camera, kDescriptio
 // The chip-0x4040 board that times its sensor itself: the crop in pixels
 // (0x0800, 0x0900), samples named in bits in 0x0200, frames paced by the
 // exposure in microseconds (0x1F05/0x1F06) and the precise rate (0x5100),
-// the trigger unit in 0xEC00 ticking at 50 MHz; the row and its USB 2.0
-// twin.
+// the trigger unit in 0xEC00 ticking at 50 MHz, the pause holding the
+// frames (the re-arm's free-running moment among them); the row and its
+// USB 2.0 twin.
 template <const vantrel::modelrows::Model& kEntry, const vantrel::modelrows::Model& kTwin>
 constexpr SimProfile Board4040Profile() {
   namespace b = vantrel::board4040;
@@ -52,7 +53,8 @@ constexpr SimProfile Board4040Profile() {
       .ModesOfRow(b::reg::kResolution, kRow)
       .BulkTarget(vantrel::kBoardTarget)
       .SelfTimed(b::reg::kExposureHigh, b::reg::kExposureLow, b::reg::kFrameRate)
-      .IoUnit(b::reg::kTriggerOn, kStrobeOutput, static_cast<uint32_t>(b::kIoMHz * 1000 + 0.5), 0);
+      .IoUnit(b::reg::kTriggerOn, kStrobeOutput, static_cast<uint32_t>(b::kIoMHz * 1000 + 0.5), 0)
+      .PauseHoldsFrames();
 }
 
 }  // namespace vantrel

@@ -71,12 +71,13 @@ inline constexpr SimProfile kSimProfiles[] = {
     // monochrome 8900 x 9120 sensor, samples named in bits in 0x0200, the crop at 0x0800 (units of
     // 4)/0x0900, bulk records to the board, the link reported trained (1) in 0x7B00 once the sensor
     // runs (0x0100 = 1); I/O ticks at 50 MHz, frames from 0xEE00 = 1 on, triggers fired at the dates
-    // written from 0x1F70 on; lines of the sensor's clock in 0x0700, its frame length in
-    // 0x1F23/0x1F25 (counted past the sensor's first lines, as the board's own pace reads it).
+    // written from 0x1F70 on, and in trigger mode the count in 0x7D00 let out by a start (0x7500 = 1);
+    // lines of the sensor's clock in 0x0700, its frame length in 0x1F23/0x1F25 (counted past the
+    // sensor's first lines, as the board's own pace reads it).
     SimProfile(0x15CA, 0x15CB).Endpoint(1).Chip(simchip::kBoard, 0xFFFF, 0x1081).Versions(1, 0)
         .VersionWord(0xFEFF, 0x0100).Sensor(8900, 9120, true, 16).SampleBitsAt(0x0200).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).LinkTraining(0x0100, 0x7B00).TrainedAs(1)
-        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).TimedTriggers(0x1F70)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).TimedTriggers(0x1F70).CountedStart(0x7D00, 0x7500)
         .Timing(static_cast<uint32_t>(kSensorMHz * 1000), reg::kLineLength, reg::kFrameLengthHigh, reg::kFrameLengthLow),
 };
 // clang-format on

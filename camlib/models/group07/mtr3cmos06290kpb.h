@@ -165,9 +165,10 @@ inline constexpr SimProfile kSimProfiles[] = {
     // the identifier 7 in sensor register 0x3037 over the I2C master; the colour 14-bit sensor
     // times lines (0x302F) and frames (from 0x302C) of 54.6 MHz itself, its size by the bin mode
     // at 0x2000, 4 bytes after each frame; the shutter in 0x3034-0x3036, counted back from the
-    // frame's end in the lines of the readout's frame.
+    // frame's end in the lines of the readout's frame; no stream gate (the model never writes one).
     SonyProfile<kSensor, kEntry>()
-        .Bridge(0).Modes(0x2000, k3072Modes).SensorLines(54.6, 0x302F, 0x302C).SensorShutter(0x3034, 3, {true, 0}),
+        .Bridge(0).Modes(0x2000, k3072Modes).SensorLines(54.6, 0x302F, 0x302C).SensorShutter(0x3034, 3, {true, 0})
+        .Gate(0),
 };
 // clang-format on
 

@@ -5,7 +5,9 @@
 // rows: the camera runs against the simulator only.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/sensor_2210_io_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group10/model_names.h"
 
 namespace vantrel::group10::itcmos02070kma {
@@ -38,6 +40,16 @@ inline constexpr Model kEntry = Model(u"ITCMOS02070KMA", "itcmos02070kma")
            f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kRaw8 | f::kPreciseFrameRate | f::kLensPorts)
     .Speed(9, 9).Resolutions(kResolutions).Stills(2).IoLines(4).PixelSize(4.0f).AeStep(4).Mosaic(kMono).MaxGain(15000)
     .Exposure(50, 300000000, 10000).Factory(Sensor2210IoFactory<kSensor>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h): the I/O-line board's unit
+// holds the frames while its trigger operation 0xEC00 is on, and its
+// software pulse lets the burst count through (I/O ticks of 27 MHz); its
+// pause holds the frames while the re-arm runs the sensor free.
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    SimProfile(0x14DD, 0x14DE).IoUnit(0xEC00, kStrobeOutput, 27000, 0xEE00).PauseHoldsFrames(),
+};
 // clang-format on
 
 // Where its rows stand in the group's catalogue.

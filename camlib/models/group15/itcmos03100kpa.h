@@ -97,7 +97,9 @@ inline constexpr SonyStepRow kStart[] = {
     DoStep(S::kMode),
     RunStep(Program(T::kSensor, E::kStops, kRun), End::kStops),
     DoStep(S::kGateClose),
-    DoStep(S::kGateOpen, End::kResult),
+    // Left closed in trigger mode: the start-up is the last write before the
+    // first trigger, and a gate opened here lets the sensor run free until one.
+    DoStep(S::kGateUnlessTrigger, End::kResult),
 };
 // A still at another resolution switches the readout mode inside the closed gate.
 inline constexpr SonyStepRow kStill[] = {
@@ -153,9 +155,11 @@ inline constexpr Placed kCatalogue[] = {{60, kEntry}};
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {
     // ITCMOS03100KPA: the CMOS board of the 2048 x 1536 sensor, whose register 0x123B answers 0x09, 0x00
-    // once the sensor is ready; the sensor bins, the board takes the window whole.
+    // once the sensor is ready; the sensor bins, the board takes the window whole; the stream gate
+    // counts the frames out.
     CmosBoardProfile(0x10B9).Chip(simchip::kSensor, 0x123B, 0x0009).Sensor(2048, 1536, false, 8).Crop(0xA200, 0xA400, 4)
-        .VersionWord(0xFEFF, 0x0100).Timing(27000, 0x8000, 0x4000, 0x5000).SensorShutter(SonySimShutter(kSensor)),
+        .VersionWord(0xFEFF, 0x0100).Timing(27000, 0x8000, 0x4000, 0x5000).SensorShutter(SonySimShutter(kSensor))
+        .Gate(cmosreg::kGate),
 };
 // clang-format on
 
