@@ -161,7 +161,8 @@ constexpr auto Cooled9568Factory = DescribedModel<NewCooled9568Camera, kDescript
 // 0x4700, its target in 0x4800, the temperature latched at 0x8800, the
 // drive at 0x8300; the fan run by 0xB100 and stopped by 0xE000 at a level
 // in 0x2B00, the heater on at 0x2500 at a level in 0x2A00; the trailer's
-// ticks at the camera's clock.
+// ticks at the camera's clock. The board's pause holds the frames, so the
+// moment of free running inside a trigger's re-arm sends none.
 template <const vantrel::modelrows::Model& kEntry, const vantrel::Cooled9568Desc& kBoard>
 constexpr SimProfile Cooled9568BoardProfile() {
   namespace c = vantrel::cooled1291::reg;
@@ -179,7 +180,8 @@ constexpr SimProfile Cooled9568BoardProfile() {
       .Timing(72000, io::kLineLength, io::kFrameLengthHigh, io::kFrameLengthLow)
       .IoUnit(io::kSensorTrigger, kStrobeOutput, 72000, io::kStream)
       .Thermal(c::kTemperature, c::kPower, c::kTarget, true, c::kTecVoltage)
-      .FanAndHeater(c::kFan, c::kFanOff, c::kFanLevel, c::kHeater, c::kHeaterLevel);
+      .FanAndHeater(c::kFan, c::kFanOff, c::kFanLevel, c::kHeater, c::kHeaterLevel)
+      .PauseHoldsFrames();
 }
 
 }  // namespace vantrel
