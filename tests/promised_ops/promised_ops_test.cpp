@@ -164,6 +164,31 @@ TEST(UnsupportedRows, NameCataloguedProductsThatPromiseTheOperation) {
   }
 }
 
+// The later builds of the bridge cameras answer the logic version their
+// board keeps (0, for it never reads one) without a transfer; the earlier
+// builds of the same cameras have no version query.
+class KeptLogicVersion : public PromisedOps {};
+TEST_F(KeptLogicVersion, BridgeBuildsAnswerTheirKeptLogicVersion) {
+  const struct {
+    uint16_t id;
+    HRESULT hr;
+  } cases[] = {
+      {0x13A5, S_OK},      {0x13A6, S_OK},      {0x137E, S_OK},      {0x137F, S_OK},  // the window cameras
+      {0x1476, S_OK},      {0x1524, S_OK},                                            // the shutter cameras
+      {0x13A7, E_NOTIMPL}, {0x1349, E_NOTIMPL}, {0x1475, E_NOTIMPL}, {0x14E3, E_NOTIMPL},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << std::hex << c.id);
+    const HNerilux h = Open(c.id, true);
+    ASSERT_NE(h, nullptr);
+    const std::unique_ptr<NxCamera, void (*)(HNerilux)> closer(h, L<void(HNerilux)>("Nerilux_Close"));
+    char text[64] = "unset";
+    EXPECT_EQ(c.hr, L<HRESULT(HNerilux, char*)>("Nerilux_get_FpgaVersion")(h, text));
+    if (c.hr == S_OK) EXPECT_STREQ("0.0", text);
+    S<decltype(vsim_reset)>("vsim_reset")();
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Classes, PromisedOps, testing::ValuesIn(promised_ops::ClassProducts()), CaseName);
 
 // Every product identifier: the count of stubs by operation, and of the
@@ -188,6 +213,9 @@ TEST_P(PromisedOpsSweep, DISABLED_AllProducts) {
       if (o.verdict == Verdict::kAnswered) continue;
       if (!IsStub(p, o)) {
         ++explained[promised_ops::Name(o.op)][o.verdict];
+        if (list)
+          std::printf("by design %s %s 0x%04X %s %s\n", promised_ops::Name(o.op), promised_ops::Name(o.verdict), p.id,
+                      p.model.c_str(), p.camera.c_str());
         continue;
       }
       ++total;

@@ -12,12 +12,12 @@ const std::vector<Unsupported>& UnsupportedRows() {
        "the board keeps no FPGA version: neither its sensor family nor the model reads one, so the version "
        "query answers not implemented",
        {"NewC2630Camera", "NewCcdCamera", "NewCcdModesCamera", "NewCcdTimedModesCamera", "NewCmosCamera",
-        "NewCmosWindowCamera", "NewColourGain2630Camera", "NewCropWindow2630Camera", "NewGlobalGain2630Camera",
+        "NewCmosWindowCamera", "NewColourGain2630Camera", "NewGlobalGain2630Camera",
         "NewHalfLine2630Camera", "NewHalfLineCamera", "NewMono1280Camera", "NewOpenBridgeCamera",
         "NewPaged1280Camera", "NewPllSensorCamera", "NewPllSpeedCamera", "NewRowClock2630Camera",
         "NewSensor1280x12Camera", "NewSensor1600Camera", "NewSensor2048Camera", "NewSensor2402Camera",
         "NewSensor2402Usb2Camera", "NewSensor3584Camera", "NewSensor4096TwinCamera", "NewSensor5100Usb2Camera",
-        "NewShutterFrame2630Camera", "NewTwoBoard4096Camera", "group14::NewGenerationCamera",
+        "NewTwoBoard4096Camera", "group14::NewGenerationCamera",
         "group19::u3cmos16300kma::NewU3cmos16300kma", "group19::ucmos01200kpc::NewUcmos01200kpc",
         "group19::ucmos03100kper2::NewUcmos03100kper2", "group19::ucmos05100kpdr4::NewUcmos05100kpdr4",
         "group20::NewSensor2402RevisionCamera", "group20::gpcmos01200kpf::NewGpcmos01200kpf",
@@ -27,7 +27,12 @@ const std::vector<Unsupported>& UnsupportedRows() {
         "group21::ucmos01200kma::NewUcmos01200kma", "group21::ucmos02000kpc::NewUcmos02000kpc",
         "group21::ucmos09850kph::NewUcmos09850kph", "u3cmos03150kpe_camera::NewU3cmos03150kpe",
         "u3cmos04900kpa_camera::NewU3cmos04900kpa", "u3cmos04900kpa_camera::NewU3cmos04900kpaFewerStartChecks"},
-       {}},
+       // The bridge cameras whose boards keep no version either; their later
+       // builds (UCMOS04090KPC/KPD, UCMOS08000KPC, UCMOS09120KPB, UCMOS09850KPC,
+       // UCMOS11670KPC) answer the kept word.
+       {0x149B, 0x149C, 0x12AD, 0x12AE, 0x1499, 0x149A, 0x1475, 0x14E3, 0x1377, 0x1378, 0x1379, 0x137A, 0x13A3, 0x13A4,
+        0x1394, 0x1395, 0x13AB, 0x13AC, 0x13A7, 0x13A8, 0x1397, 0x1398, 0x13A1, 0x13A2, 0x139B, 0x139C, 0x1390, 0x1391,
+        0x1349, 0x134A}},
       {Op::kSpeed, Verdict::kNotImpl,
        "the CCD family has no speed operation of its own: a speed set while streaming is stored and answered "
        "not implemented, and the next start-up programs the sensor clock for it",

@@ -61,6 +61,15 @@ struct CropSensor {
   // How much further in the binned windows start than the full one.
   uint16_t binnedColumn = 0, binnedRow = 0;
   CropLines lines = CropLines::kTruncated;  // how an exposure is counted in lines
+  // The logic version is answered from the word the board keeps, without a
+  // transfer (this board never reads one, so it is 0); else the version
+  // query is not implemented.
+  bool keptFpgaVersion = false;
 };
+// `sensor` on the board that answers its kept logic version.
+constexpr CropSensor WithKeptFpgaVersion(CropSensor sensor) {
+  sensor.keptFpgaVersion = true;
+  return sensor;
+}
 
 }  // namespace vantrel

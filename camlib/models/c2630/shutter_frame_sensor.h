@@ -111,6 +111,15 @@ struct ShutterFrameSensor {
   // (ShutterBlackLevelOf), written at start-up after the window and by its
   // setter.
   uint16_t blackLevel = 0;
+  // The logic version is answered from the word the board keeps, without a
+  // transfer (this board never reads one, so it is 0); else the version
+  // query is not implemented.
+  bool keptFpgaVersion = false;
 };
+// `sensor` on the board that answers its kept logic version.
+constexpr ShutterFrameSensor WithKeptFpgaVersion(ShutterFrameSensor sensor) {
+  sensor.keptFpgaVersion = true;
+  return sensor;
+}
 
 }  // namespace vantrel

@@ -132,8 +132,9 @@ class CropWindowRules : public C2630WindowSensor {
 ICam* NewCropWindow2630Camera(const CropSensor& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                               const CamModel* model) {
   return NewC2630BoardCamera(
-      boards::kC2630, 0, [&sensor](C2630Board& board) { return std::make_unique<CropWindowRules>(board, sensor); },
-      path, std::move(cfg), model);
+      sensor.keptFpgaVersion ? boards::kC2630Fpga : boards::kC2630, 0,
+      [&sensor](C2630Board& board) { return std::make_unique<CropWindowRules>(board, sensor); }, path, std::move(cfg),
+      model);
 }
 
 }  // namespace vantrel

@@ -9,7 +9,8 @@
 
 namespace vantrel::group13::ucmos04090kpd {
 
-inline constexpr ShutterFrameSensor kSensor = sensor3308::Camera(Rows(sensor3308::kTableFZeroBlack), 0);
+inline constexpr ShutterFrameSensor kSensor =
+    WithKeptFpgaVersion(sensor3308::Camera(Rows(sensor3308::kTableFZeroBlack), 0));
 
 inline constexpr ResolutionRow kResolutions[] = {{2688, 1520, 8, 1, 1}, {1344, 760, 29, 2, 1}};
 

@@ -11,12 +11,15 @@
 
 namespace vantrel::group13::ucmos08000kpc {
 
+// UCMOS08000KPB's sensor on the board that answers its kept logic version.
+inline constexpr CropSensor kSensor = WithKeptFpgaVersion(ucmos08000kpb_desc::kSensor);
+
 // clang-format off
 inline constexpr Model kEntry = Model(u"UCMOS08000KPC", "ucmos08000kpc")
     .Usb(0x13A5)
     .Flags(f::kVariant0 | f::kRoiHardware | f::kDdrAny | f::kRaw8)
     .Speed(2, 2).Resolutions(ucmos08000kpb_desc::kResolutions).Stills(3).PixelSize(1.55f).Mosaic(kRGGB).Curve()
-    .Colour(kBridgeColour).MaxGain(5000).Exposure(200, 2000000, 70000).Factory(CropWindowFactory<ucmos08000kpb_desc::kSensor>);
+    .Colour(kBridgeColour).MaxGain(5000).Exposure(200, 2000000, 70000).Factory(CropWindowFactory<kSensor>);
 // clang-format on
 
 // Where its rows stand in the group's catalogue.

@@ -10,12 +10,15 @@
 
 namespace vantrel::group13::ucmos09120kpb {
 
+// UCMOS09120KPA's sensor on the board that answers its kept logic version.
+inline constexpr CropSensor kSensor = WithKeptFpgaVersion(ucmos09120kpa_desc::kSensor);
+
 // clang-format off
 inline constexpr Model kEntry = Model(u"UCMOS09120KPB", "ucmos09120kpb")
     .Usb(0x13A6)
     .Flags(f::kVariant0 | f::kRoiHardware | f::kDdrAny | f::kRaw8)
     .Speed(2, 2).Resolutions(ucmos09120kpa_desc::kResolutions).Stills(3).PixelSize(1.55f).Mosaic(kRGGB).Curve()
-    .Colour(kBridgeColour).MaxGain(5000).Exposure(200, 2000000, 70000).Factory(CropWindowFactory<ucmos09120kpa_desc::kSensor>);
+    .Colour(kBridgeColour).MaxGain(5000).Exposure(200, 2000000, 70000).Factory(CropWindowFactory<kSensor>);
 // clang-format on
 
 // Where its rows stand in the group's catalogue.

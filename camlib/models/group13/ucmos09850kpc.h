@@ -10,12 +10,15 @@
 
 namespace vantrel::group13::ucmos09850kpc {
 
+// UCMOS09850KPB's sensor on the board that answers its kept logic version.
+inline constexpr CropSensor kSensor = WithKeptFpgaVersion(ucmos09850kpb::kSensor);
+
 // clang-format off
 inline constexpr Model kEntry = Model(u"UCMOS09850KPC", "ucmos09850kpc")
     .Usb(0x137E)
     .Flags(f::kVariant0 | f::kRoiHardware | f::kDdrAny | f::kRaw8)
     .Speed(2, 2).Resolutions(ucmos09850kpb::kResolutions).Stills(3).PixelSize(1.55f).Mosaic(kRGGB).Curve()
-    .Colour(kBridgeColour).MaxGain(5000).Exposure(200, 2000000, 70000).Factory(CropWindowFactory<ucmos09850kpb::kSensor>);
+    .Colour(kBridgeColour).MaxGain(5000).Exposure(200, 2000000, 70000).Factory(CropWindowFactory<kSensor>);
 // clang-format on
 
 // Where its rows stand in the group's catalogue.

@@ -12,7 +12,7 @@ namespace vantrel::group13::ucmos11670kpc {
 
 // No first window: until a start-up writes one, the line is the least and
 // the frame 60 lines.
-inline constexpr CropSensor kSensor = smiafixed::Sensor({104, 0, 0, 0, 0, 0});
+inline constexpr CropSensor kSensor = WithKeptFpgaVersion(smiafixed::Sensor({104, 0, 0, 0, 0, 0}));
 
 // clang-format off
 inline constexpr Model kEntry = Model(u"UCMOS11670KPC", "ucmos11670kpc")
