@@ -356,7 +356,9 @@ uint32_t Vendor(Device& d, const Request& q, uint32_t* transferred) {
       CcdAfeWrite(d, q.value, q.index, q.data, q.length);
       break;
     case 0x01:
-      // The legacy step 0 at index 15 halts the board's stream, step 3 resumes it.
+      // The legacy step 0 at index 15 halts the board's stream, step 3
+      // resumes it, on boards that take the steps as a pause (others get
+      // step 0 alone, never step 3, and stream on).
       if (d.config.pauseHoldsFrames && q.index == 15 && (q.value == 0 || q.value == 3)) d.paused = q.value == 0;
       if (q.index == 15 && q.value == 0) d.sensorStarted = false;
       if (q.index == 15 && q.value == 3) StreamStartRequested(d);
@@ -377,9 +379,13 @@ uint32_t Vendor(Device& d, const Request& q, uint32_t* transferred) {
     case 0x87:  // a new open: a late sensor comes up late again
       d.chipReads = 0;
       break;
-    case 0x89:  // the pause: value 1 holds the frames, 0 releases them
-      if (d.config.pauseHoldsFrames) d.paused = q.value != 0;
-      if (d.config.pauseHoldsFrames && q.value != 0) d.sensorStarted = false;
+    // The pause: value 1 holds the frames, 0 releases them. Every board's
+    // pause halts its stream: a camera re-arms its trigger inside it,
+    // leaving trigger mode for a moment, and no frame of the sensor's free
+    // run in that moment may leave before trigger mode is back.
+    case 0x89:
+      d.paused = q.value != 0;
+      if (q.value != 0) d.sensorStarted = false;
       break;
     case 0x8A:  // the stream's start
       StreamStartRequested(d);

@@ -251,6 +251,29 @@ constexpr IdleStopCamera kIdleStopCameras[] = {
     {"EndlessBurst", 0x138C},
     // A CCD board, whose stop writes its gate alone (EXCCD01400KPA).
     {"CcdGate", 0x814D},
+    // The rest re-arm inside the board's pause (request 0x89), leaving
+    // trigger mode for a moment: the pause holds the frame the free-running
+    // sensor makes meanwhile.
+    // The sensor's trigger readout through the bridge (ATR3CMOS07040KMD).
+    {"PausedSensorReadout", 0x1308},
+    // The free-running count at 0x0100 restored and cleared
+    // (ATR3CMOS45920KMB).
+    {"PausedFreeRunCount", 0x13FC},
+    // The I/O unit's timing at 0x5100 and 0x5300 sent again
+    // (ATR3SWIR00330KMB).
+    {"PausedTimingResent", 0x155A},
+    // The board's 0x1F04 set and cleared around trigger mode, no flush
+    // after (ATR3CMOS16780KMA).
+    {"PausedAround1F04", 0x14FD},
+    // 0x1F04 with the I/O unit's timing sent again (ITCMOS04190KMD).
+    {"PausedTimingAt1F04", 0x149F},
+    // The sensor's trigger bit at 0x10C0 through the bridge
+    // (MTR3CMOS26210KMA).
+    {"PausedSensorTriggerBit", 0x151C},
+    // The stream gate at 0x0A00 opened and shut (MTR3CMOS01230KPA).
+    {"PausedStreamGate", 0x158C},
+    // The sensor's registers by request 0x26 (MTR3CMOS01840KMA).
+    {"PausedSensorByRequest", 0x158F},
 };
 // clang-format on
 
