@@ -444,7 +444,12 @@ void WriteRegister(Device& d, uint8_t code, uint16_t reg, uint16_t value, int32_
     d.gatePending = true;
   } else if (d.config.gateRegister && reg == d.config.gateRegister) {
     d.gateFrames = value;
+    d.gateWritten = true;
     d.changed.notify_all();
+  }
+  if (d.config.gateRegister && d.config.gateStartRegister && reg == d.config.gateStartRegister && value) {
+    if (!d.gateWritten) d.gateFrames = 0;
+    d.gateWritten = false;
   }
   if (d.config.commitRegister && reg == d.config.commitRegister) Commit(d);
   if (d.config.framePathRegister && reg == d.config.framePathRegister) {

@@ -807,6 +807,11 @@ typedef struct VsimConfig {
      0x2200 + k or 0x2200 + 512 k) applied; each stays at unity until the
      host writes it (0 = frames leave as the sensor sends them). */
   uint8_t boardProcessor;
+  /* With gateRegister: the board's stream start (0 = none). A non-zero
+     write of this register starts the stream with the gate written since
+     the last start; with none written since, the gate shuts until the
+     model writes it (so a board never started keeps its power-up gate). */
+  uint16_t gateStartRegister;
 } VsimConfig;
 
 enum { VSIM_MOSAIC_RGGB = 0, VSIM_MOSAIC_GBRG = 1, VSIM_MOSAIC_BGGR = 2, VSIM_MOSAIC_GRBG = 3 };

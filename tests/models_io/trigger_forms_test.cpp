@@ -44,6 +44,16 @@ constexpr FormCamera kCameras[] = {
     // The sensor back to free running through the bridge (U3CMOS03150KMA);
     // its idle stop still lets a frame go in the library's stop.
     {"SensorFreeRunning", 0x10C8, false, false},
+    // Single-trigger forms.
+    // The board's stream request runs the frames (value 1) and stops them
+    // at the end of the frame under way (value 0), before each read in a
+    // trigger mode (UCMOS01230KMA).
+    {"StreamRunFlagHeldBeforeRead", 0x1002, true},
+    // The same flag sent after each frame read (GPCMOS01200KME).
+    {"StreamRunFlagHeldAfterRead", 0x1004, true},
+    // The I/O board's stream start with the gate 0x0A00 left shut in a
+    // trigger mode (ATR3CMOS07040KMB).
+    {"IoBoardStartLeavesGateShut", 0x1245, true},
 };
 // clang-format on
 

@@ -33,7 +33,12 @@ constexpr uint16_t kCodes1300[3] = {0, 12, 48};
 constexpr uint16_t kSizes1300[3][2] = {{1280, 1024}, {640, 512}, {320, 256}};
 
 constexpr SimProfile SonyBoardProfile(uint16_t product, uint16_t second) {
-  return SimProfile(product, second).Endpoint(1).Bridge(kBridgePages).WideSamplesAt(0x0200).Gate(0x0A00);
+  return SimProfile(product, second)
+      .Endpoint(1)
+      .Bridge(kBridgePages)
+      .WideSamplesAt(0x0200)
+      .Gate(0x0A00)
+      .GateStart(0xEE00);  // the I/O board's stream start
 }
 
 // The colour cameras of the 8176 x 5616 sensor on its second board: chip
