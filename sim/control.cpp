@@ -73,9 +73,9 @@ void BoardPause(Device& d, uint16_t ms) {
 // product's records reach its board and sensor; other targets are taken
 // and not modelled.
 // The board's run flag: 1 runs the stream and begins a frame at once; 0
-// stops it at the end of the frame under way, which is the frame a run
-// began until that one has left (a stream running since power-up, or whose
-// frame has left, stops at once).
+// stops it at the end of the frame under way (the power-up stream's, or the
+// frame a run began, until that one has left; a stream whose frame has left
+// stops at once).
 void RunFlag(Device& d, bool run) {
   if (run) {
     d.paused = d.holdAfterFrame = false;
@@ -393,8 +393,12 @@ uint32_t Vendor(Device& d, const Request& q, uint32_t* transferred) {
       if (d.config.pauseHoldsFrames) d.paused = q.value != 0;
       if (d.config.pauseHoldsFrames && q.value != 0) d.sensorStarted = false;
       break;
-    case 0x88:
     case 0x8A:
+      // The transport's start begins the stream afresh: a frame a hold let
+      // finish from before it is not sent.
+      if (d.holdAfterFrame) d.holdAfterFrame = false, d.paused = true;
+      break;
+    case 0x88:
     case 0x8B:
     case 0xED:
       break;

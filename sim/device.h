@@ -169,8 +169,9 @@ struct Device {
   uint32_t gateFrames = kGateOpen;  // frames the gate still lets through
   bool paused = false;              // the board's pause holds the frames (config.pauseHoldsFrames)
   // The run flag (config.runFlagRequest) is taken at a frame's start: the
-  // frame a run began still leaves when a hold follows before it did.
-  bool runFrameDue = false;     // a run began a frame that has not left yet
+  // frame under way (the power-up stream's, or the one a run began) still
+  // leaves when a hold follows before it did.
+  bool runFrameDue = true;      // a frame under way has not left yet (as at power-up)
   bool holdAfterFrame = false;  // a hold waits for that frame to leave
   bool sensorStarted = false;   // the sensor started since the stream last stopped (config.startUpRegister)
   bool pathStopped = false;     // config.framePathRegister last written 0

@@ -975,7 +975,9 @@ VSIM_API int vsim_trigger_input(int id, uint32_t line);
 /* Reads queued and not yet answered. */
 VSIM_API uint32_t vsim_pending_reads(int id);
 /* 1 while a board whose pause holds the frame flow (pauseHoldsFrames) is
-   held by the last pause or legacy step; 0 otherwise or when no such device. */
+   held by the last pause or legacy step, or a board's run flag
+   (runFlagRequest) holds the frames or will at the end of the frame under
+   way; 0 otherwise or when no such device. */
 VSIM_API int vsim_board_paused(int id);
 /* The stepped focus drive (focusStepRegister): its position in steps from
  * where it was at the start (up positive) and the pulses it took; 0 when
