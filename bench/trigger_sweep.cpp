@@ -11,6 +11,7 @@
 // the clock held), so a second of a running sensor is a second of frames.
 //
 //   trigger_sweep [shard shards] | [product (hex) ...]
+// (TRIGGER_SWEEP_ONLY=single or multi sweeps that form's models alone.)
 //
 // One line a model, then the figures: how many keep trigger mode, of the
 // multi-frame and of the single-trigger models.
@@ -258,10 +259,16 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) products.push_back(static_cast<uint16_t>(std::strtoul(argv[i], nullptr, 16)));
   } else {
     const int shard = argc > 2 ? std::atoi(argv[1]) : 0, shards = argc > 2 ? std::atoi(argv[2]) : 1;
+    // TRIGGER_SWEEP_ONLY=single or multi: that form's models alone.
+    const char* onlyEnv = std::getenv("TRIGGER_SWEEP_ONLY");
+    const std::string only = onlyEnv ? onlyEnv : "";
     std::vector<uint16_t> all;
     for (uint32_t pid = 0; pid <= 0xFFFF; ++pid) {
       const NxModel* m = api.model(0x0547, static_cast<uint16_t>(pid));
-      if (m && (m->flag & NX_MODEL_FLAG_TRIGGER_SOFTWARE)) all.push_back(static_cast<uint16_t>(pid));
+      if (!m || !(m->flag & NX_MODEL_FLAG_TRIGGER_SOFTWARE)) continue;
+      const bool isSingle = (m->flag & NX_MODEL_FLAG_TRIGGER_SINGLE) != 0;
+      if ((only == "single" && !isSingle) || (only == "multi" && isSingle)) continue;
+      all.push_back(static_cast<uint16_t>(pid));
     }
     for (size_t i = 0; i < all.size(); ++i)
       if (static_cast<int>(i % static_cast<size_t>(shards)) == shard) products.push_back(all[i]);

@@ -72,6 +72,22 @@ void BoardPause(Device& d, uint16_t ms) {
 // sensor write (request 0x26) does, stored and recorded alike; a bulk-list
 // product's records reach its board and sensor; other targets are taken
 // and not modelled.
+// The board's run flag: 1 runs the stream and begins a frame at once; 0
+// stops it at the end of the frame under way (the power-up stream's, or the
+// frame a run began, until that one has left; a stream whose frame has left
+// stops at once).
+void RunFlag(Device& d, bool run) {
+  if (run) {
+    d.paused = d.holdAfterFrame = false;
+    d.runFrameDue = true;
+  } else if (!d.paused && d.runFrameDue) {
+    d.holdAfterFrame = true;
+  } else {
+    d.paused = true;
+  }
+  d.changed.notify_all();
+}
+
 void WriteRecords(Device& d, const Request& q) {
   const bool sony = SonyBulkProduct(d.config.product);
   if (!d.config.bulkBoardTarget && !sony) return;
@@ -325,10 +341,7 @@ uint32_t Vendor(Device& d, const Request& q, uint32_t* transferred) {
     case 0x22:
       if (!q.in && q.length == 0 && (q.value == 1 || d.config.bitDepthAnyRun) && d.config.bitDepthRequest == q.code)
         d.wideByRequest = q.index != 0;
-      if (!q.in && q.length == 0 && d.config.runFlagRequest == q.code) {
-        d.paused = q.value == 0;
-        d.changed.notify_all();
-      }
+      if (!q.in && q.length == 0 && d.config.runFlagRequest == q.code) RunFlag(d, q.value != 0);
       if (!q.in) {
         WriteRecords(d, q);
       }
@@ -389,6 +402,9 @@ uint32_t Vendor(Device& d, const Request& q, uint32_t* transferred) {
       break;
     case 0x8A:  // the stream's start
       StreamStartRequested(d);
+      // It begins the stream afresh: a frame a hold let finish from before
+      // it is not sent.
+      if (d.holdAfterFrame) d.holdAfterFrame = false, d.paused = true;
       break;
     case 0x88:
     case 0x8B:

@@ -451,12 +451,16 @@ void WriteRegister(Device& d, uint8_t code, uint16_t reg, uint16_t value, int32_
   r.index = recordedAs >= 0 ? static_cast<uint16_t>(recordedAs) : reg;
   r.value = value;
   d.Record(r);
-  if (d.config.gateRegister && reg == d.config.gateRegister) d.gateWritten = true;
+  if (d.config.gateRegister && reg == d.config.gateRegister) d.gateWritten = d.gateWrittenSinceStart = true;
   if (d.config.gateRegister && reg == d.config.gateRegister && d.config.commitRegister) {
     d.gatePending = true;
   } else if (d.config.gateRegister && reg == d.config.gateRegister) {
     d.gateFrames = value;
     d.changed.notify_all();
+  }
+  if (d.config.gateRegister && d.config.gateStartRegister && reg == d.config.gateStartRegister && value) {
+    if (!d.gateWrittenSinceStart) d.gateFrames = 0;
+    d.gateWrittenSinceStart = false;
   }
   if (d.config.commitRegister && reg == d.config.commitRegister) Commit(d);
   if (d.config.framePathRegister && reg == d.config.framePathRegister) {

@@ -138,6 +138,7 @@ struct Device {
   std::vector<uint16_t> committed;
   bool gatePending = false;  // the gate written since the last commit
   bool gateWritten = false;  // the gate register written since power-up
+  bool gateWrittenSinceStart = false;  // the gate written since the last stream start (config.gateStartRegister)
   std::vector<uint32_t> fpga;
   std::vector<uint8_t> eeprom;
   // Made when first used (DefectMemory, BoardFlash): most cameras never
@@ -168,8 +169,13 @@ struct Device {
   bool zeroLengthDue = false;
   uint32_t gateFrames = kGateOpen;  // frames the gate still lets through
   bool paused = false;              // the board's pause holds the frames (config.pauseHoldsFrames)
-  bool sensorStarted = false;       // the sensor started since the stream last stopped (config.startUpRegister)
-  bool pathStopped = false;         // config.framePathRegister last written 0
+  // The run flag (config.runFlagRequest) is taken at a frame's start: the
+  // frame under way (the power-up stream's, or the one a run began) still
+  // leaves when a hold follows before it did.
+  bool runFrameDue = true;      // a frame under way has not left yet (as at power-up)
+  bool holdAfterFrame = false;  // a hold waits for that frame to leave
+  bool sensorStarted = false;   // the sensor started since the stream last stopped (config.startUpRegister)
+  bool pathStopped = false;     // config.framePathRegister last written 0
   static constexpr uint32_t kGateOpen = 0xFFFF;
   bool windowSet = false;
   // The index of the board's last speed request (0x0A, no data); -1: none yet.

@@ -264,6 +264,7 @@ void ApplyProfile(const vantrel::SimProfile& p, VsimConfig* out) {
   out->sensorWriteRequest = c.sensorWriteRequest;
   out->variantColumns = c.variantColumns;
   out->runFlagRequest = c.runFlagRequest;
+  if (c.gateStartRegister) out->gateStartRegister = c.gateStartRegister;
   out->fpgaLineCrop = c.fpgaLineCrop;
   out->sensorVariables = c.sensorVariables;
   out->uyvy = c.uyvy;

@@ -252,6 +252,8 @@ uint32_t NextPiece(Device& d, uint8_t* out, uint32_t length) {
       MosaicSendOrder(d, geometry, d.frame);
     }
     IoFrameLeaves(d);
+    d.runFrameDue = false;
+    if (d.holdAfterFrame) d.holdAfterFrame = false, d.paused = true;
     d.frameTimes.push_back(d.frameDueUs ? d.frameDueUs : NowUs());
     d.frameDueUs = 0;
     if (d.frameTimes.size() > kFrameTimesKept) d.frameTimes.pop_front();

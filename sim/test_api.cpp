@@ -186,7 +186,7 @@ int vsim_board_paused(int id) {
   Device* d = vsim::FindDevice(id);
   if (!d) return 0;
   std::lock_guard<std::mutex> lock(d->mutex);
-  return d->paused ? 1 : 0;
+  return d->paused || d->holdAfterFrame ? 1 : 0;
 }
 
 int vsim_focus_steps(int id, int32_t* position, uint32_t* pulses) {

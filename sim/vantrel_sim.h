@@ -813,6 +813,11 @@ typedef struct VsimConfig {
      countRegister holds (0xFFFF: without end), as a trigger would. */
   uint16_t countRegister;
   uint16_t countStartRegister;
+  /* With gateRegister: the board's stream start (0 = none). A non-zero
+     write of this register starts the stream with the gate written since
+     the last start; with none written since, the gate shuts until the
+     model writes it (so a board never started keeps its power-up gate). */
+  uint16_t gateStartRegister;
 } VsimConfig;
 
 enum { VSIM_MOSAIC_RGGB = 0, VSIM_MOSAIC_GBRG = 1, VSIM_MOSAIC_BGGR = 2, VSIM_MOSAIC_GRBG = 3 };
@@ -976,7 +981,9 @@ VSIM_API int vsim_trigger_input(int id, uint32_t line);
 /* Reads queued and not yet answered. */
 VSIM_API uint32_t vsim_pending_reads(int id);
 /* 1 while a board whose pause holds the frame flow (pauseHoldsFrames) is
-   held by the last pause or legacy step; 0 otherwise or when no such device. */
+   held by the last pause or legacy step, or a board's run flag
+   (runFlagRequest) holds the frames or will at the end of the frame under
+   way; 0 otherwise or when no such device. */
 VSIM_API int vsim_board_paused(int id);
 /* The stepped focus drive (focusStepRegister): its position in steps from
  * where it was at the start (up positive) and the pulses it took; 0 when

@@ -207,6 +207,7 @@ struct SimFields {
   uint8_t sensorWriteRequest;
   uint8_t variantColumns;
   uint8_t runFlagRequest;
+  uint16_t gateStartRegister;
   uint8_t fpgaLineCrop;
   uint8_t sensorVariables;
   uint8_t uyvy;
@@ -615,6 +616,11 @@ class SimProfile {
   // The board register that gates the frame stream.
   constexpr SimProfile Gate(uint16_t reg) const {
     return With([&](SimFields& c) { c.gateRegister = reg; });
+  }
+  // The board's stream start in `reg`: it takes the gate written since the
+  // last start, shut when none was.
+  constexpr SimProfile GateStart(uint16_t reg) const {
+    return With([&](SimFields& c) { c.gateStartRegister = reg; });
   }
   // Sensor timing: pixel clock, line-length register, frame-length registers.
   constexpr SimProfile Timing(uint32_t clockKHz, uint16_t line, uint16_t frameHigh, uint16_t frameLow) const {

@@ -64,6 +64,16 @@ constexpr FormCamera kCameras[] = {
     // The board's own frame count let out by its start register, no pulse
     // (ATR3CMOS81170KMA).
     {"BoardCountedStart", 0x15CA},
+    // Single-trigger forms.
+    // The board's stream request runs the frames (value 1) and stops them
+    // at the end of the frame under way (value 0), before each read in a
+    // trigger mode (UCMOS01230KMA).
+    {"StreamRunFlagHeldBeforeRead", 0x1002, true},
+    // The same flag sent after each frame read (GPCMOS01200KME).
+    {"StreamRunFlagHeldAfterRead", 0x1004, true},
+    // The I/O board's stream start with the gate 0x0A00 left shut in a
+    // trigger mode (ATR3CMOS07040KMB).
+    {"IoBoardStartLeavesGateShut", 0x1245, true},
 };
 // clang-format on
 

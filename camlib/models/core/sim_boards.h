@@ -36,6 +36,13 @@ constexpr SimProfile SonyBoardProfile(uint16_t product, uint16_t second) {
   return SimProfile(product, second).Endpoint(1).Bridge(kBridgePages).WideSamplesAt(0x0200).Gate(0x0A00);
 }
 
+// The I/O board of the first bridged sensors, whose start (0xEE00) takes the
+// gate the model wrote for it: opened in video mode, left shut in a trigger
+// mode.
+constexpr SimProfile FirstBridgedBoardProfile(uint16_t product, uint16_t second) {
+  return SonyBoardProfile(product, second).GateStart(0xEE00);
+}
+
 // The colour cameras of the 8176 x 5616 sensor on its second board: chip
 // 0x294A in board register 0xFFFF, feature byte 56, version word 0x0600 in
 // 0xFEFF, the 12-bit sensor's lists by request 0xDB, the crop at 0xA200
@@ -118,7 +125,7 @@ constexpr uint8_t kStrobeOutput = 2;
 // 0xA200 (units of 4)/0xA400, lines and frames at 20 MHz, 68-byte trailer,
 // the first board's cooling.
 constexpr SimProfile First1760BoardProfile(uint16_t product, uint16_t second, bool mono) {
-  return SonyBoardProfile(product, second)
+  return FirstBridgedBoardProfile(product, second)
       .Chip(simchip::kBoard, 0xFFFF, 0x432A)
       .VersionWord(0xFEFF, 0x0102)
       .Sensor(1600, 1100, mono, 12)

@@ -43,7 +43,7 @@ inline constexpr Placed kCatalogue[] = {{90, kEntry}};
 inline constexpr SimProfile kSimProfiles[] = {
     // ATR3CMOS07040KMB: chip 0x428A in board register 0xFFFF, the sensor behind the bridge, crop at
     // 0xA200 (units of 4)/0xA400 (the binned readout's 1600 x 1100 too), lines and frames at 20 MHz.
-    SonyBoardProfile(0x1245, 0x1246).Chip(simchip::kBoard, 0xFFFF, 0x428A).Sensor(3200, 2200, true, 12).Trailer(68)
+    FirstBridgedBoardProfile(0x1245, 0x1246).Chip(simchip::kBoard, 0xFFFF, 0x428A).Sensor(3200, 2200, true, 12).Trailer(68)
         .Crop(0xA200, 0xA400, 4).Timing(20000, 0x8000, 0x4000, 0x5000).Cooled(Cooling::kFirstBoard)
         .SensorShutter(bridged::kShutter, 3, {true, 0}),
 };

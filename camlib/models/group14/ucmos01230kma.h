@@ -28,8 +28,9 @@ inline constexpr Placed kCatalogue[] = {{330, kEntry}};
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {
     // UCMOS01230KMA: its sensor answers its identifier in register 0x3000, read high byte first; the
-    // sensor's own span registers give the frame; 12-bit samples by the stream request, high bits first.
-    Sensor2402BoardProfile<kEntry>(),
+    // sensor's own span registers give the frame; 12-bit samples by the stream request, high bits first;
+    // the stream request's run flag runs and stops the frames.
+    Sensor2402BoardProfile<kEntry>().RunFlag(0x22),
 };
 // clang-format on
 

@@ -51,7 +51,7 @@ inline constexpr Placed kCatalogue[] = {{140, kEntry}};
 inline constexpr SimProfile kSimProfiles[] = {
     // ATR3CMOS07040KME and ATR3CMOS07040KPE: ATR3CMOS07040KMB's first cooled board, the FPGA version
     // word in 0xFEFF.
-    SonyBoardProfile(0x1247, 0x1248).Chip(simchip::kBoard, 0xFFFF, 0x428A).VersionWord(0xFEFF, 0x0102)
+    FirstBridgedBoardProfile(0x1247, 0x1248).Chip(simchip::kBoard, 0xFFFF, 0x428A).VersionWord(0xFEFF, 0x0102)
         .Sensor(3200, 2200, true, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(20000, 0x8000, 0x4000, 0x5000)
         .Cooled(Cooling::kFirstBoard)
         .SensorShutter(bridged::kShutter, 3, {true, 0}),

@@ -35,7 +35,7 @@ inline constexpr Placed kCatalogue[] = {{170, kEntry}};
 inline constexpr SimProfile kSimProfiles[] = {
     // GPCMOS01200KMA to GPCMOS01200KPD: the 0x2402 sensor's board whose stream request carries a
     // run flag in its value, the sample width in its index.
-    Sensor2402BoardProfile<kEntry>().WideSamplesByRequestIndex(0x22),
+    Sensor2402BoardProfile<kEntry>().WideSamplesByRequestIndex(0x22).RunFlag(0x22),
 };
 // clang-format on
 

@@ -36,7 +36,7 @@ inline constexpr Placed kCatalogue[] = {{250, kEntry}};
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {
     // GPCMOS01200KME and GPCMOS01200KPE: the same board for the later cameras of the sensor.
-    Sensor2402BoardProfile<kEntry>().WideSamplesByRequestIndex(0x22),
+    Sensor2402BoardProfile<kEntry>().WideSamplesByRequestIndex(0x22).RunFlag(0x22),
 };
 // clang-format on
 
