@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "models_io/smallest_resolution.h"
 #include "support/cmos_camera.h"
 
 namespace vantrel::test {
@@ -108,19 +109,7 @@ class Stream {
   std::atomic<uint32_t> images_{0};
 };
 
-// The smallest resolution: the loop does not depend on the frame's size.
-void TakeSmallestResolution(HNerilux h) {
-  const HRESULT count = Nerilux_get_ResolutionNumber(h);
-  ASSERT_GT(count, 0);
-  uint32_t smallest = 0;
-  int64_t area = INT64_MAX;
-  for (uint32_t res = 0; res < static_cast<uint32_t>(count); ++res) {
-    int32_t w = 0, hh = 0;
-    ASSERT_EQ(S_OK, Nerilux_get_Resolution(h, res, &w, &hh));
-    if (int64_t{w} * hh < area) area = int64_t{w} * hh, smallest = res;
-  }
-  ASSERT_EQ(S_OK, Nerilux_put_eSize(h, smallest));
-}
+using io::TakeSmallestResolution;
 
 TEST_P(TriggerLoop, RunsUntilStoppedAndABurstThenGivesItsCount) {
   const LoopCamera& c = GetParam();
