@@ -10,6 +10,11 @@
 
 namespace vantrel::gentl {
 
+namespace {
+// The loop the calling thread runs, if it is an engine's event thread.
+thread_local const void* t_loop = nullptr;
+}  // namespace
+
 CtiEng::CtiEng(const std::shared_ptr<CtiModule>& module, CtiFrameSink& sink, std::shared_ptr<CtiCam> cam,
                FrontBuffer* first, uint32_t count)
     : module_(module), cam_(std::move(cam)), sink_(sink) {
@@ -70,6 +75,7 @@ FrontBuffer* CtiEng::Loop::announced(const EVENT_NEW_BUFFER_DATA& data) const {
 
 void CtiEng::loop(const std::shared_ptr<Loop>& state) {
   LOG_DEBUG("%s: <--", "loop");
+  t_loop = state.get();
   while (state->running.load()) {
     EVENT_NEW_BUFFER_DATA data{};
     size_t size = sizeof data;
@@ -113,14 +119,21 @@ HRESULT CtiEng::requeue(FrontBuffer* chain, uint32_t count) {
   return S_OK;
 }
 
+void CtiEng::halt() {
+  if (loop_) loop_->running.store(false);
+  if (t_loop && t_loop == loop_.get()) return;  // from its own frame: the loop ends when that frame returns
+  std::lock_guard<std::mutex> lock(haltMutex_);
+  if (thread_.joinable()) thread_.join();
+}
+
 CtiEng::~CtiEng() {
   LOG_DEBUG("%s: id = %s", "~CtiEng", cam_->id().c_str());
-  if (loop_) loop_->running.store(false);
-  if (thread_.joinable()) {
-    if (thread_.get_id() == std::this_thread::get_id())
-      thread_.detach();  // dropped by its own frame: the loop ends when that frame returns
-    else
-      thread_.join();
+  if (t_loop && t_loop == loop_.get()) {
+    // Dropped by its own frame: the loop ends when that frame returns.
+    loop_->running.store(false);
+    if (thread_.joinable()) thread_.detach();
+  } else {
+    halt();
   }
   const CtiApi& api = module_->api();
   if (event_) api.GCUnregisterEvent(stream_, EVENT_NEW_BUFFER);

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -44,6 +45,11 @@ class CtiEng {
   CtiEng(const std::shared_ptr<CtiModule>& module, CtiFrameSink& sink, std::shared_ptr<CtiCam> cam, FrontBuffer* first,
          uint32_t count);
   ~CtiEng();
+  // Ends the event thread: no frame reaches the session once it returns
+  // (called from the thread itself, the loop ends when that frame returns).
+  // A stop runs it, since a buffer's requeue may keep the engine past the
+  // stop, and the camera behind the session may be gone by then.
+  void halt();
   CtiEng(const CtiEng&) = delete;
   CtiEng& operator=(const CtiEng&) = delete;
 
@@ -90,6 +96,7 @@ class CtiEng {
   std::vector<BUFFER_HANDLE> handles_;  // by record index
   std::shared_ptr<Loop> loop_;
   std::thread thread_;
+  std::mutex haltMutex_;  // one joins the thread, whoever halts
 };
 
 }  // namespace vantrel::gentl

@@ -92,10 +92,12 @@ void CtiSession::stop(const Command& command) {
     std::lock_guard<std::mutex> lock(engineMutex_);
     engine.swap(engine_);  // cleared before anything else happens
   }
-  if (engine)
+  if (engine) {
     LOG_DEBUG("%s: %p", "StopCamera", static_cast<void*>(engine.get()));
-  else
+    engine->halt();
+  } else {
     LOG_DEBUG("%s: sfalse", "StopCamera");
+  }
 }
 
 bool CtiSession::streaming() const {
