@@ -34,7 +34,8 @@
 namespace vsim {
 namespace {
 
-constexpr size_t kCalibrationAt = 72;  // the EEPROM's calibration record
+constexpr size_t kCalibrationAt = 72;   // the EEPROM's calibration record
+constexpr uint8_t kSensorWrite = 0x26;  // the sensor's register write through the board
 
 }  // namespace
 
@@ -451,11 +452,18 @@ void WriteRegister(Device& d, uint8_t code, uint16_t reg, uint16_t value, int32_
   r.index = recordedAs >= 0 ? static_cast<uint16_t>(recordedAs) : reg;
   r.value = value;
   d.Record(r);
-  if (d.config.gateRegister && reg == d.config.gateRegister) d.gateWritten = d.gateWrittenSinceStart = true;
-  if (d.config.gateRegister && reg == d.config.gateRegister && d.config.commitRegister) {
+  // The gate is the board's: a sensor register of the same number (the
+  // sensor write, request 0x26) leaves it.
+  const bool gate = d.config.gateRegister && reg == d.config.gateRegister && code != kSensorWrite;
+  if (gate) d.gateWritten = d.gateWrittenSinceStart = true;
+  if (gate && d.config.commitRegister) {
     d.gatePending = true;
-  } else if (d.config.gateRegister && reg == d.config.gateRegister) {
+  } else if (gate) {
     d.gateFrames = value;
+    d.changed.notify_all();
+  }
+  if (d.config.triggerEnableRegister && code == kSensorWrite && reg == d.config.sensorStartRegister) {
+    d.sensorShot = value == 1;
     d.changed.notify_all();
   }
   if (d.config.gateRegister && d.config.gateStartRegister && reg == d.config.gateStartRegister && value) {

@@ -136,8 +136,8 @@ struct Device {
   uint16_t sensorWordValue = 0;
   // The registers as the last commit took them (commitRegister boards).
   std::vector<uint16_t> committed;
-  bool gatePending = false;  // the gate written since the last commit
-  bool gateWritten = false;  // the gate register written since power-up
+  bool gatePending = false;            // the gate written since the last commit
+  bool gateWritten = false;            // the gate register written since power-up
   bool gateWrittenSinceStart = false;  // the gate written since the last stream start (config.gateStartRegister)
   std::vector<uint32_t> fpga;
   std::vector<uint8_t> eeprom;
@@ -175,6 +175,7 @@ struct Device {
   bool runFrameDue = true;      // a frame under way has not left yet (as at power-up)
   bool holdAfterFrame = false;  // a hold waits for that frame to leave
   bool sensorStarted = false;   // the sensor started since the stream last stopped (config.startUpRegister)
+  bool sensorShot = false;      // a start's frame still owed (config.triggerEnableRegister)
   bool pathStopped = false;     // config.framePathRegister last written 0
   static constexpr uint32_t kGateOpen = 0xFFFF;
   bool windowSet = false;

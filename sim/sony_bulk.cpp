@@ -76,6 +76,15 @@ struct SonyProduct {
   // exposure is not read back).
   uint16_t shutterRegister = 0;
   uint8_t shutterBytes = 3;
+  // The board lets its frames out by the count its model writes in B
+  // 0x0100 (0 holds them, n lets n go, 0xFFFF runs): the trigger of a model
+  // that counts its frames there and gives nothing else that holds them.
+  bool countedFrames = false;
+  // With those counts, a trigger enable (B 0xEC00) that holds the sensor to
+  // a frame each time it leaves standby (its 0x0100 written 1): the trigger
+  // of a model that starts the sensor again for each and counts out more
+  // than the one frame it wants.
+  bool startedFrames = false;
 };
 
 // The row of a cooled later board.
@@ -95,6 +104,19 @@ constexpr SonyProduct CooledIoBoard(SonyProduct p, uint16_t driveMax) {
 // A row whose board numbers its list registers by their high byte.
 constexpr SonyProduct HighByteNumbers(SonyProduct p) {
   p.highByteNumbers = true;
+  return p;
+}
+
+// A row whose board counts its frames out in B 0x0100.
+constexpr SonyProduct Counted(SonyProduct p) {
+  p.countedFrames = true;
+  return p;
+}
+
+// A row whose board counts out the frames of its sensor's starts while its
+// trigger is enabled.
+constexpr SonyProduct StartCounted(SonyProduct p) {
+  p.countedFrames = p.startedFrames = true;
   return p;
 }
 
@@ -239,65 +261,65 @@ namespace e08290kpb = vantrel::group14::e3cmos08290kpb;
 
 constexpr SonyProduct kProducts[] = {
     // product chip width height mono deep bits (trailer, line clock in kHz)
-    {0x14D0, 0x2210, 1920, 1080, 0, 12, 68, 0, true},
-    {0x14D1, 0x2210, 1920, 1080, 0, 12, 68, 0, true},
-    {0x14AB, 0x2210, 1920, 1080, 1, 12, 68, 0, true},
-    {0x14AC, 0x2210, 1920, 1080, 1, 12, 68, 0, true},
+    StartCounted({0x14D0, 0x2210, 1920, 1080, 0, 12, 68, 0, true}),
+    StartCounted({0x14D1, 0x2210, 1920, 1080, 0, 12, 68, 0, true}),
+    StartCounted({0x14AB, 0x2210, 1920, 1080, 1, 12, 68, 0, true}),
+    StartCounted({0x14AC, 0x2210, 1920, 1080, 1, 12, 68, 0, true}),
     // ITCMOS02070KMA and ITCMOS02070KPA: the same sensor on the I/O-line board (sensor records of target 0x0166).
     {0x14DD, 0x2210, 1920, 1080, 1, 12, 68, 0, true},
     {0x14DE, 0x2210, 1920, 1080, 1, 12, 68, 0, true},
     {0x14DB, 0x2210, 1920, 1080, 0, 12, 68, 0, true},
     {0x14DC, 0x2210, 1920, 1080, 0, 12, 68, 0, true},
     // ATR3CMOS02300KMA and ATR3CMOS02300KPA: the cooled 1920 x 1200 sensor of the same line (chip 0x2110).
-    {0x1509, 0x2110, 1920, 1200, 1, 12, 68, 0, true},
-    {0x150A, 0x2110, 1920, 1200, 1, 12, 68, 0, true},
-    {0x1485, 0x2110, 1920, 1200, 0, 12, 68, 0, true},
-    {0x1486, 0x2110, 1920, 1200, 0, 12, 68, 0, true},
+    StartCounted({0x1509, 0x2110, 1920, 1200, 1, 12, 68, 0, true}),
+    StartCounted({0x150A, 0x2110, 1920, 1200, 1, 12, 68, 0, true}),
+    StartCounted({0x1485, 0x2110, 1920, 1200, 0, 12, 68, 0, true}),
+    StartCounted({0x1486, 0x2110, 1920, 1200, 0, 12, 68, 0, true}),
     // GPCMOS02000KMB.
-    {0x14C2, 0x462C, 1920, 1080, 1, 12, 68, KHz(gpcmos02000kmb::kClockMHz)},
-    {0x14C3, 0x462C, 1920, 1080, 1, 12, 68, KHz(gpcmos02000kmb::kClockMHz)},
-    DescribedCg<gpcmos02000kpb::kSensor, gpcmos02000kpb::kEntry>(false),
-    DescribedCg<gpcmos02000kpb::kSensor, gpcmos02000kpb::kEntry>(true),
-    DescribedCg<gpcmos08300kpa::kSensor, gpcmos08300kpa::kEntry>(false),
-    DescribedCg<gpcmos08300kpa::kSensor, gpcmos08300kpa::kEntry>(true),
-    DescribedCg<gpcmos08300kpa::kSensor, gpcmos08300kpa::kEntryKma>(false),
-    DescribedCg<gpcmos08300kpa::kSensor, gpcmos08300kpa::kEntryKma>(true),
+    Counted({0x14C2, 0x462C, 1920, 1080, 1, 12, 68, KHz(gpcmos02000kmb::kClockMHz)}),
+    Counted({0x14C3, 0x462C, 1920, 1080, 1, 12, 68, KHz(gpcmos02000kmb::kClockMHz)}),
+    Counted(DescribedCg<gpcmos02000kpb::kSensor, gpcmos02000kpb::kEntry>(false)),
+    Counted(DescribedCg<gpcmos02000kpb::kSensor, gpcmos02000kpb::kEntry>(true)),
+    Counted(DescribedCg<gpcmos08300kpa::kSensor, gpcmos08300kpa::kEntry>(false)),
+    Counted(DescribedCg<gpcmos08300kpa::kSensor, gpcmos08300kpa::kEntry>(true)),
+    Counted(DescribedCg<gpcmos08300kpa::kSensor, gpcmos08300kpa::kEntryKma>(false)),
+    Counted(DescribedCg<gpcmos08300kpa::kSensor, gpcmos08300kpa::kEntryKma>(true)),
     // GPCMOS08300KPB: SCMOS08290KMB's sensor and board.
-    HeldShutter({0x14C8, 0x715C, 3840, 2160, 0, 12, 68, k3840KHz}),
-    HeldShutter({0x14C9, 0x715C, 3840, 2160, 0, 12, 68, k3840KHz}),
-    DescribedCg<scmos12500kpa::kSensor, scmos12500kpa::kEntry>(false),
-    DescribedCg<scmos12500kpa::kSensor, scmos12500kpa::kEntry>(true),
+    Counted(HeldShutter({0x14C8, 0x715C, 3840, 2160, 0, 12, 68, k3840KHz})),
+    Counted(HeldShutter({0x14C9, 0x715C, 3840, 2160, 0, 12, 68, k3840KHz})),
+    Counted(DescribedCg<scmos12500kpa::kSensor, scmos12500kpa::kEntry>(false)),
+    Counted(DescribedCg<scmos12500kpa::kSensor, scmos12500kpa::kEntry>(true)),
     // ATR3CMOS46370KMA.
-    Shutter294a(CooledBoard({0x12A9, 0x294A, 8256, 5616, 1, 12, 68, k294AKHz})),
-    Shutter294a(CooledBoard({0x12AA, 0x294A, 8256, 5616, 1, 12, 68, k294AKHz})),
+    Counted(Shutter294a(CooledBoard({0x12A9, 0x294A, 8256, 5616, 1, 12, 68, k294AKHz}))),
+    Counted(Shutter294a(CooledBoard({0x12AA, 0x294A, 8256, 5616, 1, 12, 68, k294AKHz}))),
     // The later ATR3CMOS01760KMA and ATR3CMOS01760KPA: lines of 70 MHz clocks.
-    CooledBoard({0x14DF, 0x432A, 1600, 1100, 1, 12, 68, 70000}),
-    CooledBoard({0x14E0, 0x432A, 1600, 1100, 1, 12, 68, 70000}),
-    CooledBoard({0x1465, 0x432A, 1600, 1100, 0, 12, 68, 70000}),
-    CooledBoard({0x1466, 0x432A, 1600, 1100, 0, 12, 68, 70000}),
+    Counted(CooledBoard({0x14DF, 0x432A, 1600, 1100, 1, 12, 68, 70000})),
+    Counted(CooledBoard({0x14E0, 0x432A, 1600, 1100, 1, 12, 68, 70000})),
+    Counted(CooledBoard({0x1465, 0x432A, 1600, 1100, 0, 12, 68, 70000})),
+    Counted(CooledBoard({0x1466, 0x432A, 1600, 1100, 0, 12, 68, 70000})),
     // ATR3CMOS08290KPB.
-    DescribedCg<a08290kpb::kSensor, a08290kpb::kEntry>(false),
-    DescribedCg<a08290kpb::kSensor, a08290kpb::kEntry>(true),
+    Counted(DescribedCg<a08290kpb::kSensor, a08290kpb::kEntry>(false)),
+    Counted(DescribedCg<a08290kpb::kSensor, a08290kpb::kEntry>(true)),
     // ATR3CMOS07040KMA: lines of 50 MHz clocks.
-    CooledBoard({0x15CE, 0x428A, 3200, 2200, 1, 12, 68, 50000}),
-    CooledBoard({0x15CF, 0x428A, 3200, 2200, 1, 12, 68, 50000}),
+    Counted(CooledBoard({0x15CE, 0x428A, 3200, 2200, 1, 12, 68, 50000})),
+    Counted(CooledBoard({0x15CF, 0x428A, 3200, 2200, 1, 12, 68, 50000})),
     // The later ATR3CMOS07040KPA: the same sensor in colour.
-    CooledBoard({0x1441, 0x428A, 3200, 2200, 0, 12, 68, 50000}),
-    CooledBoard({0x1442, 0x428A, 3200, 2200, 0, 12, 68, 50000}),
-    CooledBoard(DescribedCg<a08290::kKma, a08290::kEntryKma>(false)),
-    CooledBoard(DescribedCg<a08290::kKma, a08290::kEntryKma>(true)),
-    CooledBoard(DescribedCg<a08290::kKpa, a08290::kEntryKpa>(false)),
-    CooledBoard(DescribedCg<a08290::kKpa, a08290::kEntryKpa>(true)),
+    Counted(CooledBoard({0x1441, 0x428A, 3200, 2200, 0, 12, 68, 50000})),
+    Counted(CooledBoard({0x1442, 0x428A, 3200, 2200, 0, 12, 68, 50000})),
+    Counted(CooledBoard(DescribedCg<a08290::kKma, a08290::kEntryKma>(false))),
+    Counted(CooledBoard(DescribedCg<a08290::kKma, a08290::kEntryKma>(true))),
+    Counted(CooledBoard(DescribedCg<a08290::kKpa, a08290::kEntryKpa>(false))),
+    Counted(CooledBoard(DescribedCg<a08290::kKpa, a08290::kEntryKpa>(true))),
     // SCMOS09050KPA: lines of 72 MHz clocks.
-    {0x15D9, 0x1001, 3008, 3008, 0, 14, 68, 72000},
-    {0x15DA, 0x1001, 3008, 3008, 0, 14, 68, 72000},
-    DescribedCg<scmos02070kma::kSensor, scmos02070kma::kEntry>(false),
-    DescribedCg<scmos02070kma::kSensor, scmos02070kma::kEntry>(true),
-    DescribedCg<scmos04090kpa::kSensor, scmos04090kpa::kEntry>(false),
-    DescribedCg<scmos04090kpa::kSensor, scmos04090kpa::kEntry>(true),
+    Counted({0x15D9, 0x1001, 3008, 3008, 0, 14, 68, 72000}),
+    Counted({0x15DA, 0x1001, 3008, 3008, 0, 14, 68, 72000}),
+    Counted(DescribedCg<scmos02070kma::kSensor, scmos02070kma::kEntry>(false)),
+    Counted(DescribedCg<scmos02070kma::kSensor, scmos02070kma::kEntry>(true)),
+    Counted(DescribedCg<scmos04090kpa::kSensor, scmos04090kpa::kEntry>(false)),
+    Counted(DescribedCg<scmos04090kpa::kSensor, scmos04090kpa::kEntry>(true)),
     // SCMOS08290KMB and MTR3CMOS08290KMA: lines of 24.0079 MHz clocks.
-    HeldShutter({0x157E, 0x715C, 3840, 2160, 1, 12, 68, k3840KHz}),
-    HeldShutter({0x157F, 0x715C, 3840, 2160, 1, 12, 68, k3840KHz}),
+    Counted(HeldShutter({0x157E, 0x715C, 3840, 2160, 1, 12, 68, k3840KHz})),
+    Counted(HeldShutter({0x157F, 0x715C, 3840, 2160, 1, 12, 68, k3840KHz})),
     HeldShutter({0x15B4, 0x715C, 3840, 2160, 1, 12, 68, k3840KHz}),
     HeldShutter({0x15B5, 0x715C, 3840, 2160, 1, 12, 68, k3840KHz}),
     // MTR3CMOS01310KMA: lines of its 50 MHz clock.
@@ -376,10 +398,10 @@ constexpr SonyProduct kProducts[] = {
     CooledIoBoard({0x143B, 0x294A, 4128, 2808, 0, 14, 68, k294AKHz}, 61),
     CooledIoBoard({0x143C, 0x294A, 4128, 2808, 0, 14, 68, k294AKHz}, 61),
     // ATR3CMOS45920KMA and ATR3CMOS10290KPA, later board revision: lines of 48 MHz clocks.
-    Shutter294a(CooledBoard({0x143F, 0x294A, 4128, 2808, 1, 14, 68, k294AKHz})),
-    Shutter294a(CooledBoard({0x1440, 0x294A, 4128, 2808, 1, 14, 68, k294AKHz})),
-    Shutter294a(CooledBoard({0x1433, 0x294A, 4128, 2808, 0, 14, 68, k294AKHz})),
-    Shutter294a(CooledBoard({0x1434, 0x294A, 4128, 2808, 0, 14, 68, k294AKHz})),
+    Counted(Shutter294a(CooledBoard({0x143F, 0x294A, 4128, 2808, 1, 14, 68, k294AKHz}))),
+    Counted(Shutter294a(CooledBoard({0x1440, 0x294A, 4128, 2808, 1, 14, 68, k294AKHz}))),
+    Counted(Shutter294a(CooledBoard({0x1433, 0x294A, 4128, 2808, 0, 14, 68, k294AKHz}))),
+    Counted(Shutter294a(CooledBoard({0x1434, 0x294A, 4128, 2808, 0, 14, 68, k294AKHz}))),
     // ATR3CMOS08290KMC: ATR3CMOS08290KMB's board.
     Described<0x585A, a08290kmc::kEntry>(false),
     Described<0x585A, a08290kmc::kEntry>(true),
@@ -404,8 +426,8 @@ constexpr SonyProduct kProducts[] = {
     // E3ISPM19660KPA: 1232 pixel clocks a microsecond on the fast link, 268 on USB 2.0.
     DescribedRecordIsp<e19660kpa::kSensor, e19660kpa::kEntry>(false),
     DescribedRecordIsp<e19660kpa::kSensor, e19660kpa::kEntry>(true),
-    HighByteNumbers(DescribedCg<e08290kpb::kSensor, e08290kpb::kEntry>(false)),
-    HighByteNumbers(DescribedCg<e08290kpb::kSensor, e08290kpb::kEntry>(true)),
+    Counted(HighByteNumbers(DescribedCg<e08290kpb::kSensor, e08290kpb::kEntry>(false))),
+    Counted(HighByteNumbers(DescribedCg<e08290kpb::kSensor, e08290kpb::kEntry>(true))),
 };
 
 const SonyProduct* Find(uint16_t product) {
@@ -416,6 +438,11 @@ const SonyProduct* Find(uint16_t product) {
 
 constexpr uint16_t kBoardTarget = 0x02BA;
 constexpr uint16_t kCropWidth = 0x0800, kCropHeight = 0x0900, kDepth = 0x0200;
+// The board's frame count: 0 holds the frames, n lets n go, 0xFFFF runs.
+constexpr uint16_t kFrameCount = 0x0100;
+// The board's trigger enable, and the sensor's standby switch (0 standby, 1
+// streaming).
+constexpr uint16_t kTriggerEnable = 0xEC00, kSensorStreaming = 0x0100;
 
 }  // namespace
 
@@ -433,6 +460,11 @@ void SonyBulkProfile(uint16_t product, VsimConfig* out) {
   out->mono = p->mono;
   out->bytesPerPixel = 1;
   out->bitDepth = 8;
+  if (p->countedFrames) out->gateRegister = kFrameCount;
+  if (p->startedFrames) {
+    out->triggerEnableRegister = kTriggerEnable;
+    out->sensorStartRegister = kSensorStreaming;
+  }
   if (p->ispRegister) out->ispRegister = p->ispRegister;
   if (p->trailerNumberBack) out->trailerNumberBack = p->trailerNumberBack;
   if (p->frameTicks) {

@@ -225,6 +225,7 @@ uint32_t NextPiece(Device& d, uint8_t* out, uint32_t length) {
   }
   if (FrameIdle(d)) {
     if (d.gateFrames != Device::kGateOpen && d.gateFrames) --d.gateFrames;
+    d.sensorShot = false;
     const VsimConfig geometry = FrameGeometry(d);
     if (d.config.ispRegister && !d.registers[d.config.ispRegister]) ++d.unprocessedFrames;
     if (PacketsCarryWindow(d, geometry) == 0) ++d.misframedFrames;
@@ -320,14 +321,20 @@ void FailReads(Device& d, std::unique_lock<std::mutex>& lock) {
     }
 }
 
+// A sensor held to a frame a start by the board's trigger enable that owes
+// none.
+bool ShotOwed(const Device& d) {
+  return d.config.triggerEnableRegister && d.registers[d.config.triggerEnableRegister] && !d.sensorShot;
+}
+
 // A closed gate (unless a trigger let the frame out), or the board's pause,
-// its stopped frame path, or a stopped stream's sensor not started again,
-// holds the next frame back, in short
+// its stopped frame path, a stopped stream's sensor not started again, or
+// a sensor held to its starts' frames, holds the next frame back, in short
 // real slices, until the model lets it through; false when the wait ends
 // first (WaitEnds).
 bool WaitForGate(Device& d, std::unique_lock<std::mutex>& lock) {
   while ((d.gateFrames == 0 && !IoReleased(d)) || d.paused || d.pathStopped ||
-         (d.config.startUpRegister && !d.sensorStarted)) {
+         (d.config.startUpRegister && !d.sensorStarted) || ShotOwed(d)) {
     d.changed.wait_for(lock, std::chrono::milliseconds(2), [&d] { return WaitEnds(d); });
     if (WaitEnds(d)) return false;
   }

@@ -818,6 +818,13 @@ typedef struct VsimConfig {
      the last start; with none written since, the gate shuts until the
      model writes it (so a board never started keeps its power-up gate). */
   uint16_t gateStartRegister;
+  /* A board whose trigger enable, board register triggerEnableRegister
+     (0 = none), holds its sensor to one frame a start: while it is non-zero
+     the sensor sends a frame only after a start (sensor register
+     sensorStartRegister written 1), one a start, and a standby (0) drops it;
+     the gate still counts them out. */
+  uint16_t triggerEnableRegister;
+  uint16_t sensorStartRegister;
 } VsimConfig;
 
 enum { VSIM_MOSAIC_RGGB = 0, VSIM_MOSAIC_GBRG = 1, VSIM_MOSAIC_BGGR = 2, VSIM_MOSAIC_GRBG = 3 };

@@ -75,6 +75,18 @@ constexpr FormCamera kCameras[] = {
     // The I/O board's stream start with the gate 0x0A00 left shut in a
     // trigger mode (ATR3CMOS07040KMB).
     {"IoBoardStartLeavesGateShut", 0x1245, true},
+    // The later bulk-list board's frame count in B 0x0100, written after the
+    // trigger's flush (GPCMOS02000KMB), and the same count on the cooled
+    // board of its own profile (ATR3CMOS24500KPA).
+    {"BulkBoardFrameCount", 0x14C2, true},
+    {"CooledBulkBoardFrameCount", 0x15D1, true},
+    // The trigger that takes the sensor out of standby and counts out 2,
+    // whatever it is asked for, the board's trigger enable holding the
+    // sensor to the start's frame (GPCMOS02000KPA; ATR3CMOS02300KMA, whose
+    // sensor keeps its trigger register in video mode too). Their stop
+    // starts the sensor again as well, and so lets its frame go.
+    {"SensorStartCounted", 0x14D0, true, false},
+    {"CooledSensorStartCounted", 0x1509, true, false},
 };
 // clang-format on
 

@@ -166,10 +166,11 @@ inline constexpr SimProfile kSimProfiles[] = {
     // the bridge, bulk records to the board, crop at 0x0800 (units of 4, the binned columns)/0x0900,
     // line length 0x0700 and frame length 0x0500/0x0600 of a 72 MHz clock, 68-byte trailer; no
     // frames before 0xEE00 = 1; the sensor's shutter behind the bridge, counted back from the frame's
-    // end in pairs of lines.
+    // end in pairs of lines; its frames counted out in board register 0x0100 (0 holds them, n lets
+    // n go, 0xFFFF runs).
     SonyBoardProfile(0x15D1, 0x15D2).Chip(simchip::kBoard, 0xFFFF, 0x1291).Sensor(6064, 4040, false, 14).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(72000, 0x0700, 0x0500, 0x0600)
-        .IoUnit(0, kStrobeOutput, 72000, 0xEE00).Gate(0).SensorShutter(sensor::kShutterLow, 2, {true, 0, 2}),
+        .IoUnit(0, kStrobeOutput, 72000, 0xEE00).Gate(0x0100).SensorShutter(sensor::kShutterLow, 2, {true, 0, 2}),
 };
 // clang-format on
 
