@@ -26,15 +26,20 @@ class OxRecentRate {
 
   // The whole frame rate a file gets: the pace rounded up (a file no slower
   // than the frames never has to leave one out), at least 1; `fallback`
-  // while too few frames have come to tell. The small allowance keeps a
-  // pace a hair above a whole rate, as measured in milliseconds, at it.
+  // while the frames have not yet come over long enough to tell. Frames
+  // that queued while the application was busy arrive all at once: taken
+  // as a pace, a burst of them read as thousands a second, and the file
+  // was made of copies of each frame. The small allowance keeps a pace a
+  // hair above a whole rate, as measured in milliseconds, at it.
   int fileRate(double fallback) const {
-    const double r = rate() > 0 ? rate() : fallback;
+    const bool told = m_arrivals.size() >= 2 && m_arrivals.back() - m_arrivals.front() >= kMinSpanMs;
+    const double r = told && rate() > 0 ? rate() : fallback;
     return qMax(1, int(std::ceil(r - 0.05)));
   }
 
  private:
-  static constexpr size_t kMaxFrames = 64;
+  static constexpr size_t kMaxFrames = 4096;
   static constexpr qint64 kWindowMs = 2000;
+  static constexpr qint64 kMinSpanMs = 500;
   std::deque<qint64> m_arrivals;
 };

@@ -123,6 +123,20 @@ class CameraUnitTest : public QObject {
              qPrintable(QString("took %1 s, plays %2 s").arg(tookS).arg(playsS)));
   }
 
+  // Frames that queued while the application was busy and then arrive in
+  // a burst tell no pace: the file keeps the rate it would have had, not
+  // the burst's thousands a second. A fast camera's pace still counts.
+  void burstAfterAStallTellsNoPace() {
+    OxRecentRate meter;
+    for (int i = 0; i < 100; ++i) meter.frameArrived(qint64(i) * 20);
+    // 2.5 s without a frame, then 49 that came meanwhile within 11 ms.
+    for (int i = 0; i < 49; ++i) meter.frameArrived(1980 + 2500 + qint64(i) * 11 / 48);
+    QCOMPARE(meter.fileRate(40.0), 40);
+    OxRecentRate fast;
+    for (int i = 0; i < 800; ++i) fast.frameArrived(qint64(i) * 2);
+    QCOMPARE(fast.fileRate(40.0), 500);
+  }
+
   // Frames that come unevenly, or stall, are written by the time they
   // stood: a late frame fills the gap, early ones each still take a file
   // frame (the file runs ahead until the frames fall behind again).
