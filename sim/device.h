@@ -136,8 +136,8 @@ struct Device {
   uint16_t sensorWordValue = 0;
   // The registers as the last commit took them (commitRegister boards).
   std::vector<uint16_t> committed;
-  bool gatePending = false;  // the gate written since the last commit
-  bool gateWritten = false;  // the gate register written since power-up
+  bool gatePending = false;            // the gate written since the last commit
+  bool gateWritten = false;            // the gate register written since power-up
   bool gateWrittenSinceStart = false;  // the gate written since the last stream start (config.gateStartRegister)
   std::vector<uint32_t> fpga;
   std::vector<uint8_t> eeprom;
@@ -319,6 +319,11 @@ void WriteRegister(Device& d, uint8_t code, uint16_t reg, uint16_t value, int32_
 // writes. Until that start the gate lets frames through, as the reads that
 // test a board's frames without a stream expect.
 void StreamStartRequested(Device& d);
+// The host resets the board's FIFO (request 0x2A): the frame memory is
+// emptied, so the frames a trigger or a gate count let out and not yet sent
+// (a start's dummy exposure, say) never leave; a gate running freely runs
+// on.
+void FifoReset(Device& d);
 
 // The board's image processor (board_isp.cpp; lock held): a board register
 // written (its gains and matrix), a block of its tone table (true when the
@@ -345,6 +350,7 @@ void TimedTriggerWritten(Device& d, uint16_t reg);
 // come.
 bool TimedTriggersFire(Device& d);
 void IoRegisterWritten(Device& d, uint16_t reg, uint16_t old, uint16_t value);
+void IoFifoReset(Device& d);
 void IoFrameLeaves(Device& d);
 int IoTriggerInput(Device& d, uint32_t line);
 

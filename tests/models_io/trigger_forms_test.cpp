@@ -65,6 +65,12 @@ constexpr FormCamera kCameras[] = {
     // The board's own frame count let out by its start register, no pulse
     // (ATR3CMOS81170KMA).
     {"BoardCountedStart", 0x15CA},
+    // The start's dummy exposure, let out by the software pulse, then
+    // dropped by the frame-memory flush that follows it (ATR3CMOS04190KMI).
+    {"StartDummyFlushed", 0x12F2},
+    // The start's dummy frame, let out by a count of 1 at the release gate,
+    // dropped by the flush in the same way (MTR3CMOS04190KMB).
+    {"StartCountFlushed", 0x12FA},
     // Single-trigger forms.
     // The board's stream request runs the frames (value 1) and stops them
     // at the end of the frame under way (value 0), before each read in a
