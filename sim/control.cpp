@@ -382,8 +382,10 @@ uint32_t Vendor(Device& d, const Request& q, uint32_t* transferred) {
     case 0x25:  // the board's hardware reset: a late sensor comes up late again
       d.chipReads = 0;
       break;
+    case 0x2A:  // the FIFO reset, which empties the frame memory
+      FifoReset(d);
+      break;
     case 0x23:
-    case 0x2A:
     case 0x2B:
     case 0x2F:
     case 0x30:

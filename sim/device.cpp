@@ -439,6 +439,11 @@ void StreamStartRequested(Device& d) {
   d.changed.notify_all();
 }
 
+void FifoReset(Device& d) {
+  if (d.gateFrames != Device::kGateOpen) d.gateFrames = 0;
+  IoFifoReset(d);
+}
+
 void WriteRegister(Device& d, uint8_t code, uint16_t reg, uint16_t value, int32_t recordedAs) {
   CoolingBeforeWrite(d, reg);
   const uint16_t old = d.registers[reg];

@@ -320,6 +320,11 @@ void WriteRegister(Device& d, uint8_t code, uint16_t reg, uint16_t value, int32_
 // writes. Until that start the gate lets frames through, as the reads that
 // test a board's frames without a stream expect.
 void StreamStartRequested(Device& d);
+// The host resets the board's FIFO (request 0x2A): the frame memory is
+// emptied, so the frames a trigger or a gate count let out and not yet sent
+// (a start's dummy exposure, say) never leave; a gate running freely runs
+// on.
+void FifoReset(Device& d);
 
 // The board's image processor (board_isp.cpp; lock held): a board register
 // written (its gains and matrix), a block of its tone table (true when the
@@ -346,6 +351,7 @@ void TimedTriggerWritten(Device& d, uint16_t reg);
 // come.
 bool TimedTriggersFire(Device& d);
 void IoRegisterWritten(Device& d, uint16_t reg, uint16_t old, uint16_t value);
+void IoFifoReset(Device& d);
 void IoFrameLeaves(Device& d);
 int IoTriggerInput(Device& d, uint32_t line);
 

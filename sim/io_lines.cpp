@@ -101,6 +101,10 @@ void IoRegisterWritten(Device& d, uint16_t reg, uint16_t old, uint16_t value) {
   if (d.triggeredFrames >= d.config.readyAfterFrames) d.registers[d.config.readyRegister] = 1;
 }
 
+void IoFifoReset(Device& d) {
+  if (HasUnit(d)) d.released = 0;
+}
+
 void IoFrameLeaves(Device& d) {
   if (!HasUnit(d)) return;
   if (Waiting(d) && d.released && !SelfTriggered(d)) --d.released;

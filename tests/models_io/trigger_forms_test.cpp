@@ -65,6 +65,24 @@ constexpr FormCamera kCameras[] = {
     // The board's own frame count let out by its start register, no pulse
     // (ATR3CMOS81170KMA).
     {"BoardCountedStart", 0x15CA},
+    // The start's dummy exposure, let out by the software pulse, then
+    // dropped by the frame-memory flush that follows it (ATR3CMOS04190KMI).
+    {"StartDummyFlushed", 0x12F2},
+    // The start's dummy frame, let out by a count of 1 at the release gate,
+    // dropped by the flush in the same way (MTR3CMOS04190KMB).
+    {"StartCountFlushed", 0x12FA},
+    // The frame gate a start in trigger mode shuts where a start in video
+    // mode opens it (U3CMOS02070KPA).
+    {"StartShutsGateByMode", 0x120D},
+    // The later board's gate, opened by the start list, shut again in
+    // trigger mode (E3CMOS20000KPB).
+    {"StartListGateShutAgain", 0x1495},
+    // The trigger unit a start in trigger mode enables where the mode's
+    // switch would (ATR3SWIR01310KMA).
+    {"StartEnablesTriggerUnit", 0x15A6},
+    // The trigger unit the board-only form sets at the start and re-arm,
+    // the loop letting the sensor run freely (ATR3CMOS00560KMA).
+    {"BoardOnlyTriggerUnit", 0x15AC},
     // Single-trigger forms.
     // The board's stream request runs the frames (value 1) and stops them
     // at the end of the frame under way (value 0), before each read in a

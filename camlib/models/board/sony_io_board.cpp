@@ -557,16 +557,31 @@ class SonyIoBoard final : public SonyIoLineBoard {
   // stream paused (12 ms before the flush, 10 after the stream goes on),
   // the first failure ending the re-arm; any other count is a burst,
   // released at once by the software pulse when software triggers are
-  // accepted.
+  // accepted. In a trigger mode the sensor waits for the trigger unit
+  // (0xEC00 set when the stream starts): 0xFFFF lets it run freely, and
+  // the re-arm, or a burst that ends such a run, sets the unit again
+  // (the re-arm before its flush); otherwise no trigger would hold the
+  // sensor at all.
   HRESULT TriggerBoardOnly(uint16_t count) {
     HRESULT hr;
-    if (count == 0xFFFF) return S_OK;
+    const bool trigger = cam_.triggerMode != 0;
+    if (count == 0xFFFF) {
+      if (!trigger) return S_OK;
+      runningFree_ = true;
+      return cam_.bWriteReg(ioboard::kSensorTrigger, 0);
+    }
     if (count == 0) {
       if ((hr = HoldStream(true)) < 0) return hr;
       host::SleepMs(12);
+      if (trigger && (hr = WaitForTriggers()) < 0) return hr;
       return FlushAndRelease();
     }
+    if (trigger && runningFree_ && (hr = WaitForTriggers()) < 0) return hr;
     return Burst(count);
+  }
+  HRESULT WaitForTriggers() {
+    runningFree_ = false;
+    return cam_.bWriteReg(ioboard::kSensorTrigger, 1);
   }
   // The sensor's switch with the stream paused (10 ms after the pause): a
   // trigger mode takes a 10 us exposure and 10 ms first; then the frame
@@ -731,7 +746,8 @@ class SonyIoBoard final : public SonyIoLineBoard {
   uint16_t slots_ = 0;
   bool realtime_ = false;
   bool opened_ = false;
-  uint8_t lastMode_ = 0;  // the trigger mode the last switch saw
+  uint8_t lastMode_ = 0;      // the trigger mode the last switch saw
+  bool runningFree_ = false;  // the board-only trigger's 0xFFFF let the sensor run freely
 };
 
 }  // namespace

@@ -190,6 +190,8 @@ class CmosWindowRules : public CmosStillWrites {
         return board_.Write(kGate, 0xFFFF);
       case SonyStep::kGateUnlessTrigger:
         return st_.triggerMode ? S_OK : board_.Write(kGate, 0xFFFF);
+      case SonyStep::kGateByMode:
+        return board_.Write(kGate, st_.triggerMode ? 0 : 0xFFFF);
       case SonyStep::kSensorPoll:
         // A sensor that never answered is missing; the step's end says
         // whether the start-up goes on regardless.

@@ -121,14 +121,20 @@ class SwirBoardSensor : public BandwidthLineSensor {
 
   // The board starts the sensor: the calibration where the model takes it
   // at every start, the sample form, the whole window, the trigger unit
-  // where the start enables it; the stream switch's result counts.
+  // where the start enables it; the stream switch's result counts. A model
+  // that leaves the unit to the mode's switch still enables it when it
+  // starts in a trigger mode (the switch runs only while streaming): else
+  // its board would run the sensor freely where frames wait for triggers.
   bool Start(AnyBoard& board, uint32_t, const SensorState& s, HRESULT* hr) override {
     Swir331bBoard& b = Of(board);
     b.CalibrateAtStart();
     b.WriteSampleForm(s.pixelFormat);
     SetWindow(board, s, s.rowWidth, s.rowHeight, 0, 0);
     b.Cam().DdrFlush();
-    if (d_.armsAtStart) b.ArmTrigger(s.triggerMode != 0);
+    if (d_.armsAtStart)
+      b.ArmTrigger(s.triggerMode != 0);
+    else if (s.triggerMode)
+      board.Write(swirboard::reg::kTriggerOn, 1);
     *hr = board.Write(ioboard::kStream, 1);
     return true;
   }

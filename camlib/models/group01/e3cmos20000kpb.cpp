@@ -161,7 +161,12 @@ class Sensor20000kpb : public firststeps::ListSensor {
     if (hr < 0) return hr;
     WriteModeTable(board, s);
     if ((hr = board.Write(reg::kStream, 1)) < 0 || (hr = board.Write(reg::kLongTimer, 1)) < 0) return hr;
-    if (s.triggerMode) return S_OK;
+    // The start list ends with the gate open; in trigger mode it is shut
+    // again, or the sensor would run freely where frames wait for triggers.
+    if (s.triggerMode) {
+      hr = board.Write(reg::kGate, 0);
+      return hr < 0 ? hr : S_OK;
+    }
     hr = board.Trigger(0xFFFF);
     return hr < 0 ? hr : S_OK;
   }

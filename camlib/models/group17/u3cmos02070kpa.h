@@ -24,15 +24,17 @@ inline constexpr RegRow kRun[] = {kpb::P(kpb::kPage2, 0x0A, 0x10), kpb::P(kpb::k
                                   kpb::P(kpb::kPage2, 0x0E, 0x00), kpb::P(kpb::kPage2, 0x00, 0x00), Pause(30)};
 
 // The wake-up, the start table, depth and window as on MTR3ISPM02070KPB's
-// board; the gate opened (the first failing gate write ends the start-up),
-// the board ISP.
+// board; the gate opened in video mode (the first failing gate write ends
+// the start-up), the board ISP. A start in trigger mode shuts the gate
+// there instead: opened, it would let the sensor run freely until the next
+// switch of the mode, and no trigger would be waited for.
 inline constexpr SonyStepRow kStart[] = {
     kpb::kStart[0],
     kpb::kStart[1],
     DoStep(SonyStep::kBitDepth),
     DoStep(SonyStep::kWindow),
     RunStep(BoardRows(ProgramEnd::kStops, kRun), StepEnd::kStops),
-    DoStep(SonyStep::kGateOpen, StepEnd::kStops),
+    DoStep(SonyStep::kGateByMode, StepEnd::kStops),
     DoStep(SonyStep::kIspSetup, StepEnd::kStops, kpb::kIsp),
 };
 

@@ -81,7 +81,12 @@ class Sensor00560 final : public IoLineSensor {
     *hr = b_.Camera().ExposureAgain();
     return true;
   }
-  bool StartStream(Board&, const SensorState&, HRESULT* hr) override {
+  // In a trigger mode the sensor is set to wait for the trigger unit first
+  // (the mode's switch never sets it, and runs only while streaming), so
+  // that nothing leaves before a trigger; the flush then drops what it
+  // took before.
+  bool StartStream(Board&, const SensorState& s, HRESULT* hr) override {
+    if (s.triggerMode && (*hr = cam_.bWriteReg(ioboard::kSensorTrigger, 1)) < 0) return true;
     *hr = cam_.DdrFlush();
     return true;
   }

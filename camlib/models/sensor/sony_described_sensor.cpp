@@ -430,6 +430,8 @@ class DescribedSensor : public Sensor {
         return First().Gate(0xFFFF);
       case SonyStep::kGateUnlessTrigger:
         return st_.triggerMode ? S_OK : First().Gate(0xFFFF);
+      case SonyStep::kGateByMode:
+        return First().Gate(st_.triggerMode ? 0 : 0xFFFF);
       case SonyStep::kRunInGate:
         return RunInGate(step.value != 0);
       case SonyStep::kFan:

@@ -289,6 +289,7 @@ enum class SonyStep : uint8_t {
   kGateClose,
   kGateOpen,
   kGateUnlessTrigger,  // opened unless in trigger mode
+  kGateByMode,         // opened in video mode, shut in a trigger mode
   kRunInGate,          // RunInGate, failing writes ending it when `value` is 1
   kFan,                // the fan from the pipeline's setting
   kCgRegister,         // the conversion gain's board register: 1 unless LCG
