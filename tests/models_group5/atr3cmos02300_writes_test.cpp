@@ -141,6 +141,8 @@ const bool kAdded = AddCases({
            {"black level 18", {BlackLevel(18)}, {S(0x3908, 0x20), S(0x3907, 0x01)}},
            // The frame count is not used.
            {"trigger 3", {Trigger(3)}, {B(0x0100, 0), S(0x0100, 0), P(5), S(0x0100, 1), B(0x0100, 2)}},
+           // A count of 0 is the stop: the count closed alone, the sensor not started.
+           {"trigger 0", {Trigger(0)}, {B(0x0100, 0)}},
            {"flush", {DdrFlush()}, {B(0xB200, 1), P(30), B(0xB200, 0), P(1)}},
            {"real time", {Realtime(1)}, {B(0xB600, 0)}},
            {"led", {LedState(0, 1, 0)}, {B(0x2000, 1)}},

@@ -101,10 +101,14 @@ constexpr FormCamera kCameras[] = {
     // The trigger that takes the sensor out of standby and counts out 2,
     // whatever it is asked for, the board's trigger enable holding the
     // sensor to the start's frame (GPCMOS02000KPA; ATR3CMOS02300KMA, whose
-    // sensor keeps its trigger register in video mode too). Their stop
-    // starts the sensor again as well, and so lets its frame go.
-    {"SensorStartCounted", 0x14D0, true, false},
-    {"CooledSensorStartCounted", 0x1509, true, false},
+    // sensor keeps its trigger register in video mode too); their stop
+    // closes the count alone.
+    {"SensorStartCounted", 0x14D0, true},
+    {"CooledSensorStartCounted", 0x1509, true},
+    // The bridged board's frame count in 0x0A00: 0 stops, n lets out n
+    // frames, written 0 in trigger mode by the start-up's restart
+    // (SCMOS02000KPA).
+    {"BridgedBoardFrameCount", 0x14FF, true},
 };
 // clang-format on
 

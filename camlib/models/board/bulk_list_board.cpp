@@ -146,6 +146,10 @@ uint32_t BulkListBoard::Caps(uint32_t) { return BoardCapsOf(usb_, {devcap::kRelo
 HRESULT BulkListBoard::Trigger(uint16_t count) {
   HRESULT hr;
   if (!d_.fifoFlush) {
+    // A count of 0 is the stop, with nothing to count out: the frame count
+    // closed alone. The readout's restart would start the sensor again,
+    // and the board would let out the frame that start reads.
+    if (count == 0) return usb_.bWriteReg(bulkboard::kFrameCounter, 0);
     usb_.bWriteReg(bulkboard::kFrameCounter, 0);
     usb_.bWriteSonyI2C(bulkboard::kSensorOperate, 0);
     host::SleepMs(5);

@@ -148,9 +148,10 @@ constexpr auto FrameCountFactory = DescribedModel<NewFrameCountCamera, kFrameCou
 // A model on the frame-counting CMOS boards, from its description and
 // catalogue entry: the chip in FPGA register 0xFFFF, version word 0x101,
 // 12-bit samples switched by the board's request, the sensor behind the
-// bridge, the board's crop and its line clock; the description's shutter
-// registers as the bridge stores them, counted back from the frame's end
-// past the rule's start offset.
+// bridge, the board's crop, the frame count in 0x0A00 gating the stream (0
+// holds it, n lets out n frames, 0xFFFF runs) and its line clock; the
+// description's shutter registers as the bridge stores them, counted back
+// from the frame's end past the rule's start offset.
 template <const vantrel::FrameCountSensor& kSensor, const vantrel::modelrows::Model& kEntry>
 constexpr SimProfile FrameCountBoardProfile() {
   namespace reg = vantrel::framecountreg;
@@ -164,6 +165,7 @@ constexpr SimProfile FrameCountBoardProfile() {
       .WideSamplesByRequest(reg::kDepthRequest)
       .Bridge(cmosreg::kBridgeBase)
       .Crop(reg::kCropWidth, reg::kCropHeight, 4)
+      .Gate(cmosreg::kGate)
       .Timing(static_cast<uint32_t>(kSensor.clockMHz * 1000 + 0.5), cmosreg::kLineLength, cmosreg::kFrameLengthHigh,
               cmosreg::kFrameLengthLow)
       .SensorShutter({kSensor.shutterRegister,
