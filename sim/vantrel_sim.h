@@ -818,6 +818,14 @@ typedef struct VsimConfig {
      the last start; with none written since, the gate shuts until the
      model writes it (so a board never started keeps its power-up gate). */
   uint16_t gateStartRegister;
+  /* A sensor with a snapshot mode (snapshotRegister 0 = none): while its
+     register snapshotRegister has a bit of snapshotMask set, it reads out
+     no frame of its own; each write of its restart register
+     snapshotRestartRegister with bit 0 set lets one frame out. Leaving the
+     mode runs it freely again and forgets a frame let out and not sent. */
+  uint16_t snapshotRegister;
+  uint16_t snapshotMask;
+  uint16_t snapshotRestartRegister;
 } VsimConfig;
 
 enum { VSIM_MOSAIC_RGGB = 0, VSIM_MOSAIC_GBRG = 1, VSIM_MOSAIC_BGGR = 2, VSIM_MOSAIC_GRBG = 3 };
