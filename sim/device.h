@@ -136,8 +136,8 @@ struct Device {
   uint16_t sensorWordValue = 0;
   // The registers as the last commit took them (commitRegister boards).
   std::vector<uint16_t> committed;
-  bool gatePending = false;  // the gate written since the last commit
-  bool gateWritten = false;  // the gate register written since power-up
+  bool gatePending = false;            // the gate written since the last commit
+  bool gateWritten = false;            // the gate register written since power-up
   bool gateWrittenSinceStart = false;  // the gate written since the last stream start (config.gateStartRegister)
   std::vector<uint32_t> fpga;
   std::vector<uint8_t> eeprom;
@@ -182,7 +182,7 @@ struct Device {
   int32_t speedRequestIndex = -1;
   bool wideByRequest = false;    // 16-bit samples by config.bitDepthRequest
   uint32_t released = 0;         // frames a trigger let out that have not left yet
-  uint32_t snapshotsDue = 0;     // frames the sensor's restarts let out in its snapshot mode (config.snapshotRegister)
+  uint32_t snapshotsDue = 0;     // frames the snapshot sensor's restarts asked for
   uint32_t triggeredFrames = 0;  // frames software triggers asked for (the readiness flag's count)
   uint64_t guideEndUs = 0;
   int32_t focusSteps = 0;    // the stepped focus drive's position (focus_steps.cpp)
