@@ -183,6 +183,7 @@ struct Device {
   int32_t speedRequestIndex = -1;
   bool wideByRequest = false;    // 16-bit samples by config.bitDepthRequest
   uint32_t released = 0;         // frames a trigger let out that have not left yet
+  uint32_t snapshotsDue = 0;     // frames the snapshot sensor's restarts asked for
   uint32_t triggeredFrames = 0;  // frames software triggers asked for (the readiness flag's count)
   uint64_t guideEndUs = 0;
   int32_t focusSteps = 0;    // the stepped focus drive's position (focus_steps.cpp)

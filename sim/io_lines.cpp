@@ -1,8 +1,9 @@
 // The board's I/O unit: frames held back in trigger mode and released by an
 // input edge or the software pulse, the burst count per trigger, a flush of
 // the frame memory dropping what was released, the strobe pulses of the
-// output lines with each frame that leaves, and the readiness flag of a
-// board that reports it after its first triggered frames.
+// output lines with each frame that leaves, the readiness flag of a
+// board that reports it after its first triggered frames, and the snapshot
+// mode of a sensor that reads out one frame for each restart.
 #include "device.h"
 
 namespace vsim {
@@ -17,6 +18,12 @@ constexpr uint32_t kOutputLines = 3;
 
 bool HasUnit(const Device& d) { return d.config.triggerRegister != 0; }
 bool Waiting(const Device& d) { return HasUnit(d) && d.registers[d.config.triggerRegister] != 0; }
+
+// A sensor in its snapshot mode reads out only the frames its restarts ask for.
+bool Snapshot(const Device& d) {
+  const VsimConfig& c = d.config;
+  return c.snapshotRegister && (d.registers[c.snapshotRegister] & c.snapshotMask) != 0;
+}
 
 // A trigger lets out the burst count of frames, at least one, once the
 // board sends frames at all.
@@ -67,12 +74,24 @@ bool IoReleased(const Device& d) { return Waiting(d) && d.released != 0; }
 
 bool IoHoldsFrame(Device& d) {
   if (Waiting(d)) TimedTriggersFire(d);
-  return (Waiting(d) && d.released == 0 && !SelfTriggered(d)) || FreeRunHolds(d);
+  return (Waiting(d) && d.released == 0 && !SelfTriggered(d)) || FreeRunHolds(d) ||
+         (Snapshot(d) && d.snapshotsDue == 0);
 }
 
 int IoRelease(Device& d) { return Release(d); }
 
 void IoRegisterWritten(Device& d, uint16_t reg, uint16_t old, uint16_t value) {
+  // The snapshot sensor: a restart asks for one frame; a change of its mode
+  // wakes a held read, and leaving the mode forgets what was asked.
+  const VsimConfig& c = d.config;
+  if (c.snapshotRegister && reg == c.snapshotRegister) {
+    if (!Snapshot(d)) d.snapshotsDue = 0;
+    d.changed.notify_all();
+  }
+  if (c.snapshotRegister && reg == c.snapshotRestartRegister && (value & 1) && Snapshot(d)) {
+    ++d.snapshotsDue;
+    d.changed.notify_all();
+  }
   // Flushing the frame memory drops the frames a trigger released that have
   // not left yet (a start's dummy exposure, say).
   if (reg == kFrameMemoryFlush && value != 0 && HasUnit(d)) {
@@ -106,6 +125,7 @@ void IoFifoReset(Device& d) {
 }
 
 void IoFrameLeaves(Device& d) {
+  if (Snapshot(d) && d.snapshotsDue) --d.snapshotsDue;
   if (!HasUnit(d)) return;
   if (Waiting(d) && d.released && !SelfTriggered(d)) --d.released;
   const uint32_t alternate = Ticks(d, kStrobeDelayAlternate);

@@ -171,6 +171,9 @@ void ApplyProfile(const vantrel::SimProfile& p, VsimConfig* out) {
   out->timedTriggerBase = c.timedTriggerBase;
   out->countRegister = c.countRegister;
   out->countStartRegister = c.countStartRegister;
+  out->snapshotRegister = c.snapshotRegister;
+  out->snapshotMask = c.snapshotMask;
+  out->snapshotRestartRegister = c.snapshotRestartRegister;
   out->regionMaskRegister = c.regionMaskRegister;
   out->regionRegister = c.regionRegister;
   out->regionLeftBias = c.regionLeftBias;

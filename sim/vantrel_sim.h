@@ -825,6 +825,14 @@ typedef struct VsimConfig {
      the gate still counts them out. */
   uint16_t triggerEnableRegister;
   uint16_t sensorStartRegister;
+  /* A sensor with a snapshot mode (snapshotRegister 0 = none): while its
+     register snapshotRegister has a bit of snapshotMask set, it reads out
+     no frame of its own; each write of its restart register
+     snapshotRestartRegister with bit 0 set lets one frame out. Leaving the
+     mode runs it freely again and forgets a frame let out and not sent. */
+  uint16_t snapshotRegister;
+  uint16_t snapshotMask;
+  uint16_t snapshotRestartRegister;
 } VsimConfig;
 
 enum { VSIM_MOSAIC_RGGB = 0, VSIM_MOSAIC_GBRG = 1, VSIM_MOSAIC_BGGR = 2, VSIM_MOSAIC_GRBG = 3 };

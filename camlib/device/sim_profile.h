@@ -251,6 +251,9 @@ struct SimFields {
   uint16_t exposureCountOffsetUs[2];
   uint16_t countRegister;
   uint16_t countStartRegister;
+  uint16_t snapshotRegister;
+  uint16_t snapshotMask;
+  uint16_t snapshotRestartRegister;
 };
 
 // The cooled boards' register sets, as the profiles name them: the later
@@ -1128,6 +1131,16 @@ class SimProfile {
     return With([&](SimFields& c) {
       c.countRegister = count;
       c.countStartRegister = start;
+    });
+  }
+  // A sensor whose snapshot mode (a bit of `mask` set in its register
+  // `mode`) reads out a frame only for each write of bit 0 to its restart
+  // register `restart`.
+  constexpr SimProfile SnapshotMode(uint16_t mode, uint16_t mask, uint16_t restart) const {
+    return With([&](SimFields& c) {
+      c.snapshotRegister = mode;
+      c.snapshotMask = mask;
+      c.snapshotRestartRegister = restart;
     });
   }
 

@@ -109,6 +109,22 @@ constexpr FormCamera kCameras[] = {
     // frames, written 0 in trigger mode by the start-up's restart
     // (SCMOS02000KPA).
     {"BridgedBoardFrameCount", 0x14FF, true},
+    // The sensor that each trigger starts from standby and each frame read
+    // stops, on the 0x294A sensor's first board (E3CMOS10300KPA) and on the
+    // 8184-column camera's own board (ATR3CMOS45960KMA); every Trigger,
+    // Trigger(0) too, restarts it in the library for one frame.
+    {"SensorRestartedEachTrigger", 0x11C6, true, false},
+    {"WholeStartEachTrigger", 0x12D1, true, false},
+    // The stream gate's count on both generations of group 14's CMOS
+    // boards, the later one's stop inside legacy steps 0 and 3
+    // (UCMOS01230KPA, UCMOS02070KMA's later board).
+    {"GenerationGate", 0x129E, true},
+    {"LaterGenerationGate", 0x1368, true},
+    // The sensor's snapshot read mode, one frame a restart (UCMOS03100KPG).
+    {"SensorSnapshotRestart", 0xA312, true},
+    // The later logic's trigger unit, switched on by the start in a trigger
+    // mode (ATR3SWIR01310KMD's USB 2.0 twin on firmware 0x0300).
+    {"TimedLogicUnitArmedAtStart", 0x1333, true},
 };
 // clang-format on
 

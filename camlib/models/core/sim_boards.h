@@ -173,7 +173,11 @@ constexpr uint8_t kHalvedAtMode3[4] = {1, 1, 1, 2};
 // over I2C (request 0x26) and pair lists (0xDA) in its own registers, the
 // board's window at 0xA200 (units of 8)/0xA400, 14-bit samples in 16 bits
 // while 0x0200 = 1; lines of 60 MHz (0x3084, the frame from 0x30A9), the
-// frame in thousands of lines while 0x300E/0x300F hold the long pair.
+// frame in thousands of lines while 0x300E/0x300F hold the long pair. The
+// board's stream halts at legacy step 0 and goes on at step 3, and the
+// sensor sends nothing from power-up or a stop until its start-up takes it
+// out of standby (0x3000 = 0): a start in software-trigger mode programs no
+// sensor, and each trigger's start-up lets the frame the read then stops.
 constexpr SimProfile Sensor294aProfile(uint16_t product, uint16_t second, uint16_t version, bool mono) {
   return SimProfile(product, second)
       .Endpoint(1)
@@ -183,7 +187,9 @@ constexpr SimProfile Sensor294aProfile(uint16_t product, uint16_t second, uint16
       .WideSamplesAt(0x0200)
       .Crop(0xA200, 0xA400, 8)
       .SensorLines(60.0, 0x3084, 0x30A9)
-      .ThousandsPair(0x300E);
+      .ThousandsPair(0x300E)
+      .PauseHoldsFrames()
+      .StreamRestartsOnStartUp(0x3000);
 }
 
 constexpr uint16_t k5440Modes[4][2] = {{5440, 3648}, {2736, 1824}, {1824, 1216}, {0, 0}};

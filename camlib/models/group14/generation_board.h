@@ -179,7 +179,10 @@ constexpr auto GenerationFactory = DescribedModel<NewGenerationCamera, kDescript
 // boards' register), samples high bits first where the model unpacks them,
 // the bridge, the first resolution's crop and the exposure clock; the
 // sensor's shutter in 0x3020 to 0x3022 as either generation stores it,
-// counted back from the frame's end past the rule's start offset.
+// counted back from the frame's end past the rule's start offset; on both
+// generations the stream gate 0x0A00, the frames the board lets through (0
+// none, n that many, 0xFFFF without end), which the start-up's settle
+// leaves shut in a trigger mode and each trigger opens for its count.
 template <const vantrel::group14::GenerationSensor& kSensor, const vantrel::modelrows::Model& kEntry>
 constexpr SimProfile GenerationBoardProfile(uint16_t version, int idIndex = 0) {
   constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
@@ -204,6 +207,7 @@ constexpr SimProfile GenerationBoardProfile(uint16_t version, int idIndex = 0) {
   const vantrel::group14::CropRow* crop = g.windows[0].crop;
   const SimShutterRule rule = {true, static_cast<uint16_t>(kSensor.shutter.startOffset)};
   return p.Crop(crop[0].field.reg, crop[1].field.reg, crop[0].field.divisor)
+      .Gate(vantrel::cmosreg::kGate)
       .SensorShutter({vantrel::hold3001::reg::kShutter, 3, rule, true});
 }
 

@@ -67,7 +67,10 @@ namespace vantrel::group16 {
 // in thousands of lines while 0x300E/0x300F hold the long pair), the
 // 12-byte trailer counting the frames (ticks 12 bytes before the end, the
 // frame number in the last 4), the stream held from its stop to its start
-// (legacy steps 0 and 3); the first cooled board's TEC and thermometer.
+// (legacy steps 0 and 3) and, from power-up or a stop, until the sensor's
+// start-up takes it out of standby (0x3000 = 0), which a start in
+// software-trigger mode leaves to the trigger; the first cooled board's TEC
+// and thermometer.
 constexpr SimProfile Atr3cmos45960kmaBoardProfile() {
   namespace m = vantrel::group16::atr3cmos45960kma;
   constexpr vantrel::ModelSlot kRow = m::kEntry.Row(false);
@@ -82,6 +85,7 @@ constexpr SimProfile Atr3cmos45960kmaBoardProfile() {
       .ThousandsPair(0x300E)
       .CountedShortTrailer(12)
       .PauseHoldsFrames()
+      .StreamRestartsOnStartUp(vantrel::sensor294a::sensorreg::kStandby)
       .Cooled(Cooling::kFirstBoard);
 }
 

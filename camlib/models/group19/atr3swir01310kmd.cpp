@@ -160,35 +160,15 @@ class Atr3swir01310kmdSensor : public OwnListSensor {
     return true;
   }
 
-  // The stream stopped around the switch; the later logic's sensor and
-  // trigger unit switched in one list, then primed with one two-frame pulse
-  // of a 50 us exposure from the software source. The earlier logic's is
-  // the board's.
+  // The later logic's switch is the sensor's (below); the earlier logic's
+  // is the board's.
   bool SwitchTriggerMode(Board& board, const SensorState& s) override {
     SwirFirstRevisionBoard& b = Of(board);
     if (!b.Timed()) {
       board.SwitchTrigger(s.triggerMode);
       return true;
     }
-    const uint8_t t = s.triggerMode != 0 ? 1 : 0;
-    CSonyCmos& cam = b.Cam();
-    cam.bLegacyInit(0);
-    host::SleepMs(10);
-    const RowList<6> rows(Sen(sen::kSetting, 1), Sen(sen::kStandby, 1), Sen(sen::kTrigger, t),
-                          Sen(sen::kTriggerTiming, t ? 0x13 : 0x11), Sen(sen::kStandby, 0), Pair(reg::kTriggerOn, t));
-    SendPairRows(cam, rows);
-    host::SleepMs(10);
-    const RegRow end = Sen(sen::kSetting, 0);
-    board.Write(end.reg, end.value);
-    board.Write(reg::kSource, kSoftwareSource);
-    b.Camera().Expose(50);
-    static constexpr RegRow kPrime[] = {
-        {reg::kBurst, 2}, {reg::kPulse, 0}, {reg::kPulse, 1}, {reg::kPulse, 0}, {reg::kBurst, 1}};
-    b.WriteSingly(kPrime, static_cast<uint16_t>(std::size(kPrime)));
-    b.Camera().ResendExposure();
-    cam.DdrFlush();
-    host::SleepMs(10);
-    cam.bLegacyInit(3);
+    SwitchTimedTrigger(b, s.triggerMode != 0 ? 1 : 0);
     return true;
   }
 
@@ -251,6 +231,31 @@ class Atr3swir01310kmdSensor : public OwnListSensor {
   static uint32_t RowWidth(const SensorState& s) { return s.rowWidth ? s.rowWidth : kWidth; }
   static uint32_t RowHeight(const SensorState& s) { return s.rowHeight ? s.rowHeight : kHeight; }
 
+  // The later logic's switch: the stream stopped around it, the sensor and
+  // the trigger unit switched in one list, then primed with one two-frame
+  // pulse of a 50 us exposure from the software source, which the flush
+  // drops.
+  static void SwitchTimedTrigger(SwirFirstRevisionBoard& b, uint8_t t) {
+    CSonyCmos& cam = b.Cam();
+    cam.bLegacyInit(0);
+    host::SleepMs(10);
+    const RowList<6> rows(Sen(sen::kSetting, 1), Sen(sen::kStandby, 1), Sen(sen::kTrigger, t),
+                          Sen(sen::kTriggerTiming, t ? 0x13 : 0x11), Sen(sen::kStandby, 0), Pair(reg::kTriggerOn, t));
+    SendPairRows(cam, rows);
+    host::SleepMs(10);
+    const RegRow end = Sen(sen::kSetting, 0);
+    b.Write(end.reg, end.value);
+    b.Write(reg::kSource, kSoftwareSource);
+    b.Camera().Expose(50);
+    static constexpr RegRow kPrime[] = {
+        {reg::kBurst, 2}, {reg::kPulse, 0}, {reg::kPulse, 1}, {reg::kPulse, 0}, {reg::kBurst, 1}};
+    b.WriteSingly(kPrime, static_cast<uint16_t>(std::size(kPrime)));
+    b.Camera().ResendExposure();
+    cam.DdrFlush();
+    host::SleepMs(10);
+    cam.bLegacyInit(3);
+  }
+
   static HRESULT FreeRun(Board& board) {
     if (!Of(board).Timed()) return board.Trigger(0xFFFF);
     static constexpr RegRow kFree[] = {Sen(sen::kSetting, 1),          Sen(sen::kStandby, 1), Sen(sen::kTrigger, 0),
@@ -283,7 +288,14 @@ class Atr3swir01310kmdSensor : public OwnListSensor {
     if ((hr = b.WriteSingly(depth.data(), depth.size())) < 0 ||
         (hr = b.WriteSingly(kClosing, static_cast<uint16_t>(std::size(kClosing)))) < 0 || (hr = b.Cam().DdrFlush()) < 0)
       return hr;
-    if (s.triggerMode == 0) FreeRun(board);
+    // The later logic's trigger unit powers up off, running freely, and
+    // only the switch turns it on: a start in a trigger mode chosen before
+    // the stream ran programs it as a switch while streaming would, or the
+    // board would never wait for a trigger.
+    if (s.triggerMode == 0)
+      FreeRun(board);
+    else if (b.Timed())
+      SwitchTimedTrigger(b, 1);
     return S_OK;
   }
 

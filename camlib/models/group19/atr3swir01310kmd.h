@@ -53,13 +53,15 @@ inline constexpr SimProfile kSimProfiles[] = {
     // pulse 0xEC0A, ticks of 50 MHz). Both: chip 0x990A in 0xFFFF, version byte 56, the firmware
     // word in 0xFEFF, the sensor behind the bridge, 16-bit samples while 0x0200 = 1, the board's
     // crop at 0xA200 (units of 4)/0xA400, frames once 0xEE00 is on, a 68-byte trailer counting
-    // 74.25 MHz; cooled as ATR3SWIR01310KMB.
+    // 74.25 MHz; cooled as ATR3SWIR01310KMB. The twin's stream halts from legacy step 0 to step 3,
+    // inside which the model switches and re-arms its trigger unit (the row's gate shuts at the
+    // stream's start instead).
     SonyBoardProfile(0x1332, 0).Chip(simchip::kBoard, 0xFFFF, 0x990A).Versions(56, 0).VersionWord(0xFEFF, 0x0200)
         .Sensor(1280, 1024, true, 12).Trailer(68).Ticks(74250).Crop(0xA200, 0xA400, 4)
         .EighthsCooling(0x1A90, 0x1A91, 0x4000, 0x4600, 0xD200, 0xE000, 0x8200),
     SonyBoardProfile(0x1333, 0).Chip(simchip::kBoard, 0xFFFF, 0x990A).Versions(56, 0).VersionWord(0xFEFF, 0x0300)
         .Sensor(1280, 1024, true, 12).Trailer(68).Ticks(74250).Crop(0xA200, 0xA400, 4).Gate(0)
-        .IoUnit(0xEC00, 0, 50000, 0xEE00)
+        .IoUnit(0xEC00, 0, 50000, 0xEE00).PauseHoldsFrames()
         .EighthsCooling(0x1A90, 0x1A91, 0x4000, 0x4600, 0xD200, 0xE000, 0x8200),
 };
 // clang-format on

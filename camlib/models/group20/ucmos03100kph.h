@@ -34,12 +34,16 @@ inline constexpr Placed kCatalogue[] = {{290, kEntry}};
 inline constexpr SimProfile kSimProfiles[] = {
     // UCMOS03100KPG and its triggered twin: UCMOS03100KPE's board and sensor.
     // Its exposure in rows of the blanking, the window and the read mode's part (no shorter than the
-    // mode's shortest row), at the clock over its divider.
+    // mode's shortest row), at the clock over its divider. The trigger's read mode puts the sensor
+    // in its snapshot mode, where each restart (the software trigger's pulse ends in one) reads out
+    // one frame.
     CmosBoardProfile(0xA312).Sensor(2048, 1536, false, 8).WindowCounts(4, 3, 0x22)
         .RowLines(sensor2048x8::kExposureLines, sensor2048x8::kHBlank, sensor2048x8::kClock,
                   sensor2048x8::kClocksPerUs * 1000,
                   {sensor2048cam::kWindows[0].mode, sensor2048cam::kWindows[1].mode, sensor2048cam::kWindows[2].mode},
-                  sensor2048x8::kRowPart, sensor2048x8::kShortestRow),
+                  sensor2048x8::kRowPart, sensor2048x8::kShortestRow)
+        .SnapshotMode(sensor2048cam::kReadMode, sensor2048cam::kTriggerMode & ~sensor2048cam::kVideoMode,
+                      sensor2048cam::kRestart),
 };
 // clang-format on
 
