@@ -7,6 +7,9 @@
 //   loop    Trigger(0xFFFF) gives frames (multi-frame models);
 //   stop    after Trigger(0) and a settle of half a second, no frame for 1.5 s;
 //   count   Trigger(3) sends 3 (multi-frame), Trigger(1) sends 1 (single-trigger).
+// Apart from these, on a camera of its own: a second after the start,
+// Trigger(0) with nothing running, then 1.5 s in which no frame may leave
+// (idleStop; its own figure, not part of keeping trigger mode).
 // The device's clock runs on advances here (VANTREL_SIM_CLOCK=virtual and
 // the clock held), so a second of a running sensor is a second of frames.
 //
@@ -67,8 +70,8 @@ struct Api {
 };
 
 struct Verdict {
-  bool before = false, loop = true, stop = false, count = false;
-  uint32_t sentBefore = 0, sentAfterStop = 0, sentForCount = 0;
+  bool before = false, loop = true, stop = false, count = false, idleStop = false;
+  uint32_t sentBefore = 0, sentAfterStop = 0, sentForCount = 0, sentAfterIdleStop = 0;
   bool Keeps() const { return before && loop && stop && count; }
 };
 
@@ -142,7 +145,16 @@ class Run {
   std::vector<uint8_t> buffer_;
 };
 
-bool Sweep(const Api& api, uint16_t product, bool single, Verdict* v) {
+// A camera of `product` opened and set up for the sweep: software trigger
+// mode, its smallest resolution, a 10 ms exposure.
+struct Camera {
+  HNerilux h = nullptr;
+  int id = 0;
+  size_t bytes = 0;
+};
+
+Camera OpenForSweep(const Api& api, uint16_t product) {
+  Camera cam;
   VsimConfig c{};
   api.defaultConfig(product, &c);
   const int id = api.add(&c);
@@ -153,7 +165,7 @@ bool Sweep(const Api& api, uint16_t product, bool single, Verdict* v) {
   const HNerilux h = api.open(reinterpret_cast<const nx_wchar*>(wide.c_str()));
   if (!h) {
     api.unplug(id);
-    return false;
+    return cam;
   }
   uint32_t smallest = 0;
   int64_t area = INT64_MAX;
@@ -168,7 +180,45 @@ bool Sweep(const Api& api, uint16_t product, bool single, Verdict* v) {
   api.putExpoTime(h, 10000);
   int32_t w = 0, hh = 0;
   api.getSize(h, &w, &hh);
-  Run run(api, h, id, size_t(w > 0 ? w : 1) * size_t(hh > 0 ? hh : 1) * 8);
+  cam.h = h;
+  cam.id = id;
+  cam.bytes = size_t(w > 0 ? w : 1) * size_t(hh > 0 ? hh : 1) * 8;
+  return cam;
+}
+
+void CloseAfterSweep(const Api& api, const Camera& cam) {
+  api.close(cam.h);
+  api.unplug(cam.id);
+}
+
+// The stop with nothing running: a second after the start in trigger mode,
+// Trigger(0), then 1.5 s in which the device may send nothing.
+void IdleStop(const Api& api, uint16_t product, Verdict* v) {
+  const Camera cam = OpenForSweep(api, product);
+  if (!cam.h) return;
+  Run run(api, cam.h, cam.id, cam.bytes);
+  Trace trace(api, cam.id);
+  trace.Mark("idle: open");
+  if (api.start(cam.h, NoEvent, nullptr) == 0) {
+    run.Pass(1000);
+    trace.Mark("idle: a second later");
+    const uint32_t from = run.Sent();
+    api.trigger(cam.h, 0);
+    run.Pass(1500);
+    v->sentAfterIdleStop = run.Sent() - from;
+    v->idleStop = v->sentAfterIdleStop == 0;
+    trace.Mark("idle: Trigger(0) and 1.5 s");
+    api.stop(cam.h);
+  }
+  CloseAfterSweep(api, cam);
+}
+
+bool Sweep(const Api& api, uint16_t product, bool single, Verdict* v) {
+  const Camera cam = OpenForSweep(api, product);
+  if (!cam.h) return false;
+  const HNerilux h = cam.h;
+  const int id = cam.id;
+  Run run(api, h, id, cam.bytes);
   Trace trace(api, id);
   trace.Mark("open");
   bool ok = api.start(h, NoEvent, nullptr) == 0;
@@ -211,8 +261,7 @@ bool Sweep(const Api& api, uint16_t product, bool single, Verdict* v) {
     }
     api.stop(h);
   }
-  api.close(h);
-  api.unplug(id);
+  CloseAfterSweep(api, cam);
   return ok;
 }
 
@@ -274,7 +323,7 @@ int main(int argc, char** argv) {
       if (static_cast<int>(i % static_cast<size_t>(shards)) == shard) products.push_back(all[i]);
   }
   api.hold(1);
-  uint32_t multi = 0, multiKept = 0, single = 0, singleKept = 0;
+  uint32_t multi = 0, multiKept = 0, single = 0, singleKept = 0, idleQuiet = 0;
   for (uint16_t product : products) {
     const NxModel* m = api.model(0x0547, product);
     if (!m) continue;
@@ -283,17 +332,21 @@ int main(int argc, char** argv) {
     for (const nx_wchar* p = m->name; p && *p; ++p) name.push_back(static_cast<char>(*p));
     Verdict v;
     const bool opened = Sweep(api, product, isSingle, &v);
+    if (opened) IdleStop(api, product, &v);
     ++(isSingle ? single : multi);
     if (opened && v.Keeps()) ++(isSingle ? singleKept : multiKept);
-    std::printf("%04x %-22s %s %s before=%u loop=%d afterStop=%u count=%u%s\n", product, name.c_str(),
+    if (opened && v.idleStop) ++idleQuiet;
+    // The idle stop's figure at the end of the line, apart from the verdict.
+    std::printf("%04x %-22s %s %s before=%u loop=%d afterStop=%u count=%u idleStop=%u\n", product, name.c_str(),
                 isSingle ? "single" : "multi ",
                 !opened     ? "NOOPEN"
                 : v.Keeps() ? "KEEPS "
                             : "FAILS ",
-                v.sentBefore, v.loop ? 1 : 0, v.sentAfterStop, v.sentForCount, "");
+                v.sentBefore, v.loop ? 1 : 0, v.sentAfterStop, v.sentForCount, v.sentAfterIdleStop);
     std::fflush(stdout);
   }
   std::printf("multi-frame %u of %u keep trigger mode; single-trigger %u of %u\n", multiKept, multi, singleKept,
               single);
+  std::printf("idle stop: %u of %u send nothing\n", idleQuiet, multi + single);
   return 0;
 }

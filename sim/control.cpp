@@ -372,7 +372,9 @@ uint32_t Vendor(Device& d, const Request& q, uint32_t* transferred) {
       // The legacy step 0 at index 15 halts the board's stream, step 3
       // resumes it, on boards that take the steps as a pause (others get
       // step 0 alone, never step 3, and stream on).
-      if (d.config.pauseHoldsFrames && q.index == 15 && (q.value == 0 || q.value == 3)) d.paused = q.value == 0;
+      if ((d.config.pauseHoldsFrames || d.config.legacyStepsHoldFrames) && q.index == 15 &&
+          (q.value == 0 || q.value == 3))
+        d.paused = q.value == 0;
       if (q.index == 15 && q.value == 0) d.sensorStarted = false;
       if (q.index == 15 && q.value == 3) StreamStartRequested(d);
       d.chipReads = 0;

@@ -232,6 +232,7 @@ void ApplyProfile(const vantrel::SimProfile& p, VsimConfig* out) {
   out->cropUnitVersionTo = c.cropUnitVersionTo;
   out->cropUnitOutside = c.cropUnitOutside;
   out->pauseHoldsFrames = c.pauseHoldsFrames;
+  out->legacyStepsHoldFrames = c.legacyStepsHoldFrames;
   out->tickKHz = c.tickKHz;
   out->tickFromVersion = c.tickFromVersion;
   out->tickBelowKHz = c.tickBelowKHz;

@@ -497,6 +497,10 @@ typedef struct VsimConfig {
      with value 0, or step 3, releases it (vsim_board_paused tells whether
      it is held); 0 = those requests leave the frames alone. */
   uint8_t pauseHoldsFrames;
+  /* Boards whose stream stops at legacy step 0 (request 0x01 at index 15)
+     and starts again at step 3: no frame leaves between them (0 = those
+     steps leave the frames alone, unless pauseHoldsFrames). */
+  uint8_t legacyStepsHoldFrames;
   /* A board register that stops the frame path while 0 was last written to
      it: no frame leaves until a non-zero write (0 = none; a register never
      written lets frames go). */
@@ -995,8 +999,8 @@ VSIM_API int vsim_set_register(int id, uint16_t reg, uint16_t value);
 VSIM_API int vsim_trigger_input(int id, uint32_t line);
 /* Reads queued and not yet answered. */
 VSIM_API uint32_t vsim_pending_reads(int id);
-/* 1 while a board whose pause holds the frame flow (pauseHoldsFrames) is
-   held by the last pause or legacy step, or a board's run flag
+/* 1 while a board whose pause holds the frame flow (pauseHoldsFrames or
+   legacyStepsHoldFrames) is held by the last pause or legacy step, or a board's run flag
    (runFlagRequest) holds the frames or will at the end of the frame under
    way; 0 otherwise or when no such device. */
 VSIM_API int vsim_board_paused(int id);

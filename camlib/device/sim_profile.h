@@ -160,6 +160,7 @@ struct SimFields {
   uint16_t cropUnitVersionTo;
   uint8_t cropUnitOutside;
   uint8_t pauseHoldsFrames;
+  uint8_t legacyStepsHoldFrames;
   uint16_t framePathRegister;
   uint32_t tickKHz;
   uint16_t tickFromVersion;
@@ -462,6 +463,12 @@ class SimProfile {
   // release the frames.
   constexpr SimProfile PauseHoldsFrames() const {
     return With([&](SimFields& c) { c.pauseHoldsFrames = 1; });
+  }
+  // The board's stream stops at legacy step 0 and starts again at step 3,
+  // as the boards do that frame a re-arm or a mode change by those steps
+  // (`on` false: a board that pauses instead, the steps leave its frames).
+  constexpr SimProfile LegacyStepsHoldFrames(bool on = true) const {
+    return With([&](SimFields& c) { c.legacyStepsHoldFrames = on ? 1 : 0; });
   }
   // The trailer's ticks at `kHz` from the version word `fromVersion` on, at
   // `belowKHz` before it.

@@ -42,9 +42,8 @@ constexpr FormCamera kCameras[] = {
     // The software-only board whose frame gate counts the frames
     // (GPCMOS01200KPA).
     {"SoftwareOnlyGate", 0x1007},
-    // The sensor back to free running through the bridge (U3CMOS03150KMA);
-    // its idle stop still lets a frame go in the library's stop.
-    {"SensorFreeRunning", 0x10C8, false, false},
+    // The sensor back to free running through the bridge (U3CMOS03150KMA).
+    {"SensorFreeRunning", 0x10C8},
     // Multi-frame forms held by the board's frame count or its I/O unit:
     // the stream gate a start in trigger mode leaves as it powered up, shut
     // until a trigger writes its count (E3CMOS02070KPA; EXCCD00430KMA's

@@ -263,6 +263,28 @@ constexpr IdleStopCamera kIdleStopCameras[] = {
     {"PausedStreamGate", 0x158C},
     // The sensor's registers by request 0x26 (MTR3CMOS01840KMA).
     {"PausedSensorByRequest", 0x158F},
+    // Re-arms between the legacy steps 0 and 3, which stop and restart the
+    // Sony board's stream: the frame the sensor makes while out of trigger
+    // mode stays on the board, its FIFO reset before the stream goes on.
+    // The sensor's pairs in a list (ITCMOS02300KPC).
+    {"StoppedSensorByList", 0x12A1},
+    // A burst count of one written while out of trigger mode
+    // (U3CMOS01760KMA).
+    {"StoppedBurstOfOne", 0x128A},
+    // The sensor's pairs in lists by request 0x22 (U3CMOS05010KPB).
+    {"StoppedSensorByRequest", 0x1455},
+    // The stream gate at 0x0A00 freed and shut around the trigger mode
+    // (ITCMOS25940KMA).
+    {"StoppedStreamGate", 0x1316},
+    // The free-running count at 0x0100 (ITCMOS45920KMA).
+    {"StoppedFreeRunCount", 0x1406},
+    // The 0x7400 gate with the sensor's timing sent again (U3CMOS04190KMA).
+    {"StoppedGateRetimed", 0x122B},
+    // The FIFO reset alone, no frame memory to flush (U3CMOS00500KMA).
+    {"StoppedFifoReset", 0x1264},
+    // The I/O unit's trigger alone off and on again, then the frame memory
+    // flushed (ATR3SWIR01310KMD).
+    {"StoppedFlushOnly", 0x138A},
 };
 // clang-format on
 

@@ -15,7 +15,10 @@ namespace vantrel {
 // pages the simulator keeps from 0x7000 on (page p, register a at
 // 0x7000 + p x 0x100 + a), the stream on endpoint 1, the board's high-bit-depth
 // switch at 0x0200, line length 0x8000 and frame length 0x4000/0x5000, the
-// stream gate at 0x0A00 (0x0100 on the later board).
+// stream gate at 0x0A00 (0x0100 on the later board). The board's stream
+// stops at legacy step 0 and starts again at step 3, the steps most of its
+// models frame each re-arm and mode change with (a board that pauses
+// instead says so in its profile).
 constexpr uint16_t kBridgePages = 0x7000;
 
 // Crop units of the boards whose full resolution counts 8 pixels a unit and
@@ -33,7 +36,12 @@ constexpr uint16_t kCodes1300[3] = {0, 12, 48};
 constexpr uint16_t kSizes1300[3][2] = {{1280, 1024}, {640, 512}, {320, 256}};
 
 constexpr SimProfile SonyBoardProfile(uint16_t product, uint16_t second) {
-  return SimProfile(product, second).Endpoint(1).Bridge(kBridgePages).WideSamplesAt(0x0200).Gate(0x0A00);
+  return SimProfile(product, second)
+      .Endpoint(1)
+      .Bridge(kBridgePages)
+      .WideSamplesAt(0x0200)
+      .Gate(0x0A00)
+      .LegacyStepsHoldFrames();
 }
 
 // The I/O board of the first bridged sensors, whose start (0xEE00) takes the

@@ -42,9 +42,11 @@ inline constexpr Placed kCatalogue[] = {{390, kEntry}};
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {
     // ITCMOS01760KMA: chip 0x432A in board register 0xFF00, bulk records to the board, crop at
-    // 0x0800/0x0900, 68-byte trailer; its I/O ticks at 50 MHz.
+    // 0x0800/0x0900, 68-byte trailer; its I/O ticks at 50 MHz; the board pauses its stream, the
+    // legacy steps halt it only where its description says it stops the stream by them.
     SonyBoardProfile(0x150F, 0x1510).Chip(simchip::kBoard, 0xFF00, 0x432A).Sensor(1600, 1100, true, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .LegacyStepsHoldFrames(kBoard.stopsStream)
         .SensorTiming(Board74Lines(kBoard.clockMHz)).SensorShutter(vantrel::board74::sensor::kSimShutter),
 };
 // clang-format on
