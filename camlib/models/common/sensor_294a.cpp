@@ -5,8 +5,9 @@
 // uncooled fan board's fan and thermometer) and the sensor of this file.
 // Single sensor registers go through the board's I2C master, the long lists
 // as board pair lists, by the sensor's rules of sensor_294a_rules.h. Every
-// trigger re-runs the whole start under a flag and the frame read stops
-// the stream again after the frame, so a software trigger yields one frame:
+// trigger of a count re-runs the whole start under a flag (a count of 0 only
+// stops) and the frame read stops the stream again after the frame, so a
+// software trigger yields one frame:
 // no sensor description holds a start that a trigger, a depth change and a
 // still switch each run again, and so the sensor keeps its own steps here,
 // beside the rules it runs. Compiled once; a model is its description.
