@@ -265,6 +265,9 @@ const bool kAdded = AddCases({
            Join<Row>({BoardWindow(1360, 720, 4, 10, 2720, 360), Line(520), Exposure(46, 1200),
                       {B(0xB200, 1), {'R', 0, 0}, B(0xB200, 0), {'I', 0, 3}}}),
            Match::Ending},
+          // A count of 0 is the stop: the stream stopped and the frame memory
+          // flushed, the sensor not started again.
+          {"trigger 0", {Trigger(0)}, Join<Row>({{{'I', 0, 0}}, kFlush})},
           // Back to video: the pixel width the other way, the stream stopped
           // around a FIFO reset, the sensor restarted.
           {"video", {TriggerMode(0)}, {B(0x0200, 1), P(20), {'I', 0, 0}, P(20), {'R', 0, 0}, P(30), P(50), B(0x2000, 3)},

@@ -299,6 +299,8 @@ const bool kAdded = AddCases({
          {
              {"old restart", {Trigger(1)}, Join<Row>({{kStop}, kFlush, {P(50), B(0x2000, 0)}}), Match::Leading},
              {"old restart, its end", {Trigger(1)}, kRestartEnd, Match::Ending},
+             // A count of 0 is the stop: stopped and flushed, no start-up.
+             {"old stop", {Trigger(0)}, Join<Row>({{kStop}, kFlush})},
              // The restart's start-up refused: the failure is the trigger's.
              {"old restart refused", {FailWrites(0x2000, 1), Returns(kFailed, Trigger(1))}, {kStop}, Match::Leading},
          })}},

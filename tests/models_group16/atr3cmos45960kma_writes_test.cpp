@@ -208,6 +208,8 @@ const bool kAdded = AddCases({
            Join<Row>({{kStop, B(0xB200, 1), kFifo, B(0xB200, 0), P(50), B(0x2000, 1)}}),
            Match::Leading},
           {"trigger 1", {Trigger(1)}, {B(0xB200, 1), kFifo, B(0xB200, 0), kGo}, Match::Ending},
+          // A count of 0 is the stop: stopped and flushed, no start.
+          {"trigger 0", {Trigger(0)}, {kStop, B(0xB200, 1), kFifo, B(0xB200, 0)}},
           // The restart's start-up refused: the stream started all the same,
           // the failure reported.
           {"trigger refused",

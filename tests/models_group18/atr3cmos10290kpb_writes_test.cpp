@@ -218,6 +218,8 @@ const bool kAdded = AddCases({
           {"bit depth in trigger mode", {HighBitDepth(1)}, {}},
           {"trigger", {Trigger(1)}, Join<Row>({{{'I', 0, 0}}, kFlush, {P(50), B(0xB400, 7)}}), Match::Leading},
           {"trigger's end", {Trigger(1)}, kRestartEnd, Match::Ending},
+          // A count of 0 is the stop: no restart.
+          {"trigger 0", {Trigger(0)}, Join<Row>({{{'I', 0, 0}}, kFlush})},
           {"trigger mode 0",
            {TriggerMode(0)},
            {B(0x0200, 1), P(20), {'I', 0, 0}, P(20), {'R', 0, 0}, P(30), P(50), B(0xB400, 7), B(0x2000, 3)},

@@ -314,6 +314,9 @@ const bool kAdded = AddCases({
            Match::Leading},
           // The end of the restart: the window again, 10 ms, the flush, the stream started.
           {"trigger's end", {Trigger(1)}, kRestartEnd, Match::Ending},
+          // A count of 0 is the stop: stopped and flushed, the sensor not
+          // started again.
+          {"trigger 0", {Trigger(0)}, Join<Row>({{{'I', 0, 0}}, kFlush})},
           // Back to video: the sensor restarted, the stream started.
           {"trigger mode 0",
            {TriggerMode(0)},
@@ -326,7 +329,8 @@ const bool kAdded = AddCases({
           {"trigger",
            {Trigger(1)},
            Join<Row>({{{'I', 0, 0}}, kFlush, {P(50), B(0xB400, 7), B(0x2000, 3)}}),
-           Match::Leading}}),
+           Match::Leading},
+          {"trigger 0", {Trigger(0)}, Join<Row>({{{'I', 0, 0}}, kFlush})}}),
       // The bit depth restarts the sensor in video mode.
       On(kKma, Started(3),
          {{"bit depth", {HighBitDepth(1)}, {{'I', 0, 0}, P(50), B(0x2000, 3), P(10), B(0x0200, 0)}, Match::Leading},

@@ -110,10 +110,10 @@ constexpr FormCamera kCameras[] = {
     {"BridgedBoardFrameCount", 0x14FF, true},
     // The sensor that each trigger starts from standby and each frame read
     // stops, on the 0x294A sensor's first board (E3CMOS10300KPA) and on the
-    // 8184-column camera's own board (ATR3CMOS45960KMA); every Trigger,
-    // Trigger(0) too, restarts it in the library for one frame.
-    {"SensorRestartedEachTrigger", 0x11C6, true, false},
-    {"WholeStartEachTrigger", 0x12D1, true, false},
+    // 8184-column camera's own board (ATR3CMOS45960KMA); their stop leaves
+    // it stopped.
+    {"SensorRestartedEachTrigger", 0x11C6, true},
+    {"WholeStartEachTrigger", 0x12D1, true},
     // The stream gate's count on both generations of group 14's CMOS
     // boards, the later one's stop inside legacy steps 0 and 3
     // (UCMOS01230KPA, UCMOS02070KMA's later board).

@@ -5,8 +5,9 @@
 // uncooled fan board's fan and thermometer) and the sensor of this file.
 // Single sensor registers go through the board's I2C master, the long lists
 // as board pair lists, by the sensor's rules of sensor_294a_rules.h. Every
-// trigger re-runs the whole start under a flag and the frame read stops
-// the stream again after the frame, so a software trigger yields one frame:
+// trigger of a count re-runs the whole start under a flag (a count of 0 only
+// stops) and the frame read stops the stream again after the frame, so a
+// software trigger yields one frame:
 // no sensor description holds a start that a trigger, a depth change and a
 // still switch each run again, and so the sensor keeps its own steps here,
 // beside the rules it runs. Compiled once; a model is its description.
@@ -110,10 +111,12 @@ class Sensor294a : public Sensor294aFirst {
     return true;
   }
 
-  // Each call yields one frame: the sensor started anew under the flag,
-  // which stays set after a failure so that a later start programs it.
-  bool WriteTrigger(Board&, uint16_t, const SensorState& s, HRESULT* hr) override {
-    *hr = d_.columns8184 ? RestartForTrigger(s) : Retrigger(s);
+  // Each call of a count yields one frame: the sensor started anew under
+  // the flag, which stays set after a failure so that a later start
+  // programs it. A count of 0 is the stop: the restart would read out one
+  // more frame, and so only the stream's stop and flush that begin it.
+  bool WriteTrigger(Board&, uint16_t count, const SensorState& s, HRESULT* hr) override {
+    *hr = count == 0 ? StopForTrigger() : d_.columns8184 ? RestartForTrigger(s) : Retrigger(s);
     return true;
   }
 
@@ -205,6 +208,14 @@ class Sensor294a : public Sensor294aFirst {
     cam_.bFifoReset();
   }
   void StopStream(const SensorState& s, uint32_t pauseMs) { StopStream(s.highBitDepth, pauseMs); }
+
+  // The stop of a trigger's count of 0: the stream stopped, the frame
+  // memory flushed of a frame under way; the sensor is left to the next
+  // trigger's restart.
+  HRESULT StopForTrigger() {
+    const HRESULT hr = board_.LegacyStep(0);
+    return hr < 0 ? hr : cam_.DdrFlush();
+  }
 
   // The restart of a trigger: stopped, flushed, the start under the flag,
   // the window again, flushed and started; the first failure ends it.

@@ -141,13 +141,20 @@ class Sensor11590kpc : public Sensor294aFirst {
   // The new board lets `count` frames through its gate. The old board
   // restarts its stream through the whole start-up for the next frame; a
   // start-up that failed is the trigger's failure (the stream is started
-  // all the same, as it would be after any restart).
+  // all the same, as it would be after any restart). Its count of 0 is the
+  // stop: the stream stopped and flushed, with no restart to read out one
+  // more frame.
   bool WriteTrigger(Board&, uint16_t count, const SensorState& s, HRESULT* out) override {
     triggerMode_ = s.triggerMode;
     if (NewBoard()) {
       board_.Write(kGate, 0);
       board_.Write(kGate, count);
       *out = S_OK;
+      return true;
+    }
+    if (count == 0) {
+      const HRESULT hr = board_.LegacyStep(0);
+      *out = hr < 0 ? hr : cam_.DdrFlush();
       return true;
     }
     restartPending_ = true;
