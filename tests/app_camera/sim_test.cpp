@@ -191,18 +191,25 @@ class CameraSimTest : public QObject {
   // Single and a Sequence of three send their count from the camera and no
   // more, with the panel's answer to each run's end: a stop, sent when no
   // run is under way any longer, which lets nothing go.
+  // E3CMOS10300KPA takes one frame a trigger, so the application fires a
+  // sequence by its own timer, and each trigger restarts its sensor for
+  // longer than the timer's period.
   void singleAndSequenceSendTheirCount_data() {
+    QTest::addColumn<int>("model");
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("count");
-    QTest::newRow("single") << int(kTriggerSingle) << 1;
-    QTest::newRow("sequence of 3") << int(kTriggerSequence) << 3;
+    QTest::newRow("single") << int(kLoopModel) << int(kTriggerSingle) << 1;
+    QTest::newRow("sequence of 3") << int(kLoopModel) << int(kTriggerSequence) << 3;
+    QTest::newRow("single, one frame a trigger") << 0x11C6 << int(kTriggerSingle) << 1;
+    QTest::newRow("timed sequence of 3") << 0x11C6 << int(kTriggerSequence) << 3;
   }
   void singleAndSequenceSendTheirCount() {
+    QFETCH(int, model);
     QFETCH(int, kind);
     QFETCH(int, count);
     vsim_reset();
     VsimConfig config{};
-    vsim_default_config(kLoopModel, &config);
+    vsim_default_config(uint16_t(model), &config);
     const int device = vsim_add(&config);
     QVERIFY(device > 0);
     auto camera = openCamera();

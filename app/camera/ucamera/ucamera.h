@@ -171,6 +171,10 @@ class OxUCamera : public OxCamera {
   // counts the gap before a lone triggered frame as its period.
   OxRecentRate m_triggerRate;
   int m_triggerTimer = 0;
+  // A timed sequence's triggers sent so far, and whether the last period
+  // passed with the run's last frame still to come.
+  uint32_t m_timedTriggers = 0;
+  bool m_timedWaited = false;
   unsigned short m_blackBalance[3] = {};
   QVector<int> m_pixelFormats;
 };

@@ -73,12 +73,26 @@ void OxUCamera::trigger(eTriggerType type) {
   }
   // Without a settable count the camera is fired once per period.
   m_triggerTimer = startTimer(int(m_current[kParamTriggerExpo].value / 1000 + 500), Qt::CoarseTimer);
+  m_timedTriggers = 1;
+  m_timedWaited = false;
   sdkCall<kSlotTrigger>(m_handle, (unsigned short)1);
 }
 
 void OxUCamera::timerEvent(QTimerEvent* event) {
   if (event->timerId() != m_triggerTimer) return OxCamera::timerEvent(event);
   if (!m_handle || (m_triggerKind != kTriggerSequence && m_triggerKind != kTriggerLoop)) return;
+  // A sequence sends its count of triggers, however late their frames
+  // reach this thread: a camera whose trigger restarts its sensor holds
+  // the thread past the period, and the tick that was due meanwhile found
+  // the last frame not yet counted and fired one more. A frame still
+  // missing a whole period after the last trigger is asked for again.
+  if (m_triggerKind == kTriggerSequence && m_timedTriggers >= uint32_t(m_current[kParamTriggerNumber].value) &&
+      !m_timedWaited) {
+    m_timedWaited = true;
+    return;
+  }
+  m_timedWaited = false;
+  ++m_timedTriggers;
   if (sdkCall<kSlotTrigger>(m_handle, (unsigned short)1) != 0) {
     stopTriggerTimer();
     emit sendEvent(kEvtTriggerEnded, 0);
