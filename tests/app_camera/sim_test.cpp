@@ -42,6 +42,15 @@ class CameraSimTest : public QObject {
     const unsigned n = sdkCall<kSlotDllEnumCamera>(records.data());
     return n ? records[0] : CamDevice{};
   }
+  // The one simulated camera of the test, a frame every `frameIntervalMs`
+  // (0: the model's own pace); its simulator id.
+  static int addCamera(uint16_t model, uint32_t frameIntervalMs = 0) {
+    vsim_reset();
+    VsimConfig config{};
+    vsim_default_config(model, &config);
+    if (frameIntervalMs) config.frameIntervalMs = frameIntervalMs;
+    return vsim_add(&config);
+  }
   std::unique_ptr<OxUCamera> openCamera() {
     auto camera = std::make_unique<OxUCamera>(firstDevice());
     if (camera->open() != 0) return nullptr;
@@ -56,11 +65,7 @@ class CameraSimTest : public QObject {
   }
 
   void init() {
-    vsim_reset();
-    VsimConfig config{};
-    vsim_default_config(kColourModel, &config);
-    config.frameIntervalMs = 5;
-    m_device = vsim_add(&config);
+    m_device = addCamera(kColourModel, 5);
     QVERIFY(m_device > 0);
   }
 
@@ -86,11 +91,7 @@ class CameraSimTest : public QObject {
   // A single triggered frame tells no frame rate: the status reads 0.0
   // until a second triggered frame gives a pace.
   void aSingleTriggeredFrameTellsNoRate() {
-    vsim_reset();
-    VsimConfig config{};
-    vsim_default_config(kTriggerModel, &config);
-    config.frameIntervalMs = 5;
-    QVERIFY(vsim_add(&config) > 0);
+    QVERIFY(addCamera(kTriggerModel, 5) > 0);
     auto camera = openCamera();
     QVERIFY(camera);
     QVERIFY(camera->currentParams()[kParamTriggerExpo].enabled);
@@ -107,10 +108,7 @@ class CameraSimTest : public QObject {
   // whole frame, and the sensor's binning): the choosers number the two,
   // and every other size keeps its plain text.
   void sizesOfferedTwiceAreNumberedInTheChoosers() {
-    vsim_reset();
-    VsimConfig config{};
-    vsim_default_config(0x138C, &config);
-    QVERIFY(vsim_add(&config) > 0);
+    QVERIFY(addCamera(0x138C) > 0);
     const ModelInfo model = readModelInfo(firstDevice().model);
     QCOMPARE(OxCamera::resolutionTexts(model.resolutions),
              (QStringList{"9552 x 6336", "4776 x 3168 (1)", "4776 x 3168 (2)", "3184 x 2112", "2388 x 1584",
@@ -122,11 +120,7 @@ class CameraSimTest : public QObject {
   // video rate, which no frame of trigger mode has given. A sequence the
   // user starts tells its progress.
   void triggerModeTellsProgressOnlyWhileASequenceRuns() {
-    vsim_reset();
-    VsimConfig config{};
-    vsim_default_config(kIoLineModel, &config);
-    config.frameIntervalMs = 5;
-    QVERIFY(vsim_add(&config) > 0);
+    QVERIFY(addCamera(kIoLineModel, 5) > 0);
     auto camera = openCamera();
     QVERIFY(camera);
     QVERIFY(camera->currentParams()[kParamTriggerExpo].enabled);
@@ -151,10 +145,7 @@ class CameraSimTest : public QObject {
   // sends none after it (counted where they leave it: what left before the
   // stop may still be on its way through a slow pipeline).
   void loopGivesFramesUntilStop() {
-    vsim_reset();
-    VsimConfig config{};
-    vsim_default_config(kLoopModel, &config);
-    const int device = vsim_add(&config);
+    const int device = addCamera(kLoopModel);
     QVERIFY(device > 0);
     auto camera = openCamera();
     QVERIFY(camera);
@@ -207,10 +198,7 @@ class CameraSimTest : public QObject {
     QFETCH(int, model);
     QFETCH(int, kind);
     QFETCH(int, count);
-    vsim_reset();
-    VsimConfig config{};
-    vsim_default_config(uint16_t(model), &config);
-    const int device = vsim_add(&config);
+    const int device = addCamera(uint16_t(model));
     QVERIFY(device > 0);
     auto camera = openCamera();
     QVERIFY(camera);

@@ -23,4 +23,11 @@ inline void TakeSmallestResolution(HNerilux h) {
   ASSERT_EQ(S_OK, Nerilux_put_eSize(h, smallest));
 }
 
+// A fixed exposure of 10 ms, and the frame's size then.
+inline void TakeFixedExposure(HNerilux h, int32_t* width, int32_t* height) {
+  ASSERT_EQ(S_OK, Nerilux_put_AutoExpoEnable(h, 0));
+  ASSERT_EQ(S_OK, Nerilux_put_ExpoTime(h, 10000));
+  ASSERT_EQ(S_OK, Nerilux_get_Size(h, width, height));
+}
+
 }  // namespace vantrel::test::io

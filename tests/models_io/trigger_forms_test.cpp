@@ -176,6 +176,7 @@ class Stream {
   std::vector<uint8_t> buffer_;
 };
 
+using io::TakeFixedExposure;
 using io::TakeSmallestResolution;
 
 TEST_P(TriggerForms, SendsOnlyWhatTheTriggersRelease) {
@@ -187,10 +188,8 @@ TEST_P(TriggerForms, SendsOnlyWhatTheTriggersRelease) {
   ASSERT_EQ(c.single, (model->flag & NX_MODEL_FLAG_TRIGGER_SINGLE) != 0) << "the table's single-trigger column";
   TakeSmallestResolution(cam.handle);
   ASSERT_EQ(S_OK, Nerilux_put_Option(cam.handle, NX_OPTION_TRIGGER, 1));
-  ASSERT_EQ(S_OK, Nerilux_put_AutoExpoEnable(cam.handle, 0));
-  ASSERT_EQ(S_OK, Nerilux_put_ExpoTime(cam.handle, 10000));
   int32_t w = 0, h = 0;
-  ASSERT_EQ(S_OK, Nerilux_get_Size(cam.handle, &w, &h));
+  ASSERT_NO_FATAL_FAILURE(TakeFixedExposure(cam.handle, &w, &h));
   Stream stream(cam, size_t(w) * h * 8);
   ASSERT_EQ(S_OK, stream.Start());
   EXPECT_EQ(0u, stream.SentWhenQuiet()) << "no frame before a trigger";

@@ -109,6 +109,7 @@ class Stream {
   std::atomic<uint32_t> images_{0};
 };
 
+using io::TakeFixedExposure;
 using io::TakeSmallestResolution;
 
 TEST_P(TriggerLoop, RunsUntilStoppedAndABurstThenGivesItsCount) {
@@ -125,10 +126,8 @@ TEST_P(TriggerLoop, RunsUntilStoppedAndABurstThenGivesItsCount) {
     TakeSmallestResolution(cam.handle);
   }
   ASSERT_EQ(S_OK, Nerilux_put_Option(cam.handle, NX_OPTION_TRIGGER, 1));
-  ASSERT_EQ(S_OK, Nerilux_put_AutoExpoEnable(cam.handle, 0));
-  ASSERT_EQ(S_OK, Nerilux_put_ExpoTime(cam.handle, 10000));
   int32_t w = 0, h = 0;
-  ASSERT_EQ(S_OK, Nerilux_get_Size(cam.handle, &w, &h));
+  ASSERT_NO_FATAL_FAILURE(TakeFixedExposure(cam.handle, &w, &h));
   if (c.rows) h = static_cast<int32_t>(c.rows);
   Stream stream(cam, size_t(w) * h * 4);
   ASSERT_EQ(S_OK, stream.Start());
@@ -295,10 +294,8 @@ TEST_P(IdleStop, SendsNoFrame) {
   ASSERT_NE(nullptr, cam.handle);
   TakeSmallestResolution(cam.handle);
   ASSERT_EQ(S_OK, Nerilux_put_Option(cam.handle, NX_OPTION_TRIGGER, 1));
-  ASSERT_EQ(S_OK, Nerilux_put_AutoExpoEnable(cam.handle, 0));
-  ASSERT_EQ(S_OK, Nerilux_put_ExpoTime(cam.handle, 10000));
   int32_t w = 0, h = 0;
-  ASSERT_EQ(S_OK, Nerilux_get_Size(cam.handle, &w, &h));
+  ASSERT_NO_FATAL_FAILURE(TakeFixedExposure(cam.handle, &w, &h));
   Stream stream(cam, size_t(w) * h * 4);
   ASSERT_EQ(S_OK, stream.Start());
   ASSERT_EQ(0u, stream.SentWhenQuiet()) << "no frame before a trigger";
@@ -339,10 +336,8 @@ TEST_P(TriggerSwitchedWhileStreaming, EachTriggerGetsOneFrame) {
   CmosCamera cam(GetParam().product);
   ASSERT_NE(nullptr, cam.handle);
   TakeSmallestResolution(cam.handle);
-  ASSERT_EQ(S_OK, Nerilux_put_AutoExpoEnable(cam.handle, 0));
-  ASSERT_EQ(S_OK, Nerilux_put_ExpoTime(cam.handle, 10000));
   int32_t w = 0, h = 0;
-  ASSERT_EQ(S_OK, Nerilux_get_Size(cam.handle, &w, &h));
+  ASSERT_NO_FATAL_FAILURE(TakeFixedExposure(cam.handle, &w, &h));
   Stream stream(cam, size_t(w) * h * 4);
   ASSERT_EQ(S_OK, stream.Start());
   ASSERT_TRUE(stream.PullUntil([&] { return stream.Received() >= 1; })) << "no video frame";
