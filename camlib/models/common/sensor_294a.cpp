@@ -209,14 +209,6 @@ class Sensor294a : public Sensor294aFirst {
   }
   void StopStream(const SensorState& s, uint32_t pauseMs) { StopStream(s.highBitDepth, pauseMs); }
 
-  // The stop of a trigger's count of 0: the stream stopped, the frame
-  // memory flushed of a frame under way; the sensor is left to the next
-  // trigger's restart.
-  HRESULT StopForTrigger() {
-    const HRESULT hr = board_.LegacyStep(0);
-    return hr < 0 ? hr : cam_.DdrFlush();
-  }
-
   // The restart of a trigger: stopped, flushed, the start under the flag,
   // the window again, flushed and started; the first failure ends it.
   HRESULT Retrigger(const SensorState& s) {

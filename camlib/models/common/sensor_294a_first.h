@@ -28,6 +28,14 @@ class Sensor294aFirst : public firststeps::ListSensor, public FirstFrameSteps {
 
  protected:
   HRESULT Run(const RegProgram& p) { return firststeps::Run(board_, p); }
+  // The stop of a trigger's count of 0 on a sensor that each trigger
+  // restarts: the stream stopped, the frame memory flushed of a frame under
+  // way, and no restart, which would read out one more frame; the sensor is
+  // left to the next trigger's restart.
+  HRESULT StopForTrigger() {
+    const HRESULT hr = board_.LegacyStep(0);
+    return hr < 0 ? hr : cam_.DdrFlush();
+  }
 
   SonyFirstBoard& board_;
   CSonyCmos& cam_;

@@ -153,8 +153,7 @@ class Sensor11590kpc : public Sensor294aFirst {
       return true;
     }
     if (count == 0) {
-      const HRESULT hr = board_.LegacyStep(0);
-      *out = hr < 0 ? hr : cam_.DdrFlush();
+      *out = StopForTrigger();
       return true;
     }
     restartPending_ = true;
