@@ -65,13 +65,6 @@ void BoardPause(Device& d, uint16_t ms) {
   d.changed.notify_all();
 }
 
-// Bulk records {target, register, value}, little-endian, in their order, on
-// the boards that take bulk lists: a pause record holds the board; the
-// board's records are register writes; the board forwards the records of
-// its sensor target to the sensor behind its I2C master as the single
-// sensor write (request 0x26) does, stored and recorded alike; a bulk-list
-// product's records reach its board and sensor; other targets are taken
-// and not modelled.
 // The board's run flag: 1 runs the stream and begins a frame at once; 0
 // stops it at the end of the frame under way (the power-up stream's, or the
 // frame a run began, until that one has left; a stream whose frame has left
@@ -88,6 +81,13 @@ void RunFlag(Device& d, bool run) {
   d.changed.notify_all();
 }
 
+// Bulk records {target, register, value}, little-endian, in their order, on
+// the boards that take bulk lists: a pause record holds the board; the
+// board's records are register writes; the board forwards the records of
+// its sensor target to the sensor behind its I2C master as the single
+// sensor write (request 0x26) does, stored and recorded alike; a bulk-list
+// product's records reach its board and sensor; other targets are taken
+// and not modelled.
 void WriteRecords(Device& d, const Request& q) {
   const bool sony = SonyBulkProduct(d.config.product);
   if (!d.config.bulkBoardTarget && !sony) return;
