@@ -184,7 +184,9 @@ TEST_F(KeptLogicVersion, BridgeBuildsAnswerTheirKeptLogicVersion) {
     const std::unique_ptr<NxCamera, void (*)(HNerilux)> closer(h, L<void(HNerilux)>("Nerilux_Close"));
     char text[64] = "unset";
     EXPECT_EQ(c.hr, L<HRESULT(HNerilux, char*)>("Nerilux_get_FpgaVersion")(h, text));
-    if (c.hr == S_OK) EXPECT_STREQ("0.0", text);
+    if (c.hr == S_OK) {
+      EXPECT_STREQ("0.0", text);
+    }
     S<decltype(vsim_reset)>("vsim_reset")();
   }
 }
