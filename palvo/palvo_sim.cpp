@@ -26,6 +26,8 @@ constexpr char kIdentityPrefix[] = "palvo-sim:";
 constexpr size_t kCapabilityOffset = 644;
 constexpr size_t kDescriptorOffset = 664;
 constexpr int kFlipSelectors = 35;
+// The white-balance region's x, y, width and height are parameters 32 to 35.
+constexpr int kRegionFirstId = 32;
 
 // The kinds of camera by how they balance white: red, green and blue gains
 // with a balance region; gains only; automatic balance with a low-light
@@ -294,6 +296,13 @@ void* open(const PalvoDevice* record) {
     if (d.id && supports(d, camera->kind)) camera->params[d.id] = d.range[2];
   std::lock_guard<std::mutex> guard(g_lock);
   camera->params[39] = g_resolution[index];
+  // A camera that balances on a region starts with the middle half of its
+  // picture: x, y, width and height.
+  if (kKindCapabilities[camera->kind] & 0x800) {
+    const Size size = currentSize(camera);
+    const int region[4] = {size.width / 4, size.height / 4, size.width / 2, size.height / 2};
+    for (int i = 0; i < 4; ++i) camera->params[kRegionFirstId + i] = region[i];
+  }
   g_cameras.insert(camera);
   return camera;
 }

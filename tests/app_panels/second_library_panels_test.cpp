@@ -1,7 +1,9 @@
 // The second library's simulated cameras, one of each capability word the
 // host chooses the panels by, opened as a user opens them: the exposure and
-// white-balance panels each gets, and the picture answering their controls.
+// white-balance panels each gets, the picture answering their controls, and
+// the balance's region where there is one.
 #include <QCheckBox>
+#include <QRadioButton>
 #include <QSlider>
 #include <QTest>
 #include <memory>
@@ -12,6 +14,9 @@
 #include "camera/palvo/ncamera.h"
 #include "panels/exposure_panel.h"
 #include "panels/wb_panel.h"
+#include "views/aux_rect.h"
+#include "views/live_canvas.h"
+#include "views/live_view.h"
 
 namespace {
 // The mean of each channel of a picture, red first.
@@ -128,6 +133,23 @@ class SecondLibraryPanelsTest : public QObject {
       QVERIFY(tinted.rgb[2] < brighter.rgb[2] - 1);
     } else {
       QCOMPARE(tinted.rgb[2], brighter.rgb[2]);
+    }
+
+    // Balancing on a region shows the region the device holds, inside the
+    // picture, while the panel is open.
+    if (auto* roi = qobject_cast<OxROIWBPanel*>(balance)) {
+      if (roi->isGroupBoxHidden()) roi->hideGroupBox();
+      roi->modeButton(OxGainWBPanel::kRegion)->click();
+      auto* live = qobject_cast<OxVideoView*>(m_window->videoView());
+      QVERIFY(live);
+      OxAuxRect* region = live->canvas()->auxRect(kAuxRectWhiteBalance);
+      QVERIFY(!region->isHidden());
+      QVERIFY2(!region->rect().isEmpty() && QRect(QPoint(0, 0), cam->resolutions().value(0)).contains(region->rect()),
+               qPrintable(QString("%1 %2 %3 %4")
+                              .arg(region->rect().x())
+                              .arg(region->rect().y())
+                              .arg(region->rect().width())
+                              .arg(region->rect().height())));
     }
   }
 };
