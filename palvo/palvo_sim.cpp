@@ -53,7 +53,7 @@ struct Descriptor {
   int32_t range[3];
 };
 constexpr Descriptor kDescriptors[] = {
-    {0, 1, kAllKinds, {100, 1000000, 8333}},                // exposure time, µs: a 60 Hz step
+    {0, 1, kAllKinds, {100, 1000000, 16666}},               // exposure time, µs: two steps of 60 Hz light
     {1, 2, kAllKinds, {100, 500, 100}},                     // gain, percent
     {2, 3, kAllKinds, {16, 220, 120}},                      // automatic-exposure target
     {3, 4, kByTemperature, {2000, 15000, 6503}},            // colour temperature

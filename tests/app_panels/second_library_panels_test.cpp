@@ -113,8 +113,11 @@ class SecondLibraryPanelsTest : public QObject {
     }
     if (exposure->lowLightBox()) QVERIFY(exposure->lowLightBox()->isEnabled());
 
-    // The gain the exposure panel sets lights the whole picture more.
+    // Opened, the camera shows its bars as drawn: half at 235 and half at
+    // 16 in each channel. Then the gain the exposure panel sets lights the
+    // whole picture more.
     const Means before = meansOf(nextFrame());
+    for (int c = 0; c < 3; ++c) QCOMPARE(before.rgb[c], (235.0 + 16.0) / 2);
     QSlider* gain = exposure->gainSlider();
     QVERIFY(gain->isEnabled());
     gain->setValue(gain->value() * 2);
