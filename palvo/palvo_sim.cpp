@@ -26,8 +26,17 @@ constexpr char kIdentityPrefix[] = "palvo-sim:";
 constexpr size_t kCapabilityOffset = 644;
 constexpr size_t kDescriptorOffset = 664;
 constexpr int kFlipSelectors = 35;
-// White balance by gains, and a white-balance region.
-constexpr uint32_t kCapabilities = 0x40 | 0x800;
+// The white-balance region's x, y, width and height are parameters 32 to 35.
+constexpr int kRegionFirstId = 32;
+
+// The kinds of camera by how they balance white: red, green and blue gains
+// with a balance region; gains only; automatic balance with a low-light
+// exposure; colour temperature and tint. Camera i is kind i modulo 4.
+enum Kind { kRegionKind, kGainsKind, kLowLightKind, kTemperatureKind, kKinds };
+constexpr uint32_t kKindCapabilities[kKinds] = {0x40 | 0x800, 0x40, 0x20, 0};
+constexpr unsigned kAllKinds = (1u << kKinds) - 1;
+constexpr unsigned kByGains = 1u << kRegionKind | 1u << kGainsKind;
+constexpr unsigned kByTemperature = 1u << kLowLightKind | 1u << kTemperatureKind;
 
 struct Size {
   int width, height;
@@ -35,32 +44,44 @@ struct Size {
 constexpr Size kSizes[] = {{640, 480}, {320, 240}};
 constexpr int kSizeCount = int(sizeof kSizes / sizeof kSizes[0]);
 
-// Descriptor k {unsupported, minimum, maximum, default}, with the parameter
-// id it describes (0: none).
+// Descriptor k {minimum, maximum, default}, supported by the kinds of the
+// mask, with the parameter id it describes (0: a capability only).
 struct Descriptor {
   int k;
   int id;
-  int32_t words[4];
+  unsigned kinds;
+  int32_t range[3];
 };
 constexpr Descriptor kDescriptors[] = {
-    {0, 1, {0, 100, 1000000, 10000}},  // exposure time, µs
-    {1, 2, {0, 100, 500, 100}},        // gain, percent
-    {2, 3, {0, 16, 220, 120}},         // automatic-exposure target
-    {3, 4, {1, 2000, 15000, 6503}},    // colour temperature (gains instead)
-    {4, 5, {1, 200, 2500, 1000}},      // tint (gains instead)
-    {5, 8, {0, 0, 255, 128}},          // saturation
-    {6, 10, {0, 20, 180, 100}},        // gamma
-    {7, 18, {0, 0, 500, 0}},           // sharpening
-    {8, 6, {0, -100, 100, 0}},         // contrast
-    {9, 22, {0, 0, 100, 0}},           // denoising
-    {10, 11, {0, 0, 1, 0}},            // automatic exposure
-    {13, 7, {0, -180, 180, 0}},        // hue
-    {16, 17, {1, 0, 1, 0}},            // low-light compensation
-    {18, 12, {0, 0, 1, 0}},            // automatic white balance
-    {19, 19, {0, 0, 255, 128}},        // white-balance red
-    {20, 20, {0, 0, 255, 64}},         // white-balance green
-    {21, 21, {0, 0, 255, 128}},        // white-balance blue
+    {0, 1, kAllKinds, {100, 1000000, 16666}},               // exposure time, µs: two steps of 60 Hz light
+    {1, 2, kAllKinds, {100, 500, 100}},                     // gain, percent
+    {2, 3, kAllKinds, {16, 220, 120}},                      // automatic-exposure target
+    {3, 4, kByTemperature, {2000, 15000, 6503}},            // colour temperature
+    {4, 5, 1u << kTemperatureKind, {200, 2500, 1000}},      // tint
+    {5, 8, kAllKinds, {0, 255, 128}},                       // saturation
+    {6, 10, kAllKinds, {20, 180, 100}},                     // gamma
+    {7, 18, kAllKinds, {0, 500, 0}},                        // sharpening
+    {8, 6, kAllKinds, {-100, 100, 0}},                      // contrast
+    {9, 22, kAllKinds, {0, 100, 0}},                        // denoising
+    {10, 11, kAllKinds, {0, 1, 0}},                         // automatic exposure
+    {11, 0, 1u << kLowLightKind, {0, 1, 0}},                // colour, balanced by the device
+    {13, 7, kAllKinds, {-180, 180, 0}},                     // hue
+    {16, 17, 1u << kLowLightKind, {0, 1, 0}},               // low-light compensation
+    {17, 20, kByGains, {0, 255, 128}},                      // white-balance green
+    {19, 12, 1u << kRegionKind, {0, 2, 0}},                 // white balance: manual, automatic, region
+    {19, 12, kAllKinds & ~(1u << kRegionKind), {0, 1, 0}},  // automatic white balance
+    {20, 19, kByGains, {0, 255, 128}},                      // white-balance red
+    {21, 21, kByGains, {0, 255, 128}},                      // white-balance blue
 };
+
+bool supports(const Descriptor& d, int kind) { return d.kinds & (1u << kind); }
+
+// The default of the parameter id, as the descriptors give it.
+int defaultOf(int id) {
+  for (const Descriptor& d : kDescriptors)
+    if (d.id == id) return d.range[2];
+  return 0;
+}
 
 int countFromEnvironment() {
   const char* text = std::getenv("PALVO_SIM");
@@ -73,6 +94,7 @@ int rowBytes(int width) { return ((width * 24 + 31) / 32) * 4; }
 
 struct Camera {
   int index = 0;
+  int kind = 0;
   std::mutex lock;  // parameters, video handle
   std::map<int, int> params;
   void* video = nullptr;
@@ -107,15 +129,19 @@ void fillRecord(PalvoDevice* record, int index) {
   std::snprintf(record->identity, sizeof record->identity, "%s%d", kIdentityPrefix, index);
   std::snprintf(record->displayName, sizeof record->displayName, "Palvo Simulated Camera %d", index + 1);
   auto* base = reinterpret_cast<unsigned char*>(record);
-  std::memcpy(base + kCapabilityOffset, &kCapabilities, sizeof kCapabilities);
+  const int kind = index % kKinds;
+  std::memcpy(base + kCapabilityOffset, &kKindCapabilities[kind], sizeof kKindCapabilities[kind]);
   // The first words of descriptors 35 and 36 choose the flip ids; 0 keeps
   // the usual ones.
   for (int k = 0; k < kFlipSelectors; ++k) {
     const int32_t unsupported[4] = {1, 0, 0, 0};
     std::memcpy(base + kDescriptorOffset + 16 * size_t(k), unsupported, sizeof unsupported);
   }
-  for (const Descriptor& d : kDescriptors)
-    std::memcpy(base + kDescriptorOffset + 16 * size_t(d.k), d.words, sizeof d.words);
+  for (const Descriptor& d : kDescriptors) {
+    if (!supports(d, kind)) continue;
+    const int32_t words[4] = {0, d.range[0], d.range[1], d.range[2]};
+    std::memcpy(base + kDescriptorOffset + 16 * size_t(d.k), words, sizeof words);
+  }
 }
 
 Size currentSize(Camera* camera) {
@@ -124,18 +150,62 @@ Size currentSize(Camera* camera) {
   return kSizes[index];
 }
 
+// What a frame shows: its size, and how much each of red, green and blue
+// of the bars reaches the picture.
+struct Look {
+  Size size;
+  double light[3];
+};
+
+// The bars lit by the exposure time and the gain, then balanced by the
+// kind's white balance: its red, green and blue gains, or the colour
+// temperature and tint it corrects for (a lower temperature takes red
+// down and blue up, a higher tint takes green down). The defaults show the
+// bars as drawn. The caller holds the camera's lock.
+Look lookOf(Camera* camera) {
+  const auto ratio = [camera](int id) {
+    const auto it = camera->params.find(id);
+    const int reference = defaultOf(id);
+    return it != camera->params.end() && reference ? double(it->second) / reference : 1.0;
+  };
+  Look look{currentSize(camera), {1, 1, 1}};
+  const double lit = ratio(1) * ratio(2);
+  const unsigned kind = 1u << camera->kind;
+  if (kind & kByGains) {
+    look.light[0] = ratio(19);
+    look.light[1] = ratio(20);
+    look.light[2] = ratio(21);
+  }
+  if (kind & kByTemperature) {
+    const double t = ratio(4);
+    look.light[0] = t;
+    look.light[2] = t > 0 ? 1 / t : 0;
+  }
+  if (kind & (1u << kTemperatureKind)) {
+    const double tint = ratio(5);
+    look.light[1] = tint > 0 ? 1 / tint : 0;
+  }
+  for (double& v : look.light) v *= lit;
+  return look;
+}
+
 // Bottom-up, blue first: the layout the pull hands out.
-void render(unsigned char* out, Size size) {
+void render(unsigned char* out, const Look& look) {
+  const Size size = look.size;
+  // Each bar's lit colour, made once per frame.
+  unsigned char bars[8][3];
+  for (int bar = 0; bar < 8; ++bar) {
+    unsigned char rgb[3];
+    barColour(bar, 8, rgb);
+    for (int c = 0; c < 3; ++c) {
+      const double v = rgb[c] * look.light[c] + 0.5;
+      bars[bar][2 - c] = static_cast<unsigned char>(v < 0 ? 0 : v > 255 ? 255 : v);
+    }
+  }
   const int stride = rowBytes(size.width);
   for (int y = 0; y < size.height; ++y) {
     unsigned char* row = out + size_t(size.height - 1 - y) * size_t(stride);
-    for (int x = 0; x < size.width; ++x) {
-      unsigned char rgb[3];
-      barColour(x, size.width, rgb);
-      row[3 * x] = rgb[2];
-      row[3 * x + 1] = rgb[1];
-      row[3 * x + 2] = rgb[0];
-    }
+    for (int x = 0; x < size.width; ++x) std::memcpy(row + 3 * x, bars[size_t(x) * 8 / size_t(size.width)], 3);
   }
 }
 
@@ -158,14 +228,15 @@ void streamLoop(Camera* camera) {
     {
       std::lock_guard<std::mutex> guard(camera->lock);
       if (camera->video) {
-        const Size size = currentSize(camera);
+        const Look look = lookOf(camera);
+        const Size size = look.size;
         if (size.width != made.width || size.height != made.height) {
           std::free(frame);
           frame = static_cast<unsigned char*>(std::malloc(size_t(rowBytes(size.width)) * size.height));
           made = frame ? size : Size{0, 0};
         }
         if (frame) {
-          render(frame, made);
+          render(frame, look);
           const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
                                                                                 camera->recordStart);
           Palvo_WriteVideo(camera->video, frame, int64_t(ms.count()));
@@ -220,9 +291,18 @@ void* open(const PalvoDevice* record) {
   if (index < 0) return nullptr;
   auto* camera = new Camera;
   camera->index = index;
-  for (const Descriptor& d : kDescriptors) camera->params[d.id] = d.words[3];
+  camera->kind = index % kKinds;
+  for (const Descriptor& d : kDescriptors)
+    if (d.id && supports(d, camera->kind)) camera->params[d.id] = d.range[2];
   std::lock_guard<std::mutex> guard(g_lock);
   camera->params[39] = g_resolution[index];
+  // A camera that balances on a region starts with the middle half of its
+  // picture: x, y, width and height.
+  if (kKindCapabilities[camera->kind] & 0x800) {
+    const Size size = currentSize(camera);
+    const int region[4] = {size.width / 4, size.height / 4, size.width / 2, size.height / 2};
+    for (int i = 0; i < 4; ++i) camera->params[kRegionFirstId + i] = region[i];
+  }
   g_cameras.insert(camera);
   return camera;
 }
@@ -309,14 +389,14 @@ int getResolution(const PalvoDevice* record, int* list) {
 palvo_result pullImage(void* handle, void* buffer, int bitsPerPixel, int* width, int* height) {
   Camera* camera = live(handle);
   if (!camera || !buffer || bitsPerPixel != 24) return kInvalidArg;
-  Size size;
+  Look look;
   {
     std::lock_guard<std::mutex> guard(camera->lock);
-    size = currentSize(camera);
+    look = lookOf(camera);
   }
-  render(static_cast<unsigned char*>(buffer), size);
-  if (width) *width = size.width;
-  if (height) *height = size.height;
+  render(static_cast<unsigned char*>(buffer), look);
+  if (width) *width = look.size.width;
+  if (height) *height = look.size.height;
   return kOk;
 }
 

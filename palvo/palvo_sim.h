@@ -1,7 +1,11 @@
 // The simulated cameras of Palvo: listed only when PALVO_SIM names how many
 // (1 to 8), so a test can drive the second library's camera path without a
 // device. A simulated camera streams a known picture (eight vertical colour
-// bars) at about 50 frames per second and keeps its parameters by id.
+// bars) at about 50 frames per second and keeps its parameters by id. The
+// picture follows the exposure time, the gain and the white balance; the
+// cameras take in turn the four ways of balancing white the capability
+// word tells: gains with a region (0x40 | 0x800), gains (0x40), automatic
+// with a low-light exposure (0x20), colour temperature and tint (0).
 #pragma once
 
 #include "palvo.h"
@@ -23,7 +27,7 @@ palvo_result pullImage(void* handle, void* buffer, int bitsPerPixel, int* width,
 palvo_result record(void* handle, const char* utf8Path);
 
 // The simulated picture's pixel at (x, y) of a width-wide frame, as red,
-// green and blue.
+// green and blue, at the default exposure, gain and white balance.
 void barColour(int x, int width, unsigned char rgb[3]);
 
 }  // namespace palvo_sim

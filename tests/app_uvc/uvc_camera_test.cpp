@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "../app/dialog_answer.h"
+#include "../app/live_camera.h"
 #include "camera/camera.h"
 #include "camera/palvo/ncamera.h"
 #include "common/dpi.h"
@@ -51,26 +52,8 @@ class UvcCameraTest : public QObject {
   std::unique_ptr<MainWindow> m_window;
 
   OxCtrlPanel* host() { return m_window->ctrlPanel(); }
-  bool openListed(const QString& name, int kind) {
-    host()->enumCameras(false);
-    const QList<OXCamList> list = host()->camListPanel()->cameras();
-    for (int i = 0; i < list.size(); ++i)
-      if (list[i].name == name && list[i].kind == kind) {
-        host()->camListPanel()->onCamClicked(i);
-        return host()->camera() != nullptr;
-      }
-    return false;
-  }
-  // The next live frame of the open camera, as the live view gets it.
-  QImage nextFrame() {
-    QImage frame;
-    auto c = connect(host()->camera(), &OxCamera::frameReady, this, [&frame](const uchar* rgb, int w, int h) {
-      if (frame.isNull()) frame = QImage(rgb, w, h, ((w * 24 + 31) / 32) * 4, QImage::Format_RGB888).copy();
-    });
-    for (int i = 0; i < 500 && frame.isNull(); ++i) QTest::qWait(10);
-    disconnect(c);
-    return frame;
-  }
+  bool openListed(const QString& name, int kind) { return openListedCamera(host(), name, kind); }
+  QImage nextFrame() { return nextLiveFrame(host()->camera()); }
 
  private slots:
   void initTestCase() {
