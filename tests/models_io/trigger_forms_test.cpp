@@ -88,10 +88,10 @@ constexpr FormCamera kCameras[] = {
     {"LongReadoutGateShutAgainUsb2", 0x1498},
     // Single-trigger forms.
     // The board's stream request runs the frames (value 1) and stops them
-    // at the end of the frame under way (value 0), before each read in a
-    // trigger mode (UCMOS01230KMA).
-    {"StreamRunFlagHeldBeforeRead", 0x1002, true},
-    // The same flag sent after each frame read (GPCMOS01200KME).
+    // at the end of the frame under way (value 0), after each frame that
+    // came in a trigger mode (UCMOS01230KMA).
+    {"StreamRunFlagHeldAfterFrame", 0x1002, true},
+    // The same flag on the guide cameras' third revision (GPCMOS01200KME).
     {"StreamRunFlagHeldAfterRead", 0x1004, true},
     // The I/O board's stream start with the gate 0x0A00 left shut in a
     // trigger mode (ATR3CMOS07040KMB).
