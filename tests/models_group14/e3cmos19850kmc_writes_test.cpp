@@ -77,7 +77,8 @@ const bool kAdded = AddCases({
      // S = 24, S B = 476,381,184 = 0x1C65_0000; Q = 1,240,324: 0x0400,
      // 19,380); line 32 + 700 = 732; 10,000 us (490,000 + 366) / 732 = 669
      // lines, frame 3648 + 62 = 3710, shutter 3041 = 0xBE1; the speed again;
-     // the start marks. No fan.
+     // the start marks; the gate the list opened shut again for the
+     // triggers. No fan.
      {StartAt(kMc, 0, NX_PIXELFORMAT_RAW8,
               Join<Row>({{B(0x0100, 0)},
                          Pages({{0x0058, 0x37}, {0x005A, 0x2B}, {0x0312, 0x11}, {0x0355, 0x00}, {0x0381, 0x00},
@@ -96,7 +97,7 @@ const bool kAdded = AddCases({
                          {B(0x0800, 1360), B(0x0900, 3648), B(0x0A00, 23), B(0x0B00, 41), kBulk},
                          FrameMemory(5440, 3648), {B(0x0700, 732)}, Exposure(3041, 3710),
                          FrameMemory(5440, 3648), {B(0x0700, 732)}, Exposure(3041, 3710),
-                         {B(0xEE00, 1), B(0x1F0F, 1)}})),
+                         {B(0xEE00, 1), B(0x1F0F, 1), B(0x0100, 0)}})),
       // Binned by 3 in video at 12 bits: board mode 2, the crop at (0 + 32)
       // >> 2 = 8, 15; line 200: (490,000 + 100) / 200 = 2450 lines, frame
       // 3744, shutter 1294 = 0x50E; the stream let run at the end.

@@ -95,7 +95,9 @@ const bool kAdded = AddCases({
            {"re-arm", {Trigger(0)}, Join<Row>({{{'Z', 0, 1}, {'P', 0, 12}}, kFlush, {{'Z', 0, 0}}})},
        },
        Reader::Lists}}},
-    // Trigger modes write exposure, source and mixed flag, never the gate.
+    // Trigger modes write exposure, source and mixed flag, never the gate;
+    // the trigger unit 0xEC00 that holds the sensor is set before the flush
+    // in a trigger mode, as a start in one sets it, and cleared in video.
     {kSuite,
      "TriggerModes",
      {{kUsb3,
@@ -105,13 +107,14 @@ const bool kAdded = AddCases({
             {TriggerMode(1)},
             Join<Row>({{{'Z', 0, 1}, {'P', 0, 10}},
                        Exposure(500),
-                       {{'P', 0, 10}, B(0xEC01, 5)},
+                       {{'P', 0, 10}, B(0xEC01, 5), B(0xEC00, 1)},
                        kFlush,
                        Exposure(500000),
                        {{'Z', 0, 0}}})},
            {"trigger mode 0",
             {TriggerMode(0)},
-            Join<Row>({{{'Z', 0, 1}, {'P', 0, 10}, B(0xEC29, 0)}, kFlush, Exposure(500000), {{'Z', 0, 0}}})},
+            Join<Row>(
+                {{{'Z', 0, 1}, {'P', 0, 10}, B(0xEC29, 0), B(0xEC00, 0)}, kFlush, Exposure(500000), {{'Z', 0, 0}}})},
        },
        Reader::Lists}}},
     // 12 bits: the frame memory held while the width and the frame memory

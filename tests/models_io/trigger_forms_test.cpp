@@ -82,12 +82,16 @@ constexpr FormCamera kCameras[] = {
     // The trigger unit the board-only form sets at the start and re-arm,
     // the loop letting the sensor run freely (ATR3CMOS00560KMA).
     {"BoardOnlyTriggerUnit", 0x15AC},
+    // The long-readout board's gate, opened by the start list, shut again
+    // in trigger mode (E3CMOS19850KMC and its USB 2.0 row).
+    {"LongReadoutGateShutAgain", 0x1497},
+    {"LongReadoutGateShutAgainUsb2", 0x1498},
     // Single-trigger forms.
     // The board's stream request runs the frames (value 1) and stops them
-    // at the end of the frame under way (value 0), before each read in a
-    // trigger mode (UCMOS01230KMA).
-    {"StreamRunFlagHeldBeforeRead", 0x1002, true},
-    // The same flag sent after each frame read (GPCMOS01200KME).
+    // at the end of the frame under way (value 0), after each frame that
+    // came in a trigger mode (UCMOS01230KMA).
+    {"StreamRunFlagHeldAfterFrame", 0x1002, true},
+    // The same flag on the guide cameras' third revision (GPCMOS01200KME).
     {"StreamRunFlagHeldAfterRead", 0x1004, true},
     // The I/O board's stream start with the gate 0x0A00 left shut in a
     // trigger mode (ATR3CMOS07040KMB).

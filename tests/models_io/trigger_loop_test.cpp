@@ -289,14 +289,22 @@ constexpr IdleStopCamera kIdleStopCameras[] = {
 
 class IdleStop : public ::testing::TestWithParam<IdleStopCamera> {};
 
-TEST_P(IdleStop, SendsNoFrame) {
-  CmosCamera cam(GetParam().product);
+// The camera at its smallest resolution and a fixed exposure in software
+// trigger mode, and the bytes a stream's frame takes there.
+void SetUpInTriggerMode(const CmosCamera& cam, size_t* frameBytes) {
   ASSERT_NE(nullptr, cam.handle);
   TakeSmallestResolution(cam.handle);
   ASSERT_EQ(S_OK, Nerilux_put_Option(cam.handle, NX_OPTION_TRIGGER, 1));
   int32_t w = 0, h = 0;
   ASSERT_NO_FATAL_FAILURE(TakeFixedExposure(cam.handle, &w, &h));
-  Stream stream(cam, size_t(w) * h * 4);
+  *frameBytes = size_t(w) * h * 4;
+}
+
+TEST_P(IdleStop, SendsNoFrame) {
+  CmosCamera cam(GetParam().product);
+  size_t bytes = 0;
+  ASSERT_NO_FATAL_FAILURE(SetUpInTriggerMode(cam, &bytes));
+  Stream stream(cam, bytes);
   ASSERT_EQ(S_OK, stream.Start());
   ASSERT_EQ(0u, stream.SentWhenQuiet()) << "no frame before a trigger";
   for (int stop = 1; stop <= 2; ++stop) {
@@ -327,6 +335,9 @@ constexpr IdleStopCamera kSwitchCameras[] = {
     {"ShotBeforeGate", 0x13AE},
     // A board whose switch leaves its stream alone (UCMOS01200KPA).
     {"NoGate", 0x110F},
+    // The board-only trigger whose sensor waits for the trigger unit
+    // (ATR3CMOS00560KMA).
+    {"BoardOnlyTriggerUnit", 0x15AC},
 };
 // clang-format on
 
@@ -358,6 +369,29 @@ INSTANTIATE_TEST_SUITE_P(Forms, TriggerSwitchedWhileStreaming, ::testing::Values
                          [](const ::testing::TestParamInfo<IdleStopCamera>& info) {
                            return std::string(info.param.form);
                          });
+
+// Started in software trigger mode, then switched to video while streaming:
+// the frames run again without a trigger, and they stop once software
+// trigger is switched on again (ATR3CMOS00560KMA, whose start sets the
+// trigger unit that holds its sensor).
+TEST(TriggerUnitSwitched, VideoRunsAndTriggerModeHoldsAgain) {
+  CmosCamera cam(0x15AC);
+  size_t bytes = 0;
+  ASSERT_NO_FATAL_FAILURE(SetUpInTriggerMode(cam, &bytes));
+  Stream stream(cam, bytes);
+  ASSERT_EQ(S_OK, stream.Start());
+  ASSERT_EQ(0u, stream.SentWhenQuiet()) << "no frame before a trigger";
+  ASSERT_EQ(S_OK, Nerilux_put_Option(cam.handle, NX_OPTION_TRIGGER, 0));
+  EXPECT_TRUE(stream.PullUntil([&] {
+    vsim_clock_advance(10);
+    return stream.Received() >= 3;
+  })) << "video gave "
+      << stream.Received();
+  ASSERT_EQ(S_OK, Nerilux_put_Option(cam.handle, NX_OPTION_TRIGGER, 1));
+  const uint32_t switched = stream.SentWhenQuiet();
+  EXPECT_EQ(switched, stream.SentWhenQuiet()) << "frames in trigger mode before a trigger";
+  EXPECT_EQ(S_OK, Nerilux_Stop(cam.handle));
+}
 
 }  // namespace trigger_loop_test
 }  // namespace vantrel::test

@@ -542,14 +542,21 @@ class SonyIoBoard final : public SonyIoLineBoard {
   // The board's switch alone, the stream paused around it (10 ms after the
   // pause): video clears the mixed flag; a trigger mode takes a 10 us
   // exposure, 10 ms, then the software source or the mixed flag; the frame
-  // memory flushed and the exposure sent again. Codes are dropped.
+  // memory flushed and the exposure sent again. Codes are dropped. The
+  // sensor follows the trigger unit (0xEC00), which a start in a trigger
+  // mode sets: a trigger mode sets it here too before the flush, or the
+  // sensor would run freely until the first re-arm, and video frees it, or
+  // no frame would come without a trigger.
   void SwitchBoardOnly(uint8_t mode) {
     HoldStream(true);
     host::SleepMs(10);
     if (mode == 0) {
       cam_.bWriteReg(ioboard::kMixedTrigger, 0);
+      runningFree_ = false;
+      cam_.bWriteReg(ioboard::kSensorTrigger, 0);
     } else {
       EnterShortExposed(mode, false);
+      WaitForTriggers();
     }
     FlushAndResume();
   }

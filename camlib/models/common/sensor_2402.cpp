@@ -5,7 +5,6 @@
 
 #include "base/trace.h"
 #include "models/board/cmos_board.h"
-#include "models/board/frame_count_board.h"
 #include "models/cmos/cmos.h"
 #include "models/common/cmos_camera.h"
 #include "models/common/sensor_2402_camera.h"
@@ -131,17 +130,10 @@ constexpr RegRow kResetRows[] = {{kControl, 0x0001}, {kControl, kStopped}, Pause
 // samples) to a microsecond, the window's rows written quietly.
 class Sensor2402 : public SensorBody {
  public:
-  explicit Sensor2402(CmosLogicBoard& board) : SensorBody(board) {
-    // In a trigger mode each frame read holds the next ones first; wide
-    // samples come high bits first.
-    board_.AroundFrameRead(
-        [this](FrontBuffer* frame, uint32_t width, uint32_t height, const CmosLogicBoard::FrameRead& read) {
-          if (Usb().triggerMode) StreamRequest(0, Camera().HighBitDepth());
-          const int result = read();
-          if (result == 1) Unpack12MsbFrame(frame, width, height);
-          return result;
-        });
-  }
+  // In a trigger mode each frame that came holds the next ones: sent
+  // before the read instead, the hold would also go out while no trigger
+  // had been asked for yet, and once more at the first trigger.
+  explicit Sensor2402(CmosLogicBoard& board) : SensorBody(board) { ReadFrames(true); }
 
   bool WriteExposure(Board&, uint32_t time, const SensorState& s, HRESULT* hr) override {
     const bool slow = Slow(time);

@@ -2,6 +2,7 @@
 
 #include "base/trace.h"
 #include "host/clock.h"
+#include "models/board/frame_count_board.h"
 #include "models/cmos/cmos.h"
 #include "models/common/sensor_2402.h"
 #include "usb/venreq.h"
@@ -11,6 +12,17 @@ namespace vantrel::sensor2402 {
 using namespace reg;  // NOLINT: this sensor's registers
 
 CCmos& SensorBody::Cmos() { return static_cast<CCmos&>(board_.Usb()); }
+
+void SensorBody::ReadFrames(bool holds) {
+  board_.AroundFrameRead(
+      [this, holds](FrontBuffer* frame, uint32_t width, uint32_t height, const CmosLogicBoard::FrameRead& read) {
+        const int result = read();
+        if (result != 1) return result;
+        if (holds && Usb().triggerMode) StreamRequest(0, Camera().HighBitDepth());
+        Unpack12MsbFrame(frame, width, height);
+        return result;
+      });
+}
 
 bool SensorBody::StartStream(Board&, const SensorState& s, HRESULT* hr) {
   host::SleepMs(300);

@@ -65,6 +65,10 @@ class SensorBody : public CmosBoardWrites {
   HRESULT StreamRequest(uint16_t run, bool wide);
   // A count programs the sensor again and runs the frames; 0 holds them.
   HRESULT RunTrigger(uint16_t count, const SensorState& s);
+  // Each frame read: where `holds`, in a trigger mode the frames after it
+  // held once it came (a read that brings none sends nothing); then wide
+  // samples, which come high bits first, unpacked.
+  void ReadFrames(bool holds);
   // Across the long-exposure bound: the output stopped, 15 ms, the clocks
   // and line for the clock, 20 ms, the output running again where it runs.
   void SwitchClock(uint16_t speed, bool slow, const SensorState& s);

@@ -13,7 +13,6 @@
 #include "base/trace.h"
 #include "host/clock.h"
 #include "models/board/cmos_board.h"
-#include "models/board/frame_count_board.h"
 #include "models/cmos/cmos.h"
 #include "models/common/cmos_camera.h"
 #include "models/common/sensor_2402.h"
@@ -85,16 +84,9 @@ uint32_t PixelMHz(const Sensor2402Camera& d, uint16_t speed, uint8_t res, bool w
 class Sensor2402Revision : public sensor2402::SensorBody {
  public:
   Sensor2402Revision(CmosLogicBoard& board, const Sensor2402Camera& desc) : SensorBody(board), d_(desc) {
-    // Wide samples come high bits first; in a trigger mode the third
-    // revision holds the next frames after each one read.
-    board_.AroundFrameRead(
-        [this](FrontBuffer* frame, uint32_t width, uint32_t height, const CmosLogicBoard::FrameRead& read) {
-          const int result = read();
-          if (result != 1) return result;
-          if (d_.revision == R::kThird && Usb().triggerMode) StreamRequest(0, Camera().HighBitDepth());
-          Unpack12MsbFrame(frame, width, height);
-          return result;
-        });
+    // In a trigger mode the third revision holds the next frames after
+    // each one read.
+    ReadFrames(d_.revision == R::kThird);
   }
 
   bool WriteExposure(Board&, uint32_t micros, const SensorState& s, HRESULT* hr) override {

@@ -194,8 +194,10 @@ HRESULT Fan5440FourthSensor::StartUp(class Board& board, const SensorState& s) {
   if (hr < 0) return hr;
   WriteModeTable(s);
   if ((hr = board.Write(reg::kStartMark, 1)) < 0 || (hr = board.Write(reg::kLongArm, 1)) < 0) return hr;
-  if (!s.triggerMode && (hr = board.Trigger(0xFFFF)) < 0) return hr;
-  return S_OK;
+  // The start list ends with the gate open; in trigger mode it is shut
+  // again, or the sensor would run freely where frames wait for triggers.
+  hr = s.triggerMode ? board.Write(br::kFrameCounter, 0) : board.Trigger(0xFFFF);
+  return hr < 0 ? hr : S_OK;
 }
 
 HRESULT Fan5440FourthSensor::StopPart(uint16_t n) {
