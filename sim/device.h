@@ -168,7 +168,7 @@ struct Device {
   std::deque<uint64_t> frameTimes;  // when the last frames were due, or left unpaced (simulator clock)
   bool zeroLengthDue = false;
   uint32_t gateFrames = kGateOpen;  // frames the gate still lets through
-  bool paused = false;              // the board's pause holds the frames (config.pauseHoldsFrames)
+  bool paused = false;              // the board's pause holds the frames, until resumed or the device's close
   // The run flag (config.runFlagRequest) is taken at a frame's start: the
   // frame under way (the power-up stream's, or the one a run began) still
   // leaves when a hold follows before it did.
