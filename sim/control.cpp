@@ -223,9 +223,11 @@ uint32_t FlashWrite(Device& d, const Request& q, uint32_t* transferred) {
     *transferred = q.length;
     return 0;
   }
-  // A gamma table's later blocks of 1024 points follow at 0x2201 on: taken,
-  // not kept.
-  if ((q.index & 0xFF00) == kCurveData && !q.in) {
+  // A gamma table's later blocks of 1024 points, each where its depth puts
+  // it (0x2201 on for 16 bits, 0x2400 on in steps of 0x200 for fewer):
+  // taken, not kept.
+  uint32_t block = 0;
+  if (!q.in && ToneBlockAt(q.index, &block)) {
     *transferred = q.length;
     return 0;
   }

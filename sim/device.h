@@ -330,8 +330,10 @@ void FifoReset(Device& d);
 // The board's image processor (board_isp.cpp; lock held): a board register
 // written (its gains and matrix), a block of its tone table (true when the
 // request is one), and a rendered frame's samples processed while it is in
-// use.
+// use; and the number of the tone table's block that request 0xD9 sends at
+// `index` (false when none comes there), on any board that takes the table.
 void BoardIspWritten(Device& d, uint16_t reg, uint16_t value);
+bool ToneBlockAt(uint16_t index, uint32_t* block);
 bool BoardIspToneBlock(Device& d, uint16_t index, const uint8_t* data, uint32_t length);
 void BoardIspFrame(const Device& d, const VsimConfig& frame, const SceneWindow& scene, uint8_t* samples,
                    uint32_t length);
