@@ -187,17 +187,23 @@ void BoardIspWritten(Device& d, uint16_t reg, uint16_t value) {
 }
 
 // Block k comes to 0x2200 + k (a 16-bit table, or a board that numbers its
-// blocks so at every depth) or to 0x2200 + 512 k; block 0 begins a table.
-bool BoardIspToneBlock(Device& d, uint16_t index, const uint8_t* data, uint32_t length) {
-  if (!d.config.boardProcessor || length != kToneBlockBytes || index < kToneIndex) return false;
+// blocks so at every depth) or to 0x2200 + 512 k.
+bool ToneBlockAt(uint16_t index, uint32_t* block) {
+  if (index < kToneIndex) return false;
   const uint32_t offset = index - kToneIndex;
-  uint32_t block = 0;
   if (offset < kToneBlocks)
-    block = offset;
+    *block = offset;
   else if (offset % 512 == 0 && offset / 512 < kToneBlocks)
-    block = offset / 512;
+    *block = offset / 512;
   else
     return false;
+  return true;
+}
+
+// Block 0 begins a table.
+bool BoardIspToneBlock(Device& d, uint16_t index, const uint8_t* data, uint32_t length) {
+  uint32_t block = 0;
+  if (!d.config.boardProcessor || length != kToneBlockBytes || !ToneBlockAt(index, &block)) return false;
   std::vector<uint16_t>& tone = d.isp.tone;
   if (block == 0) tone.clear();
   tone.resize(std::max<size_t>(tone.size(), size_t{block + 1} * kToneBlockEntries));

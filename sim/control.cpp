@@ -81,6 +81,16 @@ void RunFlag(Device& d, bool run) {
   d.changed.notify_all();
 }
 
+// The device's close (request 0x88, or the legacy finish 0x17 after its
+// step 0) ends its session, and with it the board's pause and every other
+// hold of its stream: a pause belongs to the host's session that set it, so
+// the next open streams at its start (the legacy open's step 0 halts the
+// board again until that start's step 3, as it did before).
+void SessionClosed(Device& d) {
+  d.paused = d.holdAfterFrame = false;
+  d.changed.notify_all();
+}
+
 // Bulk records {target, register, value}, little-endian, in their order, on
 // the boards that take bulk lists: a pause record holds the board; the
 // board's records are register writes; the board forwards the records of
@@ -213,9 +223,11 @@ uint32_t FlashWrite(Device& d, const Request& q, uint32_t* transferred) {
     *transferred = q.length;
     return 0;
   }
-  // A gamma table's later blocks of 1024 points follow at 0x2201 on: taken,
-  // not kept.
-  if ((q.index & 0xFF00) == kCurveData && !q.in) {
+  // A gamma table's later blocks of 1024 points, each where its depth puts
+  // it (0x2201 on for 16 bits, 0x2400 on in steps of 0x200 for fewer):
+  // taken, not kept.
+  uint32_t block = 0;
+  if (!q.in && ToneBlockAt(q.index, &block)) {
     *transferred = q.length;
     return 0;
   }
@@ -379,8 +391,11 @@ uint32_t Vendor(Device& d, const Request& q, uint32_t* transferred) {
       if (q.index == 15 && q.value == 3) StreamStartRequested(d);
       d.chipReads = 0;
       break;
+    case 0x17:  // the legacy finish: that protocol's close, and the board's reset
+      SessionClosed(d);
+      d.chipReads = 0;
+      break;
     case 0x11:
-    case 0x17:
     case 0x25:  // the board's hardware reset: a late sensor comes up late again
       d.chipReads = 0;
       break;
@@ -410,7 +425,9 @@ uint32_t Vendor(Device& d, const Request& q, uint32_t* transferred) {
       // it is not sent.
       if (d.holdAfterFrame) d.holdAfterFrame = false, d.paused = true;
       break;
-    case 0x88:
+    case 0x88:  // the close
+      SessionClosed(d);
+      break;
     case 0x8B:
     case 0xED:
       break;

@@ -168,7 +168,7 @@ struct Device {
   std::deque<uint64_t> frameTimes;  // when the last frames were due, or left unpaced (simulator clock)
   bool zeroLengthDue = false;
   uint32_t gateFrames = kGateOpen;  // frames the gate still lets through
-  bool paused = false;              // the board's pause holds the frames (config.pauseHoldsFrames)
+  bool paused = false;              // the board's pause holds the frames, until resumed or the device's close
   // The run flag (config.runFlagRequest) is taken at a frame's start: the
   // frame under way (the power-up stream's, or the one a run began) still
   // leaves when a hold follows before it did.
@@ -330,8 +330,10 @@ void FifoReset(Device& d);
 // The board's image processor (board_isp.cpp; lock held): a board register
 // written (its gains and matrix), a block of its tone table (true when the
 // request is one), and a rendered frame's samples processed while it is in
-// use.
+// use; and the number of the tone table's block that request 0xD9 sends at
+// `index` (false when none comes there), on any board that takes the table.
 void BoardIspWritten(Device& d, uint16_t reg, uint16_t value);
+bool ToneBlockAt(uint16_t index, uint32_t* block);
 bool BoardIspToneBlock(Device& d, uint16_t index, const uint8_t* data, uint32_t length);
 void BoardIspFrame(const Device& d, const VsimConfig& frame, const SceneWindow& scene, uint8_t* samples,
                    uint32_t length);

@@ -494,8 +494,10 @@ typedef struct VsimConfig {
   uint8_t cropUnitOutside;
   /* Boards whose pause holds the frame flow: request 0x89 with value 1, or
      request 0x01 at index 15 with step 0, holds every frame back until 0x89
-     with value 0, or step 3, releases it (vsim_board_paused tells whether
-     it is held); 0 = those requests leave the frames alone. */
+     with value 0, or step 3, releases it, or the device's close (0x88, or
+     the legacy finish 0x17) ends it (vsim_board_paused tells whether it is
+     held); 0 = the legacy steps leave the frames alone (every board's 0x89
+     holds them). */
   uint8_t pauseHoldsFrames;
   /* Boards whose stream stops at legacy step 0 (request 0x01 at index 15)
      and starts again at step 3: no frame leaves between them (0 = those
@@ -999,10 +1001,12 @@ VSIM_API int vsim_set_register(int id, uint16_t reg, uint16_t value);
 VSIM_API int vsim_trigger_input(int id, uint32_t line);
 /* Reads queued and not yet answered. */
 VSIM_API uint32_t vsim_pending_reads(int id);
-/* 1 while a board whose pause holds the frame flow (pauseHoldsFrames or
-   legacyStepsHoldFrames) is held by the last pause or legacy step, or a board's run flag
+/* 1 while a board is held by the last pause (request 0x89) or, where its
+   legacy steps hold the frame flow (pauseHoldsFrames or
+   legacyStepsHoldFrames), legacy step, or a board's run flag
    (runFlagRequest) holds the frames or will at the end of the frame under
-   way; 0 otherwise or when no such device. */
+   way, and the device was not closed since; 0 otherwise or when no such
+   device. */
 VSIM_API int vsim_board_paused(int id);
 /* The stepped focus drive (focusStepRegister): its position in steps from
  * where it was at the start (up positive) and the pulses it took; 0 when

@@ -484,5 +484,24 @@ TEST(Mtr3cmos04160kpa, SequencerStillAndStop) {
   ExpectStop(cam, {Brd(0x0A00, 0), Brd(0x1000, 1)});
 }
 
+// The tone table that the start sends, through the exports, reaches the
+// board whole: the 12-bit table's four blocks of 1024 points, each at the
+// index its depth gives it, each taken once.
+TEST(Mtr3cmos04160kpa, ToneTableBlocksAreTaken) {
+  CmosCamera cam(kUsb3Row);
+  ASSERT_NE(nullptr, cam.handle);
+  ASSERT_EQ(S_OK, Nerilux_StartPullModeWithCallback(cam.handle, nullptr, nullptr));
+  std::vector<uint16_t> indexes;
+  for (const VsimRecord& r : cam.Records()) {
+    if (r.kind != VSIM_RECORD_CONTROL || r.request != 0xD9) continue;
+    SCOPED_TRACE(testing::Message() << "block at 0x" << std::hex << r.index);
+    EXPECT_EQ(2048u, r.length);
+    EXPECT_EQ(0u, r.error);
+    indexes.push_back(r.index);
+  }
+  EXPECT_EQ((std::vector<uint16_t>{0x2200, 0x2400, 0x2600, 0x2800}), indexes);
+  Nerilux_Stop(cam.handle);
+}
+
 }  // namespace mtr3cmos04160kpa_test
 }  // namespace vantrel::test
