@@ -13,6 +13,7 @@
 #include <deque>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/hresult.h"
@@ -25,6 +26,7 @@ using namespace vantrel;
 using namespace vantrel::gentl;
 using gentl_test::Camera;
 using gentl_test::FrameNumber;
+using gentl_test::Gate;
 using gentl_test::SimProducer;
 
 namespace {
@@ -228,3 +230,46 @@ TEST_F(GentlAcquisition, CloseReleasesTheDeviceAndTheClaim) {
   EXPECT_EQ(cam->iface()->scan_sem.count(), 1u);
 }
 
+namespace {
+
+// A stop and close while the event thread is held inside a buffer's
+// hand-over and a requeue holds the engine (the pipeline thread gives a
+// buffer back as the host stops): the stop ends the event thread itself, so
+// nothing of the stream reaches the closed camera, however long the requeue
+// keeps the engine.
+TEST_F(GentlAcquisition, ACloseDuringAHandOverAndARequeueLeavesNothingToReachTheCamera) {
+  SimProducer sim;
+  Camera c(sim, 2);  // frames 1 and 2 fill both buffers; no third comes until one is queued again
+  Gate handOver(2), queue(0, true);
+  sim.hook("EventGetData", &Gate::Hook, &handOver);
+  ASSERT_EQ(c.acquire(), S_OK);
+  ASSERT_EQ(c.start(), 1);
+  FrontBuffer* first = c.next();
+  ASSERT_NE(first, nullptr);
+  ASSERT_TRUE(handOver.WaitEntered()) << "frame 2's hand-over is held";
+
+  sim.hook("DSQueueBuffer", &Gate::Hook, &queue);
+  std::thread requeuer([&] { c.session->requeue(first, 1); });
+  ASSERT_TRUE(queue.WaitEntered()) << "the requeue holds the engine";
+
+  // The stop opens the hand-over as it begins (its first step, the remote
+  // "AcquisitionStop"): a stop that waits for the event thread waits for that
+  // hand-over to end.
+  c.session->stop([&](const char*) {
+    handOver.Open();
+    return S_OK;
+  });
+  const int handedAtStop = c.handed.load();
+  ASSERT_TRUE(handOver.WaitLeft());
+  c.session.reset();  // the close: the camera's session is gone
+  queue.Open();
+  requeuer.join();  // the requeue lets the engine go
+  sim.hook("EventGetData", nullptr, nullptr);
+  sim.hook("DSQueueBuffer", nullptr, nullptr);
+
+  EXPECT_EQ(c.handed.load(), handedAtStop) << "a frame reached the camera after its stop";
+  EXPECT_EQ(c.gones, 0) << "a closed stream was reported to a closed camera";
+  EXPECT_EQ(sim.openStreams(), 0u);
+}
+
+}  // namespace
