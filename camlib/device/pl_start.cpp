@@ -3,6 +3,7 @@
 // pipeline threads start. FlushCfg writes the persisted values back.
 #include <algorithm>
 #include <cstdio>
+#include <numeric>
 #include <vector>
 
 #include "base/dllcfg.h"
@@ -20,6 +21,14 @@ template <typename T>
 pl::PipelineSettings SettingsOf(pl::Pipeline<T>* p) {
   std::lock_guard<std::mutex> lock(p->aeMutex);
   return p->settings;
+}
+
+// Every level to itself: the tone table of a processor that must change nothing.
+template <typename T>
+std::vector<T> IdentityTable(uint8_t bits) {
+  std::vector<T> table(size_t{1} << bits);
+  std::iota(table.begin(), table.end(), T{0});
+  return table;
 }
 
 }  // namespace
@@ -200,10 +209,15 @@ void PlBase::PlbInitIsp() {
     if (software || !lib.IspMatrix) device->IspSetMatrix(kIdentity);
   }
   if (!(Caps() & devcap::kHostLut) && (software || !lib.IspGamma) && ispActive) {
+    // In the width the processor takes, as the pipeline's own tables are:
+    // one byte per level up to 8 bits, two above.
     const uint8_t bits = std::min<uint8_t>(plModel.sensorBits, 16);
-    std::vector<uint16_t> identity(size_t{1} << bits);
-    for (size_t i = 0; i < identity.size(); ++i) identity[i] = static_cast<uint16_t>(i);
-    device->IspSetGamma(identity.data(), bits);
+    if (bits < 9) {
+      const std::vector<uint8_t> identity = IdentityTable<uint8_t>(bits);
+      device->IspSetGamma(reinterpret_cast<const uint16_t*>(identity.data()), bits);
+    } else {
+      device->IspSetGamma(IdentityTable<uint16_t>(bits).data(), bits);
+    }
   }
   WithPipeline(*this, [](auto* p) {
     if (!p->model || !p->model->isp()) return;

@@ -56,9 +56,10 @@ void CtiEng::start(FrontBuffer* first, uint32_t count) {
   loop_->first = first_;
   loop_->handles.assign(handles_.begin(), handles_.begin() + static_cast<std::ptrdiff_t>(announced_));
   try {
-    // Nothing may leave the thread: a fault ends the stream as a lost device does.
+    // Nothing may leave the thread: a fault of its own (no memory) ends the
+    // stream on an error, unless a stop ended it meanwhile.
     thread_ = std::thread([state = loop_] {
-      if (!RunCatching("loop", [&] { loop(state); })) state->sink->gone();
+      if (!RunCatching("loop", [&] { loop(state); }) && state->running.load()) state->sink->failed();
     });
   } catch (const std::system_error&) {
     LOG_ERROR("%s: no event thread, id = %s", "CtiEng", cam_->id().c_str());

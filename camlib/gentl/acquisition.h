@@ -31,6 +31,9 @@ class CtiFrameSink {
   virtual void onframe(FrontBuffer* record) = 0;
   // The producer's event wait failed: the device is gone (event 0x81).
   virtual void gone() = 0;
+  // The event thread ended on a fault of its own, the device still there:
+  // the stream ended on an error (event 0x80).
+  virtual void failed() = 0;
 
  protected:
   ~CtiFrameSink() = default;

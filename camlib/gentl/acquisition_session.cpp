@@ -11,7 +11,7 @@ CtiSession::~CtiSession() { release(); }
 
 bool CtiSession::isCxp() const { return cam_ && cam_->iface()->tlType == "CXP"; }
 
-HRESULT CtiSession::acquire(FrameEntry onframe, Gone gone) {
+HRESULT CtiSession::acquire(FrameEntry onframe, Gone gone, Failed failed) {
   if (!cam_ || !module_) return E_UNEXPECTED;
   if (!claimed_) {
     claimed_ = cam_->iface()->scan_sem.take(claimWaitMs_);
@@ -33,6 +33,7 @@ HRESULT CtiSession::acquire(FrameEntry onframe, Gone gone) {
   }
   onframe_ = std::move(onframe);
   gone_ = std::move(gone);
+  failed_ = std::move(failed);
   return S_OK;
 }
 
@@ -51,6 +52,7 @@ void CtiSession::release() {
   }
   onframe_ = nullptr;
   gone_ = nullptr;
+  failed_ = nullptr;
 }
 
 HRESULT CtiSession::startEngine(FrontBuffer* table, uint32_t count, const Command& command) {
@@ -116,6 +118,10 @@ void CtiSession::onframe(FrontBuffer* record) {
 
 void CtiSession::gone() {
   if (gone_) gone_();
+}
+
+void CtiSession::failed() {
+  if (failed_) failed_();
 }
 
 }  // namespace vantrel::gentl

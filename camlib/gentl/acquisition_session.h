@@ -3,7 +3,7 @@
 // update meanwhile), opens the device exclusively with its remote port,
 // starts, re-queues and stops the acquisition engine, and gives everything
 // back at release. The camera object composes it and supplies the frame
-// entry, the removal report and the remote command writer.
+// entry, the removal and error reports and the remote command writer.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +20,7 @@ class CtiSession final : public CtiFrameSink {
  public:
   using FrameEntry = std::function<void(FrontBuffer*)>;
   using Gone = std::function<void()>;
+  using Failed = std::function<void()>;
   // Writes a command feature of the camera ("AcquisitionStart") by name.
   using Command = std::function<HRESULT(const char* name)>;
   static constexpr uint32_t kClaimWaitMs = 3000;
@@ -29,8 +30,9 @@ class CtiSession final : public CtiFrameSink {
   CtiSession(const CtiSession&) = delete;
   CtiSession& operator=(const CtiSession&) = delete;
 
-  // Claims the interface, opens the device and its port, keeps the callables.
-  HRESULT acquire(FrameEntry onframe, Gone gone);
+  // Claims the interface, opens the device and its port, keeps the callables
+  // (`failed`: the stream ended on a fault of the library's own).
+  HRESULT acquire(FrameEntry onframe, Gone gone, Failed failed = nullptr);
   // Stops the engine, closes the device, gives the claim back.
   void release();
   // count 0 stops. Otherwise starts the engine unless one runs; 1 when it
@@ -50,6 +52,7 @@ class CtiSession final : public CtiFrameSink {
  private:
   void onframe(FrontBuffer* record) override;
   void gone() override;
+  void failed() override;
   bool isCxp() const;
 
   const std::shared_ptr<CtiCam> cam_;
@@ -60,6 +63,7 @@ class CtiSession final : public CtiFrameSink {
   PORT_HANDLE port_ = nullptr;
   FrameEntry onframe_;
   Gone gone_;
+  Failed failed_;
   // The member; held around an engine's creation, never while one is dropped.
   mutable std::mutex engineMutex_;
   std::shared_ptr<CtiEng> engine_;

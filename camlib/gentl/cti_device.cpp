@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/event_codes.h"
 #include "base/model_flags.h"
 #include "base/trace.h"
 #include "device/caps.h"
@@ -38,8 +39,8 @@ void CtiDevice::Shut() {
 
 HRESULT CtiDevice::Acquire() {
   if (!cam_) return E_UNEXPECTED;
-  const HRESULT hr =
-      session_.acquire([this](FrontBuffer* record) { onframe(record); }, [this] { EvtCallback(kEventGone); });
+  const HRESULT hr = session_.acquire([this](FrontBuffer* record) { onframe(record); },
+                                      [this] { EvtCallback(kEventGone); }, [this] { EvtCallback(evt::kError); });
   if (hr < 0) return hr;
   const std::shared_ptr<CtiModule> module = cam_->module();
   if (!module) return E_UNEXPECTED;

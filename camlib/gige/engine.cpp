@@ -76,8 +76,14 @@ GEng::GEng(GCam& cam, const StreamParams& params, PacketSink packets)
   baskets_->waitPercent = std::min<uint32_t>(params.waitPercent, 100);
   baskets_->lossCounting = false;
   try {
-    // A fault ends the stream's loop; the camera's no-frame time-out tells the host.
-    thread_ = std::thread([this] { RunCatching("loop", [this] { loop(); }); });
+    thread_ = std::thread([this] {
+      if (RunCatching("loop", [this] { loop(); }) || run_.load() == kStop) return;
+      // A fault the loop could not handle (no memory for a datagram it
+      // sends) ends the stream as a receive error does: the host hears of
+      // it, and the camera is told the stream ended.
+      fatal(1);
+      RunCatching("loop", [this] { Send(stream_, stop_packet(session_)); });
+    });
   } catch (const std::system_error&) {
     LOG_ERROR("%s: failed to create thread", "GEng");
     result_ = E_OUTOFMEMORY;

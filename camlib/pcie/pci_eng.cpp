@@ -12,10 +12,12 @@ uint8_t PixelFormatBits(uint8_t code) {
   return code < std::size(kBits) ? kBits[code] : 0;
 }
 
-PciEng::PciEng(std::shared_ptr<PciCam> record, uint8_t pixelFormat, BufferProvider provider, FrameDone done)
+PciEng::PciEng(std::shared_ptr<PciCam> record, uint8_t pixelFormat, BufferProvider provider, FrameDone done,
+               StreamFault fault)
     : record_(std::move(record)), state_(std::make_shared<LoopState>()) {
   state_->provider = std::move(provider);
   state_->done = std::move(done);
+  state_->fault = std::move(fault);
   PciBase& device = *record_->device();
   LOG_DEBUG("%s: id = %s", "PciEng", device.id().c_str());
   DWORD error = 0;
@@ -34,9 +36,12 @@ PciEng::PciEng(std::shared_ptr<PciCam> record, uint8_t pixelFormat, BufferProvid
   }
   const HRESULT started = device.WriteFPGA(kStreamStart);
   if (result_ >= 0) result_ = started;
-  // A fault ends the loop and with it the frames; the camera's no-frame
-  // time-out tells the host.
-  if (result_ >= 0) thread_ = std::thread([state = state_] { RunCatching("loop", [&] { Loop(state); }); });
+  // A fault ends the loop and with it the frames; unless a stop ended the
+  // stream meanwhile, the camera is told, so that the host hears of it.
+  if (result_ >= 0)
+    thread_ = std::thread([state = state_] {
+      if (!RunCatching("loop", [&] { Loop(state); }) && state->running.load() && state->fault) state->fault();
+    });
 }
 
 // A single-entry enumeration gives its value without a device read; a

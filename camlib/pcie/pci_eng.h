@@ -27,10 +27,14 @@ class PciEng {
   using BufferProvider = std::function<FrontBuffer*(FrontBuffer*)>;
   // Takes a filled buffer and how many bytes its read brought.
   using FrameDone = std::function<void(FrontBuffer*, uint32_t)>;
+  // Told once, on the loop's thread, that a fault (no memory) ended the loop
+  // while the stream was still wanted.
+  using StreamFault = std::function<void()>;
 
   // Starts the stream for the camera's current pixel format; result() tells
   // how the start went. Hold the engine only as a share.
-  PciEng(std::shared_ptr<PciCam> record, uint8_t pixelFormat, BufferProvider provider, FrameDone done);
+  PciEng(std::shared_ptr<PciCam> record, uint8_t pixelFormat, BufferProvider provider, FrameDone done,
+         StreamFault fault = nullptr);
   ~PciEng();
   PciEng(const PciEng&) = delete;
   PciEng& operator=(const PciEng&) = delete;
@@ -46,6 +50,7 @@ class PciEng {
   struct LoopState {
     BufferProvider provider;
     FrameDone done;
+    StreamFault fault;
     std::atomic<bool> running{true};
     std::unique_ptr<host::PcieFile> stream;
   };

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "base/event_codes.h"
 #include "base/implcfg.h"
 #include "base/trace.h"
 #include "camera/base_impl.h"
@@ -108,7 +109,8 @@ HRESULT PciImpl::StartEngine(FrontBuffer*, uint32_t count) {
     // The pipeline side takes a new pixel format while stopped without
     // telling the device; the camera must send what the board is told.
     ApplyPixelFormat();
-    engine_ = std::make_shared<PciEng>(record_, pl_ ? pl_->pixelFormat.load() : 0, provider_, done_);
+    engine_ = std::make_shared<PciEng>(record_, pl_ ? pl_->pixelFormat.load() : 0, provider_, done_,
+                                       [this] { EvtCallback(evt::kError); });
   }
   const HRESULT hr = engine_->result();
   LOG_DEBUG("%s: hr = 0x%08x", "bEng", static_cast<unsigned>(hr));

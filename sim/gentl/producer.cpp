@@ -4,7 +4,8 @@
 // one data stream whose generator thread fills queued buffers and reports
 // them as new-buffer events. Tests steer it through the vgsim_* functions:
 // which cameras are plugged, another URL or description, failing calls, and
-// made-up new-buffer events as a faulty producer reports them.
+// made-up new-buffer events as a faulty producer reports them, and a hook
+// of the test's own run inside a call on the caller's thread.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -182,6 +183,20 @@ std::map<std::string, uint64_t> g_calls;
 std::deque<std::pair<void*, void*>> g_strays;  // made-up events: buffer handle, user pointer
 uint64_t g_frames = 0;
 int g_tl = 0;
+// The test's function run inside calls of one producer function.
+using Hook = void (*)(void* ctx, uint64_t value);
+std::map<std::string, std::pair<Hook, void*>> g_hooks;
+
+// Runs the hook of `function`, if any, with the producer's lock released, so
+// that it may wait for the test while the other calls go on.
+void RunHook(const char* function, uint64_t value, std::unique_lock<std::mutex>& lock) {
+  const auto it = g_hooks.find(function);
+  if (it == g_hooks.end()) return;
+  const std::pair<Hook, void*> hook = it->second;
+  lock.unlock();
+  hook.first(hook.second, value);
+  lock.lock();
+}
 
 // Counts the call and says whether the test made it fail (the error, or 0).
 int32_t Enter(const char* function) {
@@ -498,8 +513,9 @@ GC_API DSAnnounceBuffer(void* stream, void* memory, size_t size, void* user, voi
   return kOk;
 }
 GC_API DSQueueBuffer(void* stream, void* buffer) {
-  std::lock_guard<std::mutex> lock(g_mutex);
+  std::unique_lock<std::mutex> lock(g_mutex);
   if (int32_t e = Enter("DSQueueBuffer")) return e;
+  RunHook("DSQueueBuffer", 0, lock);
   Stream* s = StreamOf(stream);
   if (!s) return kInvalidHandle;
   for (Buffer* b : s->announced)
@@ -557,6 +573,11 @@ GC_API EventGetData(void* event, void* buffer, size_t* size, uint64_t timeoutMs)
     s->output.pop_front();
     data[0] = b;
     data[1] = b->user;
+    uint64_t frame = 0;
+    if (b->size >= sizeof frame) std::memcpy(&frame, b->memory, sizeof frame);
+    // Inside the hand-over: the buffer is taken, its event not yet returned.
+    // The stream may close meanwhile; nothing of it is read afterwards.
+    RunHook("EventGetData", frame, lock);
   }
   std::memcpy(buffer, data, sizeof data);
   *size = sizeof data;
@@ -603,6 +624,17 @@ SIM_API void vgsim_fail(const char* function, int32_t error, uint32_t successes)
     g_fail.erase(function);
   else
     g_fail[function] = {error, successes};
+}
+// `hook` (null: none) runs inside every call of `function` on the caller's
+// thread, without the producer's lock: "DSQueueBuffer" (value 0), and
+// "EventGetData" handing over a filled buffer (value: its frame number),
+// after the buffer was taken and before its event is returned.
+SIM_API void vgsim_hook(const char* function, void (*hook)(void* ctx, uint64_t value), void* ctx) {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  if (hook)
+    g_hooks[function] = {hook, ctx};
+  else
+    g_hooks.erase(function);
 }
 SIM_API uint64_t vgsim_calls(const char* function) {
   std::lock_guard<std::mutex> lock(g_mutex);

@@ -13,6 +13,8 @@
 //   refuse <i> <code> <k> puts of that code whose value 0 is k are answered with
 //                         result E_FAIL and not taken (k -1: none refused); "ok"
 //   count <i> <code>      "count <i> <puts and gets of that code>"
+//   data <i> <code> [n]   "data <i> <hex bytes>": the first n bytes (all when absent) behind
+//                         the header of the last put of that code, as a data block arrived
 //   name <i> <text>       "ok"
 //   ip <i> <address>      the camera answers from the new address; "ok"
 //   stream <i> <fps> <mbps>   frame rate and paced bit rate (0: unpaced); "ok"
@@ -35,6 +37,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -67,7 +70,8 @@ struct Camera {
   unsigned keepalives = 0, acks = 0, commands = 0;
   uint32_t eventSeq = 0;
   std::map<uint32_t, uint32_t> regs;
-  std::map<uint32_t, uint32_t> later[3];  // values 1 to 3 of the last put of a code
+  std::map<uint32_t, uint32_t> later[3];          // values 1 to 3 of the last put of a code
+  std::map<uint32_t, std::vector<uint8_t>> body;  // what followed the header of the last put of a code
   std::vector<uint8_t> eeprom;
   std::map<uint32_t, std::vector<uint8_t>> flash;  // by zone
 };
@@ -95,6 +99,16 @@ uint32_t Get32(const uint8_t* p) {
 }
 
 vantrel::gigesim::Streamer* g_streamer = nullptr;
+
+std::string Hex(const uint8_t* bytes, size_t n) {
+  std::string text;
+  char hex[3];
+  for (size_t k = 0; k < n; ++k) {
+    std::snprintf(hex, sizeof hex, "%02x", bytes[k]);
+    text += hex;
+  }
+  return text;
+}
 
 std::vector<uint8_t>& Zone(Camera& c, uint32_t zone) {
   std::vector<uint8_t>& z = c.flash[zone];
@@ -196,6 +210,7 @@ void Command(Camera& c, const uint8_t* d, size_t n, const sockaddr_in& from) {
   std::vector<uint8_t> r = Header(c.session, 'R', seq, code);
   if (Storage(c, type, code, d, n, r)) {
   } else if (type == 'P' && n >= 16) {
+    c.body[code].assign(d + 12, d + n);
     c.regs[code] = Get32(d + 12);
     for (size_t k = 0; k < 3; ++k) c.later[k][code] = n >= 20 + 4 * k ? Get32(d + 16 + 4 * k) : 0;
   } else if (type == 'G') {
@@ -310,6 +325,12 @@ std::string Order(std::vector<Camera>& cams, const std::string& line) {
     uint32_t code = 0;
     in >> std::hex >> code;
     out << "count " << i << " " << c.perCode[code];
+  } else if (verb == "data") {
+    uint32_t code = 0;
+    size_t count = SIZE_MAX;
+    in >> std::hex >> code >> std::dec >> count;
+    const std::vector<uint8_t>& bytes = c.body[code];
+    out << "data " << i << " " << Hex(bytes.data(), std::min(count, bytes.size()));
   } else if (verb == "hold") {
     int on = 0;
     in >> on;
@@ -353,12 +374,8 @@ std::string Order(std::vector<Camera>& cams, const std::string& line) {
     if (verb == "flash") in >> zone;
     in >> at >> count;
     const std::vector<uint8_t>& bytes = verb == "flash" ? Zone(c, zone) : c.eeprom;
-    out << verb << " " << i << " ";
-    char hex[3];
-    for (uint32_t k = at; k < at + count && k < bytes.size(); ++k) {
-      std::snprintf(hex, sizeof hex, "%02x", bytes[k]);
-      out << hex;
-    }
+    const size_t from = std::min<size_t>(at, bytes.size());
+    out << verb << " " << i << " " << Hex(bytes.data() + from, std::min<size_t>(count, bytes.size() - from));
   } else if (verb == "ip") {
     std::string ip;
     in >> ip;

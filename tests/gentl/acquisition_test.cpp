@@ -13,101 +13,25 @@
 #include <deque>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/hresult.h"
 #include "device/front_buffer.h"
 #include "gentl/acquisition_session.h"
+#include "sim_camera.h"
 #include "sim_producer.h"
 
 using namespace vantrel;
 using namespace vantrel::gentl;
+using gentl_test::Camera;
+using gentl_test::FrameNumber;
+using gentl_test::Gate;
 using gentl_test::SimProducer;
 
 namespace {
 
-constexpr uint32_t kBufferBytes = 4096;
 constexpr HRESULT kBusy = static_cast<HRESULT>(0x800700AAu);
-
-// Stands in for the camera object: its front buffers, the frame path (a
-// queue the test thread empties and gives back) and the remote commands.
-class Camera {
- public:
-  Camera(const SimProducer& sim, uint32_t buffers, uint32_t claimWaitMs = 50)
-      : mngr_([] {}, {sim.path()}, 3600 * 1000) {
-    mngr_.waitStarted();
-    mngr_.pollOnce();
-    cam = mngr_.modules().at(0)->find("^0^SimCam0");
-    session = std::make_unique<CtiSession>(cam, claimWaitMs);
-    records.resize(buffers);
-    for (FrontBuffer& r : records) {
-      r = FrontBuffer{};
-      r.buffer = static_cast<uint8_t*>(std::aligned_alloc(256, kBufferBytes));
-      r.size = kBufferBytes;
-    }
-  }
-  ~Camera() {
-    session.reset();
-    for (FrontBuffer& r : records) std::free(r.buffer);
-  }
-
-  HRESULT acquire() {
-    return session->acquire([this](FrontBuffer* r) { onframe(r); },
-                            [this] {
-                              std::lock_guard<std::mutex> lock(mutex_);
-                              ++gones;
-                              cv_.notify_all();
-                            });
-  }
-  HRESULT start() { return session->startEngine(records.data(), static_cast<uint32_t>(records.size()), command); }
-  // The next filled buffer, or null after a few seconds.
-  FrontBuffer* next() {
-    std::unique_lock<std::mutex> lock(mutex_);
-    if (!cv_.wait_for(lock, std::chrono::seconds(5), [this] { return !filled_.empty(); })) return nullptr;
-    FrontBuffer* r = filled_.front();
-    filled_.pop_front();
-    return r;
-  }
-  bool waitGone() {
-    std::unique_lock<std::mutex> lock(mutex_);
-    return cv_.wait_for(lock, std::chrono::seconds(5), [this] { return gones > 0; });
-  }
-
-  std::shared_ptr<CtiCam> cam;
-  std::unique_ptr<CtiSession> session;
-  std::vector<FrontBuffer> records;
-  std::string commands;  // the remote commands written, each followed by ' '
-  CtiSession::Command command = [this](const char* name) {
-    commands += std::string(name) + " ";
-    return S_OK;
-  };
-  std::atomic<bool> stopOnFrame{false};
-  std::atomic<bool> stopped{false};
-  int gones = 0;
-
- private:
-  void onframe(FrontBuffer* r) {
-    if (stopOnFrame) {
-      session->stop(nullptr);  // the camera stops from its own frame
-      stopped = true;
-      return;
-    }
-    std::lock_guard<std::mutex> lock(mutex_);
-    filled_.push_back(r);
-    cv_.notify_all();
-  }
-
-  CtiMngr mngr_;
-  std::mutex mutex_;
-  std::condition_variable cv_;
-  std::deque<FrontBuffer*> filled_;
-};
-
-uint64_t FrameNumber(const FrontBuffer* r) {
-  uint64_t n;
-  std::memcpy(&n, r->buffer, sizeof n);
-  return n;
-}
 
 using GentlAcquisition = gentl_test::SimTest;
 
@@ -305,3 +229,47 @@ TEST_F(GentlAcquisition, CloseReleasesTheDeviceAndTheClaim) {
   EXPECT_EQ(sim.openStreams(), 0u);
   EXPECT_EQ(cam->iface()->scan_sem.count(), 1u);
 }
+
+namespace {
+
+// A stop and close while the event thread is held inside a buffer's
+// hand-over and a requeue holds the engine (the pipeline thread gives a
+// buffer back as the host stops): the stop ends the event thread itself, so
+// nothing of the stream reaches the closed camera, however long the requeue
+// keeps the engine.
+TEST_F(GentlAcquisition, ACloseDuringAHandOverAndARequeueLeavesNothingToReachTheCamera) {
+  SimProducer sim;
+  Camera c(sim, 2);  // frames 1 and 2 fill both buffers; no third comes until one is queued again
+  Gate handOver(2), queue(0, true);
+  sim.hook("EventGetData", &Gate::Hook, &handOver);
+  ASSERT_EQ(c.acquire(), S_OK);
+  ASSERT_EQ(c.start(), 1);
+  FrontBuffer* first = c.next();
+  ASSERT_NE(first, nullptr);
+  ASSERT_TRUE(handOver.WaitEntered()) << "frame 2's hand-over is held";
+
+  sim.hook("DSQueueBuffer", &Gate::Hook, &queue);
+  std::thread requeuer([&] { c.session->requeue(first, 1); });
+  ASSERT_TRUE(queue.WaitEntered()) << "the requeue holds the engine";
+
+  // The stop opens the hand-over as it begins (its first step, the remote
+  // "AcquisitionStop"): a stop that waits for the event thread waits for that
+  // hand-over to end.
+  c.session->stop([&](const char*) {
+    handOver.Open();
+    return S_OK;
+  });
+  const int handedAtStop = c.handed.load();
+  ASSERT_TRUE(handOver.WaitLeft());
+  c.session.reset();  // the close: the camera's session is gone
+  queue.Open();
+  requeuer.join();  // the requeue lets the engine go
+  sim.hook("EventGetData", nullptr, nullptr);
+  sim.hook("DSQueueBuffer", nullptr, nullptr);
+
+  EXPECT_EQ(c.handed.load(), handedAtStop) << "a frame reached the camera after its stop";
+  EXPECT_EQ(c.gones, 0) << "a closed stream was reported to a closed camera";
+  EXPECT_EQ(sim.openStreams(), 0u);
+}
+
+}  // namespace

@@ -47,6 +47,7 @@ class SimProducer {
     peek = Bind<uint32_t(uint32_t, uint64_t)>("vgsim_peek");
     openStreams = Bind<uint32_t()>("vgsim_open_streams");
     stray = Bind<void(void*, void*)>("vgsim_stray");
+    hook = Bind<void(const char*, void (*)(void*, uint64_t), void*)>("vgsim_hook");
   }
   // The copy stays loaded (producers are never unloaded), and so does its
   // file until the process ends: the loader knows a library by its inode, so
@@ -69,6 +70,10 @@ class SimProducer {
   uint32_t (*openStreams)();
   // A made-up new-buffer event (buffer handle, user pointer) ahead of the next frame.
   void (*stray)(void* handle, void* user);
+  // `fn` (null: none) runs inside every call of `function` on the caller's
+  // thread, the producer's lock released: "DSQueueBuffer" (value 0), and
+  // "EventGetData" inside a filled buffer's hand-over (value: its frame number).
+  void (*hook)(const char* function, void (*fn)(void* ctx, uint64_t value), void* ctx);
 
  private:
   template <typename Fn>

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -530,6 +531,41 @@ TEST_F(GigeCamera, TheStartSendsTheConversionGainAndRectanglesSetBeforeIt) {
   EXPECT_EQ(S_OK, Nerilux_put_Option(h, NX_OPTION_CG, 0)) << "sent at once while streaming";
   EXPECT_EQ("0", Reg("13", 2));
   Nerilux_Stop(h);
+  Nerilux_Close(h);
+}
+
+// Where the host processes the image (software mode, or raw mode when the
+// processor is automatic), the camera's processor gets an identity tone
+// table, one byte per level at 8 bits as the camera takes it: every level
+// passes unchanged.
+TEST_F(GigeCamera, ASoftwareOrRawStartSendsAnIdentityToneTableOfOneBytePerLevel) {
+  ASSERT_TRUE(Eventually([] { return gige::gige_lookup("sn:SN3") != nullptr; }));
+  HNerilux h = Nerilux_Open(u"sn:SN3");
+  ASSERT_NE(nullptr, h);
+  ASSERT_EQ("ok", sim_->Order("stream 2 100 0"));
+  std::string identity;
+  char hex[3];
+  for (int level = 0; level < 256; ++level) {
+    std::snprintf(hex, sizeof hex, "%02x", level);
+    identity += hex;
+  }
+  struct Case {
+    const char* what;
+    int option, value;
+  } cases[] = {
+      {"software mode", NX_OPTION_ISP, -1},
+      {"raw mode", NX_OPTION_RAW, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_GE(Nerilux_put_Option(h, c.option, c.value), 0);
+    const std::string before = sim_->Order("count 2 39");
+    ASSERT_EQ(S_OK, Nerilux_StartPullModeWithCallback(h, OnEvent, nullptr));
+    EXPECT_NE(before, sim_->Order("count 2 39")) << "a tone table went out";
+    EXPECT_EQ("data 2 " + identity, sim_->Order("data 2 39"));
+    ASSERT_EQ(S_OK, Nerilux_Stop(h));
+    ASSERT_GE(Nerilux_put_Option(h, c.option, 0), 0);  // back to the automatic processor
+  }
   Nerilux_Close(h);
 }
 

@@ -22,6 +22,7 @@
 #include "gige/stream.h"
 #include "nerilux.h"
 #include "netns.h"
+#include "stream_fixture.h"
 
 namespace vantrel::test {
 namespace {
@@ -57,43 +58,6 @@ struct Frames {
     return numbers.size();
   }
 };
-
-class GigeStream : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    skip_ = StartTestCameras(&sim_, {"10.77.0.2,SN1,Cam,GCMOS01,extra=64,res=320x240"}, {"10.77.0.2"});
-    if (!skip_.empty()) return;
-    ASSERT_EQ(0, Nerilux_GigeEnable(nullptr, nullptr));
-  }
-  static void TearDownTestSuite() {
-    delete sim_;
-    sim_ = nullptr;
-  }
-  void SetUp() override {
-    if (!skip_.empty()) GTEST_SKIP() << skip_;
-    ASSERT_TRUE(Eventually([this] { return (cam_ = gige::gige_lookup("sn:SN1")) != nullptr; }));
-    ASSERT_EQ(S_OK, cam_->open(false, nullptr));
-  }
-  void TearDown() override {
-    if (!cam_) return;
-    cam_->stop();
-    cam_->close();
-    sim_->Order("faults 0 1 0 0 0");
-  }
-  std::shared_ptr<GEng> Start(Frames& frames, uint32_t waitPercent = 1) {
-    gige::StreamParams p;
-    p.waitPercent = waitPercent;
-    auto engine = std::make_shared<GEng>(*cam_, p, std::ref(frames));
-    cam_->setEngine(engine);
-    return engine;
-  }
-
-  static SimCameras* sim_;
-  static std::string skip_;
-  std::shared_ptr<GCam> cam_;
-};
-SimCameras* GigeStream::sim_ = nullptr;
-std::string GigeStream::skip_;
 
 TEST_F(GigeStream, FramesArriveWholeAndInOrderWhateverTheNetworkDoes) {
   struct Case {

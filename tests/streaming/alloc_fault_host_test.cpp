@@ -10,10 +10,9 @@
 
 #include <atomic>
 #include <cstddef>
-#include <cstdlib>
-#include <new>
 
 #include "streaming/stream_host.h"
+#include "support/replaced_allocator.h"
 
 namespace {
 
@@ -22,61 +21,14 @@ namespace {
 std::atomic<size_t> g_refuseFrom{0};
 std::atomic<const void*> g_refusingModule{nullptr};
 
-bool Refused(std::size_t size, const void* caller) {
+}  // namespace
+
+bool vantrel::test::Refuses(std::size_t size, const void* caller) noexcept {
   const size_t refuse = g_refuseFrom.load(std::memory_order_relaxed);
   if (!refuse || size < refuse) return false;
   Dl_info info{};
   return dladdr(caller, &info) != 0 && info.dli_fbase == g_refusingModule.load();
 }
-
-void* Take(std::size_t size, std::size_t align, const void* caller) {
-  if (Refused(size, caller)) return nullptr;
-  if (align <= alignof(std::max_align_t)) return std::malloc(size ? size : 1);
-  void* p = nullptr;
-  return posix_memalign(&p, align, size ? size : 1) == 0 ? p : nullptr;
-}
-void* TakeOrThrow(std::size_t size, std::size_t align, const void* caller) {
-  if (void* p = Take(size, align, caller)) return p;
-  throw std::bad_alloc();
-}
-
-}  // namespace
-
-// This program replaces the allocator, every form of it, so that no block
-// of one allocator reaches another's release.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-#define CALLER __builtin_return_address(0)
-void* operator new(std::size_t size) { return TakeOrThrow(size, 0, CALLER); }
-void* operator new[](std::size_t size) { return TakeOrThrow(size, 0, CALLER); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Take(size, 0, CALLER); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return Take(size, 0, CALLER); }
-void* operator new(std::size_t size, std::align_val_t a) { return TakeOrThrow(size, size_t(a), CALLER); }
-void* operator new[](std::size_t size, std::align_val_t a) { return TakeOrThrow(size, size_t(a), CALLER); }
-void* operator new(std::size_t size, std::align_val_t a, const std::nothrow_t&) noexcept {
-  return Take(size, size_t(a), CALLER);
-}
-void* operator new[](std::size_t size, std::align_val_t a, const std::nothrow_t&) noexcept {
-  return Take(size, size_t(a), CALLER);
-}
-#undef CALLER
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
 
 namespace vantrel::test {
 namespace {
