@@ -35,6 +35,17 @@
 namespace {
 constexpr char kNoPath[] = "Failed to make path";
 
+// The page's next automatic path of the medium; when its folder cannot be
+// made, empty, after a box that names the folder, so that the user can see
+// what stands in its way.
+QString nextPathOrSay(QWidget* parent, OxSavePanel& page, int medium) {
+  const QString path = page.nextFilePath(medium);
+  if (path.isEmpty())
+    OxMessageBox(parent, QString(kNoPath) + ": " + QDir::toNativeSeparators(page.folderPath(medium)), kMsgOk, kMsgOk)
+        .execBox();
+  return path;
+}
+
 }  // namespace
 
 void MainWindow::buildFileCommands() {
@@ -66,15 +77,7 @@ void MainWindow::buildFileCommands() {
   });
 }
 
-QString MainWindow::getSaveFilePath(int medium) {
-  OxSavePanel* page = m_setDlg->savePanel();
-  const QString path = page->nextFilePath(medium);
-  // The folder named, so that the user can see what stands in its way.
-  if (path.isEmpty())
-    OxMessageBox(this, QString(kNoPath) + ": " + QDir::toNativeSeparators(page->folderPath(medium)), kMsgOk, kMsgOk)
-        .execBox();
-  return path;
-}
+QString MainWindow::getSaveFilePath(int medium) { return nextPathOrSay(this, *m_setDlg->savePanel(), medium); }
 
 QString MainWindow::getAutoCapFilePath() {
   if (m_customCapture) return getSaveFilePath(kMediumImage);
@@ -207,11 +210,8 @@ void MainWindow::onMultiTrigger(QImage img) {
       return;
     }
     case 2: {
-      const QString path = m_triggerDlg->savePanel()->nextFilePath(kMediumImage);
-      if (path.isEmpty()) {
-        OxMessageBox(this, kNoPath, kMsgOk, kMsgOk).execBox();
-        return;
-      }
+      const QString path = nextPathOrSay(this, *m_triggerDlg->savePanel(), kMediumImage);
+      if (path.isEmpty()) return;
       if (!writeImageFile(img, path, 100, nullptr)) releaseReservedPath(path);
       return;
     }

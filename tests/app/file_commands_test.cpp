@@ -261,25 +261,49 @@ class FileCommandsTest : public QObject {
              formatLangText(langText("ids_savedto"), {QDir::toNativeSeparators(dir.path() + "/snap1.tif")}));
   }
 
-  // A recording whose folder cannot be made (a file stands where it should
-  // be) says which folder, and starts nothing.
+  // A recording, or a triggered Sequence that saves its frames to file
+  // (the trigger options' third show mode), whose folder cannot be made (a
+  // file stands where it should be) says which folder, and starts or
+  // writes nothing.
+  void unmakeableFolderIsNamed_data() {
+    QTest::addColumn<bool>("triggered");
+    QTest::newRow("recording") << false;
+    QTest::newRow("triggered frame") << true;
+  }
   void unmakeableFolderIsNamed() {
+    QFETCH(bool, triggered);
     QTemporaryDir dir;
-    QFile blocker(dir.path() + "/Videos");
+    const QString folder = dir.path() + (triggered ? "/Pictures" : "/Videos");
+    QFile blocker(folder);
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    SaveSettings rules = m_window->settingsDialog()->savePanel()->saveSettings();
-    rules.video.folder = dir.path() + "/Videos";
-    m_window->settingsDialog()->savePanel()->setSaveSettings(rules);
     QString text;
-    DialogScript script({on<OxMessageBox>([&](OxMessageBox* box) {
+    const DialogStep noPath = on<OxMessageBox>([&](OxMessageBox* box) {
       text = box->findChild<QLabel*>()->text();
       clickBox(box, kMsgOk);
-    })});
-    QCOMPARE(m_window->getSaveFilePath(kMediumVideo), QString());
-    QCOMPARE(script.done, 1);
-    QVERIFY2(text.startsWith("Failed to make path"), qPrintable(text));
-    QVERIFY2(text.contains(QDir::toNativeSeparators(dir.path() + "/Videos")), qPrintable(text));
+    });
+    if (triggered) {
+      DialogScript script({on<OxTriggerOptionDlg>([&](OxTriggerOptionDlg* d) {
+                             d->setShowMode(2);
+                             SaveSettings rules = d->savePanel()->saveSettings();
+                             rules.image.folder = folder;
+                             d->savePanel()->setSaveSettings(rules);
+                             d->accept();
+                           }),
+                           noPath});
+      m_window->onOpenTriggerOptionDlg();
+      m_window->onMultiTrigger(filled(Qt::red));
+      QCOMPARE(script.done, 2);
+      QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"Pictures"});
+    } else {
+      SaveSettings rules = m_window->settingsDialog()->savePanel()->saveSettings();
+      rules.video.folder = folder;
+      m_window->settingsDialog()->savePanel()->setSaveSettings(rules);
+      DialogScript script({noPath});
+      QCOMPARE(m_window->getSaveFilePath(kMediumVideo), QString());
+      QCOMPARE(script.done, 1);
+    }
+    QCOMPARE(text, "Failed to make path: " + QDir::toNativeSeparators(folder));
   }
 
   // The save dialog names its types; none of its entries is blank.

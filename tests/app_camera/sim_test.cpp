@@ -23,6 +23,8 @@ constexpr uint16_t kTriggerModel = 0x12E4;  // ATR3CMOS24500KPC, with a software
 // U3CMOS06290KMA: its board runs a loop trigger by leaving trigger mode.
 constexpr uint16_t kLoopModel = 0x1268;
 constexpr uint16_t kIoLineModel = 0x10C6;  // MTR3CMOS02000KMA, with I/O lines
+// E3CMOS10300KPA: one frame a trigger, its count not settable.
+constexpr uint16_t kRestartModel = 0x11C6;
 
 bool hasEvent(const QSignalSpy& spy, int event, int value) {
   for (const QList<QVariant>& args : spy)
@@ -55,6 +57,30 @@ class CameraSimTest : public QObject {
     auto camera = std::make_unique<OxUCamera>(firstDevice());
     if (camera->open() != 0) return nullptr;
     return camera;
+  }
+  // A trigger run's frames and ends, with the control panel's answer to
+  // each end: a stop, as its buttons go back to idle.
+  struct RunCounts {
+    int frames = 0, ended = 0;
+  };
+  void countRun(OxUCamera* camera, RunCounts* run) {
+    connect(camera, &OxCamera::frameReady, this, [run] { ++run->frames; });
+    connect(camera, &OxCamera::sendEvent, this, [camera, run](eEvent event, int) {
+      if (event != kEvtTriggerEnded) return;
+      ++run->ended;
+      camera->trigger(kTriggerStop);
+    });
+  }
+  // The sensor's restarts since the transcript was emptied: legacy step 3
+  // (request 0x01 at index 15) resumes the stream of a one-frame-a-trigger
+  // camera, once for each trigger it takes.
+  static uint32_t sensorRestarts(int device) {
+    std::vector<VsimRecord> records(vsim_transcript(device, nullptr, 0));
+    records.resize(vsim_transcript(device, records.data(), uint32_t(records.size())));
+    uint32_t n = 0;
+    for (const VsimRecord& r : records)
+      if (r.kind == VSIM_RECORD_CONTROL && r.request == 0x01 && r.index == 15 && r.value == 3) ++n;
+    return n;
   }
 
  private slots:
@@ -184,21 +210,30 @@ class CameraSimTest : public QObject {
   // run is under way any longer, which lets nothing go.
   // E3CMOS10300KPA takes one frame a trigger, so the application fires a
   // sequence by its own timer, and each trigger restarts its sensor for
-  // longer than the timer's period.
+  // longer than the timer's period: its restarts are the triggers it took,
+  // one a frame, also when each frame leaves the camera periods after its
+  // trigger (`lateMs`), as frames do under load (-1: restarts not counted,
+  // the loop model counting out its frames itself).
   void singleAndSequenceSendTheirCount_data() {
     QTest::addColumn<int>("model");
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("count");
-    QTest::newRow("single") << int(kLoopModel) << int(kTriggerSingle) << 1;
-    QTest::newRow("sequence of 3") << int(kLoopModel) << int(kTriggerSequence) << 3;
-    QTest::newRow("single, one frame a trigger") << 0x11C6 << int(kTriggerSingle) << 1;
-    QTest::newRow("timed sequence of 3") << 0x11C6 << int(kTriggerSequence) << 3;
+    QTest::addColumn<int>("lateMs");
+    QTest::addColumn<int>("restarts");
+    QTest::newRow("single") << int(kLoopModel) << int(kTriggerSingle) << 1 << 0 << -1;
+    QTest::newRow("sequence of 3") << int(kLoopModel) << int(kTriggerSequence) << 3 << 0 << -1;
+    QTest::newRow("single, one frame a trigger") << int(kRestartModel) << int(kTriggerSingle) << 1 << 0 << 1;
+    QTest::newRow("timed sequence of 3") << int(kRestartModel) << int(kTriggerSequence) << 3 << 0 << 3;
+    QTest::newRow("timed sequence of 3, its frames late")
+        << int(kRestartModel) << int(kTriggerSequence) << 3 << 1500 << 3;
   }
   void singleAndSequenceSendTheirCount() {
     QFETCH(int, model);
     QFETCH(int, kind);
     QFETCH(int, count);
-    const int device = addCamera(uint16_t(model));
+    QFETCH(int, lateMs);
+    QFETCH(int, restarts);
+    const int device = addCamera(uint16_t(model), uint32_t(lateMs));
     QVERIFY(device > 0);
     auto camera = openCamera();
     QVERIFY(camera);
@@ -211,18 +246,37 @@ class CameraSimTest : public QObject {
       return vsim_frame_times(device, nullptr, 0);
     };
     const uint32_t idle = sentWhenQuiet();
-    int frames = 0, ended = 0;
-    connect(camera.get(), &OxCamera::frameReady, this, [&] { ++frames; });
-    connect(camera.get(), &OxCamera::sendEvent, this, [&](eEvent event, int) {
-      if (event != kEvtTriggerEnded) return;
-      ++ended;
-      camera->trigger(kTriggerStop);
-    });
+    RunCounts run;
+    countRun(camera.get(), &run);
+    vsim_clear_transcript(device);
     camera->trigger(eTriggerType(kind));
-    QTRY_VERIFY_WITH_TIMEOUT(ended == 1 && frames >= count, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(run.ended == 1 && run.frames >= count, 30000);
     QCOMPARE(sentWhenQuiet(), idle + uint32_t(count));
-    QCOMPARE(frames, count);
-    QCOMPARE(ended, 1);
+    QCOMPARE(run.frames, count);
+    QCOMPARE(run.ended, 1);
+    if (restarts >= 0) {
+      QCOMPARE(sensorRestarts(device), uint32_t(restarts));
+    }
+  }
+
+  // A timed sequence whose first frame never leaves the camera ends, after
+  // a wait, with the one trigger it sent: a lost frame is not asked for
+  // again.
+  void aTimedSequenceEndsOnALostFrame() {
+    const int device = addCamera(kRestartModel, 600000);
+    QVERIFY(device > 0);
+    auto camera = openCamera();
+    QVERIFY(camera);
+    camera->setVideoMode(false);
+    camera->setTriggerCount(3);
+    RunCounts run;
+    countRun(camera.get(), &run);
+    vsim_clear_transcript(device);
+    camera->trigger(kTriggerSequence);
+    QTRY_VERIFY_WITH_TIMEOUT(run.ended == 1, 30000);
+    QCOMPARE(sensorRestarts(device), 1u);
+    QCOMPARE(run.frames, 0);
+    QCOMPARE(vsim_frame_times(device, nullptr, 0), 0u);
   }
 
   void aDeviceThatCannotOpenLeavesTheCameraClosed() {

@@ -194,17 +194,35 @@ const bool kCases = AddCases({
         {"stop", {Stop()}, {B(0x0100, 0), P(10)}}}}}},
 });
 
+// Boards on either side of firmware revision 256: before it the cooler's
+// drive is read among the exposure statistics (0x7200), from it on at
+// 0x4600.
+void FirmwareBefore256(VsimConfig& c) {
+  c.revision = 0x00FF;
+  c.tecVoltageRegister = 0x7200;
+}
+void Firmware256(VsimConfig& c) { c.revision = 0x0100; }
+Camera OnBoard(Camera camera, void (*board)(VsimConfig&)) {
+  camera.board = board;
+  return camera;
+}
+
 // The cooler's switch keeps its state in the power switch the family's
 // latched read looks at: powered, the voltage is read at once, the drive
 // in full while the sensor is pulled to its target; switched off by the
-// fan, latched again.
+// fan, latched again. The same full drive is read on the last board before
+// revision 256 and on the first from it.
 const bool kTecVoltageAdded = AddCases({
     {kSuite,
      "TecVoltage",
      {{kKmd,
        StartedAt(2),
        {{"powered", {Tec(1), TecTarget(-100), Clear(), TecVoltage(60)}, {}},
-        {"after the fan's power-down", {Fan(0), Clear(), TecVoltage(0)}, {B(0x4600, 0), P(1), B(0x4600, 0)}}}}}},
+        {"after the fan's power-down", {Fan(0), Clear(), TecVoltage(0)}, {B(0x4600, 0), P(1), B(0x4600, 0)}}}},
+      OnBoard({kKmd, StartedAt(2), {{"revision 0x00FF", {Tec(1), TecTarget(-100), Clear(), TecVoltage(60)}, {}}}},
+              FirmwareBefore256),
+      OnBoard({kKmd, StartedAt(2), {{"revision 0x0100", {Tec(1), TecTarget(-100), Clear(), TecVoltage(60)}, {}}}},
+              Firmware256)}},
 });
 
 // Rectangles in columns of 16 and rows of 4, at least 256 x 32 in every

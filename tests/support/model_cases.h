@@ -236,6 +236,9 @@ struct Camera {
   uint8_t trainAttempts = 0, trainBusyReads = 0;
   // The simulated board answers its variant request (0x2E) with 0, not 1.
   bool variantClear = false;
+  // Anything else the simulated board is made with beyond its product's
+  // own (an older firmware revision, say); nullptr: nothing.
+  void (*board)(VsimConfig&) = nullptr;
 };
 
 // One test: its cameras, each opened in turn.

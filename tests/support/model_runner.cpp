@@ -497,11 +497,13 @@ class ModelWrites : public ::testing::TestWithParam<Case> {};
 uint16_t g_versionWord = 0;
 uint8_t g_trainAttempts = 0, g_trainBusyReads = 0;
 bool g_variantClear = false;
+void (*g_board)(VsimConfig&) = nullptr;
 void BoardVersionWord(VsimConfig& config) {
   if (g_variantClear) config.variantClear = 1;
   if (g_versionWord) config.versionWord = g_versionWord;
   if (g_trainAttempts) config.trainAttempts = g_trainAttempts;
   if (g_trainBusyReads) config.trainBusyReads = g_trainBusyReads;
+  if (g_board) g_board(config);
 }
 
 void RunCamera(const Camera& c) {
@@ -509,6 +511,7 @@ void RunCamera(const Camera& c) {
   g_trainAttempts = c.trainAttempts;
   g_trainBusyReads = c.trainBusyReads;
   g_variantClear = c.variantClear;
+  g_board = c.board;
   CmosCamera cam(c.product, BoardVersionWord);
   ASSERT_NE(nullptr, cam.handle);
   for (const Step& s : c.setup) ASSERT_TRUE(Wanted(s, Perform(cam, s)));

@@ -171,10 +171,10 @@ class OxUCamera : public OxCamera {
   // counts the gap before a lone triggered frame as its period.
   OxRecentRate m_triggerRate;
   int m_triggerTimer = 0;
-  // A timed sequence's triggers sent so far, and whether the last period
-  // passed with the run's last frame still to come.
+  // A timed sequence's triggers sent so far, and the periods its last
+  // trigger's frame has been awaited.
   uint32_t m_timedTriggers = 0;
-  bool m_timedWaited = false;
+  uint32_t m_timedWaits = 0;
   unsigned short m_blackBalance[3] = {};
   QVector<int> m_pixelFormats;
 };

@@ -7,6 +7,9 @@
 namespace {
 constexpr unsigned kIoTriggerSource = 14, kIoBurstCount = 18;
 constexpr unsigned short kTriggerContinuous = 0xFFFF;
+// The periods a timed sequence waits for a trigger's frame before it takes
+// the frame as lost: frames come late under load, a lost one never.
+constexpr uint32_t kLostFramePeriods = 10;
 }  // namespace
 
 bool OxUCamera::triggerReady() const { return m_handle && m_current[kParamTriggerExpo].enabled; }
@@ -74,25 +77,30 @@ void OxUCamera::trigger(eTriggerType type) {
   // Without a settable count the camera is fired once per period.
   m_triggerTimer = startTimer(int(m_current[kParamTriggerExpo].value / 1000 + 500), Qt::CoarseTimer);
   m_timedTriggers = 1;
-  m_timedWaited = false;
+  m_timedWaits = 0;
   sdkCall<kSlotTrigger>(m_handle, (unsigned short)1);
 }
 
 void OxUCamera::timerEvent(QTimerEvent* event) {
   if (event->timerId() != m_triggerTimer) return OxCamera::timerEvent(event);
   if (!m_handle || (m_triggerKind != kTriggerSequence && m_triggerKind != kTriggerLoop)) return;
-  // A sequence sends its count of triggers, however late their frames
-  // reach this thread: a camera whose trigger restarts its sensor holds
-  // the thread past the period, and the tick that was due meanwhile found
-  // the last frame not yet counted and fired one more. A frame still
-  // missing a whole period after the last trigger is asked for again.
-  if (m_triggerKind == kTriggerSequence && m_timedTriggers >= uint32_t(m_current[kParamTriggerNumber].value) &&
-      !m_timedWaited) {
-    m_timedWaited = true;
-    return;
+  // A sequence of n sends n triggers, each once the frame of the one before
+  // has come, however late: a camera that takes one frame a trigger
+  // restarts its sensor for each, so a trigger sent while a frame is on its
+  // way throws that frame away, and one sent after the last frame left the
+  // camera but before it reached this thread is a frame too many. The n-th
+  // frame ends the run; a frame still missing after kLostFramePeriods
+  // periods was lost, and ends it short of its count.
+  if (m_triggerKind == kTriggerSequence) {
+    if (m_timedTriggers >= uint32_t(m_current[kParamTriggerNumber].value) || m_triggerFrames < m_timedTriggers) {
+      if (++m_timedWaits < kLostFramePeriods) return;
+      stopTriggerTimer();
+      emit sendEvent(kEvtTriggerEnded, 0);
+      return;
+    }
+    m_timedWaits = 0;
+    ++m_timedTriggers;
   }
-  m_timedWaited = false;
-  ++m_timedTriggers;
   if (sdkCall<kSlotTrigger>(m_handle, (unsigned short)1) != 0) {
     stopTriggerTimer();
     emit sendEvent(kEvtTriggerEnded, 0);
