@@ -33,6 +33,16 @@ uint16_t Count4912(int32_t tenths) {
   const long raw = std::lround(331.92 + tenths / 8.15594160345812);
   return static_cast<uint16_t>(std::clamp(raw, 0L, 0xFFFFL));
 }
+// The 0x541A sensors' latched count: (raw - 51.784) x 160 / 21 tenths.
+uint16_t Count541A(int32_t tenths) {
+  const long raw = std::lround(51.784 + tenths * 21 / 160.0);
+  return static_cast<uint16_t>(std::clamp(raw, 0L, 0xFFFFL));
+}
+// The 0x900A sensor's latched count: raw / 0.12439 - 500 tenths.
+uint16_t Count900A(int32_t tenths) {
+  const long raw = std::lround((tenths + 500) * 0.12439);
+  return static_cast<uint16_t>(std::clamp(raw, 0L, 0xFFFFL));
+}
 
 // The Sony sensors' latches, written through the bridge: a write of `on`
 // to the sensor's register takes a reading.
@@ -41,29 +51,34 @@ struct BridgeLatch {
   uint8_t on;
   uint8_t bit;
 };
-constexpr uint8_t kLatch021D = 1, kLatch0788 = 2, kLatch078C = 4;
+constexpr uint8_t kLatch021D = 1, kLatch0788 = 2, kLatch078C = 4, kLatch0796 = 8;
 constexpr BridgeLatch kBridgeLatches[] = {
     {0x021D, 0x01, kLatch021D},  // the 287A, 250A and their kin: 1, then 0
     {0x0788, 0x31, kLatch0788},  // the 428A, 432A and 433A sensors: 0x31, then 0x30
     {0x078C, 0x31, kLatch078C},  // the 342A sensor
+    {0x0796, 0x01, kLatch0796},  // the 541A and 900A sensors: 1 (then 0)
 };
 
-// The board's copy of a latched count: its low byte and its high bits in
-// two board registers, as each board generation keeps them (the models'
-// six thermometer words name them).
+// The board's copy of a latched count, as each board generation keeps it
+// (the models' thermometer words name its registers): its low byte and its
+// high bits in two board registers, or (high 0) the whole count in one.
 struct BoardCopy {
   uint8_t latch;
   uint16_t low, high;
+  uint16_t (*count)(int32_t tenths);
 };
 constexpr BoardCopy kBoardCopies[] = {
-    {kLatch021D, 0x121E, 0x121F},  // the bridged I/O boards and the timed bridge's later boards
-    {kLatch021D, 0x111E, 0x111F},  // ITCMOS00390KMA's board
-    {kLatch021D, 0x321E, 0x321F},  // the timed bridge's earlier boards
-    {kLatch021D, 0x301E, 0x301F},  // the boards of sensortemp::k301E
-    {kLatch0788, 0x128A, 0x128B},  // the 74.25 MHz I/O-line boards
-    {kLatch0788, 0x3E8A, 0x3E8B},  // the boards of sensortemp::k3E8A
-    {kLatch0788, 0x428A, 0x428B},  // U3CMOS00500's board
-    {kLatch078C, 0x148E, 0x148F},  // U3CMOS31360's board
+    {kLatch021D, 0x121E, 0x121F, SonyCount},  // the bridged I/O boards and the timed bridge's later boards
+    {kLatch021D, 0x111E, 0x111F, SonyCount},  // ITCMOS00390KMA's board
+    {kLatch021D, 0x321E, 0x321F, SonyCount},  // the timed bridge's earlier boards
+    {kLatch021D, 0x301E, 0x301F, SonyCount},  // the boards of sensortemp::k301E
+    {kLatch0788, 0x128A, 0x128B, SonyCount},  // the 74.25 MHz I/O-line boards
+    {kLatch0788, 0x3E8A, 0x3E8B, SonyCount},  // the boards of sensortemp::k3E8A
+    {kLatch0788, 0x428A, 0x428B, SonyCount},  // U3CMOS00500's board
+    {kLatch078C, 0x148E, 0x148F, SonyCount},  // U3CMOS31360's board
+    {kLatch0796, 0x1294, 0, Count541A},       // latchedthermometer::kCount
+    {kLatch0796, 0x3E94, 0, Count541A},       // the 4496 sensor's board
+    {kLatch0796, 0x1454, 0, Count900A},       // the 900A sensor's board
 };
 // The FPGA's copy, where the latch was written through FPGA requests
 // (SCMOS00390KMA).
@@ -120,8 +135,9 @@ bool Marked(const Device& d, uint32_t at, const uint8_t* marker, size_t n) {
   return true;
 }
 
-// The byte of a count read from `reg`, whose count lies in `low` and `high`.
-uint16_t ByteOf(uint16_t count, uint16_t reg, uint16_t low) {
+// What `reg` holds of a count that lies in `low` and `high` (0: all in `low`).
+uint16_t PartOf(uint16_t count, uint16_t reg, uint16_t low, uint16_t high) {
+  if (!high) return count;
   return static_cast<uint16_t>(reg == low ? count & 0xFF : count >> 8);
 }
 
@@ -159,8 +175,8 @@ void ThermometerWritten(Device& d, uint8_t code, uint16_t reg, uint16_t value) {
 bool ThermometerRead(Device& d, uint16_t reg, uint16_t* value) {
   if (Held(d, reg)) return false;
   for (const BoardCopy& b : kBoardCopies) {
-    if (!(d.thermometer.latched & b.latch) || (reg != b.low && reg != b.high)) continue;
-    *value = ByteOf(SonyCount(d.thermometer.tenths), reg, b.low);
+    if (!(d.thermometer.latched & b.latch) || (reg != b.low && (!b.high || reg != b.high))) continue;
+    *value = PartOf(b.count(d.thermometer.tenths), reg, b.low, b.high);
     return true;
   }
   for (const CalibratedForm& f : kCalibrated) {
@@ -178,7 +194,7 @@ bool ThermometerRead(Device& d, uint16_t reg, uint16_t* value) {
     double offset = kScaledOffset;
     if (f.eepromOffset && Marked(d, kOffsetMarkerAt, kOffsetMarker, sizeof kOffsetMarker))
       offset -= static_cast<int16_t>(d.eeprom[kOffsetAt] << 8 | d.eeprom[kOffsetAt + 1]);
-    *value = ByteOf(ScaledCount(BoardTenths(d), kScaledScale, offset), reg, f.low);
+    *value = PartOf(ScaledCount(BoardTenths(d), kScaledScale, offset), reg, f.low, f.high);
     return true;
   }
   return false;

@@ -2,7 +2,7 @@
 // of each form its board reads it in, against the board's simulated
 // temperature: the Sony sensors' counts latched through the bridge and kept
 // in each board generation's copy (or the FPGA's, or the sensor's own
-// registers on the I2C master), the counts calibrated by the board's EEPROM
+// registers on the I2C master) in the sensors' conversions, the counts calibrated by the board's EEPROM
 // record, the two-byte scaled counts of the latchless boards, and the 4912 x
 // 3684 sensor's own count. Each reads within a degree of it, at the
 // surroundings' 25.0 degC and as a cooler the test runs moves the sensor.
@@ -37,6 +37,9 @@ constexpr FormCase kForms[] = {
     {"U3CMOS07040KPA", 0x1284, "sensor 0x0788 latched, the board's copy at 0x3E8A/0x3E8B"},
     {"U3CMOS00500KMA", 0x1264, "sensor 0x0788 latched, the board's copy at 0x428A/0x428B"},
     {"U3CMOS31360KMA", 0x122F, "sensor 0x078C latched, the board's copy at 0x148E/0x148F"},
+    {"ITCMOS24390KMA", 0x134D, "sensor 0x0796 latched, the board's count at 0x1294"},
+    {"ITCMOS20210KMA", 0x1351, "sensor 0x0796 latched, the board's count at 0x3E94"},
+    {"MTR3CMOS03150KPB", 0x1576, "sensor 0x0796 latched, the board's count at 0x1454"},
     {"ITCMOS04190KMB", 0x133B, "0x0810 through the EEPROM's record at 72", true},
     {"ITCMOS04190KMD", 0x149F, "0x1110 through the EEPROM's record at 92", true},
     {"MTR3CMOS01310KMB", 0x132D, "two bytes at 0x0988/0x0989, scaled"},
