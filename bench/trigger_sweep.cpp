@@ -29,32 +29,17 @@
 #include <vector>
 
 #include "nerilux.h"
-#include "support/tree_paths.h"
+#include "sweep_host.h"
 #include "vantrel_sim.h"
 
 namespace {
 
-template <typename Fn>
-Fn* Bind(void* module, const char* name) {
-  auto* fn = reinterpret_cast<Fn*>(dlsym(module, name));
-  if (!fn) {
-    std::fprintf(stderr, "missing %s\n", name);
-    std::exit(1);
-  }
-  return fn;
-}
+using sweephost::Bind;
 
-struct Api {
-  decltype(vsim_default_config)* defaultConfig;
-  decltype(vsim_add)* add;
-  decltype(vsim_unplug)* unplug;
+struct Api : sweephost::CommonApi {
   decltype(vsim_frame_times)* frameTimes;
   decltype(vsim_clock_advance)* advance;
-  decltype(vsim_clock_hold)* hold;
-  decltype(vsim_transcript)* transcript;
   const NxModel* const* (*allModels)();
-  HNerilux (*open)(const nx_wchar*);
-  void (*close)(HNerilux);
   HRESULT (*putOption)(HNerilux, uint32_t, int32_t);
   HRESULT (*putAutoExpo)(HNerilux, int32_t);
   HRESULT (*putExpoTime)(HNerilux, uint32_t);
@@ -66,7 +51,6 @@ struct Api {
   HRESULT (*pull)(HNerilux, void*, int32_t, uint32_t*, uint32_t*);
   HRESULT (*trigger)(HNerilux, uint16_t);
   HRESULT (*stop)(HNerilux);
-  const NxModel* (*model)(uint16_t, uint16_t);
 };
 
 struct Verdict {
@@ -155,18 +139,9 @@ struct Camera {
 
 Camera OpenForSweep(const Api& api, uint16_t product) {
   Camera cam;
-  VsimConfig c{};
-  api.defaultConfig(product, &c);
-  const int id = api.add(&c);
-  char text[80];
-  std::snprintf(text, sizeof text, "\\\\?\\usb#vid_0547&pid_%04x#sim%04d", product, id);
-  const std::string narrow(text);
-  const std::u16string wide(narrow.begin(), narrow.end());
-  const HNerilux h = api.open(reinterpret_cast<const nx_wchar*>(wide.c_str()));
-  if (!h) {
-    api.unplug(id);
-    return cam;
-  }
+  int id = 0;
+  const HNerilux h = api.OpenDefault(product, &id);
+  if (!h) return cam;
   uint32_t smallest = 0;
   int64_t area = INT64_MAX;
   const HRESULT count = api.resolutionNumber(h);
@@ -268,26 +243,14 @@ bool Sweep(const Api& api, uint16_t product, bool single, Verdict* v) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("VANTREL_SIM", "usb:0547:0001", 1);
-  setenv("VANTREL_SIM_CLOCK", "virtual", 1);
-  void* sim = dlopen(VANTREL_SIM_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
-  void* lib = dlopen(VANTREL_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
-  if (!sim || !lib) {
-    std::fprintf(stderr, "%s\n", dlerror());
-    return 1;
-  }
+  const sweephost::Modules modules = sweephost::Load();
+  void* const sim = modules.sim;
+  void* const lib = modules.lib;
   Api api{};
-  api.defaultConfig = Bind<decltype(vsim_default_config)>(sim, "vsim_default_config");
-  api.add = Bind<decltype(vsim_add)>(sim, "vsim_add");
-  api.unplug = Bind<decltype(vsim_unplug)>(sim, "vsim_unplug");
+  sweephost::BindCommon(modules, &api);
   api.frameTimes = Bind<decltype(vsim_frame_times)>(sim, "vsim_frame_times");
   api.advance = Bind<decltype(vsim_clock_advance)>(sim, "vsim_clock_advance");
-  api.hold = Bind<decltype(vsim_clock_hold)>(sim, "vsim_clock_hold");
-  api.transcript = Bind<decltype(vsim_transcript)>(sim, "vsim_transcript");
   api.allModels = Bind<const NxModel* const*()>(lib, "Nerilux_all_Model");
-  api.model = Bind<const NxModel*(uint16_t, uint16_t)>(lib, "Nerilux_get_Model");
-  api.open = Bind<HNerilux(const nx_wchar*)>(lib, "Nerilux_Open");
-  api.close = Bind<void(HNerilux)>(lib, "Nerilux_Close");
   api.putOption = Bind<HRESULT(HNerilux, uint32_t, int32_t)>(lib, "Nerilux_put_Option");
   api.putAutoExpo = Bind<HRESULT(HNerilux, int32_t)>(lib, "Nerilux_put_AutoExpoEnable");
   api.putExpoTime = Bind<HRESULT(HNerilux, uint32_t)>(lib, "Nerilux_put_ExpoTime");

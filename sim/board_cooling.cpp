@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "device.h"
+#include "thermometer.h"
 
 namespace vsim {
 namespace {
@@ -80,26 +81,33 @@ void CoolingBeforeWrite(Device& d, uint16_t reg) {
 }
 
 void CoolingSetByHand(Device& d, uint16_t reg) {
+  ThermometerSetByHand(d, reg);
   if (!Cooled(d)) return;
   const bool high = d.config.coolingEighthsHigh && reg == d.config.coolingEighthsHigh;
   if (reg == TemperatureRegister(d) || high) d.cooling.byHand |= kTemperatureByHand;
   if (IsDrive(d, reg)) d.cooling.byHand |= kDriveByHand;
 }
 
+int32_t BoardTenths(Device& d) {
+  if (!Cooled(d)) return kAmbient;
+  CoolingUpdate(d);
+  const bool asleep = d.config.coolingWakes && !TecPowered(d);
+  return asleep ? d.cooling.woken : d.cooling.tenths;
+}
+
 bool CoolingRead(Device& d, uint16_t reg, uint16_t* value) {
+  if (ThermometerRead(d, reg, value)) return true;
   if (!Cooled(d)) return false;
   const bool voltage = IsDrive(d, reg);
   const uint16_t eighthsHigh = d.config.coolingEighthsHigh;
   const bool high = eighthsHigh && reg == eighthsHigh;
   if (reg != TemperatureRegister(d) && !voltage && !high) return false;
   if (d.cooling.byHand & (voltage ? kDriveByHand : kTemperatureByHand)) return false;
-  CoolingUpdate(d);
+  const int32_t tenths = BoardTenths(d);
   if (voltage) {
     *value = TecDrive(d);
     return true;
   }
-  const bool asleep = d.config.coolingWakes && !TecPowered(d);
-  const int32_t tenths = asleep ? d.cooling.woken : d.cooling.tenths;
   if (eighthsHigh) {
     // Reading the low byte latches the count, so the high bits read after it
     // belong to the same reading even when the sensor moved in between.

@@ -31,15 +31,19 @@ struct CoolingState {
   int32_t latched = 250;  // the count latched by the last low-byte read
 };
 
-// True (and the register's value) when the camera's board is cooled and
-// `reg` its temperature register or its TEC's drive (lock held).
+// True (and the register's value) when `reg` is a register of the board's
+// temperature: a thermometer's count (thermometer.h), or, on a cooled
+// board, its temperature register or its TEC's drive (lock held).
 bool CoolingRead(Device& d, uint16_t reg, uint16_t* value);
+// The board's simulated temperature in tenths of a degree: the cooled
+// sensor's, brought up to date, else its surroundings' (lock held).
+int32_t BoardTenths(Device& d);
 // Brings the temperature up to date before a write changes the TEC's power
 // or target, the fan or the heater, so each stretch of time runs with the
 // settings it had.
 void CoolingBeforeWrite(Device& d, uint16_t reg);
-// A test sets `reg` by hand: a temperature or drive register then reads as
-// it was set (lock held).
+// A test sets `reg` by hand: a temperature, thermometer or drive register
+// then reads as it was set (lock held).
 void CoolingSetByHand(Device& d, uint16_t reg);
 
 }  // namespace vsim

@@ -451,6 +451,7 @@ void WriteRegister(Device& d, uint8_t code, uint16_t reg, uint16_t value, int32_
   SensorWrite(d, reg, value);
   SensorWordWritten(d, reg, value);
   SensorVariableWritten(d, reg, value);
+  ThermometerWritten(d, code, reg, value);
   VsimRecord r{};
   r.kind = VSIM_RECORD_REGISTER;
   r.request = code;

@@ -18,6 +18,7 @@
 #include "gps.h"
 #include "host/usb_backend.h"
 #include "sensor_times.h"
+#include "thermometer.h"
 #include "vantrel_sim.h"
 
 namespace vsim {
@@ -200,8 +201,9 @@ struct Device {
   CcdState ccd;
   // A mosaic's sensors' own registers, kMosaicSensorBytes a sensor (mosaic.cpp).
   std::vector<uint8_t> mosaicSensors;
-  uint32_t hdrPairFrames = 0;  // frames of pairs sent since the pairs began
-  CoolingState cooling;        // the cooled boards' sensor temperature
+  uint32_t hdrPairFrames = 0;    // frames of pairs sent since the pairs began
+  CoolingState cooling;          // the cooled boards' sensor temperature
+  ThermometerState thermometer;  // the reading its thermometer's latch took
   LinkTraining training;
   std::vector<std::pair<uint32_t, uint32_t>> bands;  // the row bands written: first row from the far row, rows
   HalfRowFrame halfRow;

@@ -122,6 +122,14 @@ int vsim_register(int id, uint16_t reg, uint16_t* value) {
   return 1;
 }
 
+int vsim_board_temperature(int id, int16_t* tenths) {
+  Device* d = vsim::FindDevice(id);
+  if (!d || !tenths) return 0;
+  std::lock_guard<std::mutex> lock(d->mutex);
+  *tenths = static_cast<int16_t>(vsim::BoardTenths(*d));
+  return 1;
+}
+
 int vsim_mosaic_register(int id, uint32_t sensor, uint16_t reg, uint8_t* value) {
   Device* d = vsim::FindDevice(id);
   if (!d || !value || reg >= vsim::kMosaicSensorBytes) return 0;

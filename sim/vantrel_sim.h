@@ -961,6 +961,11 @@ VSIM_API uint32_t vsim_transcript(int id, VsimRecord* out, uint32_t max);
 VSIM_API void vsim_clear_transcript(int id);
 
 VSIM_API int vsim_register(int id, uint16_t reg, uint16_t* value);
+/* The board's simulated temperature in tenths of a degree: the cooled
+   sensor's (the thermal model, coolingRegisters), else the surroundings'
+   25.0 degC. The thermometers' registers hold the counts that each model's
+   conversion turns into it. 0 when there is no such device. */
+VSIM_API int vsim_board_temperature(int id, int16_t* tenths);
 /* The register `reg` (the sensor's own address) of sensor `sensor` of a
    mosaic; 0 when the device has no such sensor. */
 VSIM_API int vsim_mosaic_register(int id, uint32_t sensor, uint16_t reg, uint8_t* value);

@@ -1,0 +1,130 @@
+// The temperature a host reads through Nerilux_get_Temperature on one model
+// of each form its board reads it in, against the board's simulated
+// temperature: the Sony sensors' counts latched through the bridge and kept
+// in each board generation's copy (or the FPGA's, or the sensor's own
+// registers on the I2C master) in the sensors' conversions, the counts calibrated by the board's EEPROM
+// record, the two-byte scaled counts of the latchless boards, and the 4912 x
+// 3684 sensor's own count. Each reads within a degree of it, at the
+// surroundings' 25.0 degC and as a cooler the test runs moves the sensor.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ostream>
+
+#include "models_stream/sim_models.h"
+
+namespace vantrel::test {
+namespace temperature_forms_test {
+
+struct FormCase {
+  const char* name;
+  uint16_t product;
+  const char* form;
+  // The board reads its calibration record at the start: the camera is
+  // started before its temperature is read.
+  bool started = false;
+};
+
+// clang-format off
+constexpr FormCase kForms[] = {
+    {"U3CMOS03150KMA", 0x10C8, "sensor 0x021D latched, the board's copy at 0x121E/0x121F"},
+    {"ITCMOS00390KMA", 0x13C8, "sensor 0x021D latched, the board's copy at 0x111E/0x111F"},
+    {"E3CMOS00390KMB", 0x116E, "sensor 0x021D latched, the board's copy at 0x321E/0x321F"},
+    {"ITCMOS00390KMC", 0x1384, "sensor 0x021D latched, the board's copy at 0x301E/0x301F"},
+    {"SCMOS00390KMA", 0x1541, "sensor 0x021D latched by FPGA writes, the FPGA's copy at 0x821E/0x821F"},
+    {"E3CMOS00390KPC", 0x1176, "the sensor's 0x301D latched on the I2C master, its count at 0x301E/0x301F"},
+    {"MTR3CMOS02000KMA", 0x10C6, "sensor 0x0788 latched, the board's copy at 0x128A/0x128B"},
+    {"U3CMOS07040KPA", 0x1284, "sensor 0x0788 latched, the board's copy at 0x3E8A/0x3E8B"},
+    {"U3CMOS00500KMA", 0x1264, "sensor 0x0788 latched, the board's copy at 0x428A/0x428B"},
+    {"U3CMOS31360KMA", 0x122F, "sensor 0x078C latched, the board's copy at 0x148E/0x148F"},
+    {"ITCMOS24390KMA", 0x134D, "sensor 0x0796 latched, the board's count at 0x1294"},
+    {"ITCMOS20210KMA", 0x1351, "sensor 0x0796 latched, the board's count at 0x3E94"},
+    {"MTR3CMOS03150KPB", 0x1576, "sensor 0x0796 latched, the board's count at 0x1454"},
+    {"ITCMOS04190KMB", 0x133B, "0x0810 through the EEPROM's record at 72", true},
+    {"ITCMOS04190KMD", 0x149F, "0x1110 through the EEPROM's record at 92", true},
+    {"MTR3CMOS01310KMB", 0x132D, "two bytes at 0x0988/0x0989, scaled"},
+    {"MTR3CMOS01310KMA", 0x155C, "two bytes at 0x1388/0x1389, scaled"},
+    {"U3CMOS18100KPA", 0x1142, "the sensor's 0x30B4 latched, its count at 0x30B2"},
+};
+// clang-format on
+
+void PrintTo(const FormCase& c, std::ostream* os) { *os << c.name; }
+
+// A cooler the test runs on a board that has none of its own: the thermal
+// model's temperature, power and target registers in a part of the board's
+// map no model of these uses.
+constexpr uint16_t kCoolerTemperature = 0xD0F0, kCoolerPower = 0xD0F1, kCoolerTarget = 0xD0F2;
+
+class Forms : public SimModels<FormCase, true> {
+ protected:
+  void SetUp() override {
+    SimModels::SetUp();
+    if (HasFatalFailure()) return;
+    S<decltype(vsim_clock_hold)>("vsim_clock_hold")(1);
+  }
+  void TearDown() override {
+    if (h_) L<void(HNerilux)>("Nerilux_Close")(h_);
+    if (sim_) S<decltype(vsim_clock_hold)>("vsim_clock_hold")(0);
+    SimModels::TearDown();
+  }
+  void OpenForm(bool cooler) {
+    VsimConfig c{};
+    S<decltype(vsim_default_config)>("vsim_default_config")(GetParam().product, &c);
+    if (cooler) {
+      c.coolingRegisters[0] = kCoolerTemperature;
+      c.coolingRegisters[1] = kCoolerPower;
+      c.coolingRegisters[2] = kCoolerTarget;
+    }
+    h_ = OpenWith(GetParam().product, c);
+    ASSERT_NE(nullptr, h_);
+    if (GetParam().started) {
+      StartExposed(h_, 10000);
+      ASSERT_EQ(S_OK, L<HRESULT(HNerilux)>("Nerilux_Stop")(h_));
+    }
+  }
+  int16_t Simulated() {
+    int16_t tenths = 0;
+    EXPECT_EQ(1, S<decltype(vsim_board_temperature)>("vsim_board_temperature")(id_, &tenths));
+    return tenths;
+  }
+  // The reading through the export, within a degree of the simulated one.
+  void ExpectReadsTheBoard() {
+    int16_t tenths = 1001;
+    ASSERT_EQ(S_OK, L<HRESULT(HNerilux, int16_t*)>("Nerilux_get_Temperature")(h_, &tenths)) << GetParam().form;
+    EXPECT_LE(std::abs(tenths - Simulated()), 10) << GetParam().form << ": read " << tenths;
+  }
+
+  HNerilux h_ = nullptr;
+};
+
+TEST_P(Forms, ReadsTheSurroundingsTemperature) {
+  OpenForm(false);
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(250, Simulated());
+  ExpectReadsTheBoard();
+}
+
+// The TEC pulls the sensor to -10.0 degC at a degree a second of the
+// simulator's clock: read on the way and once it is there.
+TEST_P(Forms, FollowsTheSensorAsACoolerMovesIt) {
+  OpenForm(true);
+  if (HasFatalFailure()) return;
+  ASSERT_EQ(250, Simulated());  // brought up to date before the switch
+  auto set = S<decltype(vsim_set_register)>("vsim_set_register");
+  ASSERT_EQ(1, set(id_, kCoolerTarget, static_cast<uint16_t>(-100)));
+  ASSERT_EQ(1, set(id_, kCoolerPower, 1));
+  auto advance = S<decltype(vsim_clock_advance)>("vsim_clock_advance");
+  advance(15000);
+  const int16_t halfway = Simulated();
+  EXPECT_NEAR(100, halfway, 10);
+  ExpectReadsTheBoard();
+  advance(30000);
+  EXPECT_EQ(-100, Simulated());
+  ExpectReadsTheBoard();
+}
+
+INSTANTIATE_TEST_SUITE_P(Temperature, Forms, ::testing::ValuesIn(kForms),
+                         [](const ::testing::TestParamInfo<FormCase>& info) { return std::string(info.param.name); });
+
+}  // namespace temperature_forms_test
+}  // namespace vantrel::test
