@@ -77,7 +77,7 @@ step "ASan tests"
 # The tests that run threads again under ThreadSanitizer: their programs'
 # cases, picked by label, in batches of a suite as under ASan.
 tsan_tests=(usb_host_sim_test exposure_host_test usb_e2e_test cpu_policy_test pipeline_core_test pipeline_demosaic_test pipeline_stage_order_test frame_buffer_test frame_events_test stream_host_test stream_cycles_test pull_test settings_geometry_test pl_processing_stream_test options_a_host_test settings_more_host_test settings_reentry_host_test frame_work_test gige_net_test gige_stream_test gige_stream_faults_test gige_camera_test devio_host_test models_sony_test models_ccd_test models_ccd_library_test models_sony_bulk_test mirovex_stitch_test af_lens_test gentl_producer_test gentl_camera_test models_io_test pcie_test models_group2_test models_group3_test models_group4_test models_group5_test models_group6_test models_group7_test models_group8_test models_group9_test models_group10_test models_group11_test models_group12_test models_group13_test models_group14_test models_group15_test models_group16_test models_group17_test models_group18_test models_group19_test models_group20_test models_group21_test models_pacing_test models_frame_count_test sim_faults_test guide_threads_test palvo_video_writer_test
-  gige_stream_alloc_test pcie_alloc_test gentl_alloc_test
+  gige_stream_alloc_test pcie_alloc_test gentl_alloc_test sim_temperature_test
   mirovex_uvc_camera_test mirovex_second_library_panels_test)
 cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTREL_TSAN=ON -DVANTREL_BENCH=ON $batch
 cmake --build build/tsan -j "$jobs"
