@@ -199,15 +199,18 @@ bool BoardIspToneBlock(Device& d, uint16_t index, const uint8_t* data, uint32_t 
   return true;
 }
 
+bool BoardIspTakes(const Device& d, const VsimConfig& c) {
+  return InUse(d) && !c.mono && !c.packed12 && !c.uyvy && !c.msbSamples && c.bytesPerPixel >= 1 && c.bytesPerPixel <= 3;
+}
+
 void BoardIspFrame(const Device& d, const VsimConfig& c, const SceneWindow& scene, uint8_t* samples, uint32_t length) {
-  if (!InUse(d) || c.mono || c.packed12 || c.uyvy || c.msbSamples) return;
+  if (!BoardIspTakes(d, c)) return;
   const BoardIsp& isp = d.isp;
   const Response response = ResponseOf(c);
   bool unity = true;
   for (int k = 0; k < 3; ++k) unity = unity && uint64_t{isp.gains[k]} * response.permille[k] == kUnityGain * 1000u;
   if (unity && IdentityMatrix(isp.matrix) && !WholeTable(isp.tone)) return;
   const uint32_t bytes = c.bytesPerPixel == 3 ? 1 : c.bytesPerPixel;
-  if (bytes != 1 && bytes != 2) return;
   const size_t need = size_t{c.width} * c.height * c.bytesPerPixel;
   if (need > length) return;
   const uint32_t full = (1u << (bytes == 2 ? c.bitDepth : 8)) - 1;

@@ -135,9 +135,9 @@ void IspStatisticsFrame(const Device& d, const VsimConfig& c, const SceneWindow&
   const uint32_t free = std::min<uint32_t>(TrailerFieldsStart(c), c.trailerBytes);
   if (free < kAeSums + 3 * kSumBytes) return;
   const FrameView view(c, scene, samples);
-  // The sensor's colour response, which the processor takes with its gains,
-  // and the native depth.
-  const Response response = d.config.boardProcessor && !c.mono ? ResponseOf(c) : Response{};
+  // The sensor's colour response, which the processor takes with its gains
+  // on the frames it takes, and the native depth.
+  const Response response = BoardIspTakes(d, c) ? ResponseOf(c) : Response{};
   const double scale = std::ldexp(1.0, int(row->sumsDepth) - int(view.Depth()));
   uint8_t* trailer = samples + pixelBytes;
   const auto put = [&](uint32_t at, const Rect& r) {
