@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <exception>
 #include <utility>
 
 #include "device.h"
@@ -291,6 +292,18 @@ uint32_t NextPiece(Device& d, uint8_t* out, uint32_t length) {
   return n;
 }
 
+// A frame the board found no memory for: it is dropped, and the read
+// fails as every read of a device that stopped does; the next read begins
+// a frame afresh, so a board whose memory is back streams again.
+void DropFrame(Device& d, std::unique_lock<std::mutex>& lock, const PendingRead& read) {
+  d.frame = std::vector<uint8_t>();
+  d.sentFrame = std::vector<uint8_t>();
+  d.halfRow = {};
+  d.zeroLengthDue = false;
+  d.sent = 0;
+  Complete(d, lock, read, kErrorGenFailure, 0);
+}
+
 void Answer(Device& d, std::unique_lock<std::mutex>& lock, const PendingRead& read) {
   if (!d.present) return Complete(d, lock, read, kErrorGenFailure, 0);
   if (d.faults.timeoutCount > 0) {
@@ -302,7 +315,14 @@ void Answer(Device& d, std::unique_lock<std::mutex>& lock, const PendingRead& re
     d.faults.goneInReset = true;
     return Complete(d, lock, read, kErrorGenFailure, 0);
   }
-  uint32_t n = NextPiece(d, read.buffer, read.length);
+  uint32_t n = 0;
+  // The device's thread ends no host: what its frame cannot be built for
+  // (its memory, at the largest sensors) is a fault of the device.
+  try {
+    n = NextPiece(d, read.buffer, read.length);
+  } catch (const std::exception&) {
+    return DropFrame(d, lock, read);
+  }
   if (n > 0 && d.faults.shortCount > 0) {
     --d.faults.shortCount;
     n -= std::min(n, d.faults.shortBy);
