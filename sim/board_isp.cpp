@@ -12,6 +12,8 @@
 #include <cstring>
 #include <vector>
 
+#include "board_isp.h"
+
 #include "catalogue_light.h"
 #include "device.h"
 
@@ -42,16 +44,6 @@ bool WholeTable(const std::vector<uint16_t>& tone) {
   return n >= kToneBlockEntries && (n & (n - 1)) == 0;
 }
 
-// The colour (0 red, 1 green, 2 blue) of the sample at scene (x, y), as the
-// scene draws it (stream.cpp's Sample): the chart in the model's mosaic, the
-// other scenes RGGB.
-int ChannelAt(const VsimConfig& c, uint32_t x, uint32_t y) {
-  const uint32_t m = c.scene == VSIM_SCENE_CHART ? uint32_t(c.chartMosaic) : uint32_t(VSIM_MOSAIC_RGGB);
-  const uint32_t mx = x + (m == VSIM_MOSAIC_BGGR || m == VSIM_MOSAIC_GRBG ? 1 : 0);
-  const uint32_t my = y + (m == VSIM_MOSAIC_GBRG || m == VSIM_MOSAIC_BGGR ? 1 : 0);
-  return (my % 2) + (mx % 2) == 1 ? 1 : int(my % 2) * 2;
-}
-
 // The frame's samples, read and written in place.
 struct Samples {
   uint8_t* data;
@@ -80,22 +72,6 @@ struct Stages {
     return toned.empty() ? c : toned[c];
   }
 };
-
-// The sensor's response to red, green and blue on the chart, per mille, as
-// profiles.cpp gives it to the models the library balances: the least
-// default gain over each channel's; 1000 each elsewhere.
-struct Response {
-  uint32_t permille[3] = {1000, 1000, 1000};
-};
-Response ResponseOf(const VsimConfig& c) {
-  Response r;
-  const CatalogueLight* row = c.scene == VSIM_SCENE_CHART ? FindCatalogueLight(c.product) : nullptr;
-  if (!row) return r;
-  const uint32_t least = std::min({row->wbGain[0], row->wbGain[1], row->wbGain[2]});
-  for (int k = 0; k < 3; ++k)
-    if (least && row->wbGain[k] > least) r.permille[k] = 1000u * least / row->wbGain[k];
-  return r;
-}
 
 Stages MakeStages(const BoardIsp& isp, const Response& response, uint32_t full) {
   Stages s{};
@@ -178,6 +154,23 @@ void MosaicFrame(const Stages& s, const Samples& p, const VsimConfig& c, const S
 
 }  // namespace
 
+int ChannelAt(const VsimConfig& c, uint32_t x, uint32_t y) {
+  const uint32_t m = c.scene == VSIM_SCENE_CHART ? uint32_t(c.chartMosaic) : uint32_t(VSIM_MOSAIC_RGGB);
+  const uint32_t mx = x + (m == VSIM_MOSAIC_BGGR || m == VSIM_MOSAIC_GRBG ? 1 : 0);
+  const uint32_t my = y + (m == VSIM_MOSAIC_GBRG || m == VSIM_MOSAIC_BGGR ? 1 : 0);
+  return (my % 2) + (mx % 2) == 1 ? 1 : int(my % 2) * 2;
+}
+
+Response ResponseOf(const VsimConfig& c) {
+  Response r;
+  const CatalogueLight* row = c.scene == VSIM_SCENE_CHART ? FindCatalogueLight(c.product) : nullptr;
+  if (!row) return r;
+  const uint32_t least = std::min({row->wbGain[0], row->wbGain[1], row->wbGain[2]});
+  for (int k = 0; k < 3; ++k)
+    if (least && row->wbGain[k] > least) r.permille[k] = 1000u * least / row->wbGain[k];
+  return r;
+}
+
 void BoardIspWritten(Device& d, uint16_t reg, uint16_t value) {
   if (!d.config.boardProcessor) return;
   for (int k = 0; k < 3; ++k)
@@ -212,15 +205,18 @@ bool BoardIspToneBlock(Device& d, uint16_t index, const uint8_t* data, uint32_t 
   return true;
 }
 
+bool BoardIspTakes(const Device& d, const VsimConfig& c) {
+  return InUse(d) && !c.mono && !c.packed12 && !c.uyvy && !c.msbSamples && c.bytesPerPixel >= 1 && c.bytesPerPixel <= 3;
+}
+
 void BoardIspFrame(const Device& d, const VsimConfig& c, const SceneWindow& scene, uint8_t* samples, uint32_t length) {
-  if (!InUse(d) || c.mono || c.packed12 || c.uyvy || c.msbSamples) return;
+  if (!BoardIspTakes(d, c)) return;
   const BoardIsp& isp = d.isp;
   const Response response = ResponseOf(c);
   bool unity = true;
   for (int k = 0; k < 3; ++k) unity = unity && uint64_t{isp.gains[k]} * response.permille[k] == kUnityGain * 1000u;
   if (unity && IdentityMatrix(isp.matrix) && !WholeTable(isp.tone)) return;
   const uint32_t bytes = c.bytesPerPixel == 3 ? 1 : c.bytesPerPixel;
-  if (bytes != 1 && bytes != 2) return;
   const size_t need = size_t{c.width} * c.height * c.bytesPerPixel;
   if (need > length) return;
   const uint32_t full = (1u << (bytes == 2 ? c.bitDepth : 8)) - 1;

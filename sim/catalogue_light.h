@@ -16,6 +16,8 @@ struct CatalogueLight {
   bool mono;
   uint32_t expoDefUs;
   uint16_t gainDefPercent;
+  bool sums;          // the board appends its statistics' sums to each frame
+  uint8_t sumsDepth;  // the depth in bits its sums count in (the model's native one)
 };
 
 // The row of the catalogue with this product identifier, or none.

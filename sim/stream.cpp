@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <exception>
 #include <utility>
 
 #include "device.h"
 #include "host/overlapped.h"
+#include "isp_statistics.h"
 
 namespace vsim {
 namespace {
@@ -239,9 +241,11 @@ uint32_t NextPiece(Device& d, uint8_t* out, uint32_t length) {
       const SceneWindow scene = FrameWindow(d, geometry);
       RenderFrame(geometry, scene, d.frameNumber++, d.frame.data(), static_cast<uint32_t>(d.frame.size()),
                   ProgrammedLines(d), ProgrammedGain(d));
-      BoardIspFrame(d, geometry, scene, d.frame.data() + MarkerBytes(geometry),
-                    static_cast<uint32_t>(d.frame.size()) -
-                        std::min<uint32_t>(static_cast<uint32_t>(d.frame.size()), 2 * MarkerBytes(geometry)));
+      uint8_t* samples = d.frame.data() + MarkerBytes(geometry);
+      const uint32_t sampleBytes = static_cast<uint32_t>(d.frame.size()) -
+                                   std::min<uint32_t>(static_cast<uint32_t>(d.frame.size()), 2 * MarkerBytes(geometry));
+      IspStatisticsFrame(d, geometry, scene, samples, sampleBytes);
+      BoardIspFrame(d, geometry, scene, samples, sampleBytes);
       MaskRegions(d, geometry, d.frame.data() + MarkerBytes(geometry), static_cast<uint32_t>(d.frame.size()));
       MaskRowBands(d, geometry, d.frame.data() + MarkerBytes(geometry), static_cast<uint32_t>(d.frame.size()));
       if (d.faults.markerCount > 0 && MarkerBytes(geometry)) {
@@ -288,6 +292,18 @@ uint32_t NextPiece(Device& d, uint8_t* out, uint32_t length) {
   return n;
 }
 
+// A frame the board found no memory for: it is dropped, and the read
+// fails as every read of a device that stopped does; the next read begins
+// a frame afresh, so a board whose memory is back streams again.
+void DropFrame(Device& d, std::unique_lock<std::mutex>& lock, const PendingRead& read) {
+  d.frame = std::vector<uint8_t>();
+  d.sentFrame = std::vector<uint8_t>();
+  d.halfRow = {};
+  d.zeroLengthDue = false;
+  d.sent = 0;
+  Complete(d, lock, read, kErrorGenFailure, 0);
+}
+
 void Answer(Device& d, std::unique_lock<std::mutex>& lock, const PendingRead& read) {
   if (!d.present) return Complete(d, lock, read, kErrorGenFailure, 0);
   if (d.faults.timeoutCount > 0) {
@@ -299,7 +315,14 @@ void Answer(Device& d, std::unique_lock<std::mutex>& lock, const PendingRead& re
     d.faults.goneInReset = true;
     return Complete(d, lock, read, kErrorGenFailure, 0);
   }
-  uint32_t n = NextPiece(d, read.buffer, read.length);
+  uint32_t n = 0;
+  // The device's thread ends no host: what its frame cannot be built for
+  // (its memory, at the largest sensors) is a fault of the device.
+  try {
+    n = NextPiece(d, read.buffer, read.length);
+  } catch (const std::exception&) {
+    return DropFrame(d, lock, read);
+  }
   if (n > 0 && d.faults.shortCount > 0) {
     --d.faults.shortCount;
     n -= std::min(n, d.faults.shortBy);
@@ -550,6 +573,25 @@ void RenderFrame(const VsimConfig& c, const SceneWindow& scene, uint32_t number,
   }
   if (c.gpsWord && c.trailerBytes == kGpsTrailerBytes) PutGpsBlock(out + total - kGpsBlockBytes, number);
   if (c.trailerFirstByte && c.trailerBytes && total >= c.trailerBytes) out[total - c.trailerBytes] = c.trailerFirstByte;
+}
+
+uint32_t TrailerFieldsStart(const VsimConfig& c) {
+  uint32_t start = c.trailerFirstByte || c.longReadoutRegister ? 0 : c.trailerBytes;
+  const auto field = [&](uint32_t back) {
+    if (back && back <= c.trailerBytes) start = std::min(start, c.trailerBytes - back);
+  };
+  const auto form = [&](const TrailerForm& t) {
+    if (t.size != c.trailerBytes) return;
+    field(c.trailerNumberBack ? c.trailerNumberBack : t.frameNumberBack);
+    field(t.ticksBack);
+  };
+  for (const TrailerForm& t : kTrailers) form(t);
+  if (c.shortTrailerCounted)
+    for (const TrailerForm& t : kShortTrailers) form(t);
+  if (c.trailerBytes == kFocusTrailerBytes) field(20);
+  if (c.focusShortTrailer && c.trailerBytes == kShortFocusTrailerBytes) field(36);
+  if (c.gpsWord && c.trailerBytes == kGpsTrailerBytes) field(kGpsBlockBytes);
+  return start;
 }
 
 uint32_t QueueRead(Device& d, const PendingRead& read) {

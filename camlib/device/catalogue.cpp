@@ -33,18 +33,7 @@ void ModelSlot::Finish(bool highBitDevice) {
     if (!(flags & f::kNetwork) && blockSize == 0)
       blockSize = (flags & f::kUsb3) && maxWidth >= 1024 ? 0x80000u : 0x40000u;
     // 4. Native sample depth.
-    if (highBitDevice || (flags & f::kRaw16))
-      bitdepth = 16;
-    else if (flags & f::kRaw14)
-      bitdepth = 14;
-    else if (flags & (f::kRaw12 | f::kGmcy12 | f::kRaw12Pack))
-      bitdepth = 12;
-    else if (flags & f::kRaw11)
-      bitdepth = 11;
-    else if (flags & (f::kRaw10 | f::kRaw10Pack))
-      bitdepth = 10;
-    else
-      bitdepth = 8;
+    bitdepth = NativeSampleDepth(flags, highBitDevice);
   }
 
   // 5. Derived flag bits.

@@ -177,6 +177,19 @@ struct ModelSlot {
   bool HasPid(uint16_t id) const { return id != 0 && (pid[0] == id || pid[1] == id || pid[2] == id); }
 };
 
+// The native sample depth in bits of a model of these flags: 16 for a
+// device with a deeper format than its flags name, else its deepest raw
+// format's (8 when it has none). The simulator reads it too.
+constexpr uint8_t NativeSampleDepth(uint64_t flags, bool highBitDevice) {
+  namespace f = modelflag;
+  if (highBitDevice || (flags & f::kRaw16)) return 16;
+  if (flags & f::kRaw14) return 14;
+  if (flags & (f::kRaw12 | f::kGmcy12 | f::kRaw12Pack)) return 12;
+  if (flags & f::kRaw11) return 11;
+  if (flags & (f::kRaw10 | f::kRaw10Pack)) return 10;
+  return 8;
+}
+
 static_assert(sizeof(void*) != 8 || sizeof(ModelSlot) == 584, "ModelSlot is 584 bytes on 64-bit hosts");
 
 // A row with every field zero except the identity colour matrix; the start of

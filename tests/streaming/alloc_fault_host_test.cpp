@@ -5,8 +5,11 @@
 // the next start streams again. This program replaces the allocator for
 // the whole process, libraries included, so it is a program of its own.
 // Only allocations that the library's own code makes are refused: the
-// simulator stands in for the camera, whose memory is not the host's.
+// simulator stands in for the camera, whose memory is not the host's,
+// except in the case of a simulated camera short of memory itself, whose
+// allocations alone are refused there.
 #include <dlfcn.h>
+#include <execinfo.h>
 
 #include <atomic>
 #include <cstddef>
@@ -17,17 +20,38 @@
 namespace {
 
 // Allocations of this many bytes or more by code of the module loaded at
-// g_refusingModule fail while g_refuseFrom is not zero.
+// g_refusingModule fail while g_refuseFrom is not zero. With g_refusingSim
+// the module is the simulator's, and an allocation is its own when its code
+// is nearer on the stack than the library's: the simulator's vectors may
+// run code of another module's copy of their template.
 std::atomic<size_t> g_refuseFrom{0};
 std::atomic<const void*> g_refusingModule{nullptr};
+std::atomic<const void*> g_libraryModule{nullptr};
+std::atomic<bool> g_refusingSim{false};
+
+const void* ModuleAt(const void* address) {
+  Dl_info info{};
+  return dladdr(address, &info) ? info.dli_fbase : nullptr;
+}
+
+bool SimNearest() {
+  void* frames[24];
+  const int n = backtrace(frames, 24);
+  for (int i = 0; i < n; ++i) {
+    const void* module = ModuleAt(frames[i]);
+    if (module == g_refusingModule.load()) return true;
+    if (module == g_libraryModule.load()) return false;
+  }
+  return false;
+}
 
 }  // namespace
 
 bool vantrel::test::Refuses(std::size_t size, const void* caller) noexcept {
   const size_t refuse = g_refuseFrom.load(std::memory_order_relaxed);
   if (!refuse || size < refuse) return false;
-  Dl_info info{};
-  return dladdr(caller, &info) != 0 && info.dli_fbase == g_refusingModule.load();
+  if (g_refusingSim.load()) return SimNearest();
+  return ModuleAt(caller) == g_refusingModule.load();
 }
 
 namespace vantrel::test {
@@ -45,10 +69,7 @@ struct ShortOfMemory {
 };
 
 // The module that holds `fn`.
-const void* ModuleOf(void* fn) {
-  Dl_info info{};
-  return dladdr(fn, &info) ? info.dli_fbase : nullptr;
-}
+const void* ModuleOf(void* fn) { return ModuleAt(fn); }
 
 class AllocFault : public StreamHost {
  protected:
@@ -64,6 +85,7 @@ class AllocFault : public StreamHost {
   }
   void TearDown() override {
     g_refuseFrom = 0;
+    g_refusingSim = false;
     StreamHost::TearDown();
   }
   HRESULT Start(HNerilux h, Recorder& rec) { return startV4_(h, &Recorder::OnV4, &rec, &Recorder::OnEvent, &rec); }
@@ -167,6 +189,33 @@ TEST_F(AllocFault, ResolutionChangeShortOfMemory) {
   {
     ShortOfMemory short_(16 * 1024);
     EXPECT_EQ(putESize_(h, 1), kOutOfMemory);
+  }
+  StartsAgain(h);
+}
+
+// The simulated camera short of memory for its frames (as the largest
+// sensors' frames may find it): it fails the frame's reads as a device that
+// stopped does, so the stream ends on the library's event of a camera gone
+// and the host lives; with its memory back the next start streams.
+TEST_F(AllocFault, SimulatedCameraShortOfMemoryStops) {
+  HNerilux h = OpenNew(nullptr, false, kUcmos01200kpa);
+  ASSERT_NE(h, nullptr);
+  CloseAtExit closer{close_, h};
+  const size_t frame = FramePixels(h);
+  {
+    g_libraryModule = g_refusingModule.load();
+    g_refusingModule = ModuleOf(reinterpret_cast<void*>(add_));
+    ASSERT_NE(g_refusingModule.load(), nullptr);
+    void* first[1];
+    backtrace(first, 1);  // loads the unwinder before any allocation is refused
+    g_refusingSim = true;
+    ShortOfMemory short_(frame / 2);
+    Recorder rec;
+    rec.handle = h;
+    ASSERT_EQ(Start(h, rec), S_OK);
+    EXPECT_TRUE(rec.WaitFor([](Recorder& r) { return r.Saw(kEventError) || r.Saw(kEventRemoved); }));
+    EXPECT_EQ(rec.Frames(), 0u);
+    EXPECT_EQ(stop_(h), S_OK);
   }
   StartsAgain(h);
 }

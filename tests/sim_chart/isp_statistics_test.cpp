@@ -1,0 +1,257 @@
+// The sums a board with the image processor, or a board of a packed raw
+// format, sends behind each frame's pixels, as a host uses them through the
+// library: its automatic exposure meters the live chart by them, and its
+// one-push white balance measures the neutral patches by them. Without the
+// sums the exposure runs to its maximum time and gain, and the one-push
+// finds nothing to balance.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "models_stream/sim_models.h"
+
+namespace vantrel::test {
+namespace isp_statistics_test {
+
+// How the case streams beyond the model's smallest resolution and 8-bit
+// frames.
+enum class Form { kPlain, kDeep, kPacked, kRgb, kRoi };
+
+struct SumsCase {
+  const char* name;
+  uint16_t product;
+  Form form;
+};
+
+// A board of each kind that sends the sums, each trailer form among them.
+constexpr SumsCase kExposureCases[] = {
+    {"MTR3CMOS02070KPA", 0x15DF, Form::kPlain},          // the processor's mosaic, a 68-byte trailer
+    {"MTR3CMOS02070KPA_Roi", 0x15DF, Form::kRoi},        // the same in a region of interest
+    {"ATR3CMOS08290KPC", 0x1310, Form::kPlain},          // the cooled 3840 x 2160 board
+    {"MTR3CMOS01230KPA_Deep", 0x158C, Form::kDeep},      // 12-bit samples
+    {"U3CMOS02070KPA", 0x120D, Form::kPlain},            // a 52-byte trailer
+    {"E3ISPM19660KPA", 0x1501, Form::kPlain},            // a 60-byte trailer, its frame number 20 bytes back
+    {"MTR3CMOS01760KPA_Rgb", 0x1567, Form::kRgb},        // the processor's RGB pixels
+    {"MTR3CMOS05010KPA_Packed", 0x153D, Form::kPacked},  // the processor with packed 12-bit samples
+    {"ITCMOS08290KMA", 0x1519, Form::kPlain},            // a monochrome processor
+    {"ATR3SWIR00080KMA_Packed", 0x15AA, Form::kPacked},  // packed 12-bit samples, no processor
+};
+
+// The colour boards whose trailer holds the white balance's sums, in the
+// forms whose colour the simulated processor balances.
+constexpr SumsCase kBalanceCases[] = {
+    {"MTR3CMOS02070KPA", 0x15DF, Form::kPlain}, {"MTR3CMOS02070KPA_Roi", 0x15DF, Form::kRoi},
+    {"ATR3CMOS08290KPC", 0x1310, Form::kPlain}, {"MTR3CMOS01230KPA_Deep", 0x158C, Form::kDeep},
+    {"U3CMOS02070KPA", 0x120D, Form::kPlain},
+};
+
+struct Events {
+  std::mutex mutex;
+  uint32_t images = 0, converged = 0, errors = 0;
+
+  static void On(uint32_t e, void* ctx) {
+    Events& self = *static_cast<Events*>(ctx);
+    std::lock_guard<std::mutex> lock(self.mutex);
+    if (e == NX_EVENT_IMAGE) ++self.images;
+    if (e == NX_EVENT_AUTOEXPO_CONV) ++self.converged;
+    if (e >= 0x80) ++self.errors;
+  }
+  uint32_t Converged() {
+    std::lock_guard<std::mutex> lock(mutex);
+    return converged;
+  }
+  uint32_t Errors() {
+    std::lock_guard<std::mutex> lock(mutex);
+    return errors;
+  }
+};
+
+// The one-push's answer.
+struct Balance {
+  std::mutex mutex;
+  std::condition_variable changed;
+  int32_t temp = 0, tint = 0;
+  bool done = false;
+  static void On(int32_t temp, int32_t tint, void* ctx) {
+    Balance& self = *static_cast<Balance*>(ctx);
+    {
+      std::lock_guard<std::mutex> lock(self.mutex);
+      self.temp = temp, self.tint = tint, self.done = true;
+    }
+    self.changed.notify_all();
+  }
+  bool Done() {
+    std::lock_guard<std::mutex> lock(mutex);
+    return done;
+  }
+};
+
+class IspStatistics : public SimModels<SumsCase> {
+ protected:
+  // A camera of the live chart, paced on the simulator's clock, in the
+  // case's form at its smallest resolution. `response` is the sensor's
+  // colour under the light, per mille (0: as drawn).
+  HNerilux OpenInForm(const SumsCase& k, const uint16_t response[3] = nullptr) {
+    VsimConfig c{};
+    S<decltype(vsim_live_config)>("vsim_live_config")(k.product, &c);
+    for (int i = 0; response && i < 3; ++i) c.chartResponse[i] = response[i];
+    const HNerilux h = OpenWith(k.product, c);
+    if (!h) return h;
+    auto resolution = L<HRESULT(HNerilux, uint32_t, int32_t*, int32_t*)>("Nerilux_get_Resolution");
+    const HRESULT count = L<HRESULT(HNerilux)>("Nerilux_get_ResolutionNumber")(h);
+    uint32_t smallest = 0;
+    int64_t area = INT64_MAX;
+    for (uint32_t res = 0; res < static_cast<uint32_t>(count > 0 ? count : 0); ++res) {
+      int32_t w = 0, hgt = 0;
+      if (resolution(h, res, &w, &hgt) == S_OK && int64_t{w} * hgt < area) area = int64_t{w} * hgt, smallest = res;
+    }
+    EXPECT_EQ(S_OK, L<HRESULT(HNerilux, uint32_t)>("Nerilux_put_eSize")(h, smallest));
+    auto option = L<HRESULT(HNerilux, uint32_t, int32_t)>("Nerilux_put_Option");
+    switch (k.form) {
+      case Form::kDeep:
+        EXPECT_EQ(S_OK, option(h, NX_OPTION_BITDEPTH, 1));
+        break;
+      case Form::kPacked:
+        EXPECT_EQ(S_OK, option(h, NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12PACK));
+        break;
+      case Form::kRgb:
+        EXPECT_EQ(S_OK, option(h, NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RGB888));
+        break;
+      case Form::kRoi: {
+        // The centre three fifths, which hold the metering rectangle.
+        int32_t w = 0, hgt = 0;
+        EXPECT_EQ(S_OK, L<HRESULT(HNerilux, int32_t*, int32_t*)>("Nerilux_get_Size")(h, &w, &hgt));
+        const uint32_t x = uint32_t(w) / 5 & ~7u, y = uint32_t(hgt) / 5 & ~7u;
+        EXPECT_EQ(S_OK, L<HRESULT(HNerilux, uint32_t, uint32_t, uint32_t, uint32_t)>("Nerilux_put_Roi")(
+                            h, x, y, uint32_t(w) - 2 * x, uint32_t(hgt) - 2 * y));
+        break;
+      }
+      case Form::kPlain:
+        break;
+    }
+    return h;
+  }
+
+  // Pulls `frames` frames as they come, moving the simulator's clock on by
+  // what the sensor still waits for its next frame.
+  void Pull(HNerilux h, Events& events, uint32_t frames) {
+    auto pull = L<HRESULT(HNerilux, void*, int32_t, uint32_t*, uint32_t*)>("Nerilux_PullImage");
+    auto wait = S<decltype(vsim_frame_wait_us)>("vsim_frame_wait_us");
+    auto advance = S<decltype(vsim_clock_advance)>("vsim_clock_advance");
+    // A deadline for a stalled stream, not a measure of speed.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    for (uint32_t pulled = 0; pulled < frames;) {
+      ASSERT_EQ(0u, events.Errors()) << "an error event";
+      ASSERT_LT(std::chrono::steady_clock::now(), end) << "frames stopped after " << pulled;
+      uint32_t w = 0, hgt = 0;
+      if (pull(h, nullptr, 24, &w, &hgt) == S_OK) {
+        picture_.assign(((size_t{w} * 3 + 3) & ~size_t{3}) * hgt + 64, 0);
+        ASSERT_EQ(S_OK, pull(h, picture_.data(), 24, &w, &hgt));
+        width_ = w, height_ = hgt;
+        ++pulled;
+      } else if (const uint64_t us = wait(id_)) {
+        advance(static_cast<uint32_t>((us + 999) / 1000));
+      } else {
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+      }
+    }
+  }
+
+  // Blue, green and red (the 24-bit image's order) of the inner half of
+  // the chart's 33 % grey patch (the fourth across the middle band) in the
+  // last picture pulled.
+  std::vector<double> GreyPatch() const {
+    const uint32_t row = (width_ * 3 + 3) & ~3u, cell = width_ / 6;
+    const uint32_t left = 3 * cell + cell / 4, right = 4 * cell - cell / 4;
+    const uint32_t top = height_ / 3 + height_ / 12, bottom = 2 * height_ / 3 - height_ / 12;
+    std::vector<double> mean(3);
+    for (uint32_t y = top; y < bottom; ++y)
+      for (uint32_t x = left; x < right; ++x)
+        for (int k = 0; k < 3; ++k) mean[k] += picture_[size_t{y} * row + x * 3 + k];
+    for (double& m : mean) m /= double(right - left) * (bottom - top);
+    return mean;
+  }
+
+  HRESULT Start(HNerilux h, Events& events) {
+    return L<HRESULT(HNerilux, NxEventCallback, void*)>("Nerilux_StartPullModeWithCallback")(h, Events::On, &events);
+  }
+
+  std::vector<uint8_t> picture_;
+  uint32_t width_ = 0, height_ = 0;
+};
+
+class IspExposure : public IspStatistics {};
+
+// From the model's default exposure the automatic exposure meters the
+// chart's middle band by the board's sums and settles there: it reaches its
+// target band, well short of its longest time and its highest gain.
+TEST_P(IspExposure, SettlesShortOfItsMaximum) {
+  const HNerilux h = OpenInForm(GetParam());
+  ASSERT_NE(h, nullptr);
+  const std::unique_ptr<NxCamera, void (*)(HNerilux)> closer(h, L<void(HNerilux)>("Nerilux_Close"));
+  ASSERT_EQ(S_OK, L<HRESULT(HNerilux, int32_t)>("Nerilux_put_AutoExpoEnable")(h, 1));
+  Events events;
+  ASSERT_EQ(S_OK, Start(h, events));
+  Pull(h, events, 40);
+  uint32_t time = 0, maxTime = 0, minTime = 0;
+  uint16_t gain = 0, maxGain = 0, minGain = 0;
+  ASSERT_EQ(S_OK, L<HRESULT(HNerilux, uint32_t*)>("Nerilux_get_ExpoTime")(h, &time));
+  // A camera without a gain (the short-wave-infrared boards) answers no gain.
+  const bool gained = L<HRESULT(HNerilux, uint16_t*)>("Nerilux_get_ExpoAGain")(h, &gain) == S_OK;
+  ASSERT_EQ(S_OK, L<HRESULT(HNerilux, uint32_t*, uint32_t*, uint16_t*, uint16_t*)>("Nerilux_get_AutoExpoRange")(
+                      h, &maxTime, &minTime, &maxGain, &minGain));
+  EXPECT_EQ(S_OK, L<HRESULT(HNerilux)>("Nerilux_Stop")(h));
+  EXPECT_LT(time, maxTime / 4) << "the exposure time";
+  if (gained) {
+    EXPECT_LT(gain, maxGain) << "the gain";
+  }
+  EXPECT_GT(events.Converged(), 0u) << "the exposure reached its target";
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, IspExposure, ::testing::ValuesIn(kExposureCases),
+                         [](const ::testing::TestParamInfo<SumsCase>& i) { return std::string(i.param.name); });
+
+class IspBalance : public IspStatistics {};
+
+// Under a light that leaves the sensor's blue at 70 % of what the model's
+// balance expects, a one-push from 2000 K measures the neutral patches under
+// the board's white-balance rectangle and balances them: the grey patch
+// comes out grey, where the default balance would leave it yellow.
+TEST_P(IspBalance, OnePushFromTwoThousandKelvinGreysTheNeutralPatch) {
+  constexpr uint16_t kBlueShort[3] = {1000, 1000, 700};
+  const HNerilux h = OpenInForm(GetParam(), kBlueShort);
+  ASSERT_NE(h, nullptr);
+  const std::unique_ptr<NxCamera, void (*)(HNerilux)> closer(h, L<void(HNerilux)>("Nerilux_Close"));
+  ASSERT_EQ(S_OK, L<HRESULT(HNerilux, int32_t)>("Nerilux_put_AutoExpoEnable")(h, 0));
+  ASSERT_EQ(S_OK, L<HRESULT(HNerilux, int32_t, int32_t)>("Nerilux_put_TempTint")(h, 2000, 1000));
+  Events events;
+  ASSERT_EQ(S_OK, Start(h, events));
+  Pull(h, events, 3);
+  Balance balance;
+  ASSERT_EQ(S_OK, L<HRESULT(HNerilux, NxTempTintCallback, void*)>("Nerilux_AwbOnePush")(h, Balance::On, &balance));
+  for (uint32_t frames = 0; frames < 20 && !balance.Done(); ++frames) Pull(h, events, 1);
+  ASSERT_TRUE(balance.Done()) << "the one-push answered";
+  // Frames that left after the board took the new gains.
+  Pull(h, events, 6);
+  const std::vector<double> grey = GreyPatch();
+  int32_t temp = 0, tint = 0;
+  ASSERT_EQ(S_OK, L<HRESULT(HNerilux, int32_t*, int32_t*)>("Nerilux_get_TempTint")(h, &temp, &tint));
+  EXPECT_EQ(S_OK, L<HRESULT(HNerilux)>("Nerilux_Stop")(h));
+  EXPECT_NE(temp, 2000) << "the temperature moved";
+  EXPECT_EQ(temp, balance.temp);
+  ASSERT_GT(grey[1], 10.0) << "the patch is lit";
+  EXPECT_NEAR(grey[0], grey[1], 0.05 * grey[1]) << "blue against green";
+  EXPECT_NEAR(grey[2], grey[1], 0.05 * grey[1]) << "red against green";
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, IspBalance, ::testing::ValuesIn(kBalanceCases),
+                         [](const ::testing::TestParamInfo<SumsCase>& i) { return std::string(i.param.name); });
+
+}  // namespace isp_statistics_test
+}  // namespace vantrel::test
