@@ -28,21 +28,14 @@
 #include <thread>
 #include <vector>
 
+#include "bind.h"
 #include "nerilux.h"
 #include "support/tree_paths.h"
 #include "vantrel_sim.h"
 
 namespace {
 
-template <typename Fn>
-Fn* Bind(void* module, const char* name) {
-  auto* fn = reinterpret_cast<Fn*>(dlsym(module, name));
-  if (!fn) {
-    std::fprintf(stderr, "missing %s\n", name);
-    std::exit(1);
-  }
-  return fn;
-}
+using vantrel::bench::Bind;
 
 struct Api {
   decltype(vsim_default_config)* defaultConfig;
