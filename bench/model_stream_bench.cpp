@@ -32,6 +32,7 @@
 
 #include "nerilux.h"
 #include "support/tree_paths.h"
+#include "sweep_host.h"
 #include "vantrel_sim.h"
 
 namespace {
@@ -87,15 +88,7 @@ double CpuSeconds() {
   return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
-template <typename Fn>
-Fn* Bind(void* module, const char* name) {
-  auto* fn = reinterpret_cast<Fn*>(dlsym(module, name));
-  if (!fn) {
-    std::fprintf(stderr, "missing %s\n", name);
-    std::exit(1);
-  }
-  return fn;
-}
+using sweephost::Bind;
 
 }  // namespace
 
