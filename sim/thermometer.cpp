@@ -43,6 +43,19 @@ uint16_t Count900A(int32_t tenths) {
   const long raw = std::lround((tenths + 500) * 0.12439);
   return static_cast<uint16_t>(std::clamp(raw, 0L, 0xFFFFL));
 }
+// Eighths of a degree, a 12-bit two's complement count.
+uint16_t EighthsCount(int32_t tenths) { return static_cast<uint16_t>(std::lround(tenths * 0.8) & 0xFFF); }
+// Whole degrees from a count, trunc((raw - 80) x 0.625 + 30): the count
+// whose degrees truncate to the nearest whole degree (at or above it when
+// positive, at or below it when negative: the truncation goes towards 0).
+uint16_t WholeDegreesCount(int32_t tenths) {
+  const long degrees = std::lround(tenths / 10.0);
+  const double exact = 80 + (degrees - 30) / 0.625;
+  const long raw = std::lround(degrees >= 0 ? std::ceil(exact) : std::floor(exact));
+  return static_cast<uint16_t>(std::clamp(raw, 0L, 0xFFFFL));
+}
+// Sixteen bits over 175 degrees from -45.0 degC.
+uint16_t WideRangeCount(int32_t tenths) { return ScaledCount(tenths, 175.0 / 65535.0, 45.0); }
 
 // The Sony sensors' latches, written through the bridge: a write of `on`
 // to the sensor's register takes a reading.
@@ -51,12 +64,13 @@ struct BridgeLatch {
   uint8_t on;
   uint8_t bit;
 };
-constexpr uint8_t kLatch021D = 1, kLatch0788 = 2, kLatch078C = 4, kLatch0796 = 8;
+constexpr uint8_t kLatch021D = 1, kLatch0788 = 2, kLatch078C = 4, kLatch0796 = 8, kLatchEighths = 16;
 constexpr BridgeLatch kBridgeLatches[] = {
-    {0x021D, 0x01, kLatch021D},  // the 287A, 250A and their kin: 1, then 0
-    {0x0788, 0x31, kLatch0788},  // the 428A, 432A and 433A sensors: 0x31, then 0x30
-    {0x078C, 0x31, kLatch078C},  // the 342A sensor
-    {0x0796, 0x01, kLatch0796},  // the 541A and 900A sensors: 1 (then 0)
+    {0x021D, 0x01, kLatch021D},     // the 287A, 250A and their kin: 1, then 0
+    {0x0788, 0x31, kLatch0788},     // the 428A, 432A and 433A sensors: 0x31, then 0x30
+    {0x0788, 0x32, kLatchEighths},  // the 992A and 992B sensors: 0x32, then 0x33, in eighths
+    {0x078C, 0x31, kLatch078C},     // the 342A sensor
+    {0x0796, 0x01, kLatch0796},     // the 541A and 900A sensors: 1 (then 0)
 };
 
 // The board's copy of a latched count, as each board generation keeps it
@@ -68,17 +82,19 @@ struct BoardCopy {
   uint16_t (*count)(int32_t tenths);
 };
 constexpr BoardCopy kBoardCopies[] = {
-    {kLatch021D, 0x121E, 0x121F, SonyCount},  // the bridged I/O boards and the timed bridge's later boards
-    {kLatch021D, 0x111E, 0x111F, SonyCount},  // ITCMOS00390KMA's board
-    {kLatch021D, 0x321E, 0x321F, SonyCount},  // the timed bridge's earlier boards
-    {kLatch021D, 0x301E, 0x301F, SonyCount},  // the boards of sensortemp::k301E
-    {kLatch0788, 0x128A, 0x128B, SonyCount},  // the 74.25 MHz I/O-line boards
-    {kLatch0788, 0x3E8A, 0x3E8B, SonyCount},  // the boards of sensortemp::k3E8A
-    {kLatch0788, 0x428A, 0x428B, SonyCount},  // U3CMOS00500's board
-    {kLatch078C, 0x148E, 0x148F, SonyCount},  // U3CMOS31360's board
-    {kLatch0796, 0x1294, 0, Count541A},       // latchedthermometer::kCount
-    {kLatch0796, 0x3E94, 0, Count541A},       // the 4496 sensor's board
-    {kLatch0796, 0x1454, 0, Count900A},       // the 900A sensor's board
+    {kLatch021D, 0x121E, 0x121F, SonyCount},        // the bridged I/O boards and the timed bridge's later boards
+    {kLatch021D, 0x111E, 0x111F, SonyCount},        // ITCMOS00390KMA's board
+    {kLatch021D, 0x321E, 0x321F, SonyCount},        // the timed bridge's earlier boards
+    {kLatch021D, 0x301E, 0x301F, SonyCount},        // the boards of sensortemp::k301E
+    {kLatch0788, 0x128A, 0x128B, SonyCount},        // the 74.25 MHz I/O-line boards
+    {kLatch0788, 0x3E8A, 0x3E8B, SonyCount},        // the boards of sensortemp::k3E8A
+    {kLatch0788, 0x428A, 0x428B, SonyCount},        // U3CMOS00500's board
+    {kLatch078C, 0x148E, 0x148F, SonyCount},        // U3CMOS31360's board
+    {kLatch0796, 0x1294, 0, Count541A},             // latchedthermometer::kCount
+    {kLatch0796, 0x3E94, 0, Count541A},             // the 4496 sensor's board
+    {kLatch0796, 0x1454, 0, Count900A},             // the 900A sensor's board
+    {kLatchEighths, 0x1490, 0x1491, EighthsCount},  // the 992A/992B boards that keep eighths in 0x1490
+    {kLatchEighths, 0x1A90, 0x1A91, EighthsCount},  // the others of them, in 0x1A90
 };
 // The FPGA's copy, where the latch was written through FPGA requests
 // (SCMOS00390KMA).
@@ -105,16 +121,24 @@ struct CalibratedForm {
 constexpr CalibratedForm kCalibrated[] = {{0x0810, 72, 75}, {0x1110, 92, 96}};
 constexpr uint8_t kCalibrationMarker[3] = {0x4B, 0x4B, 0x4A};
 
-// Two bytes at (raw x 0.3213 - 287.09) degrees on the boards of a chip: the
-// 1280 board's (chip 0x1200) and the 9701 sensor's board, which adds the
-// offset in degrees its EEPROM records behind "WQZ" at 81 (a word, high
-// byte first, at 84).
-struct ScaledForm {
+// The latchless counts on the boards of a chip, in `low` and `high` (0:
+// all in `low`): two bytes at (raw x 0.3213 - 287.09) degrees on the 1280
+// board (chip 0x1200) and the 9701 sensor's board, which adds the offset in
+// degrees its EEPROM records behind "WQZ" at 81 (a word, high byte first,
+// at 84); the conversion-gain boards' 16 bits over 175 degrees; the
+// 26210 sensor's count in whole degrees; the 990B sensor's eighths, which
+// it keeps without a latch.
+uint16_t Count1280(int32_t tenths) { return ScaledCount(tenths, 0.3213, 287.09); }
+struct ChipForm {
   uint16_t chip, low, high;
+  uint16_t (*count)(int32_t tenths);
   bool eepromOffset;
 };
-constexpr ScaledForm kScaled[] = {{0x1200, 0x0988, 0x0989, false}, {0x9701, 0x1388, 0x1389, true}};
-constexpr double kScaledScale = 0.3213, kScaledOffset = 287.09;
+constexpr ChipForm kChipForms[] = {
+    {0x1200, 0x0988, 0x0989, Count1280, false},    {0x9701, 0x1388, 0x1389, Count1280, true},
+    {0x664C, 0x1F09, 0, WideRangeCount, false},    {0x585C, 0x1F09, 0, WideRangeCount, false},
+    {0x426A, 0x1261, 0, WholeDegreesCount, false}, {0x990B, 0x1490, 0x1491, EighthsCount, false},
+};
 constexpr uint32_t kOffsetMarkerAt = 81, kOffsetAt = 84;
 
 // Set by the camera, the profile or a test: no thermometer answers it.
@@ -127,6 +151,14 @@ bool Held(const Device& d, uint16_t reg) {
 // otherwise.
 void Keep(Device& d, std::vector<uint16_t>& space, uint16_t reg, uint16_t value) {
   if (!Held(d, reg)) space[reg] = value;
+}
+
+// A cooled board's own temperature registers, which its thermal model
+// answers (board_cooling.cpp).
+bool ThermalModelOwns(const Device& d, uint16_t reg) {
+  const VsimConfig& c = d.config;
+  return c.coolingRegisters[0] &&
+         (reg == c.coolingRegisters[0] || (c.coolingEighthsHigh && reg == c.coolingEighthsHigh));
 }
 
 bool Marked(const Device& d, uint32_t at, const uint8_t* marker, size_t n) {
@@ -173,7 +205,7 @@ void ThermometerWritten(Device& d, uint8_t code, uint16_t reg, uint16_t value) {
 }
 
 bool ThermometerRead(Device& d, uint16_t reg, uint16_t* value) {
-  if (Held(d, reg)) return false;
+  if (Held(d, reg) || ThermalModelOwns(d, reg)) return false;
   for (const BoardCopy& b : kBoardCopies) {
     if (!(d.thermometer.latched & b.latch) || (reg != b.low && (!b.high || reg != b.high))) continue;
     *value = PartOf(b.count(d.thermometer.tenths), reg, b.low, b.high);
@@ -188,13 +220,13 @@ bool ThermometerRead(Device& d, uint16_t reg, uint16_t* value) {
     *value = CalibratedCount(BoardTenths(d), slope, offset);
     return true;
   }
-  for (const ScaledForm& f : kScaled) {
-    if (d.config.chipId != f.chip || (reg != f.low && reg != f.high)) continue;
+  for (const ChipForm& f : kChipForms) {
+    if (d.config.chipId != f.chip || (reg != f.low && (!f.high || reg != f.high))) continue;
     constexpr uint8_t kOffsetMarker[3] = {'W', 'Q', 'Z'};
-    double offset = kScaledOffset;
+    int32_t tenths = BoardTenths(d);
     if (f.eepromOffset && Marked(d, kOffsetMarkerAt, kOffsetMarker, sizeof kOffsetMarker))
-      offset -= static_cast<int16_t>(d.eeprom[kOffsetAt] << 8 | d.eeprom[kOffsetAt + 1]);
-    *value = PartOf(ScaledCount(BoardTenths(d), kScaledScale, offset), reg, f.low, f.high);
+      tenths -= 10 * static_cast<int16_t>(d.eeprom[kOffsetAt] << 8 | d.eeprom[kOffsetAt + 1]);
+    *value = PartOf(f.count(tenths), reg, f.low, f.high);
     return true;
   }
   return false;

@@ -3,8 +3,8 @@
 // temperature: the Sony sensors' counts latched through the bridge and kept
 // in each board generation's copy (or the FPGA's, or the sensor's own
 // registers on the I2C master) in the sensors' conversions, the counts calibrated by the board's EEPROM
-// record, the two-byte scaled counts of the latchless boards, and the 4912 x
-// 3684 sensor's own count. Each reads within a degree of it, at the
+// record, the latchless boards' counts (scaled, in eighths, in whole degrees),
+// and the 4912 x 3684 sensor's own count. Each reads within a degree of it, at the
 // surroundings' 25.0 degC and as a cooler the test runs moves the sensor.
 #include <gtest/gtest.h>
 
@@ -45,6 +45,11 @@ constexpr FormCase kForms[] = {
     {"MTR3CMOS01310KMB", 0x132D, "two bytes at 0x0988/0x0989, scaled"},
     {"MTR3CMOS01310KMA", 0x155C, "two bytes at 0x1388/0x1389, scaled"},
     {"U3CMOS18100KPA", 0x1142, "the sensor's 0x30B4 latched, its count at 0x30B2"},
+    {"MTR3CMOS05240KMA", 0x1535, "sensor 0x0788 latched by 0x32/0x33, eighths at 0x1490/0x1491"},
+    {"ATR3CMOS05240KMB", 0x1531, "sensor 0x0788 latched by 0x32/0x33, eighths at 0x1A90/0x1A91"},
+    {"MTR3SWIR00330KMA", 0x14E7, "eighths at 0x1490/0x1491, latchless"},
+    {"MTR3CMOS26210KMA", 0x151C, "whole degrees from a count at 0x1261"},
+    {"SCMOS04090KPA", 0x1558, "16 bits over 175 degrees at 0x1F09"},
 };
 // clang-format on
 
