@@ -174,6 +174,7 @@ void ApplyProfile(const vantrel::SimProfile& p, VsimConfig* out) {
   out->snapshotRegister = c.snapshotRegister;
   out->snapshotMask = c.snapshotMask;
   out->snapshotRestartRegister = c.snapshotRestartRegister;
+  out->flaggedTrailer = c.flaggedTrailer;
   out->regionMaskRegister = c.regionMaskRegister;
   out->regionRegister = c.regionRegister;
   out->regionLeftBias = c.regionLeftBias;

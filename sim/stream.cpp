@@ -576,7 +576,7 @@ void RenderFrame(const VsimConfig& c, const SceneWindow& scene, uint32_t number,
 }
 
 uint32_t TrailerFieldsStart(const VsimConfig& c) {
-  uint32_t start = c.trailerFirstByte || c.longReadoutRegister ? 0 : c.trailerBytes;
+  uint32_t start = c.trailerFirstByte || c.flaggedTrailer || c.longReadoutRegister ? 0 : c.trailerBytes;
   const auto field = [&](uint32_t back) {
     if (back && back <= c.trailerBytes) start = std::min(start, c.trailerBytes - back);
   };

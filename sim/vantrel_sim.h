@@ -839,6 +839,9 @@ typedef struct VsimConfig {
   uint16_t snapshotRegister;
   uint16_t snapshotMask;
   uint16_t snapshotRestartRegister;
+  /* The board keeps the first byte of the trailer as the frame's flag
+     (trailerFirstByte), so it puts no statistics there. */
+  uint8_t flaggedTrailer;
 } VsimConfig;
 
 enum { VSIM_MOSAIC_RGGB = 0, VSIM_MOSAIC_GBRG = 1, VSIM_MOSAIC_BGGR = 2, VSIM_MOSAIC_GRBG = 3 };

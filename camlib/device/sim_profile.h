@@ -255,6 +255,7 @@ struct SimFields {
   uint16_t snapshotRegister;
   uint16_t snapshotMask;
   uint16_t snapshotRestartRegister;
+  uint8_t flaggedTrailer;
 };
 
 // The cooled boards' register sets, as the profiles name them: the later
@@ -1342,6 +1343,11 @@ class SimProfile {
   // the second byte).
   constexpr SimProfile MsbSamples() const {
     return With([&](SimFields& c) { c.msbSamples = 1; });
+  }
+  // The trailer's first byte is the frame's flag when `flagged` (the board
+  // sends nothing else there).
+  constexpr SimProfile FlaggedTrailer(bool flagged) const {
+    return With([&](SimFields& c) { c.flaggedTrailer = flagged; });
   }
   // Frames of the size the sensor's span registers give (first and last
   // column, first and last row, 2 x 2 readout).

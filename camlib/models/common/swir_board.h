@@ -53,6 +53,7 @@ constexpr SimProfile SwirBoardProfile() {
       .WideSamplesAt(s::reg::kWideSamples)
       .PackedWhenWideAt(s::reg::kSampleForm, s::kFormOther)
       .Trailer(s::kTrailerBytes)
+      .FlaggedTrailer(kBoard.flaggedTrailer)
       .Crop(s::reg::kCropWidth, s::reg::kCropHeight, 1)
       .BulkTarget(vantrel::kBoardTarget)
       .SelfTimed(s::reg::kExposureHigh, s::reg::kExposureLow, s::reg::kFrameRate)
