@@ -48,7 +48,7 @@ constexpr SumsCase kExposureCases[] = {
 constexpr SumsCase kBalanceCases[] = {
     {"MTR3CMOS02070KPA", 0x15DF, Form::kPlain}, {"MTR3CMOS02070KPA_Roi", 0x15DF, Form::kRoi},
     {"ATR3CMOS08290KPC", 0x1310, Form::kPlain}, {"MTR3CMOS01230KPA_Deep", 0x158C, Form::kDeep},
-    {"U3CMOS02070KPA", 0x120D, Form::kPlain},
+    {"U3CMOS02070KPA", 0x120D, Form::kPlain},   {"MTR3CMOS01760KPA_Rgb", 0x1567, Form::kRgb},
 };
 
 struct Events {
