@@ -41,6 +41,7 @@ constexpr SumsCase kExposureCases[] = {
     {"MTR3CMOS05010KPA_Packed", 0x153D, Form::kPacked},  // the processor with packed 12-bit samples
     {"ITCMOS08290KMA", 0x1519, Form::kPlain},            // a monochrome processor
     {"ATR3SWIR00080KMA_Packed", 0x15AA, Form::kPacked},  // packed 12-bit samples, no processor
+    {"MTR3CMOS04160KPA", 0x156A, Form::kPlain},          // the earlier link-trained board
 };
 
 // The colour boards whose trailer holds the white balance's sums, in the
