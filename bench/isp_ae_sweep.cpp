@@ -12,46 +12,65 @@
 // (ISP_AE_SWEEP_TRACE=file writes the library's debug trace there.)
 //
 // One line a model, then the figure: how many settle short of the maximum.
-#include <dlfcn.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "nerilux.h"
-#include "support/tree_paths.h"
+#include "sweep_host.h"
 #include "vantrel_sim.h"
 
 namespace {
 
+using sweephost::Bind;
+
 constexpr uint64_t kSumsFlags = NX_MODEL_FLAG_ISP | NX_MODEL_FLAG_RAW12PACK | NX_MODEL_FLAG_RAW10PACK;
 constexpr uint32_t kFrames = 120;
 
-void* Symbol(void* module, const char* name) {
-  void* fn = dlsym(module, name);
-  if (!fn) {
-    std::fprintf(stderr, "missing %s\n", name);
-    std::exit(1);
-  }
-  return fn;
-}
-
-struct Api {
-  void* sim;
-  void* lib;
-  template <typename Fn>
-  Fn* S(const char* name) const {
-    return reinterpret_cast<Fn*>(Symbol(sim, name));
-  }
-  template <typename Fn>
-  Fn* L(const char* name) const {
-    return reinterpret_cast<Fn*>(Symbol(lib, name));
-  }
+struct Api : sweephost::CommonApi {
+  decltype(vsim_live_config)* liveConfig;
+  decltype(vsim_frame_wait_us)* frameWait;
+  decltype(vsim_clock_advance)* advance;
+  HRESULT (*resolutionNumber)(HNerilux);
+  HRESULT (*resolution)(HNerilux, uint32_t, int32_t*, int32_t*);
+  HRESULT (*putSize)(HNerilux, uint32_t);
+  HRESULT (*putAutoExpo)(HNerilux, int32_t);
+  HRESULT (*getSize)(HNerilux, int32_t*, int32_t*);
+  HRESULT (*start)(HNerilux, NxEventCallback, void*);
+  HRESULT (*pull)(HNerilux, void*, int32_t, uint32_t*, uint32_t*);
+  HRESULT (*getExpoTime)(HNerilux, uint32_t*);
+  HRESULT (*getGain)(HNerilux, uint16_t*);
+  HRESULT (*autoExpoRange)(HNerilux, uint32_t*, uint32_t*, uint16_t*, uint16_t*);
+  HRESULT (*stop)(HNerilux);
+  HRESULT (*logFile)(const nx_wchar*);
+  HRESULT (*logLevel)(int32_t);
 };
+
+Api BindApi(const sweephost::Modules& m) {
+  Api api{};
+  sweephost::BindCommon(m, &api);
+  api.liveConfig = Bind<decltype(vsim_live_config)>(m.sim, "vsim_live_config");
+  api.frameWait = Bind<decltype(vsim_frame_wait_us)>(m.sim, "vsim_frame_wait_us");
+  api.advance = Bind<decltype(vsim_clock_advance)>(m.sim, "vsim_clock_advance");
+  api.resolutionNumber = Bind<HRESULT(HNerilux)>(m.lib, "Nerilux_get_ResolutionNumber");
+  api.resolution = Bind<HRESULT(HNerilux, uint32_t, int32_t*, int32_t*)>(m.lib, "Nerilux_get_Resolution");
+  api.putSize = Bind<HRESULT(HNerilux, uint32_t)>(m.lib, "Nerilux_put_eSize");
+  api.putAutoExpo = Bind<HRESULT(HNerilux, int32_t)>(m.lib, "Nerilux_put_AutoExpoEnable");
+  api.getSize = Bind<HRESULT(HNerilux, int32_t*, int32_t*)>(m.lib, "Nerilux_get_Size");
+  api.start = Bind<HRESULT(HNerilux, NxEventCallback, void*)>(m.lib, "Nerilux_StartPullModeWithCallback");
+  api.pull = Bind<HRESULT(HNerilux, void*, int32_t, uint32_t*, uint32_t*)>(m.lib, "Nerilux_PullImage");
+  api.getExpoTime = Bind<HRESULT(HNerilux, uint32_t*)>(m.lib, "Nerilux_get_ExpoTime");
+  api.getGain = Bind<HRESULT(HNerilux, uint16_t*)>(m.lib, "Nerilux_get_ExpoAGain");
+  api.autoExpoRange =
+      Bind<HRESULT(HNerilux, uint32_t*, uint32_t*, uint16_t*, uint16_t*)>(m.lib, "Nerilux_get_AutoExpoRange");
+  api.stop = Bind<HRESULT(HNerilux)>(m.lib, "Nerilux_Stop");
+  api.logFile = Bind<HRESULT(const nx_wchar*)>(m.lib, "Nerilux_log_File");
+  api.logLevel = Bind<HRESULT(int32_t)>(m.lib, "Nerilux_log_Level");
+  return api;
+}
 
 struct Result {
   bool opened = false, started = false;
@@ -65,78 +84,62 @@ void NoEvent(uint32_t, void*) {}
 Result Sweep(const Api& api, uint16_t product) {
   Result r;
   VsimConfig c{};
-  api.S<decltype(vsim_live_config)>("vsim_live_config")(product, &c);
-  const int id = api.S<decltype(vsim_add)>("vsim_add")(&c);
-  char text[80];
-  std::snprintf(text, sizeof text, "\\\\?\\usb#vid_0547&pid_%04x#sim%04d", product, id);
-  const std::string narrow(text);
-  const std::u16string wide(narrow.begin(), narrow.end());
-  const HNerilux h = api.L<HNerilux(const nx_wchar*)>("Nerilux_Open")(reinterpret_cast<const nx_wchar*>(wide.c_str()));
+  api.liveConfig(product, &c);
+  const int id = api.add(&c);
+  const std::u16string wide = sweephost::DevicePath(product, id);
+  const HNerilux h = api.open(reinterpret_cast<const nx_wchar*>(wide.c_str()));
   if (h) {
     r.opened = true;
     uint32_t smallest = 0;
     int64_t area = INT64_MAX;
-    const HRESULT count = api.L<HRESULT(HNerilux)>("Nerilux_get_ResolutionNumber")(h);
+    const HRESULT count = api.resolutionNumber(h);
     for (uint32_t res = 0; res < static_cast<uint32_t>(count > 0 ? count : 0); ++res) {
       int32_t w = 0, hh = 0;
-      if (api.L<HRESULT(HNerilux, uint32_t, int32_t*, int32_t*)>("Nerilux_get_Resolution")(h, res, &w, &hh) == 0 &&
-          int64_t{w} * hh < area)
-        area = int64_t{w} * hh, smallest = res;
+      if (api.resolution(h, res, &w, &hh) == 0 && int64_t{w} * hh < area) area = int64_t{w} * hh, smallest = res;
     }
-    api.L<HRESULT(HNerilux, uint32_t)>("Nerilux_put_eSize")(h, smallest);
-    api.L<HRESULT(HNerilux, int32_t)>("Nerilux_put_AutoExpoEnable")(h, 1);
+    api.putSize(h, smallest);
+    api.putAutoExpo(h, 1);
     int32_t w = 0, hh = 0;
-    api.L<HRESULT(HNerilux, int32_t*, int32_t*)>("Nerilux_get_Size")(h, &w, &hh);
+    api.getSize(h, &w, &hh);
     std::vector<uint8_t> buffer(size_t(w > 0 ? w : 1) * size_t(hh > 0 ? hh : 1) * 8);
-    auto pull = api.L<HRESULT(HNerilux, void*, int32_t, uint32_t*, uint32_t*)>("Nerilux_PullImage");
-    r.started =
-        api.L<HRESULT(HNerilux, NxEventCallback, void*)>("Nerilux_StartPullModeWithCallback")(h, NoEvent, nullptr) == 0;
+    r.started = api.start(h, NoEvent, nullptr) == 0;
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    auto wait = api.S<decltype(vsim_frame_wait_us)>("vsim_frame_wait_us");
-    auto advance = api.S<decltype(vsim_clock_advance)>("vsim_clock_advance");
     while (r.started && r.frames < kFrames && std::chrono::steady_clock::now() < end) {
       uint32_t pw = 0, ph = 0;
-      if (pull(h, buffer.data(), 24, &pw, &ph) == 0) {
+      if (api.pull(h, buffer.data(), 24, &pw, &ph) == 0) {
         ++r.frames;
         continue;
       }
-      if (const uint64_t us = wait(id))
-        advance(static_cast<uint32_t>((us + 999) / 1000));
+      if (const uint64_t us = api.frameWait(id))
+        api.advance(static_cast<uint32_t>((us + 999) / 1000));
       else
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
-    api.L<HRESULT(HNerilux, uint32_t*)>("Nerilux_get_ExpoTime")(h, &r.time);
-    api.L<HRESULT(HNerilux, uint16_t*)>("Nerilux_get_ExpoAGain")(h, &r.gain);
+    api.getExpoTime(h, &r.time);
+    api.getGain(h, &r.gain);
     uint32_t minTime = 0;
     uint16_t minGain = 0;
-    api.L<HRESULT(HNerilux, uint32_t*, uint32_t*, uint16_t*, uint16_t*)>("Nerilux_get_AutoExpoRange")(
-        h, &r.maxTime, &minTime, &r.maxGain, &minGain);
-    if (r.started) api.L<HRESULT(HNerilux)>("Nerilux_Stop")(h);
-    api.L<void(HNerilux)>("Nerilux_Close")(h);
+    api.autoExpoRange(h, &r.maxTime, &minTime, &r.maxGain, &minGain);
+    if (r.started) api.stop(h);
+    api.close(h);
   }
-  api.S<decltype(vsim_unplug)>("vsim_unplug")(id);
+  api.unplug(id);
   return r;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("VANTREL_SIM", "usb:0547:0001", 1);
-  setenv("VANTREL_SIM_CLOCK", "virtual", 1);
-  Api api{dlopen(VANTREL_SIM_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL), dlopen(VANTREL_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL)};
-  if (!api.sim || !api.lib) {
-    std::fprintf(stderr, "%s\n", dlerror());
-    return 1;
-  }
+  const Api api = BindApi(sweephost::Load());
   // ISP_AE_SWEEP_TRACE=file: the library's debug trace (each frame's
   // metering) into that file.
   if (const char* trace = std::getenv("ISP_AE_SWEEP_TRACE")) {
     const std::string narrowPath(trace);
     const std::u16string path(narrowPath.begin(), narrowPath.end());
-    api.L<HRESULT(const nx_wchar*)>("Nerilux_log_File")(reinterpret_cast<const nx_wchar*>(path.c_str()));
-    api.L<HRESULT(int32_t)>("Nerilux_log_Level")(3);
+    api.logFile(reinterpret_cast<const nx_wchar*>(path.c_str()));
+    api.logLevel(3);
   }
-  auto model = api.L<const NxModel*(uint16_t, uint16_t)>("Nerilux_get_Model");
+  const auto model = api.model;
   std::vector<uint16_t> products;
   for (int i = 1; i < argc; ++i) products.push_back(static_cast<uint16_t>(std::strtoul(argv[i], nullptr, 16)));
   if (products.empty())

@@ -90,7 +90,7 @@ HRESULT PlBase::PreConvertFrame(uint8_t* frame, uint8_t* destination, const int3
   h = static_cast<uint32_t>(Binned(h, binFactor));
   ColourFrameToRgb24(pixelFormat, frame, destination, w, h);
   RunOnFrameCopy(*this, *pipeline8, *frame8,
-                 [&](pl::Pipeline<uint8_t>* p) { pl::PL_ProcessRgb(p, destination, region, binFactor); });
+                 [&](pl::Pipeline<uint8_t>* p) { pl::PL_ProcessRgb(p, destination, region, binFactor, frame); });
   return S_OK;
 }
 

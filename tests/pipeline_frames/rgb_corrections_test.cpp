@@ -35,7 +35,7 @@ struct RgbCorrection : ::testing::Test {
     return im;
   }
   static std::vector<uint8_t> Run(Pipeline<uint8_t>* p, Image<uint8_t> im) {
-    PL_ProcessRgb(p, im.data.data(), nullptr, 0);
+    PL_ProcessRgb(p, im.data.data(), nullptr, 0, im.data.data());
     return {im.data.begin(), im.data.begin() + 6};
   }
 };

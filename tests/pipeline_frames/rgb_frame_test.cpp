@@ -37,7 +37,7 @@ struct RgbFrame : ::testing::Test {
 TEST_F(RgbFrame, DefaultSettingsLeaveTheImage) {
   auto p = fx.New<uint8_t>();
   Image<uint8_t> im = Scene();
-  PL_ProcessRgb(p.get(), im.data.data(), nullptr, 0);
+  PL_ProcessRgb(p.get(), im.data.data(), nullptr, 0, im.data.data());
   EXPECT_EQ(im.data, Scene().data);
 }
 
@@ -54,7 +54,7 @@ TEST_F(RgbFrame, ChannelStagesThenOutputStages) {
   CalcLevelRangeLut(p.get());
   s.flags |= kFlagNegative | kFlagRotate180;
   Image<uint8_t> im = Scene();
-  PL_ProcessRgb(p.get(), im.data.data(), nullptr, 0);
+  PL_ProcessRgb(p.get(), im.data.data(), nullptr, 0, im.data.data());
   const Image<uint8_t> src = Scene();
   for (int y = 0; y < kH; ++y)
     for (int x = 0; x < kW; ++x) {
@@ -75,7 +75,7 @@ TEST_F(RgbFrame, RegionAndBinSetTheFrameSize) {
   const int32_t roi[4] = {2, 0, 12, 8};
   Image<uint8_t> im = Image<uint8_t>::Numbered(4, 4, 3), src = im;
   im.data.push_back(0xEE);  // a sample past the frame must stay
-  PL_ProcessRgb(p.get(), im.data.data(), roi, 2);
+  PL_ProcessRgb(p.get(), im.data.data(), roi, 2, im.data.data());
   EXPECT_EQ(im.data.back(), 0xEE);
   for (int x = 0; x < 4; ++x)
     for (int k = 0; k < 3; ++k) EXPECT_EQ(im.At(x, 3)[k], src.At(3 - x, 3)[k]);

@@ -41,6 +41,7 @@ constexpr SumsCase kExposureCases[] = {
     {"MTR3CMOS05010KPA_Packed", 0x153D, Form::kPacked},  // the processor with packed 12-bit samples
     {"ITCMOS08290KMA", 0x1519, Form::kPlain},            // a monochrome processor
     {"ATR3SWIR00080KMA_Packed", 0x15AA, Form::kPacked},  // packed 12-bit samples, no processor
+    {"MTR3CMOS04160KPA", 0x156A, Form::kPlain},          // the earlier link-trained board
 };
 
 // The colour boards whose trailer holds the white balance's sums, in the
@@ -48,7 +49,7 @@ constexpr SumsCase kExposureCases[] = {
 constexpr SumsCase kBalanceCases[] = {
     {"MTR3CMOS02070KPA", 0x15DF, Form::kPlain}, {"MTR3CMOS02070KPA_Roi", 0x15DF, Form::kRoi},
     {"ATR3CMOS08290KPC", 0x1310, Form::kPlain}, {"MTR3CMOS01230KPA_Deep", 0x158C, Form::kDeep},
-    {"U3CMOS02070KPA", 0x120D, Form::kPlain},
+    {"U3CMOS02070KPA", 0x120D, Form::kPlain},   {"MTR3CMOS01760KPA_Rgb", 0x1567, Form::kRgb},
 };
 
 struct Events {

@@ -1,7 +1,6 @@
 // Group 3's simulator profiles: those of its model headers, which the build
-// lists (models/group03/model_sim_profiles.h, made in the build tree), and those
-// of the models whose entries the group's catalogue rows hold themselves.
-// Data only.
+// lists (models/group03/model_sim_profiles.h, made in the build tree), and
+// those kept here of the models whose headers hold none. Data only.
 #include "models/group03/sim_profiles.h"
 
 #include "device/sim_profile.h"
@@ -39,15 +38,12 @@ constexpr SimProfile kCatalogueSimProfiles[] = {
     // MTR3CMOS04160KPA: chip 0x1200 in board register 0xFF00, a colour 2032 x 2046 sensor behind
     // the bridge, register pairs to the board, the crop at 0xA200/0xA400 whose rows the board bins
     // 2 x 2 in readout mode 1 (0x8200 = 1), the link to the sensor trained through 0x7100/0x7E00;
-    // I/O ticks at 50 MHz, which also time a frame as its exposure and the tail after it; the chart
-    // drawn as it is at its catalogue row's default exposure (10 ms), a row of the group's own that
-    // the simulator does not read.
+    // I/O ticks at 50 MHz, which also time a frame as its exposure and the tail after it.
     SonyBoardProfile(0x156A, 0x156B).Chip(simchip::kBoard, 0xFF00, 0x1200).Sensor(2032, 2046, false, 12).Trailer(68)
         .Crop(0xA200, 0xA400, 1).RowsBinnedByMode(0x8200, kBinnedAtMode1).LinkTraining(0x7100, 0x7E00)
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
         .ExposureAndTail(k04160Exposure, vantrel::ioboard::kFramePeriodHighLater, vantrel::ioboard::kFramePeriodLow,
-                         static_cast<uint32_t>(vantrel::mtr3cmos04160kpa::kIoMHz * 1000 + 0.5))
-        .ChartExposure(10000),
+                         static_cast<uint32_t>(vantrel::mtr3cmos04160kpa::kIoMHz * 1000 + 0.5)),
     // MTR3CMOS11590KPA: the later bulk-list board with an I/O unit ticking at 48 MHz.
     SimProfile(0x156C, 0x156D).IoUnit(0xEC00, kStrobeOutput, 48000, 0xEE00).SensorShutter(0x302C, 2, {true, 0}),
     // MTR3CMOS45920KPA: chip 0x492A in board register 0xFF00, a colour 8176 x 5616 sensor over the

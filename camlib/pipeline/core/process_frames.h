@@ -18,8 +18,10 @@ bool PL_ProcessStill(Pipeline<T>* p, T* in, void* out, uint8_t outBits, int widt
 
 // One 8-bit colour video frame, processed in place in `image` (the
 // pipeline's samples per pixel, rows padded to 4 bytes). `roi`
-// {left, top, right, bottom} or null; `bin` 0 or 1 for none.
-void PL_ProcessRgb(Pipeline<uint8_t>* p, uint8_t* image, const int32_t* roi, uint8_t bin);
+// {left, top, right, bottom} or null; `bin` 0 or 1 for none. `cameraFrame`
+// is the frame as the camera sent it, before its conversion to colour: the
+// balance measurements read the camera's own sums from behind its pixels.
+void PL_ProcessRgb(Pipeline<uint8_t>* p, uint8_t* image, const int32_t* roi, uint8_t bin, const uint8_t* cameraFrame);
 
 // One mono video frame: `in` (w x h samples, modified in place) becomes
 // the grey image in `out`; the 16-bit pipeline also writes its 16-bit image

@@ -55,14 +55,14 @@ void ColourStages(P* p, uint8_t* image, int w, int h, bool roi, bool grey) {
 
 }  // namespace
 
-void PL_ProcessRgb(P* p, uint8_t* image, const int32_t* roi, uint8_t bin) {
+void PL_ProcessRgb(P* p, uint8_t* image, const int32_t* roi, uint8_t bin, const uint8_t* cameraFrame) {
   int w, h;
   VideoFrameSize(p->width, p->height, roi, bin, w, h);
   // Every stage here reads three colour samples per pixel.
   if (!image || w < 1 || h < 1 || p->channels < 3) return;
   const bool grey = p->settings.MonochromeEnable != 0;
   CorrectionStages(p, image, w, h);
-  RgbBalanceSteps(p, image, roi, bin);
+  RgbBalanceSteps(p, image, roi, bin, cameraFrame);
   ChannelStages(p, image, w, h);
   ColourStages(p, image, w, h, roi != nullptr, grey);
   OutputTransform(p, image, nullptr, w, h, grey);

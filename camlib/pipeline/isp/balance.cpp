@@ -237,13 +237,14 @@ void MonoBalanceSteps(Pipeline<T>* p, const T* frame, const int32_t* roi, uint8_
   ReportBlack(p);
 }
 
-void RgbBalanceSteps(Pipeline<uint8_t>* p, const uint8_t* image, const int32_t* roi, uint8_t bin) {
+void RgbBalanceSteps(Pipeline<uint8_t>* p, const uint8_t* image, const int32_t* roi, uint8_t bin,
+                     const uint8_t* stats) {
   if (p->bbOnce.exchange(false)) {
-    BBInitBmp(p, image, roi, bin, image);
+    BBInitBmp(p, image, roi, bin, stats);
     ReportBlack(p);
   }
   if (IsAwbDue(p, host::MonotonicMs())) {
-    WBInitBmp(p, image, roi, bin, image);
+    WBInitBmp(p, image, roi, bin, stats);
     NotifyWhiteBalance(p);
   }
 }

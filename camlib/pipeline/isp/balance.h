@@ -60,7 +60,9 @@ template <typename T>
 void RawBalanceSteps(Pipeline<T>* p, const T* frame, const int32_t* roi, uint8_t bin, uint8_t pattern);
 template <typename T>
 void MonoBalanceSteps(Pipeline<T>* p, const T* frame, const int32_t* roi, uint8_t bin);
-void RgbBalanceSteps(Pipeline<uint8_t>* p, const uint8_t* image, const int32_t* roi, uint8_t bin);
+// `stats` is the camera's frame that carries its sums (RGB frames only: the
+// image the RGB steps measure is the frame converted to colour).
+void RgbBalanceSteps(Pipeline<uint8_t>* p, const uint8_t* image, const int32_t* roi, uint8_t bin, const uint8_t* stats);
 
 // Grey-world balance of a caller's bottom-up BGR image (24-bit pixels up to
 // 8 bits, else 48-bit): 0 when balanced, 1 when left unchanged.
