@@ -264,6 +264,7 @@ class Sink final : public CtiFrameSink {
     record->data[0] = 1;                                                       // filled as the frame path fills it
   }
   void gone() override { ended_.Open(); }
+  void failed() override { ended_.Open(); }  // a fault of the event thread ends the stream too
   void waitEnded() { ended_.Wait(); }
 
   FrontBuffer records[kRecords] = {};
