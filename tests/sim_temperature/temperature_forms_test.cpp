@@ -131,5 +131,39 @@ TEST_P(Forms, FollowsTheSensorAsACoolerMovesIt) {
 INSTANTIATE_TEST_SUITE_P(Temperature, Forms, ::testing::ValuesIn(kForms),
                          [](const ::testing::TestParamInfo<FormCase>& info) { return std::string(info.param.name); });
 
+// The cooled boards, one model of each family: their own thermal model
+// answers the temperature register the library reads, and the cooler the
+// library switches through the exports moves it.
+// clang-format off
+constexpr FormCase kCooledBoards[] = {
+    {"ATR3CMOS16780KMA", 0x14FD, "the chip-0x4040 board's 0x4000"},
+};
+// clang-format on
+
+using CooledBoards = Forms;
+
+// The TEC switched on towards -10.0 degC through the exports: read at the
+// surroundings' temperature, on the way and once there.
+TEST_P(CooledBoards, ReadTheCoolerTheLibrarySwitches) {
+  OpenForm(false);
+  if (HasFatalFailure()) return;
+  // A converter that sleeps while the TEC is off reads once the read woke it.
+  ExpectReadsTheBoard();
+  ASSERT_EQ(250, Simulated());
+  auto put = L<HRESULT(HNerilux, uint32_t, int32_t)>("Nerilux_put_Option");
+  ASSERT_LE(0, put(h_, NX_OPTION_TECTARGET, -100));
+  ASSERT_LE(0, put(h_, NX_OPTION_TEC, 1));
+  auto advance = S<decltype(vsim_clock_advance)>("vsim_clock_advance");
+  advance(15000);
+  EXPECT_GT(200, Simulated()) << GetParam().form << ": the cooler did not pull the sensor";
+  ExpectReadsTheBoard();
+  advance(40000);
+  EXPECT_EQ(-100, Simulated());
+  ExpectReadsTheBoard();
+}
+
+INSTANTIATE_TEST_SUITE_P(Temperature, CooledBoards, ::testing::ValuesIn(kCooledBoards),
+                         [](const ::testing::TestParamInfo<FormCase>& info) { return std::string(info.param.name); });
+
 }  // namespace temperature_forms_test
 }  // namespace vantrel::test
