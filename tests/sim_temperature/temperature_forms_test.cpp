@@ -137,6 +137,11 @@ INSTANTIATE_TEST_SUITE_P(Temperature, Forms, ::testing::ValuesIn(kForms),
 // clang-format off
 constexpr FormCase kCooledBoards[] = {
     {"ATR3CMOS16780KMA", 0x14FD, "the chip-0x4040 board's 0x4000"},
+    {"ATR3CMOS25940KPB", 0x12B7, "the first chip-0x1291 board's 0x8800, woken, 6224 x 4168"},
+    {"ATR3CMOS25940KPB_R2", 0x13DA, "the second chip-0x1291 board's 0x4000, 6224 x 4168"},
+    {"ATR3CMOS09050KPA", 0x12BB, "the first chip-0x1291 board's 0x8800, woken, 3008 x 3008"},
+    {"ATR3CMOS09050KMA_R2", 0x1424, "the second chip-0x1291 board's 0x4000, 3008 x 3008"},
+    {"ATR3CMOS25940KPD", 0x12B9, "the gated first chip-0x1291 board's 0x8800, woken"},
 };
 // clang-format on
 
