@@ -143,6 +143,7 @@ constexpr FormCase kCooledBoards[] = {
     {"ATR3CMOS09050KMA_R2", 0x1424, "the second chip-0x1291 board's 0x4000, 3008 x 3008"},
     {"ATR3CMOS25940KPD", 0x12B9, "the gated first chip-0x1291 board's 0x8800, woken"},
     {"ATR3CMOS19850KMA", 0x11D2, "the first cooled board revision's 0x6000, woken, the 5440 x 3648 sensor"},
+    {"ATR3CMOS16120KPA", 0x11E0, "the first cooled board revision's 0x6000, woken, the 4944 x 3260 sensor"},
 };
 // clang-format on
 
