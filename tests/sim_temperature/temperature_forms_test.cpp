@@ -147,6 +147,7 @@ constexpr FormCase kCooledBoards[] = {
     {"ATR3CMOS20890KPA", 0x1258, "the first cooled board revision's 0x6000, woken, the 5280 x 3956 sensor"},
     {"ATR3CMOS20890KPA_R2", 0x1473, "the later cooled board's 0x4000, the 5280 x 3954 sensor"},
     {"ATR3CMOS19850KMB", 0x13F0, "the cooled I/O-line board's 0x4000, the 5440 x 3648 sensor"},
+    {"ATR3CMOS19850KPA_R2", 0x1443, "the later cooled board's 0x4000, the 5440 x 3648 sensor"},
 };
 // clang-format on
 
