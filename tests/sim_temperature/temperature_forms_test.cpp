@@ -153,6 +153,7 @@ constexpr FormCase kCooledBoards[] = {
     {"ATR3CMOS01760KMB", 0x147B, "the cooled I/O-line board's 0x4000, the 432A sensor"},
     {"ATR3CMOS04190KMB", 0x1527, "the cooled I/O-line board's 0x4000"},
     {"ATR3CMOS25940KMA", 0x1529, "the cooled I/O-line board's 0x4000"},
+    {"ATR3CMOS61040KMA", 0x152D, "the cooled I/O-line board's 0x4000"},
 };
 // clang-format on
 
