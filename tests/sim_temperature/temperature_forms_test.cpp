@@ -155,6 +155,7 @@ constexpr FormCase kCooledBoards[] = {
     {"ATR3CMOS25940KMA", 0x1529, "the cooled I/O-line board's 0x4000"},
     {"ATR3CMOS61040KMA", 0x152D, "the cooled I/O-line board's 0x4000"},
     {"ATR3CMOS557060KMA", 0x15B6, "the cooled I/O-line board's 0x4000"},
+    {"ATR3CMOS08290KMC", 0x15B8, "the cooled I/O-line board's 0x4000"},
 };
 // clang-format on
 
