@@ -158,6 +158,7 @@ constexpr FormCase kCooledBoards[] = {
     {"ATR3CMOS08290KMC", 0x15B8, "the cooled I/O-line board's 0x4000"},
     {"ATR3CMOS47190KMA", 0x15BE, "the cooled I/O-line board's 0x4000"},
     {"ATR3CMOS81170KMA", 0x15CA, "the cooled I/O-line board's 0x4000"},
+    {"ATR3CMOS24500KPA", 0x15D1, "the cooled I/O-line board's 0x4000"},
 };
 // clang-format on
 
