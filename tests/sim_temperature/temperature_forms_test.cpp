@@ -162,6 +162,7 @@ constexpr FormCase kCooledBoards[] = {
     {"ATR3CMOS04190KMA", 0x15E5, "the cooled I/O-line board's 0x4000"},
     {"ATR3CMOS01310KMA", 0x152F, "the cooled I/O-line board's 0x4000"},
     {"ATR3CMOS08290KPD", 0x1447, "the cooled I/O-line board's 0x4000"},
+    {"ATR3CMOS08290KPG", 0x1449, "the cooled I/O-line board's 0x4000"},
 };
 // clang-format on
 
