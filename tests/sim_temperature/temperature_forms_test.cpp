@@ -131,5 +131,65 @@ TEST_P(Forms, FollowsTheSensorAsACoolerMovesIt) {
 INSTANTIATE_TEST_SUITE_P(Temperature, Forms, ::testing::ValuesIn(kForms),
                          [](const ::testing::TestParamInfo<FormCase>& info) { return std::string(info.param.name); });
 
+// The cooled boards, one model of each family: their own thermal model
+// answers the temperature register the library reads, and the cooler the
+// library switches through the exports moves it.
+// clang-format off
+constexpr FormCase kCooledBoards[] = {
+    {"ATR3CMOS16780KMA", 0x14FD, "the chip-0x4040 board's 0x4000"},
+    {"ATR3CMOS25940KPB", 0x12B7, "the first chip-0x1291 board's 0x8800, woken, 6224 x 4168"},
+    {"ATR3CMOS25940KPB_R2", 0x13DA, "the second chip-0x1291 board's 0x4000, 6224 x 4168"},
+    {"ATR3CMOS09050KPA", 0x12BB, "the first chip-0x1291 board's 0x8800, woken, 3008 x 3008"},
+    {"ATR3CMOS09050KMA_R2", 0x1424, "the second chip-0x1291 board's 0x4000, 3008 x 3008"},
+    {"ATR3CMOS25940KPD", 0x12B9, "the gated first chip-0x1291 board's 0x8800, woken"},
+    {"ATR3CMOS19850KMA", 0x11D2, "the first cooled board revision's 0x6000, woken, the 5440 x 3648 sensor"},
+    {"ATR3CMOS16120KPA", 0x11E0, "the first cooled board revision's 0x6000, woken, the 4944 x 3260 sensor"},
+    {"ATR3CMOS20890KPA", 0x1258, "the first cooled board revision's 0x6000, woken, the 5280 x 3956 sensor"},
+    {"ATR3CMOS20890KPA_R2", 0x1473, "the later cooled board's 0x4000, the 5280 x 3954 sensor"},
+    {"ATR3CMOS19850KMB", 0x13F0, "the cooled I/O-line board's 0x4000, the 5440 x 3648 sensor"},
+    {"ATR3CMOS19850KPA_R2", 0x1443, "the later cooled board's 0x4000, the 5440 x 3648 sensor"},
+    {"ATR3CMOS00390KMA", 0x139D, "the earlier cooled I/O-line board's 0x8800"},
+    {"ATR3CMOS00500KMA", 0x139F, "the earlier cooled I/O-line board's 0x8800, the 800 x 620 sensor"},
+    {"ATR3CMOS01760KMB", 0x147B, "the cooled I/O-line board's 0x4000, the 432A sensor"},
+    {"ATR3CMOS04190KMB", 0x1527, "the cooled I/O-line board's 0x4000"},
+    {"ATR3CMOS25940KMA", 0x1529, "the cooled I/O-line board's 0x4000"},
+    {"ATR3CMOS61040KMA", 0x152D, "the cooled I/O-line board's 0x4000"},
+    {"ATR3CMOS557060KMA", 0x15B6, "the cooled I/O-line board's 0x4000"},
+    {"ATR3CMOS08290KMC", 0x15B8, "the cooled I/O-line board's 0x4000"},
+    {"ATR3CMOS47190KMA", 0x15BE, "the cooled I/O-line board's 0x4000"},
+    {"ATR3CMOS81170KMA", 0x15CA, "the cooled I/O-line board's 0x4000"},
+    {"ATR3CMOS24500KPA", 0x15D1, "the cooled I/O-line board's 0x4000"},
+    {"ATR3CMOS04190KMA", 0x15E5, "the cooled I/O-line board's 0x4000"},
+    {"ATR3CMOS01310KMA", 0x152F, "the cooled I/O-line board's 0x4000"},
+    {"ATR3CMOS08290KPD", 0x1447, "the cooled I/O-line board's 0x4000"},
+    {"ATR3CMOS08290KPG", 0x1449, "the cooled I/O-line board's 0x4000"},
+};
+// clang-format on
+
+using CooledBoards = Forms;
+
+// The TEC switched on towards -10.0 degC through the exports: read at the
+// surroundings' temperature, on the way and once there.
+TEST_P(CooledBoards, ReadTheCoolerTheLibrarySwitches) {
+  OpenForm(false);
+  if (HasFatalFailure()) return;
+  // A converter that sleeps while the TEC is off reads once the read woke it.
+  ExpectReadsTheBoard();
+  ASSERT_EQ(250, Simulated());
+  auto put = L<HRESULT(HNerilux, uint32_t, int32_t)>("Nerilux_put_Option");
+  ASSERT_LE(0, put(h_, NX_OPTION_TECTARGET, -100));
+  ASSERT_LE(0, put(h_, NX_OPTION_TEC, 1));
+  auto advance = S<decltype(vsim_clock_advance)>("vsim_clock_advance");
+  advance(15000);
+  EXPECT_GT(200, Simulated()) << GetParam().form << ": the cooler did not pull the sensor";
+  ExpectReadsTheBoard();
+  advance(40000);
+  EXPECT_EQ(-100, Simulated());
+  ExpectReadsTheBoard();
+}
+
+INSTANTIATE_TEST_SUITE_P(Temperature, CooledBoards, ::testing::ValuesIn(kCooledBoards),
+                         [](const ::testing::TestParamInfo<FormCase>& info) { return std::string(info.param.name); });
+
 }  // namespace temperature_forms_test
 }  // namespace vantrel::test

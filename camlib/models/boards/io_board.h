@@ -188,12 +188,22 @@ constexpr SimProfile GatedIoSonyBoardProfile(const vantrel::modelrows::Model& en
 // boards, from its entry and its board's map and open: the chip (the first
 // board's in 0xFFFF, the second's in 0xFF00 with its version word 1056 in
 // 0xFEFF), `bits`-bit samples, lines of 72 MHz clocks, the crop in fours
-// and the acquisition count of its board, the 68-byte trailer.
+// and the acquisition count of its board, the 68-byte trailer; the cooler
+// at the target and with the heater its board's map names, the first
+// board's temperature at 0x8800 (its converter asleep while the TEC block,
+// switched at 0x4700 with the fan on at 0xB100 and off at 0xE000, is
+// unpowered), the second's on the powered block's registers (0x4000, the
+// switch 0x4200, the fan 0x4900 and 0x4A00).
 template <typename Map>
 constexpr SimProfile CooledBridgedProfile(const vantrel::modelrows::Model& entry, const Map& map,
                                           const vantrel::BoardChipCheck& open, uint8_t bits) {
   const vantrel::ModelSlot row = entry.Row(false);
   const bool second = open.fpgaVersionRegister != 0;
+  struct Cooler {
+    uint16_t temperature, power, fanOn, fanOff;
+  };
+  constexpr Cooler kFirst = {0x8800, 0x4700, 0xB100, 0xE000}, kSecond = {0x4000, 0x4200, 0x4900, 0x4A00};
+  const Cooler cooler = second ? kSecond : kFirst;
   return SonyBoardProfile(row.pid[0], entry.Row(true).pid[0])
       .Chip(simchip::kBoard, open.reg, open.id)
       .VersionWord(open.fpgaVersionRegister, second ? 1056 : 0)
@@ -203,7 +213,9 @@ constexpr SimProfile CooledBridgedProfile(const vantrel::modelrows::Model& entry
       .Crop(map.crop[0], map.crop[1], 4)
       .BulkTarget(vantrel::kBoardTarget)
       .Timing(72000, map.line, map.frameHigh, map.frameLow)
-      .Gate(map.count);
+      .Gate(map.count)
+      .Thermal(cooler.temperature, cooler.power, map.tecTarget, !second)
+      .FanAndHeater(cooler.fanOn, cooler.fanOff, 0, map.heaterEnable, map.heaterLevel);
 }
 
 }  // namespace vantrel

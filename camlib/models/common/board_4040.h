@@ -36,8 +36,10 @@ constexpr auto Board4040Factory = DescribedModel<NewBoard4040Camera, kDescriptio
 // (0x0800, 0x0900), samples named in bits in 0x0200, frames paced by the
 // exposure in microseconds (0x1F05/0x1F06) and the precise rate (0x5100),
 // the trigger unit in 0xEC00 ticking at 50 MHz, the pause holding the
-// frames (the re-arm's free-running moment among them); the row and its
-// USB 2.0 twin.
+// frames (the re-arm's free-running moment among them), the cooler on the
+// powered block's registers (temperature 0x4000, switch 0x4200, target
+// 0x4300, fan, heater, the drive latched at 0x4600); the row and its USB
+// 2.0 twin.
 template <const vantrel::modelrows::Model& kEntry, const vantrel::modelrows::Model& kTwin>
 constexpr SimProfile Board4040Profile() {
   namespace b = vantrel::board4040;
@@ -54,7 +56,8 @@ constexpr SimProfile Board4040Profile() {
       .BulkTarget(vantrel::kBoardTarget)
       .SelfTimed(b::reg::kExposureHigh, b::reg::kExposureLow, b::reg::kFrameRate)
       .IoUnit(b::reg::kTriggerOn, kStrobeOutput, static_cast<uint32_t>(b::kIoMHz * 1000 + 0.5), 0)
-      .PauseHoldsFrames();
+      .PauseHoldsFrames()
+      .Cooled(Cooling::kIoBoard);
 }
 
 }  // namespace vantrel

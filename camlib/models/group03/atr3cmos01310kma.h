@@ -97,7 +97,8 @@ inline constexpr Placed kCatalogue[] = {{160, kEntry}};
 inline constexpr SimProfile kSimProfiles[] = {
     // ATR3CMOS01310KMA: the bulk-list board with the sensor's registers from 0x1000 on and an I/O
     // unit: trigger mode in 0xEC00, ticks at 48 MHz, frames from 0xEE00 = 1 on.
-    SimProfile(0x152F, 0x1530).IoUnit(0xEC00, kStrobeOutput, 48000, 0xEE00),
+    SimProfile(0x152F, 0x1530).IoUnit(0xEC00, kStrobeOutput, 48000, 0xEE00)
+        .Cooled(Cooling::kIoBoard),
 };
 // clang-format on
 

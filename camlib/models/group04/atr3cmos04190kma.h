@@ -54,7 +54,8 @@ inline constexpr SimProfile kSimProfiles[] = {
     // the link to the sensor trained through 0x1F02/0x1F01; I/O ticks at 25 MHz.
     SonyBoardProfile(0x15E5, 0x15E6).Chip(simchip::kBoard, 0xFF00, 0x1200).Sensor(2048, 2048, true, 16).Trailer(68)
         .Crop(0x0800, 0x0900, 1).RowsBinnedByMode(0x0D00, kBinnedAtMode1).LinkTraining(0x1F02, 0x1F01)
-        .IoUnit(0xEC00, kStrobeOutput, 25000, 0xEE00).Gate(0),
+        .IoUnit(0xEC00, kStrobeOutput, 25000, 0xEE00).Gate(0)
+        .Cooled(Cooling::kIoBoard),
 };
 // clang-format on
 

@@ -159,7 +159,8 @@ inline constexpr SimProfile kSimProfiles[] = {
     SonyBoardProfile(0x1527, 0x1528).Chip(simchip::kBoard, 0xFF00, 0x1200).Sensor(2048, 2048, true, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 1).RowsBinnedByMode(0x0D00, kBinnedAtMode1).LinkTraining(0x1F02, 0x1F01)
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).BulkTarget(0x02BA)
-        .EepromBlock(kMarkerAddress, kAtr3cmos04190kmbEeprom, sizeof(kAtr3cmos04190kmbEeprom)),
+        .EepromBlock(kMarkerAddress, kAtr3cmos04190kmbEeprom, sizeof(kAtr3cmos04190kmbEeprom))
+        .Cooled(Cooling::kIoBoard),
 };
 // clang-format on
 

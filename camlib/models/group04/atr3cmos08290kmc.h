@@ -69,7 +69,8 @@ namespace vantrel::group04::atr3cmos08290kmc {
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {
     // ATR3CMOS08290KMC: ATR3CMOS08290KMB's board, software trigger only.
-    SimProfile(0x15B8, 0x15B9).IoUnit(0xEC00, kStrobeOutput, 24000, 0xEE00),
+    SimProfile(0x15B8, 0x15B9).IoUnit(0xEC00, kStrobeOutput, 24000, 0xEE00)
+        .Cooled(Cooling::kIoBoard),
 };
 // clang-format on
 

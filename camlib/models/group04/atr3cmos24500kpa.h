@@ -170,7 +170,8 @@ inline constexpr SimProfile kSimProfiles[] = {
     // n go, 0xFFFF runs).
     SonyBoardProfile(0x15D1, 0x15D2).Chip(simchip::kBoard, 0xFFFF, 0x1291).Sensor(6064, 4040, false, 14).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(72000, 0x0700, 0x0500, 0x0600)
-        .IoUnit(0, kStrobeOutput, 72000, 0xEE00).Gate(0x0100).SensorShutter(sensor::kShutterLow, 2, {true, 0, 2}),
+        .IoUnit(0, kStrobeOutput, 72000, 0xEE00).Gate(0x0100).SensorShutter(sensor::kShutterLow, 2, {true, 0, 2})
+        .Cooled(Cooling::kIoBoard),
 };
 // clang-format on
 

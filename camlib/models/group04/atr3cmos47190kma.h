@@ -141,7 +141,8 @@ inline constexpr SimProfile kSimProfiles[] = {
         .LinkTraining(reg::kTrain, reg::kTrained)
         .SensorTiming(74250, sensor::kLineLength, 2, sensor::kFrameLength, 3)
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).TimedTriggers(reg::kTimedHour)
-        .SensorShutter(sensor::kShutter, 3, {true, 0}),
+        .SensorShutter(sensor::kShutter, 3, {true, 0})
+        .Cooled(Cooling::kIoBoard),
 };
 // clang-format on
 

@@ -206,7 +206,8 @@ inline constexpr SimProfile kSimProfiles[] = {
     SimProfile(0x15B6, 0x15B7).Chip(simchip::kBoard, 0xFF00, kChipId).Versions(1, 0x0102).Endpoint(1)
         .Sensor(kWidth, kHeight, true, 8).Trailer(68).HalfRows(reg::kWindowHeight)
         .SelfFraming(reg::kFreeRun, reg::kPeriodHigh, reg::kPeriodLow, 50000)
-        .Controller(reg::kCtrlAddress).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00),
+        .Controller(reg::kCtrlAddress).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00)
+        .Cooled(Cooling::kIoBoard),
 };
 // clang-format on
 

@@ -151,7 +151,8 @@ inline constexpr SimProfile kSimProfiles[] = {
     SonyBoardProfile(0x152D, 0x152E).Chip(simchip::kBoard, 0xFFFF, 0x1291).Sensor(9568, 6380, true, 12)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(72000, 0x0700, 0x0500, 0x0600)
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).FocusShort(0x2540BE400ull, 1800)
-        .SensorShutter(0x0016, 2, {true, 0, 2}).SingleLinesWhile(0x0001, {0x01, 0x81, 0x85}),
+        .SensorShutter(0x0016, 2, {true, 0, 2}).SingleLinesWhile(0x0001, {0x01, 0x81, 0x85})
+        .Cooled(Cooling::kIoBoard),
 };
 // clang-format on
 

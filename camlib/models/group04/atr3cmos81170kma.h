@@ -78,7 +78,8 @@ inline constexpr SimProfile kSimProfiles[] = {
         .VersionWord(0xFEFF, 0x0100).Sensor(8900, 9120, true, 16).SampleBitsAt(0x0200).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).LinkTraining(0x0100, 0x7B00).TrainedAs(1)
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).TimedTriggers(0x1F70).CountedStart(0x7D00, 0x7500)
-        .Timing(static_cast<uint32_t>(kSensorMHz * 1000), reg::kLineLength, reg::kFrameLengthHigh, reg::kFrameLengthLow),
+        .Timing(static_cast<uint32_t>(kSensorMHz * 1000), reg::kLineLength, reg::kFrameLengthHigh, reg::kFrameLengthLow)
+        .Cooled(Cooling::kIoBoard),
 };
 // clang-format on
 

@@ -43,7 +43,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     // readout while 0xB600 is 1, its footer register 0xE400 counting rows from the sensor's end.
     SonyBoardProfile(0x11E0, 0x11E1).Chip(simchip::kBoard, 0xFFFF, 0x071A).VersionWord(0xFEFF, 0x0120)
         .Sensor(4944, 3260, false, 14).Trailer(12).Crop(0xA200, 0xA400, 8).Timing(54000, 0x8000, 0x4000, 0x5000)
-        .LongReadout(0xB600, 3350, 0xE400).SensorShutter(0x0206, 2, {true, 0}),
+        .LongReadout(0xB600, 3350, 0xE400).Cooled(Cooling::kFirstBoard).SensorShutter(0x0206, 2, {true, 0}),
 };
 // clang-format on
 

@@ -33,7 +33,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     // length 0x0500/0x0600).
     SonyBoardProfile(0x1445, 0x1446).Chip(simchip::kBoard, 0xFF00, 0x183A).Versions(1, 0x0420).Sensor(5440, 3648, true, 12)
         .Trailer(68).Crop(0x0800, 0x0900, 4).Modes(0, kNoModes).BulkTarget(0x02BA)
-        .Timing(49000, 0x0700, 0x0500, 0x0600).Gate(0x0100).SensorShutter(0x000B, 2, {true, 0}),
+        .Timing(49000, 0x0700, 0x0500, 0x0600).Gate(0x0100).Cooled(Cooling::kBoard).SensorShutter(0x000B, 2, {true, 0}),
 };
 // clang-format on
 

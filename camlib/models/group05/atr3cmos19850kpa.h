@@ -30,7 +30,7 @@ inline constexpr SimProfile kSimProfiles[] = {
     // 68-byte trailer from version word 0x0300 in 0xFEFF, lines of 48 MHz clocks (0x8000, frame
     // length 0x4000/0x5000).
     SonyBoardProfile(0x1114, 0x1115).Chip(simchip::kBoard, 0xFFFF, 0x230B).VersionWord(0xFEFF, 0x0300)
-        .Sensor(5440, 3648, false, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(48000, 0x8000, 0x4000, 0x5000).SensorShutter(0x000B, 2, {true, 0}),
+        .Sensor(5440, 3648, false, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(48000, 0x8000, 0x4000, 0x5000).Cooled(Cooling::kFirstBoard).SensorShutter(0x000B, 2, {true, 0}),
 };
 // clang-format on
 

@@ -67,13 +67,14 @@ inline constexpr SimProfile kSimProfiles[] = {
     // 5280 x 3956 sensor behind the bridge, the crop at 0xA200 (units of 4)/0xA400, the 68-byte
     // trailer, lines of 36 MHz clocks (0x8000, frame length 0x4000/0x5000).
     SonyBoardProfile(0x1258, 0x1259).Chip(simchip::kBoard, 0xFFFF, 0x1258).Sensor(5280, 3956, false, 12).Trailer(68)
-        .Crop(0xA200, 0xA400, 4).Timing(36000, 0x8000, 0x4000, 0x5000).SensorShutter(0x0207, 2, {true, 0}),
+        .Crop(0xA200, 0xA400, 4).Timing(36000, 0x8000, 0x4000, 0x5000).Cooled(Cooling::kFirstBoard)
+        .SensorShutter(0x0207, 2, {true, 0}),
     // Its later board: chip 0x269A in board register 0xFF00, the feature byte and the version word in
     // 0xFE00, bulk records to the board, the stream gated at 0x0100, the crop at 0x0800 (units of
     // 4)/0x0900, lines of 36 MHz clocks (0x0700, frame length 0x0500/0x0600).
     SonyBoardProfile(0x1473, 0x1474).Chip(simchip::kBoard, 0xFF00, 0x269A).Versions(56, 0x0110)
         .Sensor(5280, 3954, false, 12).Trailer(68).BulkTarget(0x02BA).Gate(0x0100).Crop(0x0800, 0x0900, 4)
-        .Timing(36000, 0x0700, 0x0500, 0x0600).SensorShutter(0x0207, 2, {true, 0}),
+        .Timing(36000, 0x0700, 0x0500, 0x0600).Cooled(Cooling::kBoard).SensorShutter(0x0207, 2, {true, 0}),
 };
 // clang-format on
 

@@ -44,10 +44,10 @@ inline constexpr SimProfile kSimProfiles[] = {
     // version word in 0xFEFF, the 720 x 540 and 800 x 620 sensors behind the bridge, pair lists, the
     // window in 0xA200 (units of 4)/0xA400, 68-byte trailer; lines of 74.25 MHz in the sensor's own
     // registers, the first sensor's frame length in 20 bits; I/O ticks at 50 MHz.
-    SonyBoardProfile(0x139D, 0x139E).Chip(simchip::kBoard, 0xFFFF, 0x287A).Versions(56, 0).VersionWord(0xFEFF, 0x0102)
+    earlycooled::SimCooled(SonyBoardProfile(0x139D, 0x139E).Chip(simchip::kBoard, 0xFFFF, 0x287A).Versions(56, 0).VersionWord(0xFEFF, 0x0102)
         .Sensor(720, 540, true, 12).Trailer(68).Crop(0xA200, 0xA400, 4).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00)
         .Gate(0).SensorTiming(74250, 0x0214, 2, 0x0210, 3)
-        .SensorShutter(earlycooled::SimShutterOf(kCamera)).FrameLengthBits(20),
+        .SensorShutter(earlycooled::SimShutterOf(kCamera)).FrameLengthBits(20)),
 };
 // clang-format on
 

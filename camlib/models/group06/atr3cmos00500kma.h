@@ -69,10 +69,10 @@ inline constexpr SimProfile kSimProfiles[] = {
     // ITCMOS00390KMB: chip 0x178B in board register 0xFFFF and the version word in 0xFEFF, the 768 x 512
     // sensor of 16-bit samples on the board's I2C master, the window in 0xA200 (units of 4)/0xA400, lines of
     // 27 MHz in the board's 0x8000 and frame length in 0x4000/0x5000; I/O ticks at 27 MHz.
-    SonyBoardProfile(0x139F, 0x13A0).Chip(simchip::kBoard, 0xFFFF, 0x426A).VersionWord(0xFEFF, 0x0102)
+    earlycooled::SimCooled(SonyBoardProfile(0x139F, 0x13A0).Chip(simchip::kBoard, 0xFFFF, 0x426A).VersionWord(0xFEFF, 0x0102)
         .Sensor(800, 620, true, 12).Trailer(68).Crop(0xA200, 0xA400, 4).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00)
         .Gate(0).SensorTiming(74250, 0x02D8, 2, 0x02D4, 3)
-        .SensorShutter(earlycooled::SimShutterOf(kCamera)),
+        .SensorShutter(earlycooled::SimShutterOf(kCamera))),
 };
 // clang-format on
 

@@ -80,9 +80,11 @@ inline constexpr SimProfile kSimProfiles[] = {
     // (units of 4)/0x0900, the 68-byte trailer, the I/O unit's trigger at 0xEC00 ticking at
     // 50 MHz, no frames before 0xEE00.
     SonyBoardProfile(0x147B, 0x147C).Chip(simchip::kBoard, 0xFF00, 0x432A).Versions(1, 0x0100).Sensor(1600, 1100, true, 12)
-        .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+        .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .Cooled(Cooling::kIoBoard),
     SonyBoardProfile(0x147D, 0x147E).Chip(simchip::kBoard, 0xFF00, 0x432A).Versions(1, 0x0103).Sensor(1600, 1100, false, 12)
-        .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+        .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .Cooled(Cooling::kIoBoard),
 };
 // clang-format on
 

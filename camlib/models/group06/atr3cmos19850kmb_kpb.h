@@ -89,10 +89,12 @@ inline constexpr SimProfile kSimProfiles[] = {
     // clock, no frames before 0xEE00.
     SonyBoardProfile(0x13F0, 0x13F1).Chip(simchip::kBoard, 0xFF00, 0x183A).Versions(1, 0x0100).Sensor(5440, 3648, true, 12)
         .Trailer(68).Crop(0x0800, 0x0900, 4).Modes(0, kNoModes).BulkTarget(0x02BA)
-        .IoUnit(0xEC00, kStrobeOutput, 49005, 0xEE00).Timing(49005, 0x0700, 0x0500, 0x0600).Gate(0x0100).SensorShutter(0x000B, 2, {true, 0}),
+        .IoUnit(0xEC00, kStrobeOutput, 49005, 0xEE00).Timing(49005, 0x0700, 0x0500, 0x0600).Gate(0x0100).Cooled(Cooling::kIoBoard)
+        .SensorShutter(0x000B, 2, {true, 0}),
     SonyBoardProfile(0x13F2, 0x13F3).Chip(simchip::kBoard, 0xFF00, 0x183A).Versions(1, 0x0100).Sensor(5440, 3648, false, 12)
         .Trailer(68).Crop(0x0800, 0x0900, 4).Modes(0, kNoModes).BulkTarget(0x02BA)
-        .IoUnit(0xEC00, kStrobeOutput, 49005, 0xEE00).Timing(49005, 0x0700, 0x0500, 0x0600).Gate(0x0100).SensorShutter(0x000B, 2, {true, 0}),
+        .IoUnit(0xEC00, kStrobeOutput, 49005, 0xEE00).Timing(49005, 0x0700, 0x0500, 0x0600).Gate(0x0100).Cooled(Cooling::kIoBoard)
+        .SensorShutter(0x000B, 2, {true, 0}),
 };
 // clang-format on
 

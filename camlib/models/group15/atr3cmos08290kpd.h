@@ -54,7 +54,8 @@ inline constexpr Placed kCatalogue[] = {{80, kEntry}};
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {
     // ATR3CMOS08290KPD: ATR3CMOS08290KMB's cooled 24 MHz board with the colour sensor, its I/O ticks at 24 MHz.
-    SimProfile(0x1447, 0x1448).IoUnit(0xEC00, kStrobeOutput, 24000, 0xEE00),
+    SimProfile(0x1447, 0x1448).IoUnit(0xEC00, kStrobeOutput, 24000, 0xEE00)
+        .Cooled(Cooling::kIoBoard),
 };
 // clang-format on
 

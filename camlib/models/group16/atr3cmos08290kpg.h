@@ -53,7 +53,8 @@ inline constexpr Placed kCatalogue[] = {{80, kEntry}};
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {
     // ATR3CMOS08290KPG: ATR3CMOS08290KMC's board, software trigger only.
-    SimProfile(0x1449, 0x144A).IoUnit(0xEC00, kStrobeOutput, 24000, 0xEE00),
+    SimProfile(0x1449, 0x144A).IoUnit(0xEC00, kStrobeOutput, 24000, 0xEE00)
+        .Cooled(Cooling::kIoBoard),
 };
 // clang-format on
 

@@ -183,6 +183,14 @@ constexpr void Revision4Board(EarlyCooledDesc& d, uint16_t chip) {
 // (a long exposure's frame grows to the lines past the shortest shutter).
 constexpr SimShutter SimShutterOf(const EarlyCooledDesc& d) { return {d.shutter, 3, {true, 0}, false}; }
 
+// The simulator's cooler of the cooled board on `p`: the thermometer at
+// 0x8800, the TEC behind the switch 0x4200 with its target at 0x4600, the
+// fan run at 0xD200 and stopped at 0xE000, the drive read at 0x8200.
+constexpr SimProfile SimCooled(const SimProfile& p) {
+  return p.Thermal(reg::kTemperature, reg::kPower, reg::kTarget, false, reg::kTecVoltage)
+      .FanAndHeater(reg::kFan, reg::kFanOff, 0, 0, 0);
+}
+
 }  // namespace earlycooled
 
 // The camera of such a sensor, opened through `path`.
