@@ -34,9 +34,6 @@ struct Api : sweephost::CommonApi {
   decltype(vsim_live_config)* liveConfig;
   decltype(vsim_frame_wait_us)* frameWait;
   decltype(vsim_clock_advance)* advance;
-  HRESULT (*resolutionNumber)(HNerilux);
-  HRESULT (*resolution)(HNerilux, uint32_t, int32_t*, int32_t*);
-  HRESULT (*putSize)(HNerilux, uint32_t);
   HRESULT (*putAutoExpo)(HNerilux, int32_t);
   HRESULT (*getSize)(HNerilux, int32_t*, int32_t*);
   HRESULT (*start)(HNerilux, NxEventCallback, void*);
@@ -55,9 +52,6 @@ Api BindApi(const sweephost::Modules& m) {
   api.liveConfig = Bind<decltype(vsim_live_config)>(m.sim, "vsim_live_config");
   api.frameWait = Bind<decltype(vsim_frame_wait_us)>(m.sim, "vsim_frame_wait_us");
   api.advance = Bind<decltype(vsim_clock_advance)>(m.sim, "vsim_clock_advance");
-  api.resolutionNumber = Bind<HRESULT(HNerilux)>(m.lib, "Nerilux_get_ResolutionNumber");
-  api.resolution = Bind<HRESULT(HNerilux, uint32_t, int32_t*, int32_t*)>(m.lib, "Nerilux_get_Resolution");
-  api.putSize = Bind<HRESULT(HNerilux, uint32_t)>(m.lib, "Nerilux_put_eSize");
   api.putAutoExpo = Bind<HRESULT(HNerilux, int32_t)>(m.lib, "Nerilux_put_AutoExpoEnable");
   api.getSize = Bind<HRESULT(HNerilux, int32_t*, int32_t*)>(m.lib, "Nerilux_get_Size");
   api.start = Bind<HRESULT(HNerilux, NxEventCallback, void*)>(m.lib, "Nerilux_StartPullModeWithCallback");
@@ -90,14 +84,7 @@ Result Sweep(const Api& api, uint16_t product) {
   const HNerilux h = api.open(reinterpret_cast<const nx_wchar*>(wide.c_str()));
   if (h) {
     r.opened = true;
-    uint32_t smallest = 0;
-    int64_t area = INT64_MAX;
-    const HRESULT count = api.resolutionNumber(h);
-    for (uint32_t res = 0; res < static_cast<uint32_t>(count > 0 ? count : 0); ++res) {
-      int32_t w = 0, hh = 0;
-      if (api.resolution(h, res, &w, &hh) == 0 && int64_t{w} * hh < area) area = int64_t{w} * hh, smallest = res;
-    }
-    api.putSize(h, smallest);
+    api.PutSmallestSize(h);
     api.putAutoExpo(h, 1);
     int32_t w = 0, hh = 0;
     api.getSize(h, &w, &hh);

@@ -6,6 +6,7 @@
 
 #include <dlfcn.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -64,6 +65,21 @@ struct CommonApi {
   const NxModel* (*model)(uint16_t, uint16_t);
   HNerilux (*open)(const nx_wchar*);
   void (*close)(HNerilux);
+  HRESULT (*resolutionNumber)(HNerilux);
+  HRESULT (*resolution)(HNerilux, uint32_t, int32_t*, int32_t*);
+  HRESULT (*putSize)(HNerilux, uint32_t);
+
+  // Camera `h` set to its smallest resolution, so a sweep's frames are cheap.
+  void PutSmallestSize(HNerilux h) const {
+    uint32_t smallest = 0;
+    int64_t area = INT64_MAX;
+    const HRESULT count = resolutionNumber(h);
+    for (uint32_t res = 0; res < static_cast<uint32_t>(count > 0 ? count : 0); ++res) {
+      int32_t w = 0, hh = 0;
+      if (resolution(h, res, &w, &hh) == 0 && int64_t{w} * hh < area) area = int64_t{w} * hh, smallest = res;
+    }
+    putSize(h, smallest);
+  }
 
   // A simulated camera of `product`'s profile, opened (its device's id in
   // `id`); null, its device removed, when it does not open.
@@ -87,6 +103,9 @@ inline void BindCommon(const Modules& m, CommonApi* api) {
   api->model = Bind<const NxModel*(uint16_t, uint16_t)>(m.lib, "Nerilux_get_Model");
   api->open = Bind<HNerilux(const nx_wchar*)>(m.lib, "Nerilux_Open");
   api->close = Bind<void(HNerilux)>(m.lib, "Nerilux_Close");
+  api->resolutionNumber = Bind<HRESULT(HNerilux)>(m.lib, "Nerilux_get_ResolutionNumber");
+  api->resolution = Bind<HRESULT(HNerilux, uint32_t, int32_t*, int32_t*)>(m.lib, "Nerilux_get_Resolution");
+  api->putSize = Bind<HRESULT(HNerilux, uint32_t)>(m.lib, "Nerilux_put_eSize");
 }
 
 }  // namespace sweephost

@@ -43,9 +43,6 @@ struct Api : sweephost::CommonApi {
   HRESULT (*putOption)(HNerilux, uint32_t, int32_t);
   HRESULT (*putAutoExpo)(HNerilux, int32_t);
   HRESULT (*putExpoTime)(HNerilux, uint32_t);
-  HRESULT (*resolutionNumber)(HNerilux);
-  HRESULT (*resolution)(HNerilux, uint32_t, int32_t*, int32_t*);
-  HRESULT (*putSize)(HNerilux, uint32_t);
   HRESULT (*getSize)(HNerilux, int32_t*, int32_t*);
   HRESULT (*start)(HNerilux, NxEventCallback, void*);
   HRESULT (*pull)(HNerilux, void*, int32_t, uint32_t*, uint32_t*);
@@ -142,14 +139,7 @@ Camera OpenForSweep(const Api& api, uint16_t product) {
   int id = 0;
   const HNerilux h = api.OpenDefault(product, &id);
   if (!h) return cam;
-  uint32_t smallest = 0;
-  int64_t area = INT64_MAX;
-  const HRESULT count = api.resolutionNumber(h);
-  for (uint32_t res = 0; res < static_cast<uint32_t>(count > 0 ? count : 0); ++res) {
-    int32_t w = 0, hh = 0;
-    if (api.resolution(h, res, &w, &hh) == 0 && int64_t{w} * hh < area) area = int64_t{w} * hh, smallest = res;
-  }
-  api.putSize(h, smallest);
+  api.PutSmallestSize(h);
   api.putOption(h, NX_OPTION_TRIGGER, 1);
   api.putAutoExpo(h, 0);
   api.putExpoTime(h, 10000);
@@ -254,9 +244,6 @@ int main(int argc, char** argv) {
   api.putOption = Bind<HRESULT(HNerilux, uint32_t, int32_t)>(lib, "Nerilux_put_Option");
   api.putAutoExpo = Bind<HRESULT(HNerilux, int32_t)>(lib, "Nerilux_put_AutoExpoEnable");
   api.putExpoTime = Bind<HRESULT(HNerilux, uint32_t)>(lib, "Nerilux_put_ExpoTime");
-  api.resolutionNumber = Bind<HRESULT(HNerilux)>(lib, "Nerilux_get_ResolutionNumber");
-  api.resolution = Bind<HRESULT(HNerilux, uint32_t, int32_t*, int32_t*)>(lib, "Nerilux_get_Resolution");
-  api.putSize = Bind<HRESULT(HNerilux, uint32_t)>(lib, "Nerilux_put_eSize");
   api.getSize = Bind<HRESULT(HNerilux, int32_t*, int32_t*)>(lib, "Nerilux_get_Size");
   api.start = Bind<HRESULT(HNerilux, NxEventCallback, void*)>(lib, "Nerilux_StartPullModeWithCallback");
   api.pull = Bind<HRESULT(HNerilux, void*, int32_t, uint32_t*, uint32_t*)>(lib, "Nerilux_PullImage");
