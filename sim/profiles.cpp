@@ -274,8 +274,11 @@ Response ResponseOf(const vsim::CatalogueLight& row) {
   return r;
 }
 
-// The catalogue's Bayer order codes as the chart's mosaics.
-constexpr uint8_t kMosaics[] = {VSIM_MOSAIC_GBRG, VSIM_MOSAIC_RGGB, VSIM_MOSAIC_BGGR, VSIM_MOSAIC_GRBG};
+// The catalogue's Bayer order codes as the chart's mosaics. The chart names
+// its mosaics row by row; the catalogue's codes 0 and 3 ("GBRG", "GRBG")
+// name their cells column by column, so code 0 is G R / B G and code 3 is
+// G B / R G in the sensor's rows.
+constexpr uint8_t kMosaics[] = {VSIM_MOSAIC_GRBG, VSIM_MOSAIC_RGGB, VSIM_MOSAIC_BGGR, VSIM_MOSAIC_GBRG};
 
 // Where the chart is lit by the model's own exposure and gain: the sensor's
 // shutter registers (counted from the frame's end when the board's frame

@@ -844,6 +844,7 @@ typedef struct VsimConfig {
   uint8_t flaggedTrailer;
 } VsimConfig;
 
+/* Mosaics named row by row: GBRG is G B over R G. */
 enum { VSIM_MOSAIC_RGGB = 0, VSIM_MOSAIC_GBRG = 1, VSIM_MOSAIC_BGGR = 2, VSIM_MOSAIC_GRBG = 3 };
 
 enum { VSIM_TRAIN_NEVER = 0xFF };

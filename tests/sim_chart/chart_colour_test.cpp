@@ -5,6 +5,7 @@
 // 256, none, a green below 256 with red and blue unequal).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <memory>
@@ -100,6 +101,59 @@ TEST_P(ChartColour, GreyPatchIsGrey) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, ChartColour, ::testing::ValuesIn(kModels),
+                         [](const ::testing::TestParamInfo<ChartCase>& i) { return std::string(i.param.name); });
+
+// One colour model of each of the catalogue's four mosaic codes: the chart's
+// red, green and blue patches come out red, green and blue, whichever order
+// the sensor's cells take.
+constexpr ChartCase kMosaicCodes[] = {
+    {"MTR3ISPM02070KPB", 0x11C0},  // code 0, G R / B G
+    {"MTR3CMOS02070KPA", 0x15DF},  // code 1, R G / G B
+    {"E3CMOS03540KPA", 0x1239},    // code 2, B G / G R
+    {"E3CMOS05040KPA", 0x12AD},    // code 3, G B / R G
+};
+
+class ChartMosaic : public ChartColour {};
+
+TEST_P(ChartMosaic, PrimaryPatchesKeepTheirColour) {
+  const ChartCase& m = GetParam();
+  const HNerilux h = OpenLive(m.product);
+  ASSERT_NE(h, nullptr);
+  const std::unique_ptr<NxCamera, void (*)(HNerilux)> closer(h, L<void(HNerilux)>("Nerilux_Close"));
+  const HRESULT resolutions = L<HRESULT(HNerilux)>("Nerilux_get_ResolutionNumber")(h);
+  ASSERT_GT(resolutions, 0);
+  ASSERT_EQ(S_OK, L<HRESULT(HNerilux, uint32_t)>("Nerilux_put_eSize")(h, uint32_t(resolutions - 1)));
+  ASSERT_LE(0, L<HRESULT(HNerilux, int32_t)>("Nerilux_put_AutoExpoEnable")(h, 0));
+  Images images;
+  ASSERT_EQ(S_OK,
+            L<HRESULT(HNerilux, NxEventCallback, void*)>("Nerilux_StartPullModeWithCallback")(h, Images::On, &images));
+  ASSERT_TRUE(images.Wait(2));
+  auto pull = L<HRESULT(HNerilux, void*, int32_t, uint32_t*, uint32_t*)>("Nerilux_PullImage");
+  uint32_t w = 0, hgt = 0;
+  ASSERT_EQ(S_OK, pull(h, nullptr, 24, &w, &hgt));
+  ASSERT_GE(w, 48u);
+  ASSERT_GE(hgt, 12u);
+  const size_t row = (size_t{w} * 3 + 3) & ~size_t{3};
+  std::vector<uint8_t> pixels(row * hgt + 64);
+  ASSERT_EQ(S_OK, pull(h, pixels.data(), 24, &w, &hgt));
+  EXPECT_EQ(S_OK, L<HRESULT(HNerilux)>("Nerilux_Stop")(h));
+  // The top band holds the colour patches, six across: red, green and blue
+  // first. The pulled pixel is blue, green, red.
+  const uint32_t cell = w / 6, top = hgt / 12, bottom = hgt / 3 - hgt / 12;
+  constexpr const char* kNames[] = {"red", "green", "blue"};
+  for (int patch = 0; patch < 3; ++patch) {
+    const uint32_t left = uint32_t(patch) * cell + cell / 4, right = uint32_t(patch + 1) * cell - cell / 4;
+    double sum[3] = {};
+    for (uint32_t y = top; y < bottom; ++y)
+      for (uint32_t x = left; x < right; ++x)
+        for (int k = 0; k < 3; ++k) sum[k] += pixels[y * row + x * 3 + (2 - k)];
+    const int brightest = int(std::max_element(sum, sum + 3) - sum);
+    EXPECT_EQ(kNames[brightest], std::string(kNames[patch]))
+        << "the " << kNames[patch] << " patch reads R " << sum[0] << ", G " << sum[1] << ", B " << sum[2];
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, ChartMosaic, ::testing::ValuesIn(kMosaicCodes),
                          [](const ::testing::TestParamInfo<ChartCase>& i) { return std::string(i.param.name); });
 
 }  // namespace chart_colour_test
