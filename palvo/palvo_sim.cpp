@@ -1,7 +1,9 @@
 #include "palvo_sim.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -9,6 +11,7 @@
 #include <mutex>
 #include <set>
 #include <thread>
+#include <vector>
 
 namespace palvo_sim {
 namespace {
@@ -17,6 +20,7 @@ constexpr palvo_result kOk = 0;
 constexpr palvo_result kFail = static_cast<palvo_result>(0x80004005u);
 constexpr palvo_result kInvalidArg = static_cast<palvo_result>(0x80070057u);
 constexpr palvo_result kPointer = static_cast<palvo_result>(0x80004003u);
+constexpr int kEventParameter = 3;
 constexpr int kEventImage = 4;
 constexpr int kFrameIntervalMs = 20;
 constexpr int kMaxCameras = 8;
@@ -26,8 +30,29 @@ constexpr char kIdentityPrefix[] = "palvo-sim:";
 constexpr size_t kCapabilityOffset = 644;
 constexpr size_t kDescriptorOffset = 664;
 constexpr int kFlipSelectors = 35;
-// The white-balance region's x, y, width and height are parameters 32 to 35.
-constexpr int kRegionFirstId = 32;
+// The parameter ids the picture and the device's own loops read.
+enum Id {
+  kExposureId = 1,
+  kGainId = 2,
+  kTargetId = 3,
+  kTemperatureId = 4,
+  kTintId = 5,
+  kAutoExposureId = 11,
+  kAutoBalanceId = 12,
+  kLowLightId = 17,
+  kRedId = 19,
+  kGreenId = 20,
+  kBlueId = 21,
+  kRegionFirstId = 32,  // the white-balance region's x, y, width and height: 32 to 35
+  kResolutionId = 39,
+};
+// The balance modes of parameter 12: automatic on the whole picture, or on
+// the region.
+constexpr int kBalanceWhole = 1;
+constexpr int kBalanceRegion = 2;
+// Low-light compensation lengthens a dim exposure at most this many times,
+// as a camera lowering its frame rate to a quarter would.
+constexpr double kLowLightStretch = 4;
 
 // The kinds of camera by how they balance white: red, green and blue gains
 // with a balance region; gains only; automatic balance with a low-light
@@ -37,6 +62,9 @@ constexpr uint32_t kKindCapabilities[kKinds] = {0x40 | 0x800, 0x40, 0x20, 0};
 constexpr unsigned kAllKinds = (1u << kKinds) - 1;
 constexpr unsigned kByGains = 1u << kRegionKind | 1u << kGainsKind;
 constexpr unsigned kByTemperature = 1u << kLowLightKind | 1u << kTemperatureKind;
+// The kinds whose white balance is a push: 1 balances once and reads back 0.
+// The others keep balancing while it is on.
+constexpr unsigned kBalancesOnce = 1u << kGainsKind | 1u << kTemperatureKind;
 
 struct Size {
   int width, height;
@@ -69,18 +97,31 @@ constexpr Descriptor kDescriptors[] = {
     {16, 17, 1u << kLowLightKind, {0, 1, 0}},               // low-light compensation
     {17, 20, kByGains, {0, 255, 128}},                      // white-balance green
     {19, 12, 1u << kRegionKind, {0, 2, 0}},                 // white balance: manual, automatic, region
-    {19, 12, kAllKinds & ~(1u << kRegionKind), {0, 1, 0}},  // automatic white balance
+    {19, 12, kAllKinds & ~(1u << kRegionKind), {0, 1, 0}},  // white balance: automatic, or once
     {20, 19, kByGains, {0, 255, 128}},                      // white-balance red
     {21, 21, kByGains, {0, 255, 128}},                      // white-balance blue
 };
 
 bool supports(const Descriptor& d, int kind) { return d.kinds & (1u << kind); }
 
+const Descriptor* descriptorOf(int id) {
+  for (const Descriptor& d : kDescriptors)
+    if (d.id == id) return &d;
+  return nullptr;
+}
+
 // The default of the parameter id, as the descriptors give it.
 int defaultOf(int id) {
-  for (const Descriptor& d : kDescriptors)
-    if (d.id == id) return d.range[2];
-  return 0;
+  const Descriptor* d = descriptorOf(id);
+  return d ? d->range[2] : 0;
+}
+
+// The nearest value to v that the parameter id takes.
+int clampTo(int id, double v) {
+  const Descriptor* d = descriptorOf(id);
+  const double rounded = std::floor(v + 0.5);
+  if (!d) return int(rounded);
+  return int(std::min<double>(d->range[1], std::max<double>(d->range[0], rounded)));
 }
 
 int countFromEnvironment() {
@@ -145,7 +186,7 @@ void fillRecord(PalvoDevice* record, int index) {
 }
 
 Size currentSize(Camera* camera) {
-  int index = camera->params[39];
+  int index = camera->params[kResolutionId];
   if (index < 0 || index >= kSizeCount) index = 0;
   return kSizes[index];
 }
@@ -157,36 +198,164 @@ struct Look {
   double light[3];
 };
 
-// The bars lit by the exposure time and the gain, then balanced by the
-// kind's white balance: its red, green and blue gains, or the colour
-// temperature and tint it corrects for (a lower temperature takes red
-// down and blue up, a higher tint takes green down). The defaults show the
-// bars as drawn. The caller holds the camera's lock.
-Look lookOf(Camera* camera) {
-  const auto ratio = [camera](int id) {
-    const auto it = camera->params.find(id);
-    const int reference = defaultOf(id);
-    return it != camera->params.end() && reference ? double(it->second) / reference : 1.0;
-  };
-  Look look{currentSize(camera), {1, 1, 1}};
-  const double lit = ratio(1) * ratio(2);
+// The parameter's value, its default while it has none.
+int valueOf(Camera* camera, int id) {
+  const auto it = camera->params.find(id);
+  return it != camera->params.end() ? it->second : defaultOf(id);
+}
+
+// The parameter's value against its default (1 when it has none).
+double ratio(Camera* camera, int id) {
+  const auto it = camera->params.find(id);
+  const int reference = defaultOf(id);
+  return it != camera->params.end() && reference ? double(it->second) / reference : 1.0;
+}
+
+bool isOn(Camera* camera, int id) { return valueOf(camera, id) != 0; }
+
+// How much of each of red, green and blue the kind's white balance lets
+// through: its red, green and blue gains, or the colour temperature and tint
+// it corrects for (a lower temperature takes red down and blue up, a higher
+// tint takes green down).
+void balanceOf(Camera* camera, double balance[3]) {
+  balance[0] = balance[1] = balance[2] = 1;
   const unsigned kind = 1u << camera->kind;
   if (kind & kByGains) {
-    look.light[0] = ratio(19);
-    look.light[1] = ratio(20);
-    look.light[2] = ratio(21);
+    balance[0] = ratio(camera, kRedId);
+    balance[1] = ratio(camera, kGreenId);
+    balance[2] = ratio(camera, kBlueId);
   }
   if (kind & kByTemperature) {
-    const double t = ratio(4);
-    look.light[0] = t;
-    look.light[2] = t > 0 ? 1 / t : 0;
+    const double t = ratio(camera, kTemperatureId);
+    balance[0] = t;
+    balance[2] = t > 0 ? 1 / t : 0;
   }
   if (kind & (1u << kTemperatureKind)) {
-    const double tint = ratio(5);
-    look.light[1] = tint > 0 ? 1 / tint : 0;
+    const double tint = ratio(camera, kTintId);
+    balance[1] = tint > 0 ? 1 / tint : 0;
   }
+}
+
+// How many columns of each bar the columns [left, left + width) of a frame
+// of this size hold.
+struct BarWeights {
+  int columns[8] = {};
+  int total = 0;
+};
+BarWeights weightsOf(Size size, int left, int width) {
+  BarWeights w;
+  const int from = std::max(0, left), to = std::min(size.width, left + std::max(0, width));
+  for (int x = from; x < to; ++x) ++w.columns[size_t(x) * 8 / size_t(size.width)];
+  w.total = std::max(0, to - from);
+  return w;
+}
+
+// The bars' channel c lit by `light`, as a frame shows it.
+double litLevel(const unsigned char rgb[3], int c, double light) {
+  const double v = rgb[c] * light;
+  return v < 0 ? 0 : v > 255 ? 255 : v;
+}
+
+// The mean level of each channel over the columns weighed, channel c lit by
+// light[c] (0 without columns).
+void channelMeans(const BarWeights& w, const double light[3], double mean[3]) {
+  mean[0] = mean[1] = mean[2] = 0;
+  if (!w.total) return;
+  for (int bar = 0; bar < 8; ++bar) {
+    unsigned char rgb[3];
+    barColour(bar, 8, rgb);
+    for (int c = 0; c < 3; ++c) mean[c] += w.columns[bar] * litLevel(rgb, c, light[c]) / w.total;
+  }
+}
+
+// The factor within [low, high] by which the light must be scaled for the
+// whole picture's mean to come nearest the target (the mean grows with it).
+double scaleForTarget(Camera* camera, const double light[3], double low, double high) {
+  const BarWeights whole = weightsOf(currentSize(camera), 0, currentSize(camera).width);
+  const double target = valueOf(camera, kTargetId);
+  const auto meanAt = [&](double scale) {
+    const double scaled[3] = {light[0] * scale, light[1] * scale, light[2] * scale};
+    double mean[3];
+    channelMeans(whole, scaled, mean);
+    return (mean[0] + mean[1] + mean[2]) / 3;
+  };
+  if (meanAt(low) >= target) return low;
+  if (meanAt(high) <= target) return high;
+  for (int i = 0; i < 60; ++i) {
+    const double middle = (low + high) / 2;
+    (meanAt(middle) < target ? low : high) = middle;
+  }
+  return (low + high) / 2;
+}
+
+// The bars lit by the exposure time and the gain, then balanced by the
+// kind's white balance. The defaults show the bars as drawn. Low-light
+// compensation, in dim light (darker than the automatic-exposure target),
+// lengthens the exposure the frame is taken with, at most four times; the
+// exposure set stays. The caller holds the camera's lock.
+Look lookOf(Camera* camera) {
+  Look look{currentSize(camera), {1, 1, 1}};
+  balanceOf(camera, look.light);
+  const double lit = ratio(camera, kExposureId) * ratio(camera, kGainId);
   for (double& v : look.light) v *= lit;
+  if (isOn(camera, kLowLightId)) {
+    const double stretch = scaleForTarget(camera, look.light, 1, kLowLightStretch);
+    for (double& v : look.light) v *= stretch;
+  }
   return look;
+}
+
+// Sets the parameter as the device's own loop does, noting it when its value
+// changes. The caller holds the camera's lock.
+void setByDevice(Camera* camera, int id, int value, std::vector<int>& changed) {
+  int& slot = camera->params[id];
+  if (slot == value) return;
+  slot = value;
+  changed.push_back(id);
+}
+
+// White balance measures the bars, before the balance and unclipped, over
+// the whole picture or the region, and sets the balance that makes their
+// mean grey: red and blue gains against the green one, or the temperature
+// that evens red and blue and the tint that then brings green to them.
+void balanceWhite(Camera* camera, std::vector<int>& changed) {
+  const int mode = valueOf(camera, kAutoBalanceId);
+  if (mode != kBalanceWhole && mode != kBalanceRegion) return;
+  const Size size = currentSize(camera);
+  const BarWeights w = mode == kBalanceRegion
+                           ? weightsOf(size, valueOf(camera, kRegionFirstId), valueOf(camera, kRegionFirstId + 2))
+                           : weightsOf(size, 0, size.width);
+  const unsigned kind = 1u << camera->kind;
+  if (kind & kBalancesOnce) setByDevice(camera, kAutoBalanceId, 0, changed);
+  if (!w.total) return;
+  const double unlit[3] = {1, 1, 1};
+  double mean[3];
+  channelMeans(w, unlit, mean);
+  if (kind & kByGains) {
+    const double green = valueOf(camera, kGreenId);
+    setByDevice(camera, kRedId, clampTo(kRedId, green * mean[1] / mean[0]), changed);
+    setByDevice(camera, kBlueId, clampTo(kBlueId, green * mean[1] / mean[2]), changed);
+  }
+  if (kind & kByTemperature) {
+    const double t = std::sqrt(mean[2] / mean[0]);
+    setByDevice(camera, kTemperatureId, clampTo(kTemperatureId, t * defaultOf(kTemperatureId)), changed);
+    if (kind & (1u << kTemperatureKind))
+      setByDevice(camera, kTintId, clampTo(kTintId, mean[1] / (t * mean[0]) * defaultOf(kTintId)), changed);
+  }
+}
+
+// Automatic exposure sets the exposure time, within its range and at the
+// gain set, that brings the whole picture's mean nearest the target.
+void exposeAutomatically(Camera* camera, std::vector<int>& changed) {
+  if (!isOn(camera, kAutoExposureId)) return;
+  const Descriptor* time = descriptorOf(kExposureId);
+  double balance[3];
+  balanceOf(camera, balance);
+  const double gain = ratio(camera, kGainId);
+  for (double& v : balance) v *= gain;
+  const double reference = defaultOf(kExposureId);
+  const double scale = scaleForTarget(camera, balance, time->range[0] / reference, time->range[1] / reference);
+  setByDevice(camera, kExposureId, clampTo(kExposureId, scale * reference), changed);
 }
 
 // Bottom-up, blue first: the layout the pull hands out.
@@ -197,10 +366,7 @@ void render(unsigned char* out, const Look& look) {
   for (int bar = 0; bar < 8; ++bar) {
     unsigned char rgb[3];
     barColour(bar, 8, rgb);
-    for (int c = 0; c < 3; ++c) {
-      const double v = rgb[c] * look.light[c] + 0.5;
-      bars[bar][2 - c] = static_cast<unsigned char>(v < 0 ? 0 : v > 255 ? 255 : v);
-    }
+    for (int c = 0; c < 3; ++c) bars[bar][2 - c] = static_cast<unsigned char>(litLevel(rgb, c, look.light[c]) + 0.5);
   }
   const int stride = rowBytes(size.width);
   for (int y = 0; y < size.height; ++y) {
@@ -220,13 +386,20 @@ void notify(int event, int value) {
   if (callback) callback(event, value, context);
 }
 
+// Each frame the device's own loops run first, balance before exposure (the
+// exposure measures the balanced picture); the parameters they change are
+// reported before the frame is.
 void streamLoop(Camera* camera) {
   unsigned char* frame = nullptr;
   Size made{0, 0};
+  std::vector<int> changed;
   while (camera->running.load()) {
     std::this_thread::sleep_for(std::chrono::milliseconds(kFrameIntervalMs));
+    changed.clear();
     {
       std::lock_guard<std::mutex> guard(camera->lock);
+      balanceWhite(camera, changed);
+      exposeAutomatically(camera, changed);
       if (camera->video) {
         const Look look = lookOf(camera);
         const Size size = look.size;
@@ -243,6 +416,7 @@ void streamLoop(Camera* camera) {
         }
       }
     }
+    for (int id : changed) notify(kEventParameter, id);
     notify(kEventImage, 0);
   }
   std::free(frame);
@@ -295,7 +469,7 @@ void* open(const PalvoDevice* record) {
   for (const Descriptor& d : kDescriptors)
     if (d.id && supports(d, camera->kind)) camera->params[d.id] = d.range[2];
   std::lock_guard<std::mutex> guard(g_lock);
-  camera->params[39] = g_resolution[index];
+  camera->params[kResolutionId] = g_resolution[index];
   // A camera that balances on a region starts with the middle half of its
   // picture: x, y, width and height.
   if (kKindCapabilities[camera->kind] & 0x800) {
@@ -347,8 +521,8 @@ palvo_result getPara(void* handle, int id, int* value) {
 palvo_result putPara(void* handle, int id, int value) {
   Camera* camera = live(handle);
   if (!camera) return kInvalidArg;
-  if (id == 39 && (value < 0 || value >= kSizeCount)) return kInvalidArg;
-  if (id == 39) {
+  if (id == kResolutionId && (value < 0 || value >= kSizeCount)) return kInvalidArg;
+  if (id == kResolutionId) {
     std::lock_guard<std::mutex> guard(g_lock);
     g_resolution[camera->index] = value;
   }

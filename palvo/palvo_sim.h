@@ -5,7 +5,13 @@
 // picture follows the exposure time, the gain and the white balance; the
 // cameras take in turn the four ways of balancing white the capability
 // word tells: gains with a region (0x40 | 0x800), gains (0x40), automatic
-// with a low-light exposure (0x20), colour temperature and tint (0).
+// with a low-light exposure (0x20), colour temperature and tint (0). The
+// automatic controls they list act once a frame, as a device's own loops
+// do, and report what they set: automatic exposure picks the exposure time
+// that brings the bars' mean to the target; white balance makes the bars
+// grey, measured on the whole picture or on the region, for as long as it
+// is on, or once on the gains and the temperature kinds (which read 0
+// again after it); low-light compensation lengthens a dim exposure.
 #pragma once
 
 #include "palvo.h"

@@ -3,6 +3,7 @@
 // white-balance panels each gets, the picture answering their controls, and
 // the balance's region where there is one.
 #include <QCheckBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QTest>
@@ -34,6 +35,11 @@ Means meansOf(const QImage& image) {
   for (double& v : m.rgb) v /= n;
   return m;
 }
+// How bright the picture is: the mean over its three channels.
+double brightness(const Means& m) { return (m.rgb[0] + m.rgb[1] + m.rgb[2]) / 3; }
+// Grey: green within a level of red and of blue.
+bool isGrey(const Means& m) { return qAbs(m.rgb[0] - m.rgb[1]) <= 1 && qAbs(m.rgb[2] - m.rgb[1]) <= 1; }
+QString text(const Means& m) { return QString("%1 %2 %3").arg(m.rgb[0]).arg(m.rgb[1]).arg(m.rgb[2]); }
 
 // The first balance control of a white-balance panel: the red gain where
 // it balances by gains, else its colour temperature.
@@ -42,6 +48,19 @@ QSlider* balanceSlider(OxWBPanel* panel) {
   if (auto* twb = qobject_cast<OxTWBPanel*>(panel)) return twb->temperatureSlider();
   if (auto* awb = qobject_cast<OxAWBPanel*>(panel)) return awb->temperatureSlider();
   return nullptr;
+}
+
+// What a user does to have the panel balance white: the automatic mode or
+// box where the panel has one, else its "White Balance" button.
+bool startBalance(OxWBPanel* panel) {
+  QAbstractButton* button = nullptr;
+  if (auto* roi = qobject_cast<OxROIWBPanel*>(panel)) button = roi->modeButton(OxGainWBPanel::kAuto);
+  if (auto* gains = qobject_cast<OxRGBWBPanel*>(panel)) button = gains->whiteBalanceButton();
+  if (auto* twb = qobject_cast<OxTWBPanel*>(panel)) button = twb->whiteBalanceButton();
+  if (auto* awb = qobject_cast<OxAWBPanel*>(panel)) button = awb->autoBox();
+  if (!button || !button->isEnabled()) return false;
+  button->click();
+  return true;
 }
 }  // namespace
 
@@ -54,6 +73,20 @@ class SecondLibraryPanelsTest : public QObject {
   OxCtrlPanel* host() { return m_window->ctrlPanel(); }
   // The next frame, pulled after every change made so far.
   QImage nextFrame() { return nextLiveFrame(host()->camera()); }
+  // The device's own loops run once a frame: frames until one shows what
+  // `done` asks, at most 100, and then one more, so that the changes the
+  // device reported with it have reached the panels. Its means.
+  template <typename Done>
+  Means settledMeans(Done done) {
+    Means m;
+    for (int i = 0; i < 100; ++i) {
+      const QImage frame = nextFrame();
+      if (frame.isNull()) break;
+      m = meansOf(frame);
+      if (done(m)) return meansOf(nextFrame());
+    }
+    return m;
+  }
 
  private slots:
   void initTestCase() {
@@ -153,6 +186,113 @@ class SecondLibraryPanelsTest : public QObject {
                               .arg(region->rect().y())
                               .arg(region->rect().width())
                               .arg(region->rect().height())));
+    }
+  }
+
+  // The automatic controls each kind lists act on the picture: its balance
+  // greys a red cast (once on the button, or for as long as it is
+  // automatic) and the balance control comes back to neutral; balancing on
+  // a region measures the rectangle; low-light compensation lengthens a dim
+  // exposure; automatic exposure brings the bars' mean to the target.
+  void automaticControlsActOnThePicture_data() {
+    QTest::addColumn<QString>("camera");
+    QTest::newRow("0x800 region") << "Palvo Simulated Camera 1";
+    QTest::newRow("0x40 gains") << "Palvo Simulated Camera 2";
+    QTest::newRow("0x20 low light") << "Palvo Simulated Camera 3";
+    QTest::newRow("temperature") << "Palvo Simulated Camera 4";
+  }
+  void automaticControlsActOnThePicture() {
+    QFETCH(QString, camera);
+    QVERIFY(openListedCamera(host(), camera, kCameraSecondLib));
+    auto* cam = qobject_cast<OxNCamera*>(host()->camera());
+    QVERIFY(cam);
+    OxExpPanel* exposure = host()->expPanel();
+    OxWBPanel* balance = host()->wbPanel();
+    const double drawn = (235.0 + 16.0) / 2;
+
+    // A red cast from the balance control, then the balance greys it back
+    // to the bars as drawn.
+    QSlider* control = balanceSlider(balance);
+    QVERIFY(control);
+    const int neutral = control->value();
+    control->setValue(control->maximum());
+    const Means cast = meansOf(nextFrame());
+    QVERIFY2(cast.rgb[0] > cast.rgb[1] + 10, qPrintable(text(cast)));
+    QVERIFY(startBalance(balance));
+    const Means balanced = settledMeans([](const Means& m) { return isGrey(m); });
+    for (int c = 0; c < 3; ++c) QVERIFY2(qAbs(balanced.rgb[c] - drawn) <= 1, qPrintable(text(balanced)));
+    QCOMPARE(control->value(), neutral);
+    // A button balances once: the control tints the picture again after it.
+    if (qobject_cast<OxRGBWBPanel*>(balance) || qobject_cast<OxTWBPanel*>(balance)) {
+      control->setValue(control->maximum());
+      for (int i = 0; i < 5; ++i) {
+        const Means again = meansOf(nextFrame());
+        QVERIFY2(again.rgb[0] > again.rgb[1] + 10, qPrintable(text(again)));
+      }
+      control->setValue(neutral);
+    }
+
+    // On a region the balance measures the rectangle: moved onto the
+    // white, yellow and cyan bars, it finds green too strong and takes it
+    // down against red and blue over the whole picture.
+    if (auto* roi = qobject_cast<OxROIWBPanel*>(balance)) {
+      if (roi->isGroupBoxHidden()) roi->hideGroupBox();
+      roi->modeButton(OxGainWBPanel::kRegion)->click();
+      QVERIFY(isGrey(settledMeans([](const Means& m) { return isGrey(m); })));
+      auto* live = qobject_cast<OxVideoView*>(m_window->videoView());
+      QVERIFY(live);
+      OxAuxRect* region = live->canvas()->auxRect(kAuxRectWhiteBalance);
+      const QPoint centre = region->rect().center();
+      QVERIFY(region->contains(centre));
+      region->setPressPoint(centre);
+      region->dragTo(centre - QPoint(140, 0));
+      region->finishDrag();
+      QCOMPARE(region->rect().left(), 20);
+      const Means measured =
+          settledMeans([](const Means& m) { return m.rgb[1] < m.rgb[0] - 10 && m.rgb[1] < m.rgb[2] - 10; });
+      QVERIFY2(measured.rgb[1] < measured.rgb[0] - 10 && measured.rgb[1] < measured.rgb[2] - 10,
+               qPrintable(text(measured)));
+    }
+
+    // Low-light compensation where the exposure panel has it: half the
+    // default exposure is darker than the automatic-exposure target; the
+    // device lengthens it to meet the target, and without the compensation
+    // the exposure set shows again.
+    const double target = double(cam->currentParams()[kParamAutoExpoTarget].value);
+    if (QCheckBox* lowLight = exposure->lowLightBox()) {
+      QSlider* time = exposure->timeSlider();
+      time->setSliderDown(true);
+      time->setValue(cam->expTimeToSlider(int(cam->defaultParams()[kParamExpoTime].value / 2)));
+      time->setSliderDown(false);
+      const double dim = brightness(meansOf(nextFrame()));
+      QVERIFY2(dim < target - 10, qPrintable(QString::number(dim)));
+      QVERIFY(lowLight->isEnabled());
+      lowLight->click();
+      const double lengthened = brightness(meansOf(nextFrame()));
+      QVERIFY2(qAbs(lengthened - target) <= 1, qPrintable(QString::number(lengthened)));
+      lowLight->click();
+      QCOMPARE(brightness(meansOf(nextFrame())), dim);
+    }
+
+    // Automatic exposure: from a picture well off the target, the
+    // exposure the device picks brings the bars' mean to it, and the camera
+    // hears of the exposure it picked; a new target is met in turn.
+    QSlider* gain = exposure->gainSlider();
+    gain->setValue(gain->maximum());
+    QVERIFY(qAbs(brightness(meansOf(nextFrame())) - target) > 10);
+    const int64_t set = cam->currentParams()[kParamExpoTime].value;
+    exposure->autoBox()->click();
+    QVERIFY(exposure->isAutoExposure());
+    const auto near = [](double wanted) {
+      return [wanted](const Means& m) { return qAbs(brightness(m) - wanted) <= 1; };
+    };
+    const Means exposed = settledMeans(near(target));
+    QVERIFY2(near(target)(exposed), qPrintable(text(exposed)));
+    QVERIFY(cam->currentParams()[kParamExpoTime].value != set);
+    if (QSlider* targetSlider = exposure->targetSlider()) {
+      targetSlider->setValue(60);
+      const Means darker = settledMeans(near(60));
+      QVERIFY2(near(60)(darker), qPrintable(text(darker)));
     }
   }
 };
