@@ -1083,6 +1083,9 @@ VSIM_API int vsim_pcie_description(int id, uint64_t manifest, uint64_t fileAddre
 /* Queues count frames of size bytes on the stream file, each starting with
  * its number (32 bits, little-endian, counting on from the last queued). */
 VSIM_API int vsim_pcie_queue_frames(int id, uint32_t count, uint32_t size);
+/* `hook` (null: none) runs inside every frame read of the stream file, on
+ * the reader's thread, after the frame is out, with the frames read so far. */
+VSIM_API int vsim_pcie_read_hook(int id, void (*hook)(void* ctx, uint32_t framesRead), void* ctx);
 /* Frames queued and not read yet; flushes of the stream file so far. */
 VSIM_API uint32_t vsim_pcie_queued(int id);
 VSIM_API uint32_t vsim_pcie_flushes(int id);

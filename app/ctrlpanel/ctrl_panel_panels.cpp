@@ -210,8 +210,7 @@ void OxCtrlPanel::fillPanels() {
   capture->setGain(int(gain.value), int(gain.minimum), int(gain.maximum));
   capture->setAutoExposure(autoExpo);
   capture->setTriggerTime(uint64_t(trigger.value), uint64_t(trigger.maximum));
-  const ParamEntry& count = cfg[kParamTriggerNumber];
-  capture->setTriggerCount(int(count.value), count.enabled);
+  capture->setTriggerCount(int(cfg[kParamTriggerNumber].value));
   const ParamEntry& flags = cfg[kParamModelFlags];
   capture->setTriggerSources(uint64_t(flags.value), flags.enabled);
   const ParamEntry& source = cfg[kParamTriggerSource];

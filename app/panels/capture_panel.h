@@ -55,7 +55,7 @@ class OxCapturePanel : public OxPanel {
   virtual void setTriggerTime(uint64_t, uint64_t) {}
   virtual void setTriggerSources(uint64_t, bool) {}
   virtual void setTriggerSource(int, bool) {}
-  virtual void setTriggerCount(int, bool) {}
+  virtual void setTriggerCount(int) {}
   virtual int exposureTime() const { return 0; }
   virtual int gain() const { return 0; }
   virtual uint64_t triggerTime() const { return 0; }

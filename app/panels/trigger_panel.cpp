@@ -295,10 +295,11 @@ void OxTriggerPanel::setTriggerSource(int index, bool enabled) {
   m_source->setEnabled(enabled);
 }
 
-void OxTriggerPanel::setTriggerCount(int count, bool enabled) {
-  m_count->setValue(count);
-  m_count->setEnabled(enabled);
-}
+// Only the value: whether the camera counts a sequence's frames itself or
+// the application fires one trigger a period and counts them, the count is
+// the sequence's length, so the field is on whenever the trigger controls
+// are (and the source takes a count), before a first run as after one.
+void OxTriggerPanel::setTriggerCount(int count) { m_count->setValue(count); }
 
 int OxTriggerPanel::exposureTime() const { return m_exposure->value(); }
 int OxTriggerPanel::gain() const { return m_gain->value(); }

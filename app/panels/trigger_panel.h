@@ -37,7 +37,7 @@ class OxTriggerPanel : public OxCapturePanel {
   void setTriggerTime(uint64_t time, uint64_t maximum) override;
   void setTriggerSources(uint64_t flags, bool ioControl) override;
   void setTriggerSource(int index, bool enabled) override;
-  void setTriggerCount(int count, bool enabled) override;
+  void setTriggerCount(int count) override;
   int exposureTime() const override;
   int gain() const override;
   uint64_t triggerTime() const override;

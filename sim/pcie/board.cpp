@@ -255,7 +255,18 @@ uint32_t PcieBoard::ReadFrame(uint8_t* out, uint32_t size, uint32_t* done, const
   *done = static_cast<uint32_t>(std::min<size_t>(size, frame.size()));
   if (*done) std::memcpy(out, frame.data(), *done);
   frames_.pop_front();
+  const uint32_t read = ++framesRead_;
+  const ReadHook hook = readHook_;
+  void* const ctx = readHookCtx_;
+  lock.unlock();
+  if (hook) hook(ctx, read);
   return 0;
+}
+
+void PcieBoard::SetReadHook(ReadHook hook, void* ctx) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  readHook_ = hook;
+  readHookCtx_ = ctx;
 }
 
 size_t PcieBoard::queuedFrames() const {

@@ -56,6 +56,11 @@ class PcieBoard {
   void QueueFrames(uint32_t count, uint32_t size);
   // The next frame, waiting for one until `cancelled` is set (then 995).
   uint32_t ReadFrame(uint8_t* out, uint32_t size, uint32_t* done, const std::atomic<bool>& cancelled);
+  // A function that each read of a frame runs on its reader's thread, once
+  // the frame is out and the board's lock released, with the frames read so
+  // far (null: none).
+  using ReadHook = void (*)(void* ctx, uint32_t framesRead);
+  void SetReadHook(ReadHook hook, void* ctx);
   void WakeReaders();
   size_t queuedFrames() const;  // not read yet
   // The stream file's flush code: the frames not yet read are dropped.
@@ -82,6 +87,9 @@ class PcieBoard {
   std::condition_variable framesReady_;
   std::deque<std::vector<uint8_t>> frames_;
   uint32_t frameNumber_ = 0;
+  uint32_t framesRead_ = 0;
+  ReadHook readHook_ = nullptr;
+  void* readHookCtx_ = nullptr;
 };
 
 // The boards the back end lists, in order.

@@ -67,6 +67,13 @@ int vsim_pcie_queue_frames(int id, uint32_t count, uint32_t size) {
   return 1;
 }
 
+int vsim_pcie_read_hook(int id, void (*hook)(void* ctx, uint32_t framesRead), void* ctx) {
+  const std::shared_ptr<PcieBoard> b = Find(id);
+  if (!b) return 0;
+  b->SetReadHook(hook, ctx);
+  return 1;
+}
+
 uint32_t vsim_pcie_queued(int id) {
   const std::shared_ptr<PcieBoard> b = Find(id);
   return b ? static_cast<uint32_t>(b->queuedFrames()) : 0;

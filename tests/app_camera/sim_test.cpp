@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QTimerEvent>
 #include <memory>
 #include <vector>
 
@@ -25,6 +26,23 @@ constexpr uint16_t kLoopModel = 0x1268;
 constexpr uint16_t kIoLineModel = 0x10C6;  // MTR3CMOS02000KMA, with I/O lines
 // E3CMOS10300KPA: one frame a trigger, its count not settable.
 constexpr uint16_t kRestartModel = 0x11C6;
+
+// The periods of an object's own timer (QObject::startTimer) as its ticks
+// reach it: the events of the first timer seen, counted as delivered.
+class TimerTicks : public QObject {
+ public:
+  int count = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::Timer) return false;
+    const int id = static_cast<QTimerEvent*>(event)->timerId();
+    if (!m_id) m_id = id;
+    if (id == m_id) ++count;
+    return false;
+  }
+
+ private:
+  int m_id = 0;
+};
 
 bool hasEvent(const QSignalSpy& spy, int event, int value) {
   for (const QList<QVariant>& args : spy)
@@ -259,9 +277,10 @@ class CameraSimTest : public QObject {
     }
   }
 
-  // A timed sequence whose first frame never leaves the camera ends, after
-  // a wait, with the one trigger it sent: a lost frame is not asked for
-  // again.
+  // A timed sequence whose first frame never leaves the camera ends with
+  // the one trigger it sent, once it has waited ten of its periods for the
+  // frame (counted as the camera's timer ticks, not on a clock): a lost
+  // frame is not asked for again, nor waited for longer.
   void aTimedSequenceEndsOnALostFrame() {
     const int device = addCamera(kRestartModel, 600000);
     QVERIFY(device > 0);
@@ -271,9 +290,17 @@ class CameraSimTest : public QObject {
     camera->setTriggerCount(3);
     RunCounts run;
     countRun(camera.get(), &run);
+    TimerTicks periods;
+    int periodsAtEnd = -1;
+    connect(camera.get(), &OxCamera::sendEvent, this, [&](eEvent event, int) {
+      if (event == kEvtTriggerEnded && periodsAtEnd < 0) periodsAtEnd = periods.count;
+    });
     vsim_clear_transcript(device);
+    camera->installEventFilter(&periods);
     camera->trigger(kTriggerSequence);
     QTRY_VERIFY_WITH_TIMEOUT(run.ended == 1, 30000);
+    camera->removeEventFilter(&periods);
+    QCOMPARE(periodsAtEnd, 10);
     QCOMPARE(sensorRestarts(device), 1u);
     QCOMPARE(run.frames, 0);
     QCOMPARE(vsim_frame_times(device, nullptr, 0), 0u);

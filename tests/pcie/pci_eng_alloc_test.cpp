@@ -2,7 +2,9 @@
 // the frame path the loop runs for each frame (here a stand-in that keeps a
 // copy of each frame's number, as the camera object's frame path allocates
 // on that thread) fails to allocate; the engine tells of the fault once, no
-// frame follows, and a new start streams again.
+// frame follows, and a new start streams again. Then the whole camera
+// through the loaded library: the loop's thread short of memory from inside
+// the board's read of a frame, the host hears the stream's error.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "pcie/board_fixture.h"
+#include "pcie/library_fixture.h"
 #include "pcie/pci_eng.h"
 #include "support/short_thread.h"
 
@@ -112,6 +115,72 @@ TEST_F(PcieStreamShortOfMemory, TheLoopsFaultIsToldOnceAndANewStartStreams) {
   ASSERT_GE(engine->result(), 0);
   EXPECT_TRUE(path.Wait([](size_t frames, int) { return frames >= 9; })) << "a new start streams";
   EXPECT_EQ(path.faults(), 1);
+}
+
+// The camera's stream loop, short of memory from the read of frame 3 on,
+// ends with the stream's error (0x80) to the host's event callback, and
+// hands on no frame after the fault; a stop and a new start stream again.
+// Automatic exposure steps on every frame of the over-exposed ramp on the
+// loop's thread, and its step allocates: that allocation fails.
+class PcieLibraryShortOfMemory : public test::PcieLibrary {
+ protected:
+  void TearDown() override { short_thread::Disarm(); }
+  static void ShortFromFrame3(void*, uint32_t framesRead) {
+    if (framesRead == 3) short_thread::ArmThisThread();
+  }
+  // Memory is back once a fault or an end of the stream is told (on
+  // whichever thread tells it); the other events pass unrecorded, as the
+  // short thread may tell them.
+  static void OnEvent(uint32_t event, void* ctx) {
+    if (event >= NX_EVENT_ERROR) {
+      short_thread::Disarm();
+      test::Host::OnEvent(event, ctx);
+    }
+  }
+};
+
+TEST_F(PcieLibraryShortOfMemory, TheStreamLoopsFaultReachesTheHostAsAnError) {
+  ASSERT_TRUE(lib_.Load("pcie")) << dlerror();
+  ASSERT_TRUE(lib_.HasSim());
+  AddBoard();
+  test::Host host;
+  HNerilux h = OpenCamera(&host);
+  ASSERT_NE(h, nullptr);
+  auto option = lib_.Bind<HRESULT(HNerilux, uint32_t, int32_t)>("Nerilux_put_Option");
+  ASSERT_GE(option(h, NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW8), 0);
+  ASSERT_GE(option(h, NX_OPTION_RAW, 1), 0);
+  ASSERT_GE(lib_.Bind<HRESULT(HNerilux, int32_t)>("Nerilux_put_AutoExpoEnable")(h, 1), 0);
+  auto start = lib_.Bind<HRESULT(HNerilux, NxDataCallbackV2, void*, NxEventCallback, void*)>("Nerilux_StartPushModeV3");
+  auto stop = lib_.Bind<HRESULT(HNerilux)>("Nerilux_Stop");
+  auto queue = lib_.Sim<decltype(vsim_pcie_queue_frames)>("vsim_pcie_queue_frames");
+  auto readHook = lib_.Sim<decltype(vsim_pcie_read_hook)>("vsim_pcie_read_hook");
+  const uint32_t frameBytes = test::kWidth * test::kHeight;
+
+  ASSERT_EQ(readHook(board_, &ShortFromFrame3, nullptr), 1);
+  ASSERT_EQ(start(h, test::Host::OnFrame, &host, &OnEvent, &host), S_OK);
+  queue(board_, 10, frameBytes);
+  ASSERT_TRUE(host.Wait([&] { return !host.events.empty(); })) << "no event told";
+  readHook(board_, nullptr, nullptr);
+  EXPECT_GT(short_thread::Refused(), 0u);
+  {
+    std::lock_guard<std::mutex> lock(host.mutex);
+    EXPECT_EQ(host.events, std::vector<uint32_t>{NX_EVENT_ERROR});
+    for (uint32_t number : host.numbers) EXPECT_LT(number, 2u) << "frame 3 or one after it handed on";
+  }
+  EXPECT_EQ(lib_.Sim<decltype(vsim_pcie_queued)>("vsim_pcie_queued")(board_), 7u)
+      << "the loop read no frame after the one it could not hand on";
+
+  EXPECT_EQ(stop(h), S_OK);
+  ASSERT_EQ(start(h, test::Host::OnFrame, &host, &OnEvent, &host), S_OK);
+  queue(board_, 3, frameBytes);
+  EXPECT_TRUE(host.Wait([&] { return host.numbers.size() >= 3 && host.numbers.back() == 12; }))
+      << "a new start streams";
+  EXPECT_EQ(stop(h), S_OK);
+  {
+    std::lock_guard<std::mutex> lock(host.mutex);
+    EXPECT_EQ(host.events, std::vector<uint32_t>{NX_EVENT_ERROR}) << "told once";
+  }
+  lib_.Bind<void(HNerilux)>("Nerilux_Close")(h);
 }
 
 }  // namespace
