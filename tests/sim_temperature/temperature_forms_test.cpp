@@ -163,6 +163,7 @@ constexpr FormCase kCooledBoards[] = {
     {"ATR3CMOS01310KMA", 0x152F, "the cooled I/O-line board's 0x4000"},
     {"ATR3CMOS08290KPD", 0x1447, "the cooled I/O-line board's 0x4000"},
     {"ATR3CMOS08290KPG", 0x1449, "the cooled I/O-line board's 0x4000"},
+    {"ATR3CMOS00560KMA", 0x15AC, "the cooled I/O-line board's 0x4000 in hundredths of a degree"},
 };
 // clang-format on
 
