@@ -167,6 +167,7 @@ constexpr FormCase kCooledBoards[] = {
     {"ATR3CMOS16270KPA", 0x106B, "the first cooled board revision's 0x6000, woken, the 4640 x 3506 sensor"},
     {"ATR3CMOS16270KMA_R2", 0x11F6, "the later 4640 x 3506 board on the first revision's 0x6000, woken"},
     {"ATR3CMOS07040KMC", 0x13EC, "the cooled I/O-line board's 0x4000 behind the first block, the 428A sensor"},
+    {"ATR3SWIR00330KMA", 0x15C8, "the infrared 331B board's 0x4000"},
 };
 // clang-format on
 
