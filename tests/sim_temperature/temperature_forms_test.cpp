@@ -168,6 +168,7 @@ constexpr FormCase kCooledBoards[] = {
     {"ATR3CMOS16270KMA_R2", 0x11F6, "the later 4640 x 3506 board on the first revision's 0x6000, woken"},
     {"ATR3CMOS07040KMC", 0x13EC, "the cooled I/O-line board's 0x4000 behind the first block, the 428A sensor"},
     {"ATR3SWIR00330KMA", 0x15C8, "the infrared 331B board's 0x4000"},
+    {"ATR3CMOS00390KMB", 0x1365, "the infrared cameras' first cooled board's echo at 0x8800, the switch 0x4000"},
 };
 // clang-format on
 
