@@ -116,7 +116,8 @@ bool CoolingRead(Device& d, uint16_t reg, uint16_t* value) {
     *value = static_cast<uint16_t>(high ? count >> 8 : count & 0xFF);
     return true;
   }
-  *value = static_cast<uint16_t>(static_cast<int16_t>(tenths));
+  const int32_t count = d.config.coolingHundredths ? tenths * 10 : tenths;
+  *value = static_cast<uint16_t>(static_cast<int16_t>(count));
   return true;
 }
 

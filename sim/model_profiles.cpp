@@ -175,6 +175,7 @@ void ApplyProfile(const vantrel::SimProfile& p, VsimConfig* out) {
   out->snapshotMask = c.snapshotMask;
   out->snapshotRestartRegister = c.snapshotRestartRegister;
   out->flaggedTrailer = c.flaggedTrailer;
+  out->coolingHundredths = c.coolingHundredths;
   out->regionMaskRegister = c.regionMaskRegister;
   out->regionRegister = c.regionRegister;
   out->regionLeftBias = c.regionLeftBias;

@@ -270,11 +270,12 @@ constexpr SonyProduct kProducts[] = {
     {0x14DE, 0x2210, 1920, 1080, 1, 12, 68, 0, true},
     {0x14DB, 0x2210, 1920, 1080, 0, 12, 68, 0, true},
     {0x14DC, 0x2210, 1920, 1080, 0, 12, 68, 0, true},
-    // ATR3CMOS02300KMA and ATR3CMOS02300KPA: the cooled 1920 x 1200 sensor of the same line (chip 0x2110).
-    StartCounted({0x1509, 0x2110, 1920, 1200, 1, 12, 68, 0, true}),
-    StartCounted({0x150A, 0x2110, 1920, 1200, 1, 12, 68, 0, true}),
-    StartCounted({0x1485, 0x2110, 1920, 1200, 0, 12, 68, 0, true}),
-    StartCounted({0x1486, 0x2110, 1920, 1200, 0, 12, 68, 0, true}),
+    // ATR3CMOS02300KMA and ATR3CMOS02300KPA: the cooled 1920 x 1200 sensor of the same line (chip 0x2110),
+    // on the cooled I/O-line boards' cooler, its drive full at the models' TEC limit (61).
+    CooledIoBoard(StartCounted({0x1509, 0x2110, 1920, 1200, 1, 12, 68, 0, true}), 61),
+    CooledIoBoard(StartCounted({0x150A, 0x2110, 1920, 1200, 1, 12, 68, 0, true}), 61),
+    CooledIoBoard(StartCounted({0x1485, 0x2110, 1920, 1200, 0, 12, 68, 0, true}), 61),
+    CooledIoBoard(StartCounted({0x1486, 0x2110, 1920, 1200, 0, 12, 68, 0, true}), 61),
     // GPCMOS02000KMB.
     Counted({0x14C2, 0x462C, 1920, 1080, 1, 12, 68, KHz(gpcmos02000kmb::kClockMHz)}),
     Counted({0x14C3, 0x462C, 1920, 1080, 1, 12, 68, KHz(gpcmos02000kmb::kClockMHz)}),
@@ -297,9 +298,9 @@ constexpr SonyProduct kProducts[] = {
     Counted(CooledBoard({0x14E0, 0x432A, 1600, 1100, 1, 12, 68, 70000})),
     Counted(CooledBoard({0x1465, 0x432A, 1600, 1100, 0, 12, 68, 70000})),
     Counted(CooledBoard({0x1466, 0x432A, 1600, 1100, 0, 12, 68, 70000})),
-    // ATR3CMOS08290KPB.
-    Counted(DescribedCg<a08290kpb::kSensor, a08290kpb::kEntry>(false)),
-    Counted(DescribedCg<a08290kpb::kSensor, a08290kpb::kEntry>(true)),
+    // ATR3CMOS08290KPB: on the cooled I/O-line boards' cooler, its drive full at the model's TEC limit (61).
+    Counted(CooledIoBoard(DescribedCg<a08290kpb::kSensor, a08290kpb::kEntry>(false), 61)),
+    Counted(CooledIoBoard(DescribedCg<a08290kpb::kSensor, a08290kpb::kEntry>(true), 61)),
     // ATR3CMOS07040KMA: lines of 50 MHz clocks.
     Counted(CooledBoard({0x15CE, 0x428A, 3200, 2200, 1, 12, 68, 50000})),
     Counted(CooledBoard({0x15CF, 0x428A, 3200, 2200, 1, 12, 68, 50000})),

@@ -842,6 +842,10 @@ typedef struct VsimConfig {
   /* The board keeps the first byte of the trailer as the frame's flag
      (trailerFirstByte), so it puts no statistics there. */
   uint8_t flaggedTrailer;
+  /* With the thermal model: the sensor's temperature reads in
+     coolingRegisters[0] in hundredths of a degree (16-bit two's complement)
+     instead of tenths; the target stays in tenths (0 = tenths). */
+  uint8_t coolingHundredths;
 } VsimConfig;
 
 /* Mosaics named row by row: GBRG is G B over R G. */

@@ -256,6 +256,7 @@ struct SimFields {
   uint16_t snapshotMask;
   uint16_t snapshotRestartRegister;
   uint8_t flaggedTrailer;
+  uint8_t coolingHundredths;
 };
 
 // The cooled boards' register sets, as the profiles name them: the later
@@ -1428,6 +1429,10 @@ class SimProfile {
   // The TEC drive's full value, where it is not 60.
   constexpr SimProfile TecVoltageMax(uint16_t full) const {
     return With([&](SimFields& c) { c.tecVoltageMax = full; });
+  }
+  // The cooled board's temperature register counts hundredths of a degree.
+  constexpr SimProfile CoolingInHundredths() const {
+    return With([&](SimFields& c) { c.coolingHundredths = 1; });
   }
 
   constexpr bool Names(uint16_t product) const { return product == product_ || (second_ && product == second_); }

@@ -131,8 +131,11 @@ const bool kAdded = AddCases({
            {"fan on", {Fan(1)}, {P(20), B(0x4900, 0)}},
            {"fan off", {Fan(0)}, {P(20), B(0x4200, 0), P(20), B(0x4A00, 0), P(20), B(0x4500, 0)}},
            // The TEC off: two writes of 0 to wake the reading, 1 ms after
-           // each.
-           {"temperature, TEC off", {Tec(0), Temperature(0)}, {B(0x4000, 0), P(1), B(0x4000, 0), P(1)}, Match::Within},
+           // each; the board reads its surroundings' 25.0 degC.
+           {"temperature, TEC off",
+            {Tec(0), Temperature(250)},
+            {B(0x4000, 0), P(1), B(0x4000, 0), P(1)},
+            Match::Within},
            // The TEC on: read as it is, 25.0 degC.
            {"temperature, TEC on", {Tec(1), SetRegister(0x4000, 250), Temperature(250)}, {B(0x4200, 1)}, Match::Within},
        },

@@ -328,7 +328,8 @@ const bool kCases = AddCases({
      {{k1622,
        Started(),
        {{"target", {TecTarget(-100)}, {P(20), B(0x2600, 0xFF9C)}},
-        {"asleep", {Temperature(0)}, {B(0x6000, 0), P(1), B(0x6000, 0)}, Match::Leading},
+        // Woken, the simulated board reads its surroundings' 25.0 degC.
+        {"asleep", {Temperature(250)}, {B(0x6000, 0), P(1), B(0x6000, 0)}, Match::Leading},
         {"failing wake", {FailWrites(0x6000, 1), NoTemperature()}, {}, Match::Leading},
         {"on",
          {Tec(1)},

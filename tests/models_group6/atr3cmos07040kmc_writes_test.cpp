@@ -334,8 +334,8 @@ const bool kCases = AddCases({
        {{"failed TEC on",
          {FailWrites(0x4400, 1), Returns(kFailed, Tec(1))},
          Join<Row>({Power(false), {P(20), B(0x4900, 0)}})},
-        // (The simulated register keeps the wake-up's 0.)
-        {"unpowered", {Temperature(0)}, kWake}}},
+        // (The simulated board reads its surroundings' 25.0 degC.)
+        {"unpowered", {Temperature(250)}, kWake}}},
       // The colour model drives its TEC at 16.
       {kColour, Started(), {{"TEC on", {Tec(1)}, {B(0x4800, 16)}, Match::Last}}}}},
     {kSuite,

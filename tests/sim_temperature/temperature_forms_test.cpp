@@ -163,6 +163,15 @@ constexpr FormCase kCooledBoards[] = {
     {"ATR3CMOS01310KMA", 0x152F, "the cooled I/O-line board's 0x4000"},
     {"ATR3CMOS08290KPD", 0x1447, "the cooled I/O-line board's 0x4000"},
     {"ATR3CMOS08290KPG", 0x1449, "the cooled I/O-line board's 0x4000"},
+    {"ATR3CMOS00560KMA", 0x15AC, "the cooled I/O-line board's 0x4000 in hundredths of a degree"},
+    {"ATR3CMOS16270KPA", 0x106B, "the first cooled board revision's 0x6000, woken, the 4640 x 3506 sensor"},
+    {"ATR3CMOS16270KMA_R2", 0x11F6, "the later 4640 x 3506 board on the first revision's 0x6000, woken"},
+    {"ATR3CMOS07040KMC", 0x13EC, "the cooled I/O-line board's 0x4000 behind the first block, the 428A sensor"},
+    {"ATR3SWIR00330KMA", 0x15C8, "the infrared 331B board's 0x4000"},
+    {"ATR3CMOS00390KMB", 0x1365, "the infrared cameras' first cooled board's echo at 0x8800, the switch 0x4000"},
+    {"ATR3CMOS08290KPB", 0x1435, "the cooled bulk-list board's 0x4000, the 585C sensor"},
+    {"ATR3CMOS08290KMB", 0x15BC, "the cooled I/O-line board's 0x4000, the 24 MHz board"},
+    {"ATR3CMOS02300KPA", 0x1485, "the cooled I/O-line board's 0x4000, the 2110 sensor"},
 };
 // clang-format on
 

@@ -41,7 +41,8 @@ constexpr auto SwirBoardFactory = DescribedModel<NewSwirBoardCamera, kDescriptio
 // 0x1F02 is 1 as well, the window in pixels (0x0800, 0x0900), frames paced
 // by the exposure in microseconds (0x5200/0x5300) and the precise rate
 // (0x5100), the trigger unit in 0xEC00 at the model's I/O clock, no frames
-// before 0xEE00; the row and its USB 2.0 twin.
+// before 0xEE00; the cooled I/O-line boards' cooler (the thermometer at
+// 0x4000, the TEC, fan and heater beside it); the row and its USB 2.0 twin.
 template <const vantrel::modelrows::Model& kEntry, const vantrel::SwirBoardDesc& kBoard>
 constexpr SimProfile SwirBoardProfile() {
   namespace s = vantrel::swirboard;
@@ -58,7 +59,8 @@ constexpr SimProfile SwirBoardProfile() {
       .BulkTarget(vantrel::kBoardTarget)
       .SelfTimed(s::reg::kExposureHigh, s::reg::kExposureLow, s::reg::kFrameRate)
       .IoUnit(s::reg::kTriggerOn, kStrobeOutput, static_cast<uint32_t>(kBoard.ioMHz * 1000 + 0.5),
-              vantrel::ioboard::kStream);
+              vantrel::ioboard::kStream)
+      .Cooled(vantrel::Cooling::kIoBoard);
 }
 
 }  // namespace vantrel

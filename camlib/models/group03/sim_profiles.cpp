@@ -33,8 +33,9 @@ constexpr SimProfile kCatalogueSimProfiles[] = {
         .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(72000, 0x0700, 0x0500, 0x0600)
         .IoUnit(0xEC00, kStrobeOutput, 72000, 0xEE00).Gate(0)
         .SensorShutter(0x0018, 2, {true, 0, 2}).SingleLinesWhile(0x0001, {0x01, 0x05}),
-    // ATR3CMOS08290KMB: MTR3CMOS08290KPB's board, monochrome and cooled, its I/O ticks at 24 MHz.
-    SimProfile(0x15BC, 0x15BD).IoUnit(0xEC00, kStrobeOutput, 24000, 0xEE00),
+    // ATR3CMOS08290KMB: MTR3CMOS08290KPB's board, monochrome and cooled (the cooled I/O-line boards'
+    // 0x4000, fan, heater and drive), its I/O ticks at 24 MHz.
+    SimProfile(0x15BC, 0x15BD).IoUnit(0xEC00, kStrobeOutput, 24000, 0xEE00).Cooled(Cooling::kIoBoard),
     // MTR3CMOS04160KPA: chip 0x1200 in board register 0xFF00, a colour 2032 x 2046 sensor behind
     // the bridge, register pairs to the board, the crop at 0xA200/0xA400 whose rows the board bins
     // 2 x 2 in readout mode 1 (0x8200 = 1), the link to the sensor trained through 0x7100/0x7E00;

@@ -60,8 +60,10 @@ namespace vantrel::group04::atr3cmos00560kma {
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {
     // ATR3CMOS00560KMA: chip 0x432A in board register 0xFFFF, bulk records to the
-    // board, I/O ticks at 50 MHz; it streams without a stream switch and never sets the gate.
-    SimProfile(0x15AC, 0x15AD).Chip(simchip::kBoard, 0xFFFF, 0x432A).IoUnit(0xEC00, kStrobeOutput, 50000, 0),
+    // board, I/O ticks at 50 MHz; it streams without a stream switch and never sets the gate; the
+    // cooled I/O-line boards' cooler, its thermometer at 0x4000 counting hundredths of a degree.
+    SimProfile(0x15AC, 0x15AD).Chip(simchip::kBoard, 0xFFFF, 0x432A).IoUnit(0xEC00, kStrobeOutput, 50000, 0)
+        .Cooled(Cooling::kIoBoard).CoolingInHundredths(),
 };
 // clang-format on
 

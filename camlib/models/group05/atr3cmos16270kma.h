@@ -39,16 +39,17 @@ inline constexpr SimProfile kSimProfiles[] = {
     // resolution, 6 binned, by the bin mode 0x2000)/0xA400 whose rows include 20 leading ones, 4
     // bytes after each frame, lines of 53.539 MHz clocks (0x8000, frame length 0x4000/0x5000);
     // the long readout while 0xB600 is 1, its footer in the byte after the image; its FPGA writes
-    // (request 0x0D) come plain.
+    // (request 0x0D) come plain; the first cooled board revision's cooler (the woken 0x6000).
     SonyBoardProfile(0x106D, 0x1076).Chip(simchip::kBoard, 0xFFFF, 0x1200).VersionWord(0xFEFF, 0x0120)
         .Sensor(4640, 3506, true, 12).Trailer(4).Crop(0xA200, 0xA400, 8).CropUnitsByMode(0x2000, kUnits866)
-        .Timing(53539, 0x8000, 0x4000, 0x5000).LongReadout(0xB600, 16).PlainFpgaWrites().SensorWordShutter(0x0057, {true, 0}),
+        .Timing(53539, 0x8000, 0x4000, 0x5000).LongReadout(0xB600, 16).PlainFpgaWrites().SensorWordShutter(0x0057, {true, 0})
+        .Cooled(Cooling::kFirstBoard),
     // The same on the later generation: the version word 0x0300 in 0xFEFF (68-byte trailers), the
     // crop in units of 4, lines of 54 MHz clocks (0x4200, frame length 0x4000/0x4100), the long
     // readout's footer in board registers 0xE200 and 0xE400.
     SonyBoardProfile(0x11F6, 0x11F7).Chip(simchip::kBoard, 0xFFFF, 0x1200).VersionWord(0xFEFF, 0x0300)
         .Sensor(4640, 3506, true, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(54000, 0x4200, 0x4000, 0x4100)
-        .LongReadout(0xB600, 10, 0xE200, 0xE400).SensorWordShutter(0x0057, {true, 0}),
+        .LongReadout(0xB600, 10, 0xE200, 0xE400).SensorWordShutter(0x0057, {true, 0}).Cooled(Cooling::kFirstBoard),
 };
 // clang-format on
 

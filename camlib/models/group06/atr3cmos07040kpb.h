@@ -33,11 +33,12 @@ inline constexpr Placed kCatalogue[] = {{210, kEntry}};
 inline constexpr SimProfile kSimProfiles[] = {
     // ATR3CMOS07040KMC and ATR3CMOS07040KPB: chip 0x428A in board register 0xFF00, the cooled 3200 x 2200
     // sensor behind the bridge (1584 x 1100 binned, cropped by the board), bulk records to the board,
-    // crop at 0x0800 (units of 4)/0x0900, 68-byte trailer; I/O ticks at 50 MHz.
+    // crop at 0x0800 (units of 4)/0x0900, 68-byte trailer; I/O ticks at 50 MHz; the cooled I/O-line board's
+    // cooler (0x4000), its drive full at the model's TEC limit.
     SonyBoardProfile(0x13EE, 0x13EF).Chip(simchip::kBoard, 0xFF00, 0x428A).Sensor(3200, 2200, false, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
         .SensorTiming(Board74Lines(kClock7425MHz))
-        .SensorShutter(board74::sensor::kSimShutter),
+        .SensorShutter(board74::sensor::kSimShutter).Cooled(Cooling::kIoBoard).TecVoltageMax(kCamera.tecVoltage),
 };
 // clang-format on
 

@@ -10,6 +10,7 @@
 
 #include "base/implcfg.h"
 #include "device/sim_profile.h"
+#include "models/boards/swir_sony_board.h"
 #include "models/core/sim_boards.h"
 #include "models/group19/model_names.h"
 
@@ -36,10 +37,15 @@ inline constexpr SimProfile kSimProfiles[] = {
     // ATR3CMOS00390KMB: the short-wave-infrared cameras' first cooled board carrying the 720 x 540
     // monochrome sensor: chip 0x287A in 0xFFFF, the version word 0x0100 in 0xFEFF, the crop at
     // 0xA200 (units of 4)/0xA400, the 68-byte trailer counting 74.25 MHz, lines of the 50 MHz count
-    // in 0xAA00 and the frame in 0xAE00/0xAC00.
+    // in 0xAA00 and the frame in 0xAE00/0xAC00; its cooler: the thermometer echoed at 0x8800, the
+    // TEC behind the switch 0x4000 with its target at 0x4600, the fan run at 0xD200 and stopped at
+    // 0xE000, the drive read at 0x8200.
     SonyBoardProfile(0x1365, 0x1366).Chip(simchip::kBoard, 0xFFFF, 0x287A).VersionWord(0xFEFF, 0x0100)
         .Sensor(720, 540, true, 12).Trailer(68).Ticks(74250).Crop(0xA200, 0xA400, 4)
-        .Timing(50000, 0xAA00, 0xAE00, 0xAC00),
+        .Timing(50000, 0xAA00, 0xAE00, 0xAC00)
+        .Thermal(swirsony::cooled::kTemperatureEcho, swirsony::cooled::kPower, swirsony::cooled::kTecTarget, false,
+                 swirsony::cooled::kTecVoltage)
+        .FanAndHeater(swirsony::cooled::kFanOn, swirsony::cooled::kFanOff, 0, 0, 0),
 };
 // clang-format on
 
