@@ -1,7 +1,10 @@
 // The factory of a model that is a description: the family camera's maker
 // (defined once, with the camera) called with the description. Each family
 // names it for its description type (CmosFactory<kSensor>, ...), and a
-// model's catalogue entry takes that as its factory.
+// model's catalogue entry takes that as its factory. Those names are inline
+// variables, as every constant of a model header is: a unit that only reads
+// the entries' data (the simulator's) then emits none of them, at any
+// optimisation level, and so refers to no camera of the library.
 #pragma once
 
 #include <memory>
