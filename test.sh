@@ -10,7 +10,9 @@
 #               warnings stop CI as clang's do; only the tests that run
 #               threads run again there.
 # Before them the SIMD kernels compile with GCC at -O0, -O2, -O3 and -Os
-# (scripts/check-kernels.sh), the levels of the other build types.
+# (scripts/check-kernels.sh), the levels of the other build types, and the
+# simulator's library builds with GCC in a tree of no build type, at -O0
+# (scripts/check-sim-link.sh: about 5 s on two cores from a warm cache).
 # Every compile goes through ccache (scripts/ccache-env.sh).
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -24,9 +26,10 @@ step "dependencies"
 source scripts/ccache-env.sh
 bash scripts/check-format.sh
 bash scripts/check-kernels.sh
+bash scripts/check-sim-link.sh
 # The cases of the reader that shares the library's files out into units.
 python3 scripts/check_units_test.py
-step "format and kernel checks"
+step "format, kernel and simulator link checks"
 
 jobs=$(nproc)
 # Test processes at once: twice the cores. Most of a test's time is spent

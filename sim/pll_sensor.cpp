@@ -99,14 +99,16 @@ constexpr Clock ClockOf(const RowTable& rows, double clocksPerUs) {
 // The 3584 family's cameras: the clock of group 21's description under its
 // clock program (UCMOS09850KPD's 72 clocks a microsecond at multiplier 48
 // and UCMOS08000KPE's 60 at 40 at 4:1 run from the same reference, as
-// UCMOS09850KPH's 48 at its speeds' 32 do).
+// UCMOS09850KPH's 48 at its speeds' 32 do). Only the clock is kept: a
+// description names its gain rule, a function of the library.
 constexpr uint16_t kNoLines[6][3] = {}, kNoStillLines[3] = {};
-constexpr s3584::Description kSensor48 =
-    vantrel::group21::Sensor48(0, kNoLines, kNoStillLines, s3584::kStillWindows, s3584::kWindows);
+constexpr Clock ClockOf(const s3584::Description& s) { return ClockOf(s.clock, s.clocksPerUs); }
+constexpr Clock kClock48 =
+    ClockOf(vantrel::group21::Sensor48(0, kNoLines, kNoStillLines, s3584::kStillWindows, s3584::kWindows));
 // Group 20's cameras of the family counted at 96 clocks a microsecond,
 // under their own clock program.
-constexpr s3584::Description kSensor96 =
-    vantrel::group20::Sensor96(0, kNoLines, kNoStillLines, nullptr, s3584::kStillWindows, s3584::kWindows, false);
+constexpr Clock kClock96 = ClockOf(
+    vantrel::group20::Sensor96(0, kNoLines, kNoStillLines, nullptr, s3584::kStillWindows, s3584::kWindows, false));
 
 // The multiplier-speed cameras' dividers (pixel, system, pre) their starts
 // write, and their clock of 0.75 MHz a step of the multiplier.
@@ -130,11 +132,11 @@ constexpr Family kFamilies[] = {
     {{ProductsOf(vantrel::group19::ucmos09850kpd::kEntry), ProductsOf(vantrel::group21::ucmos08000kpe::kEntry),
       ProductsOf(vantrel::group21::ucmos09100kpc::kEntry), ProductsOf(vantrel::group21::ucmos09850kpg::kEntry),
       ProductsOf(vantrel::group21::ucmos09850kph::kEntry)},
-     {ClockOf(kSensor48.clock, kSensor48.clocksPerUs)},
+     {kClock48},
      true},
     {{ProductsOf(vantrel::group20::ucmos09850kpe::kEntry), ProductsOf(vantrel::group20::ucmos08000kpa::kEntry),
       ProductsOf(vantrel::group20::ucmos09100kpa::kEntry), ProductsOf(vantrel::group20::ucmos09850kpf::kEntry)},
-     {ClockOf(kSensor96.clock, kSensor96.clocksPerUs)},
+     {kClock96},
      true},
     // The 4096 x 3288 sensor's two boards: the plain board's clock program
     // at speed 3's multiplier (the models of other plain clocks divide the

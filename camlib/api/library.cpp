@@ -77,7 +77,9 @@ void ReadLibraryConfiguration(const std::string& modulePath) {
 }
 
 void InitDll(const std::string& modulePath) {
-  host::SetErrorTrace([](const char* where, const char* what) { LOG_ERROR("%s: %s", where, what); });
+  host::SetErrorTrace([](const char* where, const char* what, bool always) {
+    if (always || LogOn(kTraceError)) log_print("%s: %s", where, what);
+  });
   std::setlocale(LC_ALL, "");
   if (!modulePath.empty()) ProbeLogFile(modulePath);
   ReadCpuFeatures();

@@ -39,7 +39,11 @@ void SetDebugOutputCapture(DebugCapture capture, void* context) {
 void SetErrorTrace(ErrorTrace hook) { g_errorTrace.store(hook, std::memory_order_release); }
 
 void TraceError(const char* where, const char* what) {
-  if (ErrorTrace hook = g_errorTrace.load(std::memory_order_acquire)) hook(where, what ? what : "");
+  if (ErrorTrace hook = g_errorTrace.load(std::memory_order_acquire)) hook(where, what ? what : "", false);
+}
+
+void TraceLoadFailure(const char* where, const char* what) {
+  if (ErrorTrace hook = g_errorTrace.load(std::memory_order_acquire)) hook(where, what ? what : "", true);
 }
 
 }  // namespace vantrel::host

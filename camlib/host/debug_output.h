@@ -16,8 +16,14 @@ void SetDebugOutputCapture(DebugCapture capture, void* context);
 // Errors the platform layer meets (a module that will not load) reach the
 // library's trace through this hook, which start-up installs: the layer
 // itself knows nothing of trace flags or log files. Unset, they are dropped.
-using ErrorTrace = void (*)(const char* where, const char* what);
+// `always`: the line is written whatever the trace level.
+using ErrorTrace = void (*)(const char* where, const char* what, bool always);
 void SetErrorTrace(ErrorTrace hook);
+// At the trace's error level.
 void TraceError(const char* where, const char* what);
+// Whatever the level: a module the user named outside the library's options
+// (the simulator VANTREL_SIM asks for) that will not load, which a host
+// would otherwise see only as cameras that are not there.
+void TraceLoadFailure(const char* where, const char* what);
 
 }  // namespace vantrel::host

@@ -26,14 +26,30 @@ bool SimRequested() {
   return names && *names;
 }
 
+// Set when the simulator would not load. The seams ask for its functions on
+// every call, so it is tried once, and again only after a release.
+bool g_simFailed = false;
+
+std::string LoaderMessage() {
+  const char* message = dlerror();
+  return message ? message : "unknown error";
+}
+
 // The simulator beside the library first, as it is installed; else by name,
 // which finds one already in the process or on the loader's search path.
+// When neither loads, the loader's message of each attempt goes to the trace.
 void* OpenSimModule() {
+  std::string failures[2];
   const std::string beside = BesideModule(kSimLibrary);
   if (!beside.empty()) {
     if (void* module = dlopen(beside.c_str(), RTLD_NOW | RTLD_LOCAL)) return module;
+    failures[0] = LoaderMessage();
   }
-  return dlopen(kSimLibrary, RTLD_NOW | RTLD_LOCAL);
+  if (void* module = dlopen(kSimLibrary, RTLD_NOW | RTLD_LOCAL)) return module;
+  failures[1] = LoaderMessage();
+  for (const std::string& failure : failures)
+    if (!failure.empty()) TraceLoadFailure("VANTREL_SIM: no simulator", failure.c_str());
+  return nullptr;
 }
 
 std::atomic<bool> g_simClock{false};
@@ -43,12 +59,11 @@ std::atomic<bool> g_simClock{false};
 void* SimSymbol(const char* name) {
   if (!SimRequested()) return nullptr;
   std::lock_guard<std::mutex> lock(g_simMutex);
-  if (!g_simModule) g_simModule = OpenSimModule();
-  if (!g_simModule) {
-    TraceError("SimUsbOps", dlerror());
-    return nullptr;
+  if (!g_simModule && !g_simFailed) {
+    g_simModule = OpenSimModule();
+    g_simFailed = !g_simModule;
   }
-  return dlsym(g_simModule, name);
+  return g_simModule ? dlsym(g_simModule, name) : nullptr;
 }
 
 const VantrelUsbOps* SimUsbOps() {
@@ -78,6 +93,7 @@ void ReleaseSimUsb() {
   if (g_simClock.exchange(false)) SetDeviceClock(nullptr, nullptr);
   if (g_simModule) dlclose(g_simModule);
   g_simModule = nullptr;
+  g_simFailed = false;
 }
 
 uint32_t ListUsbDevices(UsbDeviceRef* out, uint32_t max) {

@@ -31,6 +31,21 @@ class Library : public ::testing::Test {
     return lib_.Bind<Fn>(name);
   }
   std::string Log() const { return lib_.Log(); }
+  // What the library writes to standard error while `run` runs, with the
+  // debugger output there.
+  template <typename Run>
+  std::string StandardError(Run&& run) {
+    const std::string errPath = dir_ / "stderr.txt";
+    const int saved = dup(2);
+    const int file = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(file, 2);
+    setenv("VANTREL_DEBUG_OUTPUT", "stderr", 1);
+    run();
+    dup2(saved, 2);
+    close(file);
+    close(saved);
+    return ReadFile(errPath);
+  }
 
   vantrel::test::LibraryCopy lib_;
   const TempDir& dir_ = lib_.dir();
@@ -64,16 +79,48 @@ TEST_F(Library, RegistryOverridesTheIniBesideTheLibrary) {
 }
 
 TEST_F(Library, WithoutALogFileLinesGoToTheDebuggerOutput) {
-  const std::string errPath = dir_ / "stderr.txt";
-  const int saved = dup(2);
-  const int file = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  dup2(file, 2);
-  setenv("VANTREL_DEBUG_OUTPUT", "stderr", 1);
-  Load();
-  dup2(saved, 2);
-  close(file);
-  close(saved);
-  EXPECT_THAT(ReadFile(errPath), ContainsRegex("#:\\[[0-9]+:[0-9]{2}:[0-9]{2}\\.[0-9]{3}\\]\\[[0-9]+\\]log: none\n"));
+  EXPECT_THAT(StandardError([this] { Load(); }),
+              ContainsRegex("#:\\[[0-9]+:[0-9]{2}:[0-9]{2}\\.[0-9]{3}\\]\\[[0-9]+\\]log: none\n"));
+}
+
+// A simulator that VANTREL_SIM asks for and that will not load is in the
+// trace at any level, with the loader's message for each place the library
+// looks, once however often the host enumerates: the host itself sees only
+// that no camera is there.
+TEST_F(Library, ASimulatorThatWillNotLoadIsInTheTrace) {
+  const struct {
+    const char* name;
+    const char* beside;  // the file beside the library; null: none
+  } kCases[] = {{"no simulator", nullptr}, {"not a library", "not a shared object\n"}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    vantrel::test::LibraryCopy lib;
+    const std::string beside = lib.dir() / "libvantrel-sim.so";
+    if (c.beside) WriteFile(beside, c.beside);
+    // The loader's own messages, beside the library and by name (no
+    // simulator is in this process or on the search path).
+    std::string messages[2];
+    const char* const places[2] = {beside.c_str(), "libvantrel-sim.so"};
+    for (int i = 0; i < 2; ++i) {
+      ASSERT_EQ(dlopen(places[i], RTLD_NOW | RTLD_LOCAL), nullptr);
+      messages[i] = dlerror();
+    }
+    setenv("VANTREL_SIM", "usb:0547:132a", 1);
+    const std::string err = StandardError([&lib] {
+      ASSERT_TRUE(lib.Load()) << dlerror();
+      auto* enumerate = lib.Bind<uint32_t(NxCamDevice*)>("Nerilux_EnumV2");
+      NxCamDevice list[128] = {};
+      EXPECT_EQ(enumerate(list), 0u);
+      EXPECT_EQ(enumerate(list), 0u);
+    });
+    unsetenv("VANTREL_SIM");
+    for (const std::string& message : messages) {
+      const std::string line = "]VANTREL_SIM: no simulator: " + message + "\n";
+      size_t count = 0;
+      for (size_t at = err.find(line); at != std::string::npos; at = err.find(line, at + 1)) ++count;
+      EXPECT_EQ(count, 1u) << line << "in:\n" << err;
+    }
+  }
 }
 
 TEST_F(Library, LogExportsAndPrivateFlags) {

@@ -91,6 +91,6 @@ ICam* NewBoard27Camera(const Board27Desc& board, const char16_t* path, std::uniq
                        const CamModel* model);
 
 template <const Board27Desc& kDescription>
-constexpr auto Board27Factory = DescribedModel<NewBoard27Camera, kDescription>;
+inline constexpr auto Board27Factory = DescribedModel<NewBoard27Camera, kDescription>;
 
 }  // namespace vantrel

@@ -80,6 +80,6 @@ ICam* NewBoard27I2cCamera(const Board27I2cDesc& board, const char16_t* path, std
                           const CamModel* model);
 
 template <const Board27I2cDesc& kDescription>
-constexpr auto Board27I2cFactory = DescribedModel<NewBoard27I2cCamera, kDescription>;
+inline constexpr auto Board27I2cFactory = DescribedModel<NewBoard27I2cCamera, kDescription>;
 
 }  // namespace vantrel

@@ -292,7 +292,7 @@ ICam* NewIoBoard74Camera(const IoBoard74Desc& board, const char16_t* path, std::
 
 // The catalogue factory of a model that is its description.
 template <const IoBoard74Desc& kDescription>
-constexpr auto IoBoard74Factory = DescribedModel<NewIoBoard74Camera, kDescription>;
+inline constexpr auto IoBoard74Factory = DescribedModel<NewIoBoard74Camera, kDescription>;
 
 // The timing members of the boards and sensors that the rows below name.
 constexpr vantrel::SimLines Board74Lines(double clockMHz) {

@@ -198,6 +198,6 @@ ICam* NewIo1920Camera(const Io1920Sensor& sensor, const char16_t* path, std::uni
 
 // The catalogue factory of a model that is its description.
 template <const Io1920Sensor& kDescription>
-constexpr auto Io1920Factory = DescribedModel<NewIo1920Camera, kDescription>;
+inline constexpr auto Io1920Factory = DescribedModel<NewIo1920Camera, kDescription>;
 
 }  // namespace vantrel

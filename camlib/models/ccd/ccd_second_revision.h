@@ -82,7 +82,7 @@ struct CcdTimedModesSensor {
 ICam* NewCcdTimedModesCamera(const CcdTimedModesSensor& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                              const CamModel* model);
 template <const CcdTimedModesSensor& kDescription>
-constexpr auto CcdTimedModesFactory = DescribedModel<NewCcdTimedModesCamera, kDescription>;
+inline constexpr auto CcdTimedModesFactory = DescribedModel<NewCcdTimedModesCamera, kDescription>;
 
 // The 2448 x 2040 board: the full frame of 2060 lines, and the 816 x 680 mode
 // of 1066 lines, sent as 2625 rows of 816 bytes of which every third from

@@ -199,12 +199,12 @@ ICam* NewCcdCamera(const CcdSensor& sensor, const char16_t* path, std::unique_pt
 
 // The catalogue factory of a model that is its description.
 template <const CcdSensor& kDescription>
-constexpr auto CcdFactory = DescribedModel<NewCcdCamera, kDescription>;
+inline constexpr auto CcdFactory = DescribedModel<NewCcdCamera, kDescription>;
 
 // The same camera for a board with two sensor modes, with their rules.
 ICam* NewCcdModesCamera(const CcdModesSensor& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                         const CamModel* model);
 template <const CcdModesSensor& kDescription>
-constexpr auto CcdModesFactory = DescribedModel<NewCcdModesCamera, kDescription>;
+inline constexpr auto CcdModesFactory = DescribedModel<NewCcdModesCamera, kDescription>;
 
 }  // namespace vantrel

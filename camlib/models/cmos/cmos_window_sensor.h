@@ -27,6 +27,6 @@ ICam* NewCmosWindowCamera(const CmosWindowModel& model, const char16_t* path, st
                           const CamModel* row);
 
 template <const CmosBoardDesc& kBoard, const SonySensor& kSensor>
-constexpr auto CmosWindowFactory = DescribedModel<NewCmosWindowCamera, kCmosWindowModel<kBoard, kSensor>>;
+inline constexpr auto CmosWindowFactory = DescribedModel<NewCmosWindowCamera, kCmosWindowModel<kBoard, kSensor>>;
 
 }  // namespace vantrel

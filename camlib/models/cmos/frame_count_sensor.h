@@ -143,7 +143,7 @@ ICam* NewFrameCountCamera(const FrameCountDescription& model, const char16_t* pa
 
 // The catalogue factory of a model that is its description.
 template <const FrameCountSensor& kDescription>
-constexpr auto FrameCountFactory = DescribedModel<NewFrameCountCamera, kFrameCountDescription<kDescription>>;
+inline constexpr auto FrameCountFactory = DescribedModel<NewFrameCountCamera, kFrameCountDescription<kDescription>>;
 
 // A model on the frame-counting CMOS boards, from its description and
 // catalogue entry: the chip in FPGA register 0xFFFF, version word 0x101,

@@ -65,6 +65,6 @@ ICam* NewSensor1600Camera(const Sensor1600& sensor, const char16_t* path, std::u
                           const CamModel* model);
 
 template <const Sensor1600& kDescription>
-constexpr auto Sensor1600Factory = DescribedModel<NewSensor1600Camera, kDescription>;
+inline constexpr auto Sensor1600Factory = DescribedModel<NewSensor1600Camera, kDescription>;
 
 }  // namespace vantrel

@@ -90,6 +90,6 @@ ICam* NewSensor2048Camera(const sensor2048cam::Description& sensor, const char16
 
 // The catalogue factory of a model that is its description.
 template <const sensor2048cam::Description& kDescription>
-constexpr auto Sensor2048Factory = DescribedModel<NewSensor2048Camera, kDescription>;
+inline constexpr auto Sensor2048Factory = DescribedModel<NewSensor2048Camera, kDescription>;
 
 }  // namespace vantrel

@@ -107,6 +107,6 @@ ICam* NewSensor3584Camera(const sensor3584::Description& sensor, const char16_t*
 
 // The catalogue factory of a model that is its description.
 template <const sensor3584::Description& kDescription>
-constexpr auto Sensor3584Factory = DescribedModel<NewSensor3584Camera, kDescription>;
+inline constexpr auto Sensor3584Factory = DescribedModel<NewSensor3584Camera, kDescription>;
 
 }  // namespace vantrel

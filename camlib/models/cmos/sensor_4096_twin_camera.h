@@ -80,6 +80,6 @@ ICam* NewSensor4096TwinCamera(const Sensor4096Twin& sensor, const char16_t* path
 
 // The catalogue factory of a model that is its description.
 template <const Sensor4096Twin& kDescription>
-constexpr auto Sensor4096TwinFactory = DescribedModel<NewSensor4096TwinCamera, kDescription>;
+inline constexpr auto Sensor4096TwinFactory = DescribedModel<NewSensor4096TwinCamera, kDescription>;
 
 }  // namespace vantrel

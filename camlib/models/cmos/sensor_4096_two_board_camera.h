@@ -101,6 +101,6 @@ ICam* NewTwoBoard4096Camera(const TwoBoard4096& sensor, const char16_t* path, st
 
 // The catalogue factory of a model that is its description.
 template <const TwoBoard4096& kDescription>
-constexpr auto TwoBoard4096Factory = DescribedModel<NewTwoBoard4096Camera, kDescription>;
+inline constexpr auto TwoBoard4096Factory = DescribedModel<NewTwoBoard4096Camera, kDescription>;
 
 }  // namespace vantrel

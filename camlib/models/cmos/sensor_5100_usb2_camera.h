@@ -105,6 +105,6 @@ ICam* NewSensor5100Usb2Camera(const Sensor5100Usb2& sensor, const char16_t* path
                               const CamModel* model);
 
 template <const Sensor5100Usb2& kDescription>
-constexpr auto Sensor5100Usb2Factory = DescribedModel<NewSensor5100Usb2Camera, kDescription>;
+inline constexpr auto Sensor5100Usb2Factory = DescribedModel<NewSensor5100Usb2Camera, kDescription>;
 
 }  // namespace vantrel

@@ -100,6 +100,6 @@ ICam* NewAf6224Camera(const Af6224Desc& desc, const char16_t* path, std::unique_
 
 // The catalogue factory of a model that is its description.
 template <const Af6224Desc& kDescription>
-constexpr auto Af6224Factory = DescribedModel<NewAf6224Camera, kDescription>;
+inline constexpr auto Af6224Factory = DescribedModel<NewAf6224Camera, kDescription>;
 
 }  // namespace vantrel

@@ -129,6 +129,6 @@ ICam* NewBoard1280Camera(const Board1280Desc& desc, const char16_t* path, std::u
                          const CamModel* model);
 
 template <const Board1280Desc& kDescription>
-constexpr auto Board1280Factory = DescribedModel<NewBoard1280Camera, kDescription>;
+inline constexpr auto Board1280Factory = DescribedModel<NewBoard1280Camera, kDescription>;
 
 }  // namespace vantrel

@@ -84,7 +84,7 @@ ICam* NewBoard1291Camera(const Board1291Model& desc, const char16_t* path, std::
                          const CamModel* model);
 
 template <const Board1291Model& kDescription>
-constexpr auto Board1291Factory = DescribedModel<NewBoard1291Camera, kDescription>;
+inline constexpr auto Board1291Factory = DescribedModel<NewBoard1291Camera, kDescription>;
 
 // A camera on the board of chip 0x1291 whose lines and I/O unit run at
 // 72 MHz, from its catalogue entry: chip 0x1291 in board register 0xFF00,

@@ -72,6 +72,6 @@ ICam* NewBoard178bCamera(const Board178bDesc& desc, const char16_t* path, std::u
                          const CamModel* model);
 
 template <const Board178bDesc& kDescription>
-constexpr auto Board178bFactory = DescribedModel<NewBoard178bCamera, kDescription>;
+inline constexpr auto Board178bFactory = DescribedModel<NewBoard178bCamera, kDescription>;
 
 }  // namespace vantrel

@@ -89,6 +89,6 @@ ICam* NewBoard3840At24Camera(const Board3840At24Desc& desc, const char16_t* path
 
 // The catalogue factory of a model that is its description.
 template <const Board3840At24Desc& kDescription>
-constexpr auto Board3840At24Factory = DescribedModel<NewBoard3840At24Camera, kDescription>;
+inline constexpr auto Board3840At24Factory = DescribedModel<NewBoard3840At24Camera, kDescription>;
 
 }  // namespace vantrel

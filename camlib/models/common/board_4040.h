@@ -30,7 +30,7 @@ ICam* NewBoard4040Camera(const Board4040Desc& desc, const char16_t* path, std::u
 
 // The catalogue factory of a model that is its description.
 template <const Board4040Desc& kDescription>
-constexpr auto Board4040Factory = DescribedModel<NewBoard4040Camera, kDescription>;
+inline constexpr auto Board4040Factory = DescribedModel<NewBoard4040Camera, kDescription>;
 
 // The chip-0x4040 board that times its sensor itself: the crop in pixels
 // (0x0800, 0x0900), samples named in bits in 0x0200, frames paced by the

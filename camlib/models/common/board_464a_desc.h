@@ -99,7 +99,7 @@ ICam* NewBoard464aCamera(const Board464aDesc& desc, const char16_t* path, std::u
                          const CamModel* model);
 
 template <const Board464aDesc& kDescription>
-constexpr auto Board464aFactory = DescribedModel<NewBoard464aCamera, kDescription>;
+inline constexpr auto Board464aFactory = DescribedModel<NewBoard464aCamera, kDescription>;
 
 // The same sensor on the later gated board (board_464a_gated.cpp): no
 // frame memory, the stream gated at 0x0A00, lines in 0x8000 beside the
@@ -109,6 +109,6 @@ ICam* NewBoard464aGatedCamera(const Board464aDesc& desc, const char16_t* path, s
                               const CamModel* model);
 
 template <const Board464aDesc& kDescription>
-constexpr auto Board464aGatedFactory = DescribedModel<NewBoard464aGatedCamera, kDescription>;
+inline constexpr auto Board464aGatedFactory = DescribedModel<NewBoard464aGatedCamera, kDescription>;
 
 }  // namespace vantrel

@@ -19,6 +19,6 @@ ICam* NewBridgedBulkCamera(const BridgedBulkSensor& sensor, const char16_t* path
 
 // The catalogue factory of a model that is its description.
 template <const BridgedBulkSensor& kDescription>
-constexpr auto BridgedBulkFactory = DescribedModel<NewBridgedBulkCamera, kDescription>;
+inline constexpr auto BridgedBulkFactory = DescribedModel<NewBridgedBulkCamera, kDescription>;
 
 }  // namespace vantrel

@@ -21,6 +21,6 @@ ICam* NewC2630Camera(const C2630Sensor& sensor, const char16_t* path, std::uniqu
                      const CamModel* model);
 
 template <const C2630Sensor& kSensor>
-constexpr auto C2630Factory = DescribedModel<NewC2630Camera, kSensor>;
+inline constexpr auto C2630Factory = DescribedModel<NewC2630Camera, kSensor>;
 
 }  // namespace vantrel

@@ -34,6 +34,6 @@ constexpr auto CheckedCmosFactory() {
   return DescribedModel<NewCmosCamera, kDescription>;
 }
 template <const CmosSensor& kDescription>
-constexpr auto CmosFactory = CheckedCmosFactory<kDescription>();
+inline constexpr auto CmosFactory = CheckedCmosFactory<kDescription>();
 
 }  // namespace vantrel

@@ -24,6 +24,6 @@ ICam* NewColourGain2630Camera(const ColourGainSensor& sensor, const char16_t* pa
                               const CamModel* model);
 
 template <const ColourGainSensor& kSensor>
-constexpr auto ColourGainFactory = DescribedModel<NewColourGain2630Camera, kSensor>;
+inline constexpr auto ColourGainFactory = DescribedModel<NewColourGain2630Camera, kSensor>;
 
 }  // namespace vantrel

@@ -32,6 +32,6 @@ ICam* NewCooled1200FirstCamera(const Cooled1200FirstDesc& desc, const char16_t* 
                                const CamModel* model);
 
 template <const Cooled1200FirstDesc& kDescription>
-constexpr auto Cooled1200FirstFactory = DescribedModel<NewCooled1200FirstCamera, kDescription>;
+inline constexpr auto Cooled1200FirstFactory = DescribedModel<NewCooled1200FirstCamera, kDescription>;
 
 }  // namespace vantrel

@@ -41,6 +41,6 @@ ICam* NewCooled1600IoCamera(const Cooled1600IoDesc& desc, const char16_t* path, 
 
 // The catalogue factory of a model that is its description.
 template <const Cooled1600IoDesc& kDescription>
-constexpr auto Cooled1600IoFactory = DescribedModel<NewCooled1600IoCamera, kDescription>;
+inline constexpr auto Cooled1600IoFactory = DescribedModel<NewCooled1600IoCamera, kDescription>;
 
 }  // namespace vantrel

@@ -87,6 +87,6 @@ ICam* NewCooled2048AdcCamera(const Cooled2048AdcDesc& desc, const char16_t* path
                              const CamModel* model);
 
 template <const Cooled2048AdcDesc& kDescription>
-constexpr auto Cooled2048AdcFactory = DescribedModel<NewCooled2048AdcCamera, kDescription>;
+inline constexpr auto Cooled2048AdcFactory = DescribedModel<NewCooled2048AdcCamera, kDescription>;
 
 }  // namespace vantrel

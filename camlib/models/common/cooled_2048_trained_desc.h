@@ -320,6 +320,6 @@ ICam* NewCooled2048TrainedCamera(const Cooled2048Desc& desc, const char16_t* pat
                                  const CamModel* model);
 
 template <const Cooled2048Desc& kDescription>
-constexpr auto Cooled2048TrainedFactory = DescribedModel<NewCooled2048TrainedCamera, kDescription>;
+inline constexpr auto Cooled2048TrainedFactory = DescribedModel<NewCooled2048TrainedCamera, kDescription>;
 
 }  // namespace vantrel

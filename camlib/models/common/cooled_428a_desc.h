@@ -43,6 +43,6 @@ ICam* NewCooled428aCamera(const Cooled428aDesc& desc, const char16_t* path, std:
                           const CamModel* model);
 
 template <const Cooled428aDesc& kDescription>
-constexpr auto Cooled428aFactory = DescribedModel<NewCooled428aCamera, kDescription>;
+inline constexpr auto Cooled428aFactory = DescribedModel<NewCooled428aCamera, kDescription>;
 
 }  // namespace vantrel

@@ -49,7 +49,7 @@ ICam* NewCooled428aLongCamera(const IoBoard74Desc& board, const char16_t* path, 
                               const CamModel* model);
 
 template <const IoBoard74Desc& kDescription>
-constexpr auto Cooled428aLongFactory = DescribedModel<NewCooled428aLongCamera, kDescription>;
+inline constexpr auto Cooled428aLongFactory = DescribedModel<NewCooled428aLongCamera, kDescription>;
 
 // The same camera on the later cooled board's series: the sensor holds the
 // frame alone (no long-exposure set, no shutter or strobe-delay rows on the
@@ -61,6 +61,6 @@ ICam* NewCooled428aSeriesCamera(const IoBoard74Desc& board, const char16_t* path
                                 const CamModel* model);
 
 template <const IoBoard74Desc& kDescription>
-constexpr auto Cooled428aSeriesFactory = DescribedModel<NewCooled428aSeriesCamera, kDescription>;
+inline constexpr auto Cooled428aSeriesFactory = DescribedModel<NewCooled428aSeriesCamera, kDescription>;
 
 }  // namespace vantrel

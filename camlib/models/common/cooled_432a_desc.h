@@ -76,6 +76,6 @@ ICam* NewCooled432aCamera(const cooled432a::Desc& desc, const char16_t* path, st
                           const CamModel* model);
 
 template <const cooled432a::Desc& kDescription>
-constexpr auto Cooled432aFactory = DescribedModel<NewCooled432aCamera, kDescription>;
+inline constexpr auto Cooled432aFactory = DescribedModel<NewCooled432aCamera, kDescription>;
 
 }  // namespace vantrel

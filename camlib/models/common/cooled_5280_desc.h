@@ -49,6 +49,6 @@ ICam* NewCooled5280Camera(const Cooled5280Desc& desc, const char16_t* path, std:
 
 // The catalogue factory of a model that is its description.
 template <const Cooled5280Desc& kDescription>
-constexpr auto Cooled5280Factory = DescribedModel<NewCooled5280Camera, kDescription>;
+inline constexpr auto Cooled5280Factory = DescribedModel<NewCooled5280Camera, kDescription>;
 
 }  // namespace vantrel

@@ -44,6 +44,6 @@ ICam* NewCooled5440Camera(const Cooled5440Desc& desc, const char16_t* path, std:
 
 // The catalogue factory of a model that is its description.
 template <const Cooled5440Desc& kDescription>
-constexpr auto Cooled5440Factory = DescribedModel<NewCooled5440Camera, kDescription>;
+inline constexpr auto Cooled5440Factory = DescribedModel<NewCooled5440Camera, kDescription>;
 
 }  // namespace vantrel

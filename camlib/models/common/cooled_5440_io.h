@@ -73,6 +73,6 @@ ICam* NewCooled5440IoCamera(const Cooled5440IoDesc& desc, const char16_t* path, 
 
 // The catalogue factory of a model that is its description.
 template <const Cooled5440IoDesc& kDescription>
-constexpr auto Cooled5440IoFactory = DescribedModel<NewCooled5440IoCamera, kDescription>;
+inline constexpr auto Cooled5440IoFactory = DescribedModel<NewCooled5440IoCamera, kDescription>;
 
 }  // namespace vantrel

@@ -43,6 +43,6 @@ ICam* NewCooled6224DdrCamera(const Cooled6224DdrDesc& desc, const char16_t* path
                              const CamModel* model);
 
 template <const Cooled6224DdrDesc& kDescription>
-constexpr auto Cooled6224DdrFactory = DescribedModel<NewCooled6224DdrCamera, kDescription>;
+inline constexpr auto Cooled6224DdrFactory = DescribedModel<NewCooled6224DdrCamera, kDescription>;
 
 }  // namespace vantrel

@@ -110,7 +110,7 @@ ICam* NewCooled6224Camera(const Cooled6224Desc& desc, const char16_t* path, std:
                           const CamModel* model);
 
 template <const Cooled6224Desc& kDescription>
-constexpr auto Cooled6224Factory = DescribedModel<NewCooled6224Camera, kDescription>;
+inline constexpr auto Cooled6224Factory = DescribedModel<NewCooled6224Camera, kDescription>;
 
 template <const vantrel::Cooled6224Desc& kSensor, const vantrel::modelrows::Model& kEntry>
 constexpr SimProfile Cooled6224Profile() {

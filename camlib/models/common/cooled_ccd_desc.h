@@ -85,6 +85,6 @@ ICam* NewCooledCcdCamera(const CooledCcdDesc& desc, const char16_t* path, std::u
                          const CamModel* model);
 
 template <const CooledCcdDesc& kDescription>
-constexpr auto CooledCcdFactory = DescribedModel<NewCooledCcdCamera, kDescription>;
+inline constexpr auto CooledCcdFactory = DescribedModel<NewCooledCcdCamera, kDescription>;
 
 }  // namespace vantrel

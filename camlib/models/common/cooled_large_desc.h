@@ -94,6 +94,6 @@ ICam* NewCooledLargeCamera(const cooledlarge::Desc& desc, const char16_t* path, 
                            const CamModel* model);
 
 template <const cooledlarge::Desc& kDescription>
-constexpr auto CooledLargeFactory = DescribedModel<NewCooledLargeCamera, kDescription>;
+inline constexpr auto CooledLargeFactory = DescribedModel<NewCooledLargeCamera, kDescription>;
 
 }  // namespace vantrel

@@ -22,6 +22,6 @@ ICam* NewCropWindow2630Camera(const CropSensor& sensor, const char16_t* path, st
                               const CamModel* model);
 
 template <const CropSensor& kSensor>
-constexpr auto CropWindowFactory = DescribedModel<NewCropWindow2630Camera, kSensor>;
+inline constexpr auto CropWindowFactory = DescribedModel<NewCropWindow2630Camera, kSensor>;
 
 }  // namespace vantrel

@@ -85,6 +85,6 @@ ICam* NewFirstBridgedCamera(const FirstBridgedSensor& sensor, const char16_t* pa
                             const CamModel* model);
 
 template <const FirstBridgedSensor& kDescription>
-constexpr auto FirstBridgedFactory = DescribedModel<NewFirstBridgedCamera, kDescription>;
+inline constexpr auto FirstBridgedFactory = DescribedModel<NewFirstBridgedCamera, kDescription>;
 
 }  // namespace vantrel

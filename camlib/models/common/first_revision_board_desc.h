@@ -143,7 +143,7 @@ ICam* NewFirstRevisionBoardCamera(const FirstRevisionBoardDesc& desc, const char
                                   std::unique_ptr<Implcfg> cfg, const CamModel* model);
 
 template <const FirstRevisionBoardDesc& kDescription>
-constexpr auto FirstRevisionBoardFactory = DescribedModel<NewFirstRevisionBoardCamera, kDescription>;
+inline constexpr auto FirstRevisionBoardFactory = DescribedModel<NewFirstRevisionBoardCamera, kDescription>;
 
 // The first-revision board of the monochrome 2048 x 2046 sensor: chip
 // 0x1200 in 0xFF00 and the sensor's 0x1201 in 0xFF40 at every start, the

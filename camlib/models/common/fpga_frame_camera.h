@@ -21,6 +21,6 @@ ICam* NewFpgaFrameCamera(const FpgaFrameSensor& sensor, const char16_t* path, st
                          const CamModel* model);
 
 template <const FpgaFrameSensor& kSensor>
-constexpr auto FpgaFrameFactory = DescribedModel<NewFpgaFrameCamera, kSensor>;
+inline constexpr auto FpgaFrameFactory = DescribedModel<NewFpgaFrameCamera, kSensor>;
 
 }  // namespace vantrel

@@ -21,6 +21,6 @@ ICam* NewGlobalGain2630Camera(const GlobalGainSensor& sensor, const char16_t* pa
                               const CamModel* model);
 
 template <const GlobalGainSensor& kSensor>
-constexpr auto GlobalGainFactory = DescribedModel<NewGlobalGain2630Camera, kSensor>;
+inline constexpr auto GlobalGainFactory = DescribedModel<NewGlobalGain2630Camera, kSensor>;
 
 }  // namespace vantrel

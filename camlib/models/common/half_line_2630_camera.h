@@ -22,6 +22,6 @@ ICam* NewHalfLine2630Camera(const HalfLineSensor& sensor, const char16_t* path, 
                             const CamModel* model);
 
 template <const HalfLineSensor& kSensor>
-constexpr auto HalfLine2630Factory = DescribedModel<NewHalfLine2630Camera, kSensor>;
+inline constexpr auto HalfLine2630Factory = DescribedModel<NewHalfLine2630Camera, kSensor>;
 
 }  // namespace vantrel

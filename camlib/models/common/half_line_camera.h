@@ -18,6 +18,6 @@ ICam* NewHalfLineCamera(const halfline::Description& sensor, const char16_t* pat
                         const CamModel* model);
 
 template <const halfline::Description& kDescription>
-constexpr auto HalfLineFactory = DescribedModel<NewHalfLineCamera, kDescription>;
+inline constexpr auto HalfLineFactory = DescribedModel<NewHalfLineCamera, kDescription>;
 
 }  // namespace vantrel

@@ -136,6 +136,6 @@ ICam* NewIoCgCamera(const IoCgSensor& sensor, const char16_t* path, std::unique_
 
 // The catalogue factory of a model that is its description.
 template <const IoCgSensor& kDescription>
-constexpr auto IoCgFactory = DescribedModel<NewIoCgCamera, kDescription>;
+inline constexpr auto IoCgFactory = DescribedModel<NewIoCgCamera, kDescription>;
 
 }  // namespace vantrel

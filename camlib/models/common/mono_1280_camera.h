@@ -19,6 +19,6 @@ ICam* NewMono1280Camera(const Mono1280& sensor, const char16_t* path, std::uniqu
                         const CamModel* model);
 
 template <const Mono1280& kDescription>
-constexpr auto Mono1280Factory = DescribedModel<NewMono1280Camera, kDescription>;
+inline constexpr auto Mono1280Factory = DescribedModel<NewMono1280Camera, kDescription>;
 
 }  // namespace vantrel

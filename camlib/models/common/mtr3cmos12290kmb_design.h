@@ -296,6 +296,6 @@ ICam* NewIoDesignCamera(const IoDesignDesc& desc, const char16_t* path, std::uni
                         const CamModel* model);
 
 template <const IoDesignDesc& kDescription>
-constexpr auto IoDesignFactory = DescribedModel<NewIoDesignCamera, kDescription>;
+inline constexpr auto IoDesignFactory = DescribedModel<NewIoDesignCamera, kDescription>;
 
 }  // namespace vantrel

@@ -21,6 +21,6 @@ ICam* NewOpenBridgeCamera(const OpenBridgeSensor& sensor, const char16_t* path, 
                           const CamModel* model);
 
 template <const OpenBridgeSensor& kSensor>
-constexpr auto OpenBridgeFactory = DescribedModel<NewOpenBridgeCamera, kSensor>;
+inline constexpr auto OpenBridgeFactory = DescribedModel<NewOpenBridgeCamera, kSensor>;
 
 }  // namespace vantrel

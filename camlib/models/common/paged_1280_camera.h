@@ -20,6 +20,6 @@ ICam* NewPaged1280Camera(const Paged1280& sensor, const char16_t* path, std::uni
                          const CamModel* model);
 
 template <const Paged1280& kDescription>
-constexpr auto Paged1280Factory = DescribedModel<NewPaged1280Camera, kDescription>;
+inline constexpr auto Paged1280Factory = DescribedModel<NewPaged1280Camera, kDescription>;
 
 }  // namespace vantrel

@@ -19,6 +19,6 @@ ICam* NewPllSensorCamera(const pllsensor::Description& sensor, const char16_t* p
 
 // The catalogue factory of a model that is its description.
 template <const pllsensor::Description& kDescription>
-constexpr auto PllSensorFactory = DescribedModel<NewPllSensorCamera, kDescription>;
+inline constexpr auto PllSensorFactory = DescribedModel<NewPllSensorCamera, kDescription>;
 
 }  // namespace vantrel

@@ -20,6 +20,6 @@ ICam* NewPllSpeedCamera(const pllspeed::Description& sensor, const char16_t* pat
                         const CamModel* model);
 
 template <const pllspeed::Description& kDescription>
-constexpr auto PllSpeedFactory = DescribedModel<NewPllSpeedCamera, kDescription>;
+inline constexpr auto PllSpeedFactory = DescribedModel<NewPllSpeedCamera, kDescription>;
 
 }  // namespace vantrel

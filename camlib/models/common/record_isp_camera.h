@@ -118,6 +118,6 @@ ICam* NewRecordIspCamera(const recordisp::RecordIspSensor& sensor, const char16_
                          const CamModel* model);
 
 template <const recordisp::RecordIspSensor& kDescription>
-constexpr auto RecordIspFactory = DescribedModel<NewRecordIspCamera, kDescription>;
+inline constexpr auto RecordIspFactory = DescribedModel<NewRecordIspCamera, kDescription>;
 
 }  // namespace vantrel

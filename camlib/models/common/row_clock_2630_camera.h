@@ -22,6 +22,6 @@ ICam* NewRowClock2630Camera(const RowClockSensor& sensor, const char16_t* path, 
                             const CamModel* model);
 
 template <const RowClockSensor& kSensor>
-constexpr auto RowClockFactory = DescribedModel<NewRowClock2630Camera, kSensor>;
+inline constexpr auto RowClockFactory = DescribedModel<NewRowClock2630Camera, kSensor>;
 
 }  // namespace vantrel

@@ -72,6 +72,6 @@ ICam* NewSensor0505Camera(const sensor0505::Desc& desc, const char16_t* path, st
                           const CamModel* model);
 
 template <const sensor0505::Desc& kDescription>
-constexpr auto Sensor0505Factory = DescribedModel<NewSensor0505Camera, kDescription>;
+inline constexpr auto Sensor0505Factory = DescribedModel<NewSensor0505Camera, kDescription>;
 
 }  // namespace vantrel

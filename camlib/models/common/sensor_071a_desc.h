@@ -91,6 +91,6 @@ ICam* NewSensor071ACamera(const Sensor071ADesc& desc, const char16_t* path, std:
                           const CamModel* model);
 
 template <const Sensor071ADesc& kDescription>
-constexpr auto Sensor071AFactory = DescribedModel<NewSensor071ACamera, kDescription>;
+inline constexpr auto Sensor071AFactory = DescribedModel<NewSensor071ACamera, kDescription>;
 
 }  // namespace vantrel

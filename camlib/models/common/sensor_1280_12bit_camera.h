@@ -18,6 +18,6 @@ ICam* NewSensor1280x12Camera(const sensor1280x12::Description& sensor, const cha
                              std::unique_ptr<Implcfg> cfg, const CamModel* model);
 
 template <const sensor1280x12::Description& kDescription>
-constexpr auto Sensor1280x12Factory = DescribedModel<NewSensor1280x12Camera, kDescription>;
+inline constexpr auto Sensor1280x12Factory = DescribedModel<NewSensor1280x12Camera, kDescription>;
 
 }  // namespace vantrel

@@ -15,6 +15,6 @@ ICam* NewSensor1280x960Camera(const Sensor1280x960Desc& desc, const char16_t* pa
                               const CamModel* model);
 
 template <const Sensor1280x960Desc& kDescription>
-constexpr auto Sensor1280x960Factory = DescribedModel<NewSensor1280x960Camera, kDescription>;
+inline constexpr auto Sensor1280x960Factory = DescribedModel<NewSensor1280x960Camera, kDescription>;
 
 }  // namespace vantrel

@@ -69,6 +69,6 @@ ICam* NewSensor1605Camera(const sensor1605::Desc& desc, const char16_t* path, st
                           const CamModel* model);
 
 template <const sensor1605::Desc& kDescription>
-constexpr auto Sensor1605Factory = DescribedModel<NewSensor1605Camera, kDescription>;
+inline constexpr auto Sensor1605Factory = DescribedModel<NewSensor1605Camera, kDescription>;
 
 }  // namespace vantrel

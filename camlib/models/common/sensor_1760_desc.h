@@ -149,6 +149,6 @@ ICam* NewSensor1760Camera(const Sensor1760Desc& sensor, const char16_t* path, st
 
 // The catalogue factory of a model that is its description.
 template <const Sensor1760Desc& kDescription>
-constexpr auto Sensor1760Factory = DescribedModel<NewSensor1760Camera, kDescription>;
+inline constexpr auto Sensor1760Factory = DescribedModel<NewSensor1760Camera, kDescription>;
 
 }  // namespace vantrel

@@ -42,6 +42,6 @@ ICam* NewSensor2110Camera(const Sensor2110Desc& desc, const char16_t* path, std:
                           const CamModel* model);
 
 template <const Sensor2110Desc& kDescription>
-constexpr auto Sensor2110Factory = DescribedModel<NewSensor2110Camera, kDescription>;
+inline constexpr auto Sensor2110Factory = DescribedModel<NewSensor2110Camera, kDescription>;
 
 }  // namespace vantrel

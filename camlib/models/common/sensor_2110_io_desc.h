@@ -55,6 +55,6 @@ ICam* NewSensor2110IoCamera(const sensor2110io::Desc& desc, const char16_t* path
                             const CamModel* model);
 
 template <const sensor2110io::Desc& kDescription>
-constexpr auto Sensor2110IoFactory = DescribedModel<NewSensor2110IoCamera, kDescription>;
+inline constexpr auto Sensor2110IoFactory = DescribedModel<NewSensor2110IoCamera, kDescription>;
 
 }  // namespace vantrel

@@ -81,6 +81,6 @@ ICam* NewSensor2210IoCamera(const sensor2210io::Desc& desc, const char16_t* path
                             const CamModel* model);
 
 template <const sensor2210io::Desc& kDescription>
-constexpr auto Sensor2210IoFactory = DescribedModel<NewSensor2210IoCamera, kDescription>;
+inline constexpr auto Sensor2210IoFactory = DescribedModel<NewSensor2210IoCamera, kDescription>;
 
 }  // namespace vantrel

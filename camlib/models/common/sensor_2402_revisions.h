@@ -116,6 +116,6 @@ ICam* NewSensor2402RevisionCamera(const Sensor2402Camera& desc, const char16_t* 
                                   const CamModel* model);
 
 template <const Sensor2402Camera& kDescription>
-constexpr auto Sensor2402RevisionFactory = DescribedModel<NewSensor2402RevisionCamera, kDescription>;
+inline constexpr auto Sensor2402RevisionFactory = DescribedModel<NewSensor2402RevisionCamera, kDescription>;
 
 }  // namespace vantrel::group20

@@ -19,6 +19,6 @@ ICam* NewSensor2402Usb2Camera(const Sensor2402Usb2& sensor, const char16_t* path
                               const CamModel* model);
 
 template <const Sensor2402Usb2& kDescription>
-constexpr auto Sensor2402Usb2Factory = DescribedModel<NewSensor2402Usb2Camera, kDescription>;
+inline constexpr auto Sensor2402Usb2Factory = DescribedModel<NewSensor2402Usb2Camera, kDescription>;
 
 }  // namespace vantrel

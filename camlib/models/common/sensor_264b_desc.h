@@ -187,7 +187,7 @@ ICam* NewSensor264BCamera(const Sensor264BDesc& sensor, const char16_t* path, st
 
 // The catalogue factory of a model that is its description.
 template <const Sensor264BDesc& kDescription>
-constexpr auto Sensor264BFactory = DescribedModel<NewSensor264BCamera, kDescription>;
+inline constexpr auto Sensor264BFactory = DescribedModel<NewSensor264BCamera, kDescription>;
 
 constexpr vantrel::SimLines Sensor264BLines() {
   return {static_cast<uint32_t>(vantrel::board7425::kClockMHz * 1000 + 0.5), vantrel::sensor264b::kLineLength, 2,

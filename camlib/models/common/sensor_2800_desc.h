@@ -52,6 +52,6 @@ ICam* NewSensor2800Camera(const Sensor2800Desc& desc, const char16_t* path, std:
                           const CamModel* model);
 
 template <const Sensor2800Desc& kDescription>
-constexpr auto Sensor2800Factory = DescribedModel<NewSensor2800Camera, kDescription>;
+inline constexpr auto Sensor2800Factory = DescribedModel<NewSensor2800Camera, kDescription>;
 
 }  // namespace vantrel

@@ -149,6 +149,6 @@ ICam* NewSensor2848Camera(const Sensor2848Desc& desc, const char16_t* path, std:
 
 // The catalogue factory of a model that is its description.
 template <const Sensor2848Desc& kDescription>
-constexpr auto Sensor2848Factory = DescribedModel<NewSensor2848Camera, kDescription>;
+inline constexpr auto Sensor2848Factory = DescribedModel<NewSensor2848Camera, kDescription>;
 
 }  // namespace vantrel

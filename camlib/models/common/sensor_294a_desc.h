@@ -162,18 +162,18 @@ ICam* NewSensor294aResetCamera(const Sensor294aResetDesc& desc, const char16_t* 
                                const CamModel* model);
 
 template <const Sensor294aResetDesc& kDescription>
-constexpr auto Sensor294aResetFactory = DescribedModel<NewSensor294aResetCamera, kDescription>;
+inline constexpr auto Sensor294aResetFactory = DescribedModel<NewSensor294aResetCamera, kDescription>;
 
 ICam* NewSensor294aLaterCamera(const Sensor294aLaterDesc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                                const CamModel* model);
 
 template <const Sensor294aLaterDesc& kDescription>
-constexpr auto Sensor294aLaterFactory = DescribedModel<NewSensor294aLaterCamera, kDescription>;
+inline constexpr auto Sensor294aLaterFactory = DescribedModel<NewSensor294aLaterCamera, kDescription>;
 
 ICam* NewSensor294aCamera(const Sensor294aDesc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                           const CamModel* model);
 
 template <const Sensor294aDesc& kDescription>
-constexpr auto Sensor294aFactory = DescribedModel<NewSensor294aCamera, kDescription>;
+inline constexpr auto Sensor294aFactory = DescribedModel<NewSensor294aCamera, kDescription>;
 
 }  // namespace vantrel

@@ -116,7 +116,7 @@ ICam* NewSensor294aListCamera(const Sensor294aListDesc& desc, const char16_t* pa
                               const CamModel* model);
 
 template <const Sensor294aListDesc& kDescription>
-constexpr auto Sensor294aListFactory = DescribedModel<NewSensor294aListCamera, kDescription>;
+inline constexpr auto Sensor294aListFactory = DescribedModel<NewSensor294aListCamera, kDescription>;
 
 // The uncooled colour 3704 x 2808 camera of chip 0x294A in board register
 // 0xFFFF, the version word in 0xFEFF (0x0300: a new board), sensor lists

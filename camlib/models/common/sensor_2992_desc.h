@@ -95,6 +95,6 @@ ICam* NewSensor2992Camera(const sensor2992::Desc& desc, const char16_t* path, st
                           const CamModel* model);
 
 template <const sensor2992::Desc& kDescription>
-constexpr auto Sensor2992Factory = DescribedModel<NewSensor2992Camera, kDescription>;
+inline constexpr auto Sensor2992Factory = DescribedModel<NewSensor2992Camera, kDescription>;
 
 }  // namespace vantrel

@@ -174,7 +174,7 @@ ICam* NewSensor3008Camera(const Sensor3008Desc& desc, const char16_t* path, std:
                           const CamModel* model);
 
 template <const Sensor3008Desc& kDescription>
-constexpr auto Sensor3008Factory = DescribedModel<NewSensor3008Camera, kDescription>;
+inline constexpr auto Sensor3008Factory = DescribedModel<NewSensor3008Camera, kDescription>;
 
 // The cooled 3008 x 3008 sensor's cameras (14-bit samples) and the
 // 6224 x 4168 sensor's with its low-noise readout (16-bit samples).

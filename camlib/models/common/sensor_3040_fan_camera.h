@@ -69,7 +69,7 @@ constexpr FanBoard FanBoardOf(const BoardChipCheck& check, double fullHighClockM
 ICam* NewFanCamera(const FanBoard& board, const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 
 template <const FanBoard& kBoard>
-constexpr auto FanCameraFactory = DescribedModel<NewFanCamera, kBoard>;
+inline constexpr auto FanCameraFactory = DescribedModel<NewFanCamera, kBoard>;
 
 }  // namespace sensor3040
 

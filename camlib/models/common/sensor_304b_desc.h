@@ -141,7 +141,7 @@ ICam* NewSensor304bCamera(const Sensor304b& sensor, const char16_t* path, std::u
 
 // The catalogue factory of a model that is its description.
 template <const Sensor304b& kDescription>
-constexpr auto Sensor304bFactory = DescribedModel<NewSensor304bCamera, kDescription>;
+inline constexpr auto Sensor304bFactory = DescribedModel<NewSensor304bCamera, kDescription>;
 
 // The board of the 4096 x 3000 sensor of chip 0x304B (ITCMOS12300KMA, and
 // the later revisions of ITCMOS12290KMB and ITCMOS12290KPB): the chip in

@@ -81,6 +81,6 @@ ICam* NewSensor3840Camera(const Sensor3840Desc& desc, const char16_t* path, std:
 
 // The catalogue factory of a model that is its description.
 template <const Sensor3840Desc& kDescription>
-constexpr auto Sensor3840Factory = DescribedModel<NewSensor3840Camera, kDescription>;
+inline constexpr auto Sensor3840Factory = DescribedModel<NewSensor3840Camera, kDescription>;
 
 }  // namespace vantrel

@@ -70,6 +70,6 @@ ICam* NewSensor432aCamera(const Sensor432aDesc& sensor, const char16_t* path, st
 
 // The catalogue factory of a model that is its description.
 template <const Sensor432aDesc& kDescription>
-constexpr auto Sensor432aFactory = DescribedModel<NewSensor432aCamera, kDescription>;
+inline constexpr auto Sensor432aFactory = DescribedModel<NewSensor432aCamera, kDescription>;
 
 }  // namespace vantrel

@@ -255,7 +255,7 @@ ICam* NewSensor4496Camera(const Sensor4496Desc& desc, const char16_t* path, std:
                           const CamModel* model);
 
 template <const Sensor4496Desc& kDescription>
-constexpr auto Sensor4496Factory = DescribedModel<NewSensor4496Camera, kDescription>;
+inline constexpr auto Sensor4496Factory = DescribedModel<NewSensor4496Camera, kDescription>;
 
 // A model on the 4496 x 4496 sensor's 74.25 MHz I/O-line board, from its
 // catalogue entry: the sensor's chip in board register 0xFF00, its first

@@ -80,6 +80,6 @@ ICam* NewSensor492aCamera(const Sensor492aDesc& desc, const char16_t* path, std:
                           const CamModel* model);
 
 template <const Sensor492aDesc& kDescription>
-constexpr auto Sensor492aFactory = DescribedModel<NewSensor492aCamera, kDescription>;
+inline constexpr auto Sensor492aFactory = DescribedModel<NewSensor492aCamera, kDescription>;
 
 }  // namespace vantrel

@@ -106,6 +106,6 @@ ICam* NewSensor5280Camera(const Sensor5280Desc& desc, const char16_t* path, std:
                           const CamModel* model);
 
 template <const Sensor5280Desc& kDescription>
-constexpr auto Sensor5280Factory = DescribedModel<NewSensor5280Camera, kDescription>;
+inline constexpr auto Sensor5280Factory = DescribedModel<NewSensor5280Camera, kDescription>;
 
 }  // namespace vantrel

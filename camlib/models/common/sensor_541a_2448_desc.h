@@ -36,6 +36,6 @@ ICam* NewSensor541a2448Camera(const Sensor541a2448Desc& desc, const char16_t* pa
                               const CamModel* model);
 
 template <const Sensor541a2448Desc& kDescription>
-constexpr auto Sensor541a2448Factory = DescribedModel<NewSensor541a2448Camera, kDescription>;
+inline constexpr auto Sensor541a2448Factory = DescribedModel<NewSensor541a2448Camera, kDescription>;
 
 }  // namespace vantrel

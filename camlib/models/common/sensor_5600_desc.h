@@ -49,6 +49,6 @@ ICam* NewSensor5600Camera(const Sensor5600Desc& desc, const char16_t* path, std:
                           const CamModel* model);
 
 template <const Sensor5600Desc& kDescription>
-constexpr auto Sensor5600Factory = DescribedModel<NewSensor5600Camera, kDescription>;
+inline constexpr auto Sensor5600Factory = DescribedModel<NewSensor5600Camera, kDescription>;
 
 }  // namespace vantrel

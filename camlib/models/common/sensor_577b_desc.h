@@ -15,6 +15,6 @@ ICam* NewSensor577bCamera(const Sensor577bDesc& desc, const char16_t* path, std:
                           const CamModel* model);
 
 template <const Sensor577bDesc& kDescription>
-constexpr auto Sensor577bFactory = DescribedModel<NewSensor577bCamera, kDescription>;
+inline constexpr auto Sensor577bFactory = DescribedModel<NewSensor577bCamera, kDescription>;
 
 }  // namespace vantrel

@@ -100,6 +100,6 @@ ICam* NewSensor8256Camera(const Sensor8256Desc& desc, const char16_t* path, std:
                           const CamModel* model);
 
 template <const Sensor8256Desc& kDescription>
-constexpr auto Sensor8256Factory = DescribedModel<NewSensor8256Camera, kDescription>;
+inline constexpr auto Sensor8256Factory = DescribedModel<NewSensor8256Camera, kDescription>;
 
 }  // namespace vantrel

@@ -83,6 +83,6 @@ ICam* NewSensor900ACamera(const Sensor900ADesc& sensor, const char16_t* path, st
 
 // The catalogue factory of a model that is its description.
 template <const Sensor900ADesc& kDescription>
-constexpr auto Sensor900AFactory = DescribedModel<NewSensor900ACamera, kDescription>;
+inline constexpr auto Sensor900AFactory = DescribedModel<NewSensor900ACamera, kDescription>;
 
 }  // namespace vantrel

@@ -113,6 +113,6 @@ ICam* NewSensor9701Camera(const sensor9701::Desc& desc, const char16_t* path, st
 
 // The catalogue factory of a model that is its description.
 template <const sensor9701::Desc& kDescription>
-constexpr auto Sensor9701Factory = DescribedModel<NewSensor9701Camera, kDescription>;
+inline constexpr auto Sensor9701Factory = DescribedModel<NewSensor9701Camera, kDescription>;
 
 }  // namespace vantrel

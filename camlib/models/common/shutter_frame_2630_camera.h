@@ -23,6 +23,6 @@ ICam* NewShutterFrame2630Camera(const ShutterFrameSensor& sensor, const char16_t
                                 const CamModel* model);
 
 template <const ShutterFrameSensor& kSensor>
-constexpr auto ShutterFrameFactory = DescribedModel<NewShutterFrame2630Camera, kSensor>;
+inline constexpr auto ShutterFrameFactory = DescribedModel<NewShutterFrame2630Camera, kSensor>;
 
 }  // namespace vantrel

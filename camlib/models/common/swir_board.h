@@ -34,7 +34,7 @@ ICam* NewSwirBoardCamera(const SwirBoardDesc& desc, const char16_t* path, std::u
 
 // The catalogue factory of a model that is its description.
 template <const SwirBoardDesc& kDescription>
-constexpr auto SwirBoardFactory = DescribedModel<NewSwirBoardCamera, kDescription>;
+inline constexpr auto SwirBoardFactory = DescribedModel<NewSwirBoardCamera, kDescription>;
 
 // The short-wave-infrared board that runs its sensor itself: chip 0x331B
 // in 0xFF00, 14-bit samples in 16 bits while 0x0200 is set and packed while

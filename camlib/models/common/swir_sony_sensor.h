@@ -478,7 +478,7 @@ ICam* NewSwirSonyCamera(const swirsony::Board& board, const char16_t* path, std:
                         const CamModel* model);
 
 template <const swirsony::Board& kBoard>
-constexpr auto SwirSonyFactory = DescribedModel<NewSwirSonyCamera, kBoard>;
+inline constexpr auto SwirSonyFactory = DescribedModel<NewSwirSonyCamera, kBoard>;
 
 // The short-wave-infrared Sony sensors' boards (2048 x 1536 and 2560 x
 // 2048): the chip and the firmware word where the board keeps them, the

@@ -59,6 +59,6 @@ ICam* NewTrained1200Camera(const Trained1200Desc& desc, const char16_t* path, st
                            const CamModel* model);
 
 template <const Trained1200Desc& kDescription>
-constexpr auto Trained1200Factory = DescribedModel<NewTrained1200Camera, kDescription>;
+inline constexpr auto Trained1200Factory = DescribedModel<NewTrained1200Camera, kDescription>;
 
 }  // namespace vantrel

@@ -294,7 +294,7 @@ ICam* NewTrainedBoardCamera(const TrainedBoardDesc& desc, const char16_t* path, 
                             const CamModel* model);
 
 template <const TrainedBoardDesc& kDescription>
-constexpr auto TrainedBoardFactory = DescribedModel<NewTrainedBoardCamera, kDescription>;
+inline constexpr auto TrainedBoardFactory = DescribedModel<NewTrainedBoardCamera, kDescription>;
 
 // The second-revision board of the monochrome 2048 x 2048 sensor: chip
 // 0x1200 in board register 0xFF00, version word 1024 in 0xFE00, the sensor

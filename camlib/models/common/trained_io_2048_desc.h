@@ -105,7 +105,7 @@ ICam* NewTrainedIo2048Camera(const TrainedIo2048Desc& desc, const char16_t* path
                              const CamModel* model);
 
 template <const TrainedIo2048Desc& kDescription>
-constexpr auto TrainedIo2048Factory = DescribedModel<NewTrainedIo2048Camera, kDescription>;
+inline constexpr auto TrainedIo2048Factory = DescribedModel<NewTrainedIo2048Camera, kDescription>;
 
 // The 2048 x 2048 boards that train their link and time the exposure on
 // their I/O block (ITCMOS04190KMB, ITCMOS04190KMC): chip 0x1200 in board

@@ -33,6 +33,6 @@ ICam* NewUncooled5440Camera(const Uncooled5440Desc& desc, const char16_t* path, 
 
 // The catalogue factory of a model that is its description.
 template <const Uncooled5440Desc& kDescription>
-constexpr auto Uncooled5440Factory = DescribedModel<NewUncooled5440Camera, kDescription>;
+inline constexpr auto Uncooled5440Factory = DescribedModel<NewUncooled5440Camera, kDescription>;
 
 }  // namespace vantrel

@@ -110,6 +110,6 @@ ICam* NewSony3840Camera(const Sony3840Desc& desc, const char16_t* path, std::uni
 
 // The catalogue factory of a model that is its description.
 template <const Sony3840Desc& kDescription>
-constexpr auto Sony3840Factory = DescribedModel<NewSony3840Camera, kDescription>;
+inline constexpr auto Sony3840Factory = DescribedModel<NewSony3840Camera, kDescription>;
 
 }  // namespace vantrel

@@ -67,9 +67,9 @@ ICam* NewBoard10030Camera(const Board2448Desc& desc, const char16_t* path, std::
 // The catalogue factories of a model that is its description: on the fourth
 // board, on the fifth.
 template <const Board2448Desc& kDescription>
-constexpr auto Board2448Factory = DescribedModel<NewBoard2448Camera, kDescription>;
+inline constexpr auto Board2448Factory = DescribedModel<NewBoard2448Camera, kDescription>;
 template <const Board2448Desc& kDescription>
-constexpr auto Board10030Factory = DescribedModel<NewBoard10030Camera, kDescription>;
+inline constexpr auto Board10030Factory = DescribedModel<NewBoard10030Camera, kDescription>;
 
 }  // namespace vantrel
 

@@ -104,6 +104,6 @@ ICam* NewSensor2832Camera(const Sensor2832Desc& desc, const char16_t* path, std:
 
 // The catalogue factory of a model that is its description.
 template <const Sensor2832Desc& kDescription>
-constexpr auto Sensor2832Factory = DescribedModel<NewSensor2832Camera, kDescription>;
+inline constexpr auto Sensor2832Factory = DescribedModel<NewSensor2832Camera, kDescription>;
 
 }  // namespace vantrel

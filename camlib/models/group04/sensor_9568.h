@@ -111,6 +111,6 @@ ICam* NewSensor9568Camera(const Sensor9568Desc& desc, const char16_t* path, std:
                           const CamModel* model);
 
 template <const Sensor9568Desc& kDescription>
-constexpr auto Sensor9568Factory = DescribedModel<NewSensor9568Camera, kDescription>;
+inline constexpr auto Sensor9568Factory = DescribedModel<NewSensor9568Camera, kDescription>;
 
 }  // namespace vantrel

@@ -86,7 +86,7 @@ ICam* NewFull1080Camera(const Full1080Hold& desc, const char16_t* path, std::uni
                         const CamModel* model);
 
 template <const Full1080Hold& kDescription>
-constexpr auto Full1080Factory = DescribedModel<NewFull1080Camera, kDescription>;
+inline constexpr auto Full1080Factory = DescribedModel<NewFull1080Camera, kDescription>;
 
 }  // namespace group14
 }  // namespace vantrel

@@ -41,7 +41,7 @@ ICam* NewSensor3040RevisionCamera(const Sensor3040Revision& desc, const char16_t
                                   const CamModel* model);
 
 template <const Sensor3040Revision& kDescription>
-constexpr auto Sensor3040RevisionFactory = DescribedModel<NewSensor3040RevisionCamera, kDescription>;
+inline constexpr auto Sensor3040RevisionFactory = DescribedModel<NewSensor3040RevisionCamera, kDescription>;
 
 }  // namespace group14
 }  // namespace vantrel

@@ -32,7 +32,7 @@ ICam* NewFan4640FirstCamera(const Fan4640First& desc, const char16_t* path, std:
                             const CamModel* model);
 
 template <const Fan4640First& kDescription>
-constexpr auto Fan4640FirstFactory = DescribedModel<NewFan4640FirstCamera, kDescription>;
+inline constexpr auto Fan4640FirstFactory = DescribedModel<NewFan4640FirstCamera, kDescription>;
 
 }  // namespace group14
 }  // namespace vantrel

@@ -28,7 +28,7 @@ ICam* NewFan5440SecondCamera(const Fan5440Second& desc, const char16_t* path, st
                              const CamModel* model);
 
 template <const Fan5440Second& kDescription>
-constexpr auto Fan5440SecondFactory = DescribedModel<NewFan5440SecondCamera, kDescription>;
+inline constexpr auto Fan5440SecondFactory = DescribedModel<NewFan5440SecondCamera, kDescription>;
 
 }  // namespace group14
 }  // namespace vantrel

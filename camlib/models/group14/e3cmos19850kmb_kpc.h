@@ -32,7 +32,7 @@ ICam* NewFan5440ThirdCamera(const Fan5440Third& desc, const char16_t* path, std:
                             const CamModel* model);
 
 template <const Fan5440Third& kDescription>
-constexpr auto Fan5440ThirdFactory = DescribedModel<NewFan5440ThirdCamera, kDescription>;
+inline constexpr auto Fan5440ThirdFactory = DescribedModel<NewFan5440ThirdCamera, kDescription>;
 
 }  // namespace group14
 }  // namespace vantrel

@@ -170,7 +170,7 @@ ICam* NewGenerationCamera(const GenerationSensor& sensor, const char16_t* path, 
                           const CamModel* model);
 
 template <const GenerationSensor& kDescription>
-constexpr auto GenerationFactory = DescribedModel<NewGenerationCamera, kDescription>;
+inline constexpr auto GenerationFactory = DescribedModel<NewGenerationCamera, kDescription>;
 
 // A model on the two-generation CMOS boards of group 14, from its
 // description and entry (its product identifier `idIndex`), on a board of FPGA version word `version`: the

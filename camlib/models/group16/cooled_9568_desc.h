@@ -151,7 +151,7 @@ ICam* NewCooled9568Camera(const Cooled9568Desc& desc, const char16_t* path, std:
                           const CamModel* model);
 
 template <const Cooled9568Desc& kDescription>
-constexpr auto Cooled9568Factory = DescribedModel<NewCooled9568Camera, kDescription>;
+inline constexpr auto Cooled9568Factory = DescribedModel<NewCooled9568Camera, kDescription>;
 
 // The cooled 9568 x 6380 cameras with I/O lines: the chip 0x1291 in board
 // register 0xFFFF, capability byte 56, FPGA version word 0x200 at 0xFEFF

@@ -70,6 +70,6 @@ ICam* NewGated6224Camera(const Gated6224Desc& desc, const char16_t* path, std::u
                          const CamModel* model);
 
 template <const Gated6224Desc& kDescription>
-constexpr auto Gated6224Factory = DescribedModel<NewGated6224Camera, kDescription>;
+inline constexpr auto Gated6224Factory = DescribedModel<NewGated6224Camera, kDescription>;
 
 }  // namespace vantrel

@@ -33,6 +33,6 @@ ICam* NewCooled9568RevisionCamera(const Cooled9568RevisionDesc& desc, const char
                                   std::unique_ptr<Implcfg> cfg, const CamModel* model);
 
 template <const Cooled9568RevisionDesc& kDescription>
-constexpr auto Cooled9568RevisionFactory = DescribedModel<NewCooled9568RevisionCamera, kDescription>;
+inline constexpr auto Cooled9568RevisionFactory = DescribedModel<NewCooled9568RevisionCamera, kDescription>;
 
 }  // namespace vantrel

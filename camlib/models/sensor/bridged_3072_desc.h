@@ -68,6 +68,6 @@ ICam* NewBridged3072Camera(const Bridged3072Desc& desc, const char16_t* path, st
                            const CamModel* model);
 
 template <const Bridged3072Desc& kDescription>
-constexpr auto Bridged3072Factory = DescribedModel<NewBridged3072Camera, kDescription>;
+inline constexpr auto Bridged3072Factory = DescribedModel<NewBridged3072Camera, kDescription>;
 
 }  // namespace vantrel

@@ -166,7 +166,7 @@ ICam* NewBridgedIoSensorCamera(const BridgedIoSensorDesc& sensor, const char16_t
 
 // The catalogue factory of a model that is its description.
 template <const BridgedIoSensorDesc& kDescription>
-constexpr auto BridgedIoSensorFactory = DescribedModel<NewBridgedIoSensorCamera, kDescription>;
+inline constexpr auto BridgedIoSensorFactory = DescribedModel<NewBridgedIoSensorCamera, kDescription>;
 
 // U3CMOS03150KMA, U3CMOS03150KPB (chip 0x250A), U3CMOS03150KMB and U3CMOS03150KPC (chip 0x264A): one variant's
 // USB 3.0 and USB 2.0 rows of the 2048 x 1536 bridged sensor.

@@ -198,6 +198,6 @@ ICam* NewEarlyCooledCamera(const EarlyCooledDesc& desc, const char16_t* path, st
                            const CamModel* model);
 
 template <const EarlyCooledDesc& kDescription>
-constexpr auto EarlyCooledFactory = DescribedModel<NewEarlyCooledCamera, kDescription>;
+inline constexpr auto EarlyCooledFactory = DescribedModel<NewEarlyCooledCamera, kDescription>;
 
 }  // namespace vantrel

@@ -89,6 +89,6 @@ ICam* NewSensor1440Camera(const sensor1440::Desc& desc, const char16_t* path, st
                           const CamModel* model);
 
 template <const sensor1440::Desc& kDescription>
-constexpr auto Sensor1440Factory = DescribedModel<NewSensor1440Camera, kDescription>;
+inline constexpr auto Sensor1440Factory = DescribedModel<NewSensor1440Camera, kDescription>;
 
 }  // namespace vantrel

@@ -33,6 +33,6 @@ struct CcdIoDesc {
 ICam* NewCcdIoCamera(const CcdIoDesc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 
 template <const CcdIoDesc& kDescription>
-constexpr auto CcdIoFactory = DescribedModel<NewCcdIoCamera, kDescription>;
+inline constexpr auto CcdIoFactory = DescribedModel<NewCcdIoCamera, kDescription>;
 
 }  // namespace vantrel

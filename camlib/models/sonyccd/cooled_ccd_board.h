@@ -79,6 +79,6 @@ ICam* NewCooledCcdBoardCamera(const CooledCcdBoardDesc& desc, const char16_t* pa
                               const CamModel* model);
 
 template <const CooledCcdBoardDesc& kDescription>
-constexpr auto CooledCcdBoardFactory = DescribedModel<NewCooledCcdBoardCamera, kDescription>;
+inline constexpr auto CooledCcdBoardFactory = DescribedModel<NewCooledCcdBoardCamera, kDescription>;
 
 }  // namespace vantrel

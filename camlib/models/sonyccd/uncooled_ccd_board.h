@@ -110,6 +110,6 @@ ICam* NewUncooledCcdBoardCamera(const UncooledCcdBoardDesc& desc, const char16_t
                                 const CamModel* model);
 
 template <const UncooledCcdBoardDesc& kDescription>
-constexpr auto UncooledCcdBoardFactory = DescribedModel<NewUncooledCcdBoardCamera, kDescription>;
+inline constexpr auto UncooledCcdBoardFactory = DescribedModel<NewUncooledCcdBoardCamera, kDescription>;
 
 }  // namespace vantrel

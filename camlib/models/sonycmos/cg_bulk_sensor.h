@@ -289,6 +289,6 @@ ICam* NewCgBulkCamera(const CgBulkSensor& desc, const char16_t* path, std::uniqu
 
 // The catalogue factory of a model that is its description.
 template <const CgBulkSensor& kDescription>
-constexpr auto CgBulkFactory = DescribedModel<NewCgBulkCamera, kDescription>;
+inline constexpr auto CgBulkFactory = DescribedModel<NewCgBulkCamera, kDescription>;
 
 }  // namespace vantrel

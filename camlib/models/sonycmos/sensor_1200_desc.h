@@ -139,6 +139,6 @@ ICam* NewSensor1200Camera(const Sensor1200Desc& desc, const char16_t* path, std:
 
 // The catalogue factory of a model that is its description.
 template <const Sensor1200Desc& kDescription>
-constexpr auto Sensor1200Factory = DescribedModel<NewSensor1200Camera, kDescription>;
+inline constexpr auto Sensor1200Factory = DescribedModel<NewSensor1200Camera, kDescription>;
 
 }  // namespace vantrel

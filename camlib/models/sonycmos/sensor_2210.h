@@ -108,6 +108,6 @@ ICam* NewSensor2210Camera(const Sensor2210Desc& desc, const char16_t* path, std:
                           const CamModel* model);
 
 template <const Sensor2210Desc& kDescription>
-constexpr auto Sensor2210Factory = DescribedModel<NewSensor2210Camera, kDescription>;
+inline constexpr auto Sensor2210Factory = DescribedModel<NewSensor2210Camera, kDescription>;
 
 }  // namespace vantrel

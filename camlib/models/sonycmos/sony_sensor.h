@@ -704,7 +704,7 @@ ICam* NewSonyCamera(const SonySensor& sensor, const char16_t* path, std::unique_
                     const CamModel* model);
 
 template <const SonySensor& kDescription>
-constexpr auto SonyFactory = DescribedModel<NewSonyCamera, kDescription>;
+inline constexpr auto SonyFactory = DescribedModel<NewSonyCamera, kDescription>;
 
 // Where the simulator reads back the shutter an exposure writes: the
 // sensor registers behind the board's bridge (page << 8 | register), or
