@@ -26,6 +26,10 @@ constexpr uint32_t kGpsBlockBytes = 68;
 // The form of a trailer size, or null for sizes without frame number and
 // ticks (level-range data, model-specific forms, none).
 const TrailerForm* FindTrailerForm(uint32_t trailerBytes);
+// The first bytes of a trailer of `trailerBytes` in `form` (null: a form
+// without fields) that come before its own fields: the only bytes where a
+// board may send what it counts over the frame.
+uint32_t TrailerFreeBytes(uint32_t trailerBytes, const TrailerForm* form);
 // The short focus form of the later lens boards: the basic trailer's size
 // and fields, the luminance and focus value before them; a model names it.
 constexpr TrailerForm kShortFocusTrailer = {68, 20, 12, false, 36, 28};
