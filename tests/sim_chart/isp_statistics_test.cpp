@@ -67,6 +67,13 @@ constexpr SumsCase kBlackCases[] = {
     {"MTR3CMOS01230KPA_Deep", 0x158C, Form::kDeep},
 };
 
+// Monochrome boards that subtract the black level themselves: the one sum
+// of its level follows the exposure's in the trailer.
+constexpr SumsCase kMonoBlackCases[] = {
+    {"ATR3CMOS61040KMB", 0x12EA, Form::kPlain},
+    {"ATR3CMOS61040KMB_Usb2", 0x12EB, Form::kPlain},
+};
+
 struct Events {
   std::mutex mutex;
   uint32_t images = 0, converged = 0, errors = 0;
@@ -183,9 +190,13 @@ class IspStatistics : public SimModels<SumsCase> {
   // the chart's grey patch `column` across the middle band (3: the 33 %
   // one) in the last picture pulled.
   std::vector<double> GreyPatch(uint32_t column = 3) const {
-    const uint32_t row = (width_ * 3 + 3) & ~3u, cell = width_ / 6;
-    const uint32_t left = column * cell + cell / 4, right = (column + 1) * cell - cell / 4;
-    const uint32_t top = height_ / 3 + height_ / 12, bottom = 2 * height_ / 3 - height_ / 12;
+    const uint32_t cell = width_ / 6;
+    return Mean(column * cell + cell / 4, height_ / 3 + height_ / 12, (column + 1) * cell - cell / 4,
+                2 * height_ / 3 - height_ / 12);
+  }
+  // Blue, green and red of the last picture pulled over the rectangle.
+  std::vector<double> Mean(uint32_t left, uint32_t top, uint32_t right, uint32_t bottom) const {
+    const uint32_t row = (width_ * 3 + 3) & ~3u;
     std::vector<double> mean(3);
     for (uint32_t y = top; y < bottom; ++y)
       for (uint32_t x = left; x < right; ++x)
@@ -326,6 +337,37 @@ TEST_P(IspBlackBalance, OnePushMeasuresTheBlackPatch) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, IspBlackBalance, ::testing::ValuesIn(kBlackCases),
+                         [](const ::testing::TestParamInfo<SumsCase>& i) { return std::string(i.param.name); });
+
+class IspMonoBlackBalance : public IspBlackBalance {};
+
+// A one-push black balance over the default rectangle, the centre fifth,
+// whose sum the board sends: the level is the mean there as the picture
+// shows it, in all three.
+TEST_P(IspMonoBlackBalance, OnePushTakesTheBoardsSum) {
+  const HNerilux h = OpenInForm(GetParam());
+  ASSERT_NE(h, nullptr);
+  const std::unique_ptr<NxCamera, void (*)(HNerilux)> closer(h, L<void(HNerilux)>("Nerilux_Close"));
+  ASSERT_EQ(S_OK, L<HRESULT(HNerilux, int32_t)>("Nerilux_put_AutoExpoEnable")(h, 0));
+  Events events;
+  ASSERT_EQ(S_OK, Start(h, events));
+  Pull(h, events, 3);
+  Levels levels;
+  ASSERT_EQ(S_OK, L<HRESULT(HNerilux, NxBlackBalanceCallback, void*)>("Nerilux_AbbOnce")(h, Levels::On, &levels));
+  for (uint32_t frames = 0; frames < 20 && !levels.Done(); ++frames) Pull(h, events, 1);
+  ASSERT_TRUE(levels.Done()) << "the one-push answered";
+  const std::vector<double> centre = Mean(2 * width_ / 5, 2 * height_ / 5, 3 * width_ / 5, 3 * height_ / 5);
+  EXPECT_EQ(S_OK, L<HRESULT(HNerilux)>("Nerilux_Stop")(h));
+  ASSERT_GT(centre[1], 10.0) << "the centre is lit";
+  // The board counts at the sensor's full depth, and the level is its sum
+  // over the rectangle's pixels as it counts.
+  const HRESULT depth = L<HRESULT(HNerilux)>("Nerilux_get_MaxBitDepth")(h);
+  ASSERT_GE(depth, 8);
+  const double scale = double(1 << (depth - 8));
+  for (int c = 0; c < 3; ++c) EXPECT_NEAR(levels.level[c] / scale, centre[1], 3.0) << "colour " << c;
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, IspMonoBlackBalance, ::testing::ValuesIn(kMonoBlackCases),
                          [](const ::testing::TestParamInfo<SumsCase>& i) { return std::string(i.param.name); });
 
 }  // namespace isp_statistics_test
