@@ -297,6 +297,16 @@ class IspBlackBalance : public IspStatistics {
       return done;
     }
   };
+
+  // Streams a few frames, then a one-push black balance to its answer.
+  void OnePush(HNerilux h, Events& events, Levels& levels) {
+    ASSERT_EQ(S_OK, L<HRESULT(HNerilux, int32_t)>("Nerilux_put_AutoExpoEnable")(h, 0));
+    ASSERT_EQ(S_OK, Start(h, events));
+    Pull(h, events, 3);
+    ASSERT_EQ(S_OK, L<HRESULT(HNerilux, NxBlackBalanceCallback, void*)>("Nerilux_AbbOnce")(h, Levels::On, &levels));
+    for (uint32_t frames = 0; frames < 20 && !levels.Done(); ++frames) Pull(h, events, 1);
+    ASSERT_TRUE(levels.Done()) << "the one-push answered";
+  }
 };
 
 // A one-push black balance over the chart's black patch (the last grey one
@@ -308,7 +318,6 @@ TEST_P(IspBlackBalance, OnePushMeasuresTheBlackPatch) {
   const HNerilux h = OpenInForm(k);
   ASSERT_NE(h, nullptr);
   const std::unique_ptr<NxCamera, void (*)(HNerilux)> closer(h, L<void(HNerilux)>("Nerilux_Close"));
-  ASSERT_EQ(S_OK, L<HRESULT(HNerilux, int32_t)>("Nerilux_put_AutoExpoEnable")(h, 0));
   int32_t w = 0, hgt = 0;
   ASSERT_EQ(S_OK, L<HRESULT(HNerilux, int32_t*, int32_t*)>("Nerilux_get_Size")(h, &w, &hgt));
   // The inner half of the black patch, the sixth across the middle band
@@ -317,12 +326,8 @@ TEST_P(IspBlackBalance, OnePushMeasuresTheBlackPatch) {
   const NxRect black{5 * cell + cell / 4, hgt / 3 + hgt / 12, 6 * cell - cell / 4, 2 * hgt / 3 - hgt / 12};
   ASSERT_EQ(S_OK, L<HRESULT(HNerilux, const NxRect*)>("Nerilux_put_ABBAuxRect")(h, &black));
   Events events;
-  ASSERT_EQ(S_OK, Start(h, events));
-  Pull(h, events, 3);
   Levels levels;
-  ASSERT_EQ(S_OK, L<HRESULT(HNerilux, NxBlackBalanceCallback, void*)>("Nerilux_AbbOnce")(h, Levels::On, &levels));
-  for (uint32_t frames = 0; frames < 20 && !levels.Done(); ++frames) Pull(h, events, 1);
-  ASSERT_TRUE(levels.Done()) << "the one-push answered";
+  ASSERT_NO_FATAL_FAILURE(OnePush(h, events, levels));
   const std::vector<double> patch = GreyPatch(5);
   uint16_t got[3] = {};
   ASSERT_EQ(S_OK, L<HRESULT(HNerilux, uint16_t*)>("Nerilux_get_BlackBalance")(h, got));
@@ -348,14 +353,9 @@ TEST_P(IspMonoBlackBalance, OnePushTakesTheBoardsSum) {
   const HNerilux h = OpenInForm(GetParam());
   ASSERT_NE(h, nullptr);
   const std::unique_ptr<NxCamera, void (*)(HNerilux)> closer(h, L<void(HNerilux)>("Nerilux_Close"));
-  ASSERT_EQ(S_OK, L<HRESULT(HNerilux, int32_t)>("Nerilux_put_AutoExpoEnable")(h, 0));
   Events events;
-  ASSERT_EQ(S_OK, Start(h, events));
-  Pull(h, events, 3);
   Levels levels;
-  ASSERT_EQ(S_OK, L<HRESULT(HNerilux, NxBlackBalanceCallback, void*)>("Nerilux_AbbOnce")(h, Levels::On, &levels));
-  for (uint32_t frames = 0; frames < 20 && !levels.Done(); ++frames) Pull(h, events, 1);
-  ASSERT_TRUE(levels.Done()) << "the one-push answered";
+  ASSERT_NO_FATAL_FAILURE(OnePush(h, events, levels));
   const std::vector<double> centre = Mean(2 * width_ / 5, 2 * height_ / 5, 3 * width_ / 5, 3 * height_ / 5);
   EXPECT_EQ(S_OK, L<HRESULT(HNerilux)>("Nerilux_Stop")(h));
   ASSERT_GT(centre[1], 10.0) << "the centre is lit";
