@@ -69,10 +69,10 @@ HRESULT BaseImpl::DoPipeLine(FrontBuffer* frame, uint8_t* destination, uint8_t* 
   const ModelSlot* s = slot();
   HRESULT hr = S_OK;
   if (SampleBits(frame->pixelFormat) <= 8) {
-    hr = pl->PreConvertFrame(frame->data, destination, roi, frame->binFactor, still, info);
+    hr = pl->PreConvertFrame(frame->data, destination, roi, frame->binFactor, still, info, frame->sumsBytes);
   } else if (s && s->bitdepth > 8) {
     hr = pl->ProcessWideFrame(reinterpret_cast<uint16_t*>(frame->data), destination, reinterpret_cast<uint16_t*>(third),
-                              roi, frame->binFactor, still);
+                              roi, frame->binFactor, still, frame->sumsBytes);
   }
   const uint32_t runs = ++stats[stat::kPipeline];
   if (timed) {

@@ -4,6 +4,7 @@
 // the device moves a read outside the frame.
 #include "device/frame_trailer.h"
 
+#include <algorithm>
 #include <cstring>
 #include <ctime>
 
@@ -74,6 +75,13 @@ const TrailerForm* FindTrailerForm(uint32_t trailerBytes) {
   for (const TrailerForm& f : kTrailerForms)
     if (f.bytes == trailerBytes) return &f;
   return nullptr;
+}
+
+uint32_t TrailerFreeBytes(uint32_t trailerBytes, const TrailerForm* form) {
+  if (!form) return trailerBytes;
+  uint32_t back = std::max<uint32_t>({form->seqBack, form->ticksBack, form->lumBack, form->focusBack});
+  if (form->gps) back = std::max(back, kGpsBlockBytes);
+  return trailerBytes > back ? trailerBytes - back : 0;
 }
 
 uint32_t CalcFrameBytes(const FrontBuffer& frame, uint32_t width, uint32_t height) {

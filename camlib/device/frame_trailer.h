@@ -26,6 +26,10 @@ constexpr uint32_t kGpsBlockBytes = 68;
 // The form of a trailer size, or null for sizes without frame number and
 // ticks (level-range data, model-specific forms, none).
 const TrailerForm* FindTrailerForm(uint32_t trailerBytes);
+// The first bytes of a trailer of `trailerBytes` in `form` (null: a form
+// without fields) that come before its own fields: the only bytes where a
+// board may send what it counts over the frame.
+uint32_t TrailerFreeBytes(uint32_t trailerBytes, const TrailerForm* form);
 // The short focus form of the later lens boards: the basic trailer's size
 // and fields, the luminance and focus value before them; a model names it.
 constexpr TrailerForm kShortFocusTrailer = {68, 20, 12, false, 36, 28};
@@ -41,6 +45,8 @@ inline constexpr TrailerForm kSequencedTrailer196 = {196, 196 - 48, 196 - 56, fa
 // The 2140-byte trailer of the later 2048 x 2048 boards: the frame number
 // at byte 48, the ticks at byte 56. A model names it.
 inline constexpr TrailerForm kLongTrailer2140 = {2140, 2140 - 48, 2140 - 56, false};
+// Its first bytes before the first of its further values (byte 8).
+inline constexpr uint32_t kSequencedTrailerFreeBytes = 8;
 // The 196-byte trailer's further per-frame values, from the trailer's start: bytes 88-91,
 // 72-75, 96-97 and 104-105 into the record's two 32-bit and two 16-bit
 // values after the time stamp; the signed 64-bit count at byte 8 divided by

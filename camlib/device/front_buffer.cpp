@@ -190,6 +190,7 @@ void FrontBufferImpl::Prepare(FrontBuffer* b) const {
   b->pixelFormat = kPixelFormatNone;
   b->roiActive = b->auxRoiActive = 0;
   b->trailerBytes = 0;
+  b->sumsBytes = 0;
   b->binMode = bin & 0xF0;
   b->binFactor = bin & 0x0F;
 }

@@ -38,6 +38,7 @@ struct FrontBuffer {
   uint8_t* buffer;        // 256-byte-aligned allocation
   uint32_t size;          // bytes allocated
   uint32_t trailerBytes;  // device trailer behind the samples
+  uint32_t sumsBytes;     // the trailer's first bytes, before its own fields, that hold the board's sums
   FrameInfo info;
   uint8_t warm;  // `buffer`'s pages have held a frame
 };

@@ -152,13 +152,15 @@ class PlBase : public PresetHost, public Preset {
   bool IsHighBitDepth();
   // One frame of 8 bits or fewer per sample into `destination`: packed
   // colour formats become RGB first. `region` {left, top, right, bottom}
-  // or null. E_OUTOFMEMORY when the frame was dropped for want of memory.
+  // or null; `sumsBytes` the bytes behind the pixels that may hold the
+  // camera's own sums (FrontBuffer::sumsBytes). E_OUTOFMEMORY when the
+  // frame was dropped for want of memory.
   HRESULT PreConvertFrame(uint8_t* frame, uint8_t* destination, const int32_t* region, uint8_t binFactor, bool still,
-                          FrameInfo* info);
+                          FrameInfo* info, uint32_t sumsBytes);
   // One frame of more than 8 bits per sample into `destination` (and the
   // 16-bit image into `wide` when given); arguments and result as above.
   HRESULT ProcessWideFrame(uint16_t* frame, uint8_t* destination, uint16_t* wide, const int32_t* region,
-                           uint8_t binFactor, bool still);
+                           uint8_t binFactor, bool still, uint32_t sumsBytes);
 
   // The frame copy (pl_frame.cpp): made with the pipeline, gone with it; its
   // band workers run while the camera streams.

@@ -123,9 +123,9 @@ void PlBase::PlbAutoExposure(FrontBuffer* frame) {
   // the unlock.
   const SettingsLock settings(*this);
   if (wide && pipeline16 && row && row->bitdepth > 8)
-    pl::PL_AutoExposure(pipeline16, frame->data, roi, frame->info);
+    pl::PL_AutoExposure(pipeline16, frame->data, roi, frame->info, frame->sumsBytes);
   else if (!wide && pipeline8)
-    pl::PL_AutoExposure(pipeline8, frame->data, roi, frame->info);
+    pl::PL_AutoExposure(pipeline8, frame->data, roi, frame->info, frame->sumsBytes);
 }
 
 }  // namespace vantrel

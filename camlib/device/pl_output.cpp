@@ -63,17 +63,19 @@ bool PlBase::IsHighBitDepth() {
 }
 
 HRESULT PlBase::PreConvertFrame(uint8_t* frame, uint8_t* destination, const int32_t* region, uint8_t binFactor,
-                                bool still, FrameInfo*) {
+                                bool still, FrameInfo*, uint32_t sumsBytes) {
   if (!pipeline8 || !frame8 || !frame || !destination) return S_OK;
   HRESULT hr = S_OK;
   if (Flags() & modelflag::kMono) {
     RunOnFrameCopy(*this, *pipeline8, *frame8, [&](pl::Pipeline<uint8_t>* p) {
+      p->frameSumsBytes = sumsBytes;
       hr = pl::PL_ProcessMono(p, frame, destination, nullptr, region, binFactor, still);
     });
     return hr;
   }
   if (!RgbInput(pixelFormat)) {
     RunOnFrameCopy(*this, *pipeline8, *frame8, [&](pl::Pipeline<uint8_t>* p) {
+      p->frameSumsBytes = sumsBytes;
       hr = pl::PL_ProcessRaw(p, frame, destination, nullptr, region, binFactor, still);
     });
     return hr;
@@ -89,17 +91,20 @@ HRESULT PlBase::PreConvertFrame(uint8_t* frame, uint8_t* destination, const int3
   w = static_cast<uint32_t>(Binned(w, binFactor));
   h = static_cast<uint32_t>(Binned(h, binFactor));
   ColourFrameToRgb24(pixelFormat, frame, destination, w, h);
-  RunOnFrameCopy(*this, *pipeline8, *frame8,
-                 [&](pl::Pipeline<uint8_t>* p) { pl::PL_ProcessRgb(p, destination, region, binFactor, frame); });
+  RunOnFrameCopy(*this, *pipeline8, *frame8, [&](pl::Pipeline<uint8_t>* p) {
+    p->frameSumsBytes = sumsBytes;
+    pl::PL_ProcessRgb(p, destination, region, binFactor, frame);
+  });
   return S_OK;
 }
 
 HRESULT PlBase::ProcessWideFrame(uint16_t* frame, uint8_t* destination, uint16_t* wide, const int32_t* region,
-                                 uint8_t binFactor, bool still) {
+                                 uint8_t binFactor, bool still, uint32_t sumsBytes) {
   if (!pipeline16 || !frame16 || !frame) return S_OK;
   const bool mono = (Flags() & modelflag::kMono) != 0;
   HRESULT hr = S_OK;
   RunOnFrameCopy(*this, *pipeline16, *frame16, [&](pl::Pipeline<uint16_t>* p) {
+    p->frameSumsBytes = sumsBytes;
     if (mono)
       hr = pl::PL_ProcessMono(p, frame, destination, wide, region, binFactor, still);
     else

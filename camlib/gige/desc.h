@@ -117,5 +117,8 @@ namespace vantrel::gige {
 // frame-information entries place them (offsets counted back from the end).
 // An entry whose value would lie outside the frame is skipped.
 void parse_frameinfo(FrameInfo& info, const GDesc& desc, const uint8_t* frame, size_t length);
+// The first bytes of a trailer of `trailerBytes` before the first of the
+// values the entries place in it.
+uint32_t frameinfo_free_bytes(const GDesc& desc, uint32_t trailerBytes);
 
 }  // namespace vantrel::gige

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 
 #include "base/frame_info.h"
@@ -32,6 +33,13 @@ size_t Width(uint16_t type) {
 }
 
 }  // namespace
+
+uint32_t frameinfo_free_bytes(const GDesc& desc, uint32_t trailerBytes) {
+  uint32_t free = trailerBytes;
+  for (const GFrameInfo& e : desc.frameinfo)
+    if (e.offset > 0 && Width(e.type)) free = std::min(free, trailerBytes - std::min<uint32_t>(trailerBytes, e.offset));
+  return free;
+}
 
 void parse_frameinfo(FrameInfo& info, const GDesc& desc, const uint8_t* frame, size_t length) {
   for (const GFrameInfo& e : desc.frameinfo) {

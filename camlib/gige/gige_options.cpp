@@ -183,10 +183,12 @@ uint32_t GDevice::fix_extrabytes(FrontBuffer* b, uint32_t received) {
   const uint32_t extra = Desc().extrabytes;
   if (received == image + extra && received <= b->size) {
     b->trailerBytes = extra;
+    b->sumsBytes = frameinfo_free_bytes(Desc(), b->trailerBytes);
     return received;
   }
   if (received >= image && received <= image + kSlack && received <= b->size) {
     b->trailerBytes = received - image;
+    b->sumsBytes = frameinfo_free_bytes(Desc(), b->trailerBytes);
     return received;
   }
   LOG_DEBUG("%s: bad length, frame = %u, extrabytes = %d, recv = %u", "fix_extrabytes", image, static_cast<int>(extra),

@@ -78,14 +78,15 @@ int UsbReadFrame(PlBase& pl, CUsb& usb, const UsbModelConsts& consts, FrontBuffe
     LOG_ERROR("%s: framesize = %u, room = %zu", "ReadFrame", bytes, room);
     return -1;
   }
+  // The board keeps its fields where the form puts them whether or not
+  // they are decoded; its sums can only lie before them.
+  const TrailerForm* form = consts.shortFocusTrailer ? &kShortFocusTrailer
+                            : consts.trailerForm     ? consts.trailerForm
+                                                     : FindTrailerForm(consts.trailerBytes);
+  frame->sumsBytes = TrailerFreeBytes(frame->trailerBytes, form);
   const int result = usb.UsbGrabFrame(frame->data, abort, bytes, UsbFrameTimeoutMs(usb, pl.expoMax), 0, nullptr);
   if (result != 1 || !consts.trailerParsed) return result;
-  if (consts.shortFocusTrailer)
-    ParseTrailerForm(frame->data + bytes, kShortFocusTrailer, consts.tickMHz, frame->info);
-  else if (consts.trailerForm)
-    ParseTrailerForm(frame->data + bytes, *consts.trailerForm, consts.tickMHz, frame->info);
-  else
-    ParseTrailer(frame->data + bytes, consts.trailerBytes, consts.tickMHz, frame->info);
+  if (form) ParseTrailerForm(frame->data + bytes, *form, consts.tickMHz, frame->info);
   return result;
 }
 

@@ -120,7 +120,7 @@ TEST_F(MonoEntry, WholeFrameKeepsTheScene) {
   ASSERT_EQ(w, 64);
   ASSERT_EQ(h, 48);
   std::vector<uint8_t> out(Rgb24Pitch(64) * 48, 0xEE);
-  c.pl().PreConvertFrame(b->frame.data, out.data(), nullptr, 1, false, &b->frame.info);
+  c.pl().PreConvertFrame(b->frame.data, out.data(), nullptr, 1, false, &b->frame.info, 0);
   ExpectGreyRows(out, ramp, 48);
 }
 
@@ -134,7 +134,7 @@ TEST_F(MonoEntry, SoftwareBinnedFrameHasTheOutputSize) {
   ASSERT_TRUE(pl::SoftwareBin(b->frame.data, bw, bh, 2, pl::kBinAverage, pl::kRaw8, false, false));
   ASSERT_EQ(int32_t(bw), w);
   std::vector<uint8_t> out(Rgb24Pitch(32) * 24, 0xEE);
-  c.pl().PreConvertFrame(b->frame.data, out.data(), nullptr, 2, false, &b->frame.info);
+  c.pl().PreConvertFrame(b->frame.data, out.data(), nullptr, 2, false, &b->frame.info, 0);
   std::vector<uint8_t> binned(32);
   for (uint32_t x = 0; x < 32; ++x) binned[x] = static_cast<uint8_t>((ramp[2 * x] + ramp[2 * x + 1]) / 2);
   ExpectGreyRows(out, binned, 24);

@@ -101,7 +101,7 @@ struct AeRig {
     std::vector<uint8_t> frame(256, level);
     FrameInfo info{};
     info.expoTime = time, info.expoGain = gain;
-    PL_AutoExposure(p.get(), frame.data(), nullptr, info);
+    PL_AutoExposure(p.get(), frame.data(), nullptr, info, 0);
   }
   void Frame(uint8_t level) { Frame(level, p->lastTime, p->lastGain); }
 };
@@ -283,10 +283,10 @@ TEST(AutoExposure, SkippedWhileCalibratingOrOutsideTheRoi) {
   FrameInfo info{};
   info.expoTime = 10000, info.expoGain = 200;
   const int32_t roi[4] = {4, 4, 12, 12};  // smaller than the AE rectangle
-  PL_AutoExposure(rig.p.get(), frame.data(), roi, info);
+  PL_AutoExposure(rig.p.get(), frame.data(), roi, info, 0);
   EXPECT_EQ(rig.p->settings.ExposureTime, 10000u);
   rig.p->aeRect = {6, 6, 10, 10};
-  PL_AutoExposure(rig.p.get(), frame.data(), roi, info);
+  PL_AutoExposure(rig.p.get(), frame.data(), roi, info, 0);
   EXPECT_EQ(rig.p->settings.ExposureTime, 40000u);  // the ROI-sized frame is metered
 }
 

@@ -6,6 +6,7 @@
 // finds nothing to balance.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <memory>
@@ -42,6 +43,12 @@ constexpr SumsCase kExposureCases[] = {
     {"ITCMOS08290KMA", 0x1519, Form::kPlain},            // a monochrome processor
     {"ATR3SWIR00080KMA_Packed", 0x15AA, Form::kPacked},  // packed 12-bit samples, no processor
     {"MTR3CMOS04160KPA", 0x156A, Form::kPlain},          // the earlier link-trained board
+    // Boards that flag their frames in the trailer and send no sums: the
+    // frames' pixels are metered.
+    {"ATR3SWIR01310KMA", 0x15A6, Form::kPlain},
+    {"ATR3SWIR01310KMA_Usb2", 0x15A7, Form::kPlain},
+    {"ATR3SWIR01310KMC", 0x1592, Form::kPlain},
+    {"ATR3SWIR01310KMC_Usb2", 0x1593, Form::kPlain},
 };
 
 // The colour boards whose trailer holds the white balance's sums, in the
@@ -50,6 +57,21 @@ constexpr SumsCase kBalanceCases[] = {
     {"MTR3CMOS02070KPA", 0x15DF, Form::kPlain}, {"MTR3CMOS02070KPA_Roi", 0x15DF, Form::kRoi},
     {"ATR3CMOS08290KPC", 0x1310, Form::kPlain}, {"MTR3CMOS01230KPA_Deep", 0x158C, Form::kDeep},
     {"U3CMOS02070KPA", 0x120D, Form::kPlain},   {"MTR3CMOS01760KPA_Rgb", 0x1567, Form::kRgb},
+};
+
+// Colour boards that subtract the black level themselves: their trailers
+// keep the frame number and ticks where the black balance's sums would lie.
+constexpr SumsCase kBlackCases[] = {
+    {"MTR3CMOS02070KPA", 0x15DF, Form::kPlain},
+    {"ATR3CMOS08290KPC", 0x1310, Form::kPlain},
+    {"MTR3CMOS01230KPA_Deep", 0x158C, Form::kDeep},
+};
+
+// Monochrome boards that subtract the black level themselves: the one sum
+// of its level follows the exposure's in the trailer.
+constexpr SumsCase kMonoBlackCases[] = {
+    {"ATR3CMOS61040KMB", 0x12EA, Form::kPlain},
+    {"ATR3CMOS61040KMB_Usb2", 0x12EB, Form::kPlain},
 };
 
 struct Events {
@@ -139,9 +161,9 @@ class IspStatistics : public SimModels<SumsCase> {
     return h;
   }
 
-  // Pulls `frames` frames as they come, moving the simulator's clock on by
-  // what the sensor still waits for its next frame.
-  void Pull(HNerilux h, Events& events, uint32_t frames) {
+  // Pulls `frames` frames of `bits` as they come, moving the simulator's
+  // clock on by what the sensor still waits for its next frame.
+  void Pull(HNerilux h, Events& events, uint32_t frames, int32_t bits = 24) {
     auto pull = L<HRESULT(HNerilux, void*, int32_t, uint32_t*, uint32_t*)>("Nerilux_PullImage");
     auto wait = S<decltype(vsim_frame_wait_us)>("vsim_frame_wait_us");
     auto advance = S<decltype(vsim_clock_advance)>("vsim_clock_advance");
@@ -151,9 +173,9 @@ class IspStatistics : public SimModels<SumsCase> {
       ASSERT_EQ(0u, events.Errors()) << "an error event";
       ASSERT_LT(std::chrono::steady_clock::now(), end) << "frames stopped after " << pulled;
       uint32_t w = 0, hgt = 0;
-      if (pull(h, nullptr, 24, &w, &hgt) == S_OK) {
+      if (pull(h, nullptr, bits, &w, &hgt) == S_OK) {
         picture_.assign(((size_t{w} * 3 + 3) & ~size_t{3}) * hgt + 64, 0);
-        ASSERT_EQ(S_OK, pull(h, picture_.data(), 24, &w, &hgt));
+        ASSERT_EQ(S_OK, pull(h, picture_.data(), bits, &w, &hgt));
         width_ = w, height_ = hgt;
         ++pulled;
       } else if (const uint64_t us = wait(id_)) {
@@ -165,12 +187,16 @@ class IspStatistics : public SimModels<SumsCase> {
   }
 
   // Blue, green and red (the 24-bit image's order) of the inner half of
-  // the chart's 33 % grey patch (the fourth across the middle band) in the
-  // last picture pulled.
-  std::vector<double> GreyPatch() const {
-    const uint32_t row = (width_ * 3 + 3) & ~3u, cell = width_ / 6;
-    const uint32_t left = 3 * cell + cell / 4, right = 4 * cell - cell / 4;
-    const uint32_t top = height_ / 3 + height_ / 12, bottom = 2 * height_ / 3 - height_ / 12;
+  // the chart's grey patch `column` across the middle band (3: the 33 %
+  // one) in the last picture pulled.
+  std::vector<double> GreyPatch(uint32_t column = 3) const {
+    const uint32_t cell = width_ / 6;
+    return Mean(column * cell + cell / 4, height_ / 3 + height_ / 12, (column + 1) * cell - cell / 4,
+                2 * height_ / 3 - height_ / 12);
+  }
+  // Blue, green and red of the last picture pulled over the rectangle.
+  std::vector<double> Mean(uint32_t left, uint32_t top, uint32_t right, uint32_t bottom) const {
+    const uint32_t row = (width_ * 3 + 3) & ~3u;
     std::vector<double> mean(3);
     for (uint32_t y = top; y < bottom; ++y)
       for (uint32_t x = left; x < right; ++x)
@@ -252,6 +278,96 @@ TEST_P(IspBalance, OnePushFromTwoThousandKelvinGreysTheNeutralPatch) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, IspBalance, ::testing::ValuesIn(kBalanceCases),
+                         [](const ::testing::TestParamInfo<SumsCase>& i) { return std::string(i.param.name); });
+
+class IspBlackBalance : public IspStatistics {
+ protected:
+  struct Levels {
+    std::mutex mutex;
+    uint16_t level[3] = {};
+    bool done = false;
+    static void On(const uint16_t level[3], void* ctx) {
+      Levels& self = *static_cast<Levels*>(ctx);
+      std::lock_guard<std::mutex> lock(self.mutex);
+      std::copy(level, level + 3, self.level);
+      self.done = true;
+    }
+    bool Done() {
+      std::lock_guard<std::mutex> lock(mutex);
+      return done;
+    }
+  };
+
+  // Streams a few frames, then a one-push black balance to its answer.
+  void OnePush(HNerilux h, Events& events, Levels& levels) {
+    ASSERT_EQ(S_OK, L<HRESULT(HNerilux, int32_t)>("Nerilux_put_AutoExpoEnable")(h, 0));
+    ASSERT_EQ(S_OK, Start(h, events));
+    Pull(h, events, 3);
+    ASSERT_EQ(S_OK, L<HRESULT(HNerilux, NxBlackBalanceCallback, void*)>("Nerilux_AbbOnce")(h, Levels::On, &levels));
+    for (uint32_t frames = 0; frames < 20 && !levels.Done(); ++frames) Pull(h, events, 1);
+    ASSERT_TRUE(levels.Done()) << "the one-push answered";
+  }
+};
+
+// A one-push black balance over the chart's black patch (the last grey one
+// across the middle band) gives the patch's level in each colour as the
+// picture shows it (whose samples the board's processor has already
+// balanced and toned), and get_BlackBalance answers the same.
+TEST_P(IspBlackBalance, OnePushMeasuresTheBlackPatch) {
+  const SumsCase& k = GetParam();
+  const HNerilux h = OpenInForm(k);
+  ASSERT_NE(h, nullptr);
+  const std::unique_ptr<NxCamera, void (*)(HNerilux)> closer(h, L<void(HNerilux)>("Nerilux_Close"));
+  int32_t w = 0, hgt = 0;
+  ASSERT_EQ(S_OK, L<HRESULT(HNerilux, int32_t*, int32_t*)>("Nerilux_get_Size")(h, &w, &hgt));
+  // The inner half of the black patch, the sixth across the middle band
+  // (which lies alike from the top and from the bottom).
+  const int32_t cell = w / 6;
+  const NxRect black{5 * cell + cell / 4, hgt / 3 + hgt / 12, 6 * cell - cell / 4, 2 * hgt / 3 - hgt / 12};
+  ASSERT_EQ(S_OK, L<HRESULT(HNerilux, const NxRect*)>("Nerilux_put_ABBAuxRect")(h, &black));
+  Events events;
+  Levels levels;
+  ASSERT_NO_FATAL_FAILURE(OnePush(h, events, levels));
+  const std::vector<double> patch = GreyPatch(5);
+  uint16_t got[3] = {};
+  ASSERT_EQ(S_OK, L<HRESULT(HNerilux, uint16_t*)>("Nerilux_get_BlackBalance")(h, got));
+  EXPECT_EQ(S_OK, L<HRESULT(HNerilux)>("Nerilux_Stop")(h));
+  // Levels count at the frame's depth, the picture in 8 bits.
+  const double scale = k.form == Form::kDeep ? 16.0 : 1.0;
+  for (int c = 0; c < 3; ++c) {
+    ASSERT_GT(patch[2 - c], 2.0) << "the patch is lit";
+    EXPECT_NEAR(levels.level[c] / scale, patch[2 - c], 3.0) << "colour " << c;
+    EXPECT_EQ(got[c], levels.level[c]) << "colour " << c;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, IspBlackBalance, ::testing::ValuesIn(kBlackCases),
+                         [](const ::testing::TestParamInfo<SumsCase>& i) { return std::string(i.param.name); });
+
+class IspMonoBlackBalance : public IspBlackBalance {};
+
+// A one-push black balance over the default rectangle, the centre fifth,
+// whose sum the board sends: the level is the mean there as the picture
+// shows it, in all three.
+TEST_P(IspMonoBlackBalance, OnePushTakesTheBoardsSum) {
+  const HNerilux h = OpenInForm(GetParam());
+  ASSERT_NE(h, nullptr);
+  const std::unique_ptr<NxCamera, void (*)(HNerilux)> closer(h, L<void(HNerilux)>("Nerilux_Close"));
+  Events events;
+  Levels levels;
+  ASSERT_NO_FATAL_FAILURE(OnePush(h, events, levels));
+  const std::vector<double> centre = Mean(2 * width_ / 5, 2 * height_ / 5, 3 * width_ / 5, 3 * height_ / 5);
+  EXPECT_EQ(S_OK, L<HRESULT(HNerilux)>("Nerilux_Stop")(h));
+  ASSERT_GT(centre[1], 10.0) << "the centre is lit";
+  // The board counts at the sensor's full depth, and the level is its sum
+  // over the rectangle's pixels as it counts.
+  const HRESULT depth = L<HRESULT(HNerilux)>("Nerilux_get_MaxBitDepth")(h);
+  ASSERT_GE(depth, 8);
+  const double scale = double(1 << (depth - 8));
+  for (int c = 0; c < 3; ++c) EXPECT_NEAR(levels.level[c] / scale, centre[1], 3.0) << "colour " << c;
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, IspMonoBlackBalance, ::testing::ValuesIn(kMonoBlackCases),
                          [](const ::testing::TestParamInfo<SumsCase>& i) { return std::string(i.param.name); });
 
 }  // namespace isp_statistics_test

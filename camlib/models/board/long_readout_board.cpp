@@ -305,6 +305,9 @@ HRESULT ReadCooledTemperature(CSonyCmos& usb, int16_t* tenths) {
 
 int GrabFrameInto(CUsb& usb, uint32_t expoMax, FrontBuffer* frame, uint32_t bytes, uint16_t tail, Event* abort) {
   frame->trailerBytes = tail;
+  // The byte behind the image may carry the long readout's footer: these
+  // boards send no sums of their own.
+  frame->sumsBytes = 0;
   const uint32_t total = bytes + tail;
   const size_t room = frame->size - std::min<size_t>(frame->size, static_cast<size_t>(frame->data - frame->buffer));
   if (total > room) {

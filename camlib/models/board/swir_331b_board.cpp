@@ -333,6 +333,8 @@ class Swir331b : public Swir331bBoard {
 }  // namespace
 
 void FlagMarkedFrame(FrontBuffer* frame, uint32_t width, uint32_t height, uint8_t byte) {
+  // A board that flags its frames in the trailer counts no sums into it.
+  frame->sumsBytes = 0;
   const uint32_t bytes = CalcFrameBytes(*frame, width, height);
   if (bytes >= swirboard::kTrailerBytes && frame->data[bytes - swirboard::kTrailerBytes + byte] != 0)
     frame->info.flag |= kFlaggedFrame;

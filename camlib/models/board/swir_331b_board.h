@@ -22,7 +22,8 @@ class CSonyCmos;
 struct FrontBuffer;
 
 // A frame of w x h just read (its 68-byte trailer behind it) flagged
-// kFlaggedFrame when the trailer's byte `byte` is not 0.
+// kFlaggedFrame when the trailer's byte `byte` is not 0; its trailer holds
+// no sums.
 void FlagMarkedFrame(FrontBuffer* frame, uint32_t width, uint32_t height, uint8_t byte);
 // The samples' form of a pixel format.
 swirboard::Samples SwirSamplesOf(uint8_t pixelFormat);

@@ -163,6 +163,7 @@ class Atr3cmos47190kmaBoard : public MosaicBoard {
   int ReadOne(uint32_t expoMax, FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) {
     const uint16_t trailer = Gps() ? kGpsTrailerBytes : kTrailerBytes;
     frame->trailerBytes = trailer;
+    frame->sumsBytes = TrailerFreeBytes(trailer, FindTrailerForm(trailer));
     const uint32_t bytes = CalcFrameBytes(*frame, width, height);
     const size_t room = frame->size - std::min<size_t>(frame->size, static_cast<size_t>(frame->data - frame->buffer));
     if (bytes < trailer || bytes > room) {

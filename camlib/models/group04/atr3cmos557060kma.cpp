@@ -93,6 +93,7 @@ class Atr3cmos557060kmaBoard : public HalfRowBoard {
   int ReadHalfRows(uint32_t expoMax, FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) {
     if (!frame || !frame->data || !frame->buffer || frame->data < frame->buffer) return -1;
     frame->trailerBytes = halfrow::kTrailerBytes;
+    frame->sumsBytes = TrailerFreeBytes(halfrow::kTrailerBytes, FindTrailerForm(halfrow::kTrailerBytes));
     const RECT& w = frame->auxRect;
     const bool window = frame->auxRoiActive && w.left >= 0 && w.right <= static_cast<int32_t>(kWidth) &&
                         w.left < w.right && w.top < w.bottom;

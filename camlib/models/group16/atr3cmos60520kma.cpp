@@ -369,6 +369,7 @@ class Atr3cmos60520kmaSensor final : public Cooled1291Sensor {
   // The frame with its trailer's further per-frame values.
   void FrameRead(FrontBuffer* frame, uint32_t width, uint32_t height, int result) override {
     if (result != 1) return;
+    frame->sumsBytes = std::min(frame->sumsBytes, kSequencedTrailerFreeBytes);
     ParseSequencedTrailerValues(frame->data + CalcFrameBytes(*frame, width, height) - kTrailerBytes, frame->info);
   }
 

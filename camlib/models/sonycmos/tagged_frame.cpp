@@ -14,6 +14,7 @@ int ReadTaggedFrame(CUsb& cam, uint32_t expoMax, bool tagOn, FrontBuffer* frame,
   if (!frame || !frame->buffer) return -1;
   frame->data = frame->buffer;
   frame->trailerBytes = tagOn ? 2 * kFrameTagBytes : kFrameTagBytes;
+  frame->sumsBytes = 0;  // the frame's tags
   const uint32_t bytes = CalcFrameBytes(*frame, width, height);
   if (bytes < frame->trailerBytes || bytes > frame->size) return -1;
   const int r = cam.UsbGrabFrame(frame->buffer, abort, bytes, UsbFrameTimeoutMs(cam, expoMax), 0, nullptr);

@@ -212,6 +212,10 @@ struct Pipeline {
   // for the workers.
   const Rect* frameRoi = nullptr;
   uint32_t frameBin = 1;
+  // The bytes behind the current frame's pixels that may hold the camera's
+  // own sums (its trailer's bytes before the trailer's own fields; 0: none),
+  // set by the camera before each frame.
+  uint32_t frameSumsBytes = 0;
   Rect aeRect{}, awbRect{}, abbRect{};
   uint16_t usmStrength = 0;
   uint8_t usmRadius = 0, usmThreshold = 0;

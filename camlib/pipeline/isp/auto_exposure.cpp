@@ -13,8 +13,10 @@
 namespace vantrel::pl {
 namespace {
 
-// Models whose ISP appends statistics sums behind each frame.
+// Models whose ISP appends statistics sums behind each frame: red, green
+// and blue, 64 bits each.
 constexpr uint64_t kModelIspSums = modelflag::kIsp | modelflag::kRaw12Pack | modelflag::kRaw10Pack;
+constexpr uint32_t kIspSumsBytes = 3 * 8;
 
 enum class MeterClass { kRaw, kYuv, kGmcy, kOther };
 
@@ -51,14 +53,19 @@ int32_t PeakMeter(Pipeline<T>* p, int32_t w, int32_t h, const Rect& rc, const vo
   }
 }
 
+// The camera's sums are read only where its frame has room for them ahead
+// of its trailer's own fields; otherwise the pixels are metered, as for a
+// camera without them. Packed samples cannot be metered before they are
+// unpacked.
 template <typename T>
-int32_t MeanMeter(Pipeline<T>* p, int32_t w, int32_t h, const Rect& rc, const void* data) {
+int32_t MeanMeter(Pipeline<T>* p, int32_t w, int32_t h, const Rect& rc, const void* data, uint32_t sumsBytes) {
   const uint8_t format = p->pixelFormat;
   const auto* bytes = static_cast<const uint8_t*>(data);
-  if (p->model && (p->model->flags & kModelIspSums))
+  if (p->model && (p->model->flags & kModelIspSums) && sumsBytes >= kIspSumsBytes)
     return GetAverageIntensityIsp(w, h, rc, p->model->ispBits, bytes, format, sizeof(T) == 2);
   switch (ClassOf(format)) {
     case MeterClass::kRaw:
+      if (format == kRaw12Pack || format == kRaw10Pack) return -1;
       if constexpr (sizeof(T) == 1)
         return AvgIntensityByte(w, h, rc, bytes);
       else
@@ -75,7 +82,8 @@ int32_t MeanMeter(Pipeline<T>* p, int32_t w, int32_t h, const Rect& rc, const vo
 }  // namespace
 
 template <typename T>
-int32_t MeasureBrightness(Pipeline<T>* p, const void* data, const int32_t* roi, const FrameInfo& info) {
+int32_t MeasureBrightness(Pipeline<T>* p, const void* data, const int32_t* roi, const FrameInfo& info,
+                          uint32_t sumsBytes) {
   const PipelineSettings& s = p->settings;
   if (p->cameraMeters)
     return int32_t(
@@ -85,12 +93,12 @@ int32_t MeasureBrightness(Pipeline<T>* p, const void* data, const int32_t* roi, 
   if (!FrameRect(rc, w, h, roi)) return -1;
   if (s.AePercent >= 1 && s.AePercent <= 99 && ClassOf(p->pixelFormat) == MeterClass::kRaw)
     return PeakMeter(p, w, h, rc, data);
-  return MeanMeter(p, w, h, rc, data);
+  return MeanMeter(p, w, h, rc, data, sumsBytes);
 }
 
 template <typename T>
-unsigned AutoExposure(Pipeline<T>* p, const void* data, const int32_t* roi, const FrameInfo& info) {
-  const int32_t brightness = MeasureBrightness(p, data, roi, info);
+unsigned AutoExposure(Pipeline<T>* p, const void* data, const int32_t* roi, const FrameInfo& info, uint32_t sumsBytes) {
+  const int32_t brightness = MeasureBrightness(p, data, roi, info, sumsBytes);
   if (brightness < 0) return 0;
   std::lock_guard<std::mutex> lock(p->aeMutex);
   AeContext c = MakeAeContext(p);
@@ -114,11 +122,11 @@ unsigned AutoExposure(Pipeline<T>* p, const void* data, const int32_t* roi, cons
 }
 
 template <typename T>
-void PL_AutoExposure(Pipeline<T>* p, const void* data, const int32_t* roi, const FrameInfo& info) {
+void PL_AutoExposure(Pipeline<T>* p, const void* data, const int32_t* roi, const FrameInfo& info, uint32_t sumsBytes) {
   if (!p || p->settings.AutoExposureEnable == 0) return;
   if (p->corrections->Calibrating()) return;
   const uint32_t before = p->aeState;
-  const unsigned code = AutoExposure(p, data, roi, info);
+  const unsigned code = AutoExposure(p, data, roi, info, sumsBytes);
   bool changed = false;
   uint16_t gain = 0;
   {
@@ -148,10 +156,10 @@ int32_t PL_SetOverPolicy(Pipeline<T>* p, uint32_t policy) {
   return 0;
 }
 
-#define VANTREL_AUTO_EXPOSURE(T)                                                                      \
-  template void PL_AutoExposure<T>(Pipeline<T>*, const void*, const int32_t*, const FrameInfo&);      \
-  template unsigned AutoExposure<T>(Pipeline<T>*, const void*, const int32_t*, const FrameInfo&);     \
-  template int32_t MeasureBrightness<T>(Pipeline<T>*, const void*, const int32_t*, const FrameInfo&); \
+#define VANTREL_AUTO_EXPOSURE(T)                                                                                \
+  template void PL_AutoExposure<T>(Pipeline<T>*, const void*, const int32_t*, const FrameInfo&, uint32_t);      \
+  template unsigned AutoExposure<T>(Pipeline<T>*, const void*, const int32_t*, const FrameInfo&, uint32_t);     \
+  template int32_t MeasureBrightness<T>(Pipeline<T>*, const void*, const int32_t*, const FrameInfo&, uint32_t); \
   template int32_t PL_SetOverPolicy<T>(Pipeline<T>*, uint32_t);
 VANTREL_AUTO_EXPOSURE(uint8_t)
 VANTREL_AUTO_EXPOSURE(uint16_t)

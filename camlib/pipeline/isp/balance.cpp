@@ -15,8 +15,9 @@
 namespace vantrel::pl {
 namespace {
 
-// Offsets of the camera's own sums behind the pixels of a frame.
-constexpr size_t kIspWhiteSums = 24, kIspBlackSums = 48, kIspMonoSum = 24;
+// Offsets of the camera's own sums behind the pixels of a frame, 64 bits
+// each.
+constexpr size_t kIspWhiteSums = 24, kIspBlackSums = 48, kIspMonoSum = 24, kSumBytes = 8;
 
 int64_t ReadSum(const uint8_t* at) {
   int64_t v;
@@ -145,6 +146,8 @@ struct Measurement {
   bool isp;
   size_t ispOffset;
   bool mono;
+  // The sums lie within the bytes of the frame that can hold them.
+  bool Sent(size_t sumsBytes) const { return ispOffset + (mono ? 1 : 3) * kSumBytes <= sumsBytes; }
 };
 
 template <typename T>
@@ -154,13 +157,15 @@ const uint8_t* Bytes(const T* frame) {
 
 // The window of the rectangle, then the camera's sums (behind `stats`, whose
 // pixels are `pixelBytes` each) or the software sums of the binned window.
-// False when the rectangle leaves nothing to measure.
+// The camera's sums are taken only where the frame has room for them ahead
+// of its trailer's own fields; otherwise the pixels are measured, as for a
+// camera without them. False when the rectangle leaves nothing to measure.
 template <typename T, typename Soft>
 bool Measure(const Pipeline<T>* p, const Measurement& m, const Rect& r, const int32_t* roi, uint8_t bin,
              const uint8_t* stats, size_t pixelBytes, Soft soft, BalanceSums& out) {
   Window w;
   if (!OpenWindow(m.name, r, roi, p->width, p->height, w)) return false;
-  if (m.isp && stats) {
+  if (m.isp && stats && m.Sent(p->frameSumsBytes)) {
     out = IspSums(stats, pixelBytes * size_t(w.w) * size_t(w.h), m.ispOffset, w, m.mono ? 1 : 3);
     TraceSums(m.name, "isp", out, m.mono);
     return true;
