@@ -162,21 +162,21 @@ Rows Training() {
 // leaves them), the resolution, the sensor's start.
 Rows StartUp(bool trigger = false) {
   const Rows armed = trigger ? Join({{P(10), B(0x1F16, 0), P(10), B(0xEC00, 1)}, kFlush}) : Rows{};
-  return Join({Links(),
-               BringUp(),
-               Calibration(),
-               Bank1(),
-               Channel(0x0600),
-               Channel(0x0C00),
-               Channel(0x0800),
-               Channel(0x0A00),
-               Channel(0x0E00),
-               Channel(0x1000),
-               Training(),
-               {B(0x0200, 0), B(0x1F14, 50000), B(0x1F19, 778), B(0x1F1A, 13012), P(10), B(0x1F16, 0), P(10),
-                B(0x1F16, 1)},
-               armed,
-               {B(0x0400, 0), B(0xEE00, 1)}});
+  return Join(
+      {Links(),
+       BringUp(),
+       Calibration(),
+       Bank1(),
+       Channel(0x0600),
+       Channel(0x0C00),
+       Channel(0x0800),
+       Channel(0x0A00),
+       Channel(0x0E00),
+       Channel(0x1000),
+       Training(),
+       {B(0x0200, 0), B(0x1F14, 50000), B(0x1F19, 778), B(0x1F1A, 13012), P(10), B(0x1F16, 0), P(10), B(0x1F16, 1)},
+       armed,
+       {B(0x0400, 0), B(0xEE00, 1)}});
 }
 
 // An exposure of t us: free run off, the period 50 t + 51,000,020, each
