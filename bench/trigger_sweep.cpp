@@ -7,9 +7,16 @@
 //   loop    Trigger(0xFFFF) gives frames (multi-frame models);
 //   stop    after Trigger(0) and a settle of half a second, no frame for 1.5 s;
 //   count   Trigger(3) sends 3 (multi-frame), Trigger(1) sends 1 (single-trigger).
-// Apart from these, on a camera of its own: a second after the start,
-// Trigger(0) with nothing running, then 1.5 s in which no frame may leave
-// (idleStop; its own figure, not part of keeping trigger mode).
+// Apart from these, each on a camera of its own:
+//   idleStop    a second after the start, Trigger(0) with nothing running,
+//               then 1.5 s in which no frame may leave;
+//   afterVideo  a stream in video mode stopped (and settled), software
+//               trigger mode put, started again: no frame in its first
+//               second;
+//   firstCount  the first trigger after the start is a count: Trigger(3)
+//               sends 3 (multi-frame; a single-trigger model's count above
+//               already is its first trigger).
+// Each is its own figure, not part of keeping trigger mode.
 // The device's clock runs on advances here (VANTREL_SIM_CLOCK=virtual and
 // the clock held), so a second of a running sensor is a second of frames.
 //
@@ -17,7 +24,8 @@
 // (TRIGGER_SWEEP_ONLY=single or multi sweeps that form's models alone.)
 //
 // One line a model, then the figures: how many keep trigger mode, of the
-// multi-frame and of the single-trigger models.
+// multi-frame and of the single-trigger models, and how many pass each form
+// on a camera of its own.
 #include <dlfcn.h>
 
 #include <chrono>
@@ -51,8 +59,10 @@ struct Api : sweephost::CommonApi {
 };
 
 struct Verdict {
-  bool before = false, loop = true, stop = false, count = false, idleStop = false;
-  uint32_t sentBefore = 0, sentAfterStop = 0, sentForCount = 0, sentAfterIdleStop = 0;
+  bool before = false, loop = true, stop = false, count = false, idleStop = false, afterVideo = false,
+       firstCount = false;
+  uint32_t sentBefore = 0, sentAfterStop = 0, sentForCount = 0, sentAfterIdleStop = 0, sentAfterVideo = 0,
+           sentForFirstCount = 0;
   bool Keeps() const { return before && loop && stop && count; }
 };
 
@@ -126,21 +136,22 @@ class Run {
   std::vector<uint8_t> buffer_;
 };
 
-// A camera of `product` opened and set up for the sweep: software trigger
-// mode, its smallest resolution, a 10 ms exposure.
+// A camera of `product` opened and set up for the sweep: `trigger` mode
+// (software trigger unless asked), its smallest resolution, a 10 ms
+// exposure.
 struct Camera {
   HNerilux h = nullptr;
   int id = 0;
   size_t bytes = 0;
 };
 
-Camera OpenForSweep(const Api& api, uint16_t product) {
+Camera OpenForSweep(const Api& api, uint16_t product, int32_t trigger = 1) {
   Camera cam;
   int id = 0;
   const HNerilux h = api.OpenDefault(product, &id);
   if (!h) return cam;
   api.PutSmallestSize(h);
-  api.putOption(h, NX_OPTION_TRIGGER, 1);
+  api.putOption(h, NX_OPTION_TRIGGER, trigger);
   api.putAutoExpo(h, 0);
   api.putExpoTime(h, 10000);
   int32_t w = 0, hh = 0;
@@ -173,6 +184,56 @@ void IdleStop(const Api& api, uint16_t product, Verdict* v) {
     v->sentAfterIdleStop = run.Sent() - from;
     v->idleStop = v->sentAfterIdleStop == 0;
     trace.Mark("idle: Trigger(0) and 1.5 s");
+    api.stop(cam.h);
+  }
+  CloseAfterSweep(api, cam);
+}
+
+// A start in software trigger mode after a stream in video mode: half a
+// second of video frames pulled, a stop and half a second for a frame
+// under way, the mode put, a start, and a second in which the device may
+// send nothing.
+void AfterVideo(const Api& api, uint16_t product, Verdict* v) {
+  const Camera cam = OpenForSweep(api, product, 0);
+  if (!cam.h) return;
+  Run run(api, cam.h, cam.id, cam.bytes);
+  Trace trace(api, cam.id);
+  trace.Mark("video: open");
+  if (api.start(cam.h, NoEvent, nullptr) == 0) {
+    run.Pass(500);
+    api.stop(cam.h);
+    run.Pass(500);
+    trace.Mark("video: half a second, a stop and half a second");
+    api.putOption(cam.h, NX_OPTION_TRIGGER, 1);
+    const uint32_t from = run.Sent();
+    if (api.start(cam.h, NoEvent, nullptr) == 0) {
+      run.Pass(1000);
+      v->sentAfterVideo = run.Sent() - from;
+      v->afterVideo = v->sentAfterVideo == 0;
+      trace.Mark("video: trigger mode started, a second later");
+      api.stop(cam.h);
+    }
+  }
+  CloseAfterSweep(api, cam);
+}
+
+// A count as the first trigger after a start in trigger mode: a second
+// after the start, Trigger(3), which sends 3.
+void FirstCount(const Api& api, uint16_t product, Verdict* v) {
+  const Camera cam = OpenForSweep(api, product);
+  if (!cam.h) return;
+  Run run(api, cam.h, cam.id, cam.bytes);
+  Trace trace(api, cam.id);
+  trace.Mark("first count: open");
+  if (api.start(cam.h, NoEvent, nullptr) == 0) {
+    run.Pass(1000);
+    const uint32_t from = run.Sent();
+    api.trigger(cam.h, 3);
+    run.PassUntil(from + 3, 3000);
+    run.Pass(1000);
+    v->sentForFirstCount = run.Sent() - from;
+    v->firstCount = v->sentForFirstCount == 3;
+    trace.Mark("first count: Trigger(3)");
     api.stop(cam.h);
   }
   CloseAfterSweep(api, cam);
@@ -273,7 +334,7 @@ int main(int argc, char** argv) {
       if (static_cast<int>(i % static_cast<size_t>(shards)) == shard) products.push_back(all[i]);
   }
   api.hold(1);
-  uint32_t multi = 0, multiKept = 0, single = 0, singleKept = 0, idleQuiet = 0;
+  uint32_t multi = 0, multiKept = 0, single = 0, singleKept = 0, idleQuiet = 0, videoQuiet = 0, firstCounted = 0;
   for (uint16_t product : products) {
     const NxModel* m = api.model(0x0547, product);
     if (!m) continue;
@@ -282,21 +343,36 @@ int main(int argc, char** argv) {
     for (const nx_wchar* p = m->name; p && *p; ++p) name.push_back(static_cast<char>(*p));
     Verdict v;
     const bool opened = Sweep(api, product, isSingle, &v);
-    if (opened) IdleStop(api, product, &v);
+    if (opened) {
+      IdleStop(api, product, &v);
+      AfterVideo(api, product, &v);
+      if (isSingle) {
+        v.sentForFirstCount = v.sentForCount;
+        v.firstCount = v.count;
+      } else {
+        FirstCount(api, product, &v);
+      }
+    }
     ++(isSingle ? single : multi);
     if (opened && v.Keeps()) ++(isSingle ? singleKept : multiKept);
     if (opened && v.idleStop) ++idleQuiet;
-    // The idle stop's figure at the end of the line, apart from the verdict.
-    std::printf("%04x %-22s %s %s before=%u loop=%d afterStop=%u count=%u idleStop=%u\n", product, name.c_str(),
-                isSingle ? "single" : "multi ",
+    if (opened && v.afterVideo) ++videoQuiet;
+    if (opened && v.firstCount) ++firstCounted;
+    // The figures of the forms on cameras of their own at the end of the
+    // line, apart from the verdict.
+    std::printf("%04x %-22s %s %s before=%u loop=%d afterStop=%u count=%u idleStop=%u afterVideo=%u firstCount=%u\n",
+                product, name.c_str(), isSingle ? "single" : "multi ",
                 !opened     ? "NOOPEN"
                 : v.Keeps() ? "KEEPS "
                             : "FAILS ",
-                v.sentBefore, v.loop ? 1 : 0, v.sentAfterStop, v.sentForCount, v.sentAfterIdleStop);
+                v.sentBefore, v.loop ? 1 : 0, v.sentAfterStop, v.sentForCount, v.sentAfterIdleStop, v.sentAfterVideo,
+                v.sentForFirstCount);
     std::fflush(stdout);
   }
   std::printf("multi-frame %u of %u keep trigger mode; single-trigger %u of %u\n", multiKept, multi, singleKept,
               single);
   std::printf("idle stop: %u of %u send nothing\n", idleQuiet, multi + single);
+  std::printf("after a video run: %u of %u send nothing unasked\n", videoQuiet, multi + single);
+  std::printf("first counted trigger: %u of %u send its frames\n", firstCounted, multi + single);
   return 0;
 }

@@ -410,6 +410,7 @@ void SensorWrite(Device& d, uint16_t reg, uint16_t value) {
   if (c.windowLeftRegister && (reg == c.windowLeftRegister || reg == c.windowTopRegister)) d.windowSet = true;
   if (c.sensorResetRegister && reg == c.sensorResetRegister && (value & 1)) d.windowSet = false;
   if (c.startUpRegister && reg == c.startUpRegister && value == 0) d.sensorStarted = true;
+  if (c.sensorStopRegister && reg == c.sensorStopRegister) d.sensorStopped = value == c.sensorStopValue;
 }
 
 }  // namespace

@@ -176,6 +176,7 @@ struct Device {
   bool runFrameDue = true;      // a frame under way has not left yet (as at power-up)
   bool holdAfterFrame = false;  // a hold waits for that frame to leave
   bool sensorStarted = false;   // the sensor started since the stream last stopped (config.startUpRegister)
+  bool sensorStopped = false;   // the sensor's master stop holds its output (config.sensorStopRegister)
   bool sensorShot = false;      // a start's frame still owed (config.triggerEnableRegister)
   bool pathStopped = false;     // config.framePathRegister last written 0
   static constexpr uint32_t kGateOpen = 0xFFFF;

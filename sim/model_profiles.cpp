@@ -261,6 +261,8 @@ void ApplyProfile(const vantrel::SimProfile& p, VsimConfig* out) {
   out->sensorLineRegister = c.sensorLineRegister;
   out->sensorFrameRegister = c.sensorFrameRegister;
   out->startUpRegister = c.startUpRegister;
+  out->sensorStopRegister = c.sensorStopRegister;
+  out->sensorStopValue = c.sensorStopValue;
   out->outputSizeRegisters[0] = c.outputSizeRegisters[0];
   out->outputSizeRegisters[1] = c.outputSizeRegisters[1];
   out->outputSizeWords = c.outputSizeWords;

@@ -351,13 +351,13 @@ bool ShotOwed(const Device& d) {
 }
 
 // A closed gate (unless a trigger let the frame out), or the board's pause,
-// its stopped frame path, a stopped stream's sensor not started again, or
-// a sensor held to its starts' frames, holds the next frame back, in short
-// real slices, until the model lets it through; false when the wait ends
-// first (WaitEnds).
+// its stopped frame path, a stopped stream's sensor not started again, a
+// sensor at its master stop, or a sensor held to its starts' frames, holds
+// the next frame back, in short real slices, until the model lets it
+// through; false when the wait ends first (WaitEnds).
 bool WaitForGate(Device& d, std::unique_lock<std::mutex>& lock) {
   while ((d.gateFrames == 0 && !IoReleased(d)) || d.paused || d.pathStopped ||
-         (d.config.startUpRegister && !d.sensorStarted) || ShotOwed(d)) {
+         (d.config.startUpRegister && !d.sensorStarted) || d.sensorStopped || ShotOwed(d)) {
     d.changed.wait_for(lock, std::chrono::milliseconds(2), [&d] { return WaitEnds(d); });
     if (WaitEnds(d)) return false;
   }

@@ -648,6 +648,11 @@ typedef struct VsimConfig {
      step 0, or the pause where pauseHoldsFrames); with pauseHoldsFrames the
      stream's start then releases them. */
   uint16_t startUpRegister;
+  /* A sensor whose master stop halts its output (0 = none): no frame leaves
+     while its register sensorStopRegister holds sensorStopValue, as a stop
+     leaves it, until the register is written another value. */
+  uint16_t sensorStopRegister;
+  uint16_t sensorStopValue;
   /* A sensor that sets its own output size in 8-bit registers, high byte
      first (0 = none): the width in outputSizeRegisters[0] and the one after
      it, the height in [1] and the one after it. Once both are non-zero the

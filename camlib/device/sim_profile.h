@@ -199,6 +199,8 @@ struct SimFields {
   uint16_t sensorLineRegister;
   uint16_t sensorFrameRegister;
   uint16_t startUpRegister;
+  uint16_t sensorStopRegister;
+  uint16_t sensorStopValue;
   uint16_t outputSizeRegisters[2];
   uint8_t outputSizeWords;
   uint16_t windowCountRegisters[3];
@@ -1017,6 +1019,14 @@ class SimProfile {
   // register `reg` written 0.
   constexpr SimProfile StreamRestartsOnStartUp(uint16_t reg) const {
     return With([&](SimFields& c) { c.startUpRegister = reg; });
+  }
+  // The sensor sends nothing while its register `reg` holds `value` (its
+  // master stop), and goes on once it holds another.
+  constexpr SimProfile SensorStopsAt(uint16_t reg, uint16_t value) const {
+    return With([&](SimFields& c) {
+      c.sensorStopRegister = reg;
+      c.sensorStopValue = value;
+    });
   }
   // The crop and the gate take effect when board register `reg` is written.
   constexpr SimProfile Commits(uint16_t reg) const {

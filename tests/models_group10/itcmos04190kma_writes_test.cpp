@@ -330,7 +330,15 @@ const bool kCases = AddCases({
       // Frames per trigger through the I/O part: 0 refused, 4 stored (the
       // board's release only in trigger mode).
       Cam(Started(0),
-          {{"none", {Returns(kInvalidArg, BurstCounter(0))}, {}}, {"four", {BurstCounter(4)}, {W(0xEC03, 4)}}})}},
+          {{"none", {Returns(kInvalidArg, BurstCounter(0))}, {}}, {"four", {BurstCounter(4)}, {W(0xEC03, 4)}}}),
+      // The start step in video mode: trigger mode off and free-running as
+      // the way back to video leaves them, whatever a handle before left
+      // on the board (a pause, a trigger mode), then the flush.
+      Cam(Started(0),
+          {{"video start step",
+            {StartStep()},
+            Join<Row>({{W(0xEC00, 0)}, kFlush, {W(0x7400, 0), W(0x7400, 0xFFFF), W(0x7200, 1), kAny}, kFlush}),
+            Match::Whole}})}},
     {kSuite,
      "Pause",
      {// Video mode: paused, the board takes one frame a trigger of 100 us;

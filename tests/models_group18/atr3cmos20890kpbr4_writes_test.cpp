@@ -184,12 +184,13 @@ const bool kAdded = AddCases({
                     {B(0x0700, 1360)}}),
          Match::Within},
         {"high gain", {Stop(), Start(2)}, Join<Row>({kCgHigh, {S(0x0200, 0x04)}, kIsp}), Match::Ending}}},
-      // The start step: the gate free in video mode, closed in a trigger
-      // mode; then 0xEE00 = 1. The stop closes the gate, 10 ms.
+      // The start step: the gate free in video mode; in a trigger mode the
+      // gate closed, the flush and the I/O trigger on, as a switch into the
+      // mode leaves them; then 0xEE00 = 1. The stop closes the gate, 10 ms.
       {kUsb3,
        StartedAt(4),
        {{"video", {StartStep()}, {B(0x0100, 0xFFFF), B(0xEE00, 1)}},
-        {"trigger mode", {TriggerModeStored(1), StartStep()}, {B(0x0100, 0), B(0xEE00, 1)}},
+        {"trigger mode", {TriggerModeStored(1), StartStep()}, Join<Row>({kTriggerOn, {B(0xEE00, 1)}})},
         {"stop", {Stop()}, {B(0x0100, 0), P(10)}}}}}},
     // Ticks T = t x 50; lines E = (t x 50 + L / 2) / L, at least 2; below
     // F - 2 lines the shutter is F - E and the frame F, else the frame E + 2

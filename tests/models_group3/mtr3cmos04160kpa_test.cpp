@@ -455,7 +455,10 @@ TEST(Mtr3cmos04160kpa, TriggerModesCountsAndReset) {
   ExpectOwn(cam, {{"reset in video mode", [](Cam& d) { return d.ResetTrigger(); }, {Brd(0xE400, 0)}},
                      {"burst in video mode", [](Cam& d) { return d.Trigger(2); },
                       {Brd(0xEC03, 2), Brd(0xEC0A, 0), Brd(0xEC0A, 1), Brd(0xEC0A, 0), kList}},
-                     {"start step in video mode", [](Cam& d) { return d.StartStep(); }, kMemoryFlush}});
+                     // The trigger unit and release gate set free first:
+                     // the board keeps them across a close.
+                     {"start step in video mode", [](Cam& d) { return d.StartStep(); },
+                      Join({free, {kAny}, kMemoryFlush})}});
   // clang-format on
   cam.Dev().triggerMode = 2;
   cam.Clear();

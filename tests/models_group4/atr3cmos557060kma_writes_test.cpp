@@ -157,21 +157,26 @@ Rows Training() {
 
 // The start: the controller's program, the sample width (8 bits), 50
 // clocks a microsecond, the period of no exposure 51,000,020 = 778 x 65536
-// + 13012, free run off and on, the resolution, the sensor's start.
-Rows StartUp() {
-  return Join({Links(),
-               BringUp(),
-               Calibration(),
-               Bank1(),
-               Channel(0x0600),
-               Channel(0x0C00),
-               Channel(0x0800),
-               Channel(0x0A00),
-               Channel(0x0E00),
-               Channel(0x1000),
-               Training(),
-               {B(0x0200, 0), B(0x1F14, 50000), B(0x1F19, 778), B(0x1F1A, 13012), P(10), B(0x1F16, 0), P(10),
-                B(0x1F16, 1), B(0x0400, 0), B(0xEE00, 1)}});
+// + 13012, free run off and on, (in a trigger mode free run off again, the
+// trigger logic on and the frame memory flushed, as a switch into the mode
+// leaves them), the resolution, the sensor's start.
+Rows StartUp(bool trigger = false) {
+  const Rows armed = trigger ? Join({{P(10), B(0x1F16, 0), P(10), B(0xEC00, 1)}, kFlush}) : Rows{};
+  return Join(
+      {Links(),
+       BringUp(),
+       Calibration(),
+       Bank1(),
+       Channel(0x0600),
+       Channel(0x0C00),
+       Channel(0x0800),
+       Channel(0x0A00),
+       Channel(0x0E00),
+       Channel(0x1000),
+       Training(),
+       {B(0x0200, 0), B(0x1F14, 50000), B(0x1F19, 778), B(0x1F1A, 13012), P(10), B(0x1F16, 0), P(10), B(0x1F16, 1)},
+       armed,
+       {B(0x0400, 0), B(0xEE00, 1)}});
 }
 
 // An exposure of t us: free run off, the period 50 t + 51,000,020, each
@@ -209,7 +214,11 @@ const Rows kPulse = {B(0xEC0A, 0), B(0xEC0A, 1), B(0xEC0A, 0), kBulk};
 const bool kAdded = AddCases({
     {kSuite,
      "StartUp",
-     {{kUsb3, {Open(), Size(0)}, {{"start-up", {Start(0)}, StartUp(), Match::Within}}, Reader::Lists}}},
+     {{kUsb3, {Open(), Size(0)}, {{"start-up", {Start(0)}, StartUp(), Match::Within}}, Reader::Lists},
+      {kUsb3,
+       {Open(), Size(0), TriggerModeStored(1)},
+       {{"start-up in trigger mode", {Start(0)}, StartUp(true), Match::Within}},
+       Reader::Lists}}},
     {kSuite,
      "Settings",
      {{kUsb3,

@@ -123,7 +123,13 @@ const bool kAdded = AddCases({
       {kUsb3,
        {Open(), Size(4)},
        {{"run", {Start(4)}, Join<Row>({{S(0x0200, 0x04)}, kColourProcessor}), Match::Ending}}},
-      {kUsb3, Started(4), {{"start step", {StartStep()}, {B(0x0100, 0xFFFF), B(0xEE00, 1)}}}},
+      // The start step: the gate free in video mode; in a trigger mode the
+      // gate closed, the flush and the I/O trigger on, as a switch into the
+      // mode leaves them, so that a count as the first trigger is taken.
+      {kUsb3,
+       Started(4),
+       {{"start step", {StartStep()}, {B(0x0100, 0xFFFF), B(0xEE00, 1)}},
+        {"start step in trigger mode", {TriggerModeStored(1), StartStep()}, Join<Row>({kArmed, {B(0xEE00, 1)}})}}},
       {kUsb3,
        {Open(), Size(0)},
        {{"full",

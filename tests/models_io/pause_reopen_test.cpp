@@ -1,7 +1,10 @@
 // A pause belongs to the handle that set it: a camera paused while streaming
 // and then closed streams again when it is opened anew in the same process,
 // and the new handle, which never paused, answers Pause(0) with S_FALSE and
-// sends nothing. One camera of each way a board is paused.
+// sends nothing. One camera of each way a board is paused. The board keeps
+// its registers across the close, as it keeps a trigger mode the handle
+// before left it in: a camera closed in trigger mode streams in video mode
+// when opened anew.
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -32,6 +35,11 @@ constexpr PausedCamera kCameras[] = {
     // The legacy step 0, which the link-trained board's own pause sends in
     // software trigger mode (ITCMOS04190KMA).
     {"LegacyStep", 0x1339, 1},
+    // The same board's pause in video mode: its trigger unit on and its
+    // release gate at one frame a trigger, which the close leaves on the
+    // board (ITCMOS04190KMA and its USB 2.0 row).
+    {"HeldFramesInVideo", 0x1339, 0},
+    {"HeldFramesInVideoUsb2", 0x133A, 0},
     // The legacy protocol's board, to which a pause sends nothing
     // (UCMOS01200KPC).
     {"LegacyProtocol", 0x1238, 0},
@@ -122,6 +130,52 @@ TEST_P(PauseReopen, AReopenedCameraStreamsAndItsHandleNeverPaused) {
 
 INSTANTIATE_TEST_SUITE_P(Forms, PauseReopen, ::testing::ValuesIn(kCameras),
                          [](const ::testing::TestParamInfo<PausedCamera>& info) { return info.param.form; });
+
+struct TriggeredCamera {
+  const char* form;
+  uint16_t product;
+};
+// clang-format off
+constexpr TriggeredCamera kTriggeredCameras[] = {
+    // The link-trained boards' trigger unit and release gate, armed by the
+    // start in trigger mode (ITCMOS04190KMA; MTR3CMOS04160KPA's earlier
+    // board).
+    {"ReleaseGate", 0x1339},
+    {"ReleaseGateEarlierBoard", 0x156A},
+    // The board whose pause is its request (UCMOS00390KMA), and the sensor
+    // each trigger starts from standby (E3CMOS10300KPA).
+    {"Request", 0x132A},
+    {"SensorRestartedEachTrigger", 0x11C6},
+};
+// clang-format on
+
+class TriggerReopen : public ::testing::TestWithParam<TriggeredCamera> {};
+
+TEST_P(TriggerReopen, ACameraClosedInTriggerModeStreamsInVideoMode) {
+  CmosCamera cam(GetParam().product);
+  ASSERT_NE(nullptr, cam.handle);
+  ClockMover clock(10);
+  size_t bytes = 0;
+  {
+    Prepare(cam.handle, 1, &bytes);
+    Stream first(cam.handle, bytes);
+    ASSERT_EQ(S_OK, first.Start());
+    ASSERT_EQ(S_OK, Nerilux_Trigger(cam.handle, 1));
+    ASSERT_TRUE(first.Await(1)) << "the first handle's trigger";
+    Nerilux_Close(cam.handle);
+    cam.handle = nullptr;
+  }
+  cam.handle = Nerilux_Open(PathOf(cam).c_str());
+  ASSERT_NE(nullptr, cam.handle);
+  Prepare(cam.handle, 0, &bytes);
+  Stream second(cam.handle, bytes);
+  ASSERT_EQ(S_OK, second.Start());
+  EXPECT_TRUE(second.Await(2)) << "the reopened camera streams in video mode";
+  Nerilux_Stop(cam.handle);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, TriggerReopen, ::testing::ValuesIn(kTriggeredCameras),
+                         [](const ::testing::TestParamInfo<TriggeredCamera>& info) { return info.param.form; });
 
 }  // namespace pause_reopen_test
 }  // namespace vantrel::test

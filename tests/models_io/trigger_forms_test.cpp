@@ -4,7 +4,8 @@
 // run under way, a loop that Trigger(0) ends, and Trigger(3) sending three
 // (Trigger(1) one on the cameras that take one frame a trigger), in pull
 // mode at a 10 ms exposure and the smallest resolution, on the simulator's
-// clock.
+// clock. Each camera also starts in trigger mode after a run in video mode
+// and sends nothing unasked, and takes a count as its first trigger.
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -86,6 +87,10 @@ constexpr FormCamera kCameras[] = {
     // in trigger mode (E3CMOS19850KMC and its USB 2.0 row).
     {"LongReadoutGateShutAgain", 0x1497},
     {"LongReadoutGateShutAgainUsb2", 0x1498},
+    // The cooled I/O-line unit of one 50 MHz clock, its trigger unit armed
+    // by the start in trigger mode as a switch into the mode arms it
+    // (ATR3CMOS20880KPA).
+    {"IoUnitArmedByTheStart", 0x1471},
     // Single-trigger forms.
     // The board's stream request runs the frames (value 1) and stops them
     // at the end of the frame under way (value 0), after each frame that
@@ -218,6 +223,51 @@ TEST_P(TriggerForms, SendsOnlyWhatTheTriggersRelease) {
   ASSERT_EQ(S_OK, Nerilux_Trigger(cam.handle, count));
   EXPECT_TRUE(stream.PullUntilSent(from + count));
   EXPECT_EQ(from + count, stream.SentWhenQuiet()) << "frames for Trigger(" << count << ")";
+  EXPECT_EQ(S_OK, Nerilux_Stop(cam.handle));
+}
+
+// A stream in video mode stopped, software trigger mode put and the camera
+// started again: the sensor the video stop stopped sends no frame until a
+// trigger asks for one, and then the trigger's.
+TEST_P(TriggerForms, AfterAVideoRunNothingComesUnasked) {
+  const FormCamera& c = GetParam();
+  CmosCamera cam(c.product);
+  ASSERT_NE(nullptr, cam.handle);
+  TakeSmallestResolution(cam.handle);
+  int32_t w = 0, h = 0;
+  ASSERT_NO_FATAL_FAILURE(TakeFixedExposure(cam.handle, &w, &h));
+  Stream stream(cam, size_t(w) * h * 8);
+  ASSERT_EQ(S_OK, stream.Start());
+  ASSERT_TRUE(stream.PullUntilSent(2)) << "the video run";
+  ASSERT_EQ(S_OK, Nerilux_Stop(cam.handle));
+  ASSERT_EQ(S_OK, Nerilux_put_Option(cam.handle, NX_OPTION_TRIGGER, 1));
+  const uint32_t stopped = stream.SentWhenQuiet();
+  ASSERT_EQ(S_OK, stream.Start());
+  EXPECT_EQ(stopped, stream.SentWhenQuiet()) << "frames in trigger mode before a trigger";
+  const uint16_t count = c.single ? 1 : 3;
+  ASSERT_EQ(S_OK, Nerilux_Trigger(cam.handle, count));
+  EXPECT_TRUE(stream.PullUntilSent(stopped + count));
+  EXPECT_EQ(stopped + count, stream.SentWhenQuiet()) << "frames for Trigger(" << count << ")";
+  EXPECT_EQ(S_OK, Nerilux_Stop(cam.handle));
+}
+
+// A count as the first trigger after a start in trigger mode sends its
+// frames, with no re-arm or loop before it.
+TEST_P(TriggerForms, ACountAsTheFirstTriggerSendsItsFrames) {
+  const FormCamera& c = GetParam();
+  CmosCamera cam(c.product);
+  ASSERT_NE(nullptr, cam.handle);
+  TakeSmallestResolution(cam.handle);
+  ASSERT_EQ(S_OK, Nerilux_put_Option(cam.handle, NX_OPTION_TRIGGER, 1));
+  int32_t w = 0, h = 0;
+  ASSERT_NO_FATAL_FAILURE(TakeFixedExposure(cam.handle, &w, &h));
+  Stream stream(cam, size_t(w) * h * 8);
+  ASSERT_EQ(S_OK, stream.Start());
+  ASSERT_EQ(0u, stream.SentWhenQuiet()) << "no frame before a trigger";
+  const uint16_t count = c.single ? 1 : 3;
+  ASSERT_EQ(S_OK, Nerilux_Trigger(cam.handle, count));
+  EXPECT_TRUE(stream.PullUntilSent(count));
+  EXPECT_EQ(count, stream.SentWhenQuiet()) << "frames for the first Trigger(" << count << ")";
   EXPECT_EQ(S_OK, Nerilux_Stop(cam.handle));
 }
 

@@ -866,6 +866,18 @@ class Cooled5280IoSensor : public Cooled5280LaterSensor {
     return true;
   }
 
+  // A start in a trigger mode arms the unit as a switch into the mode does
+  // (the gate shut, the frame memory flushed, the unit on): a mode put
+  // before the start reaches the board only here, and a count as the first
+  // trigger finds the unit waiting. Video mode opens the gate. Then the
+  // start.
+  bool StartStream(class Board& board, const SensorState& s, HRESULT* hr) override {  // 19
+    if (!s.triggerMode) return Cooled5280LaterSensor::StartStream(board, s, hr);
+    *hr = SwitchTrigger(1);
+    if (*hr >= 0) *hr = board.Write(later::kStartDone, 1);
+    return true;
+  }
+
   // The stored mode with the stream paused, flushed before it goes on; the
   // unit without the external trigger leaves that mode as it is.
   bool SwitchTriggerMode(class Board&, const SensorState& s) override {  // 22

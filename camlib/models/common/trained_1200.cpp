@@ -409,9 +409,16 @@ class Trained1200Sensor final : public IoLineSensor, public IoSensorSteps {
     return SendPairRows(cam_, rows);
   }
 
+  // Video mode: the trigger unit off and the release gate free-running as
+  // the switch to video mode leaves them, since the board keeps what a
+  // handle before set (a pause, a trigger mode) across a close, or a crash
+  // that never closed; then the frame memory flushed.
   HRESULT StartStep(const SensorState& s) {
     HRESULT hr;
-    if (!s.triggerMode) return (hr = cam_.DdrFlush()) < 0 ? hr : S_OK;
+    if (!s.triggerMode) {
+      if ((hr = SetSensorTrigger(0)) < 0) return hr;
+      return (hr = cam_.DdrFlush()) < 0 ? hr : S_OK;
+    }
     if ((hr = SetSensorTrigger(1)) < 0) return hr;
     b_.Io().WriteTriggerSource(kSoftwareSource);
     ReleaseShortFrame();

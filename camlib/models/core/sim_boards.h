@@ -184,8 +184,10 @@ constexpr uint8_t kHalvedAtMode3[4] = {1, 1, 1, 2};
 // frame in thousands of lines while 0x300E/0x300F hold the long pair. The
 // board's stream halts at legacy step 0 and goes on at step 3, and the
 // sensor sends nothing from power-up or a stop until its start-up takes it
-// out of standby (0x3000 = 0): a start in software-trigger mode programs no
-// sensor, and each trigger's start-up lets the frame the read then stops.
+// out of standby (0x3000 = 0), nor while its master stop (0x3033 = 0x30)
+// that the camera's stop writes holds it: a start in software-trigger mode
+// programs no sensor, and each trigger's start-up lets the frame the read
+// then stops.
 constexpr SimProfile Sensor294aProfile(uint16_t product, uint16_t second, uint16_t version, bool mono) {
   return SimProfile(product, second)
       .Endpoint(1)
@@ -197,7 +199,8 @@ constexpr SimProfile Sensor294aProfile(uint16_t product, uint16_t second, uint16
       .SensorLines(60.0, 0x3084, 0x30A9)
       .ThousandsPair(0x300E)
       .PauseHoldsFrames()
-      .StreamRestartsOnStartUp(0x3000);
+      .StreamRestartsOnStartUp(0x3000)
+      .SensorStopsAt(0x3033, 0x30);
 }
 
 constexpr uint16_t k5440Modes[4][2] = {{5440, 3648}, {2736, 1824}, {1824, 1216}, {0, 0}};

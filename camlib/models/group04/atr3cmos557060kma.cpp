@@ -180,7 +180,11 @@ class Atr3cmos557060kmaSensor : public OwnListSensor {
   }
 
   // The controller's program, the sample width, the frame period of no
-  // exposure, free run on; then the resolution and the sensor's start.
+  // exposure, free run on; in a trigger mode free run off again and the
+  // trigger logic on, as a switch into the mode leaves them (a mode put
+  // before the start reaches the board only here, and a count as the first
+  // trigger finds the logic waiting), the frame memory flushed; then the
+  // resolution and the sensor's start.
   bool Start(class Board&, uint32_t, const SensorState& s, HRESULT* hr) override {
     CSonyCmos& cam = b_.Cam();
     InitSensor();
@@ -192,6 +196,12 @@ class Atr3cmos557060kmaSensor : public OwnListSensor {
     cam.bWriteReg(reg::kFreeRun, 0);
     host::SleepMs(kFreeRunPauseMs);
     cam.bWriteReg(reg::kFreeRun, 1);
+    if (s.triggerMode) {
+      host::SleepMs(kFreeRunPauseMs);
+      b_.FreeRun(false);
+      cam.bWriteReg(ioboard::kSensorTrigger, 1);
+      cam.DdrFlush();
+    }
     cam.bWriteReg(reg::kResolution, static_cast<uint16_t>(s.resolution));
     *hr = cam.bWriteReg(ioboard::kStream, 1);
     return true;

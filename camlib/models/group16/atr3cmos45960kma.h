@@ -69,8 +69,9 @@ namespace vantrel::group16 {
 // frame number in the last 4), the stream held from its stop to its start
 // (legacy steps 0 and 3) and, from power-up or a stop, until the sensor's
 // start-up takes it out of standby (0x3000 = 0), which a start in
-// software-trigger mode leaves to the trigger; the first cooled board's TEC
-// and thermometer.
+// software-trigger mode leaves to the trigger, nor while the master stop
+// the camera's stop writes (0x3033 = 0x30) holds the sensor; the first
+// cooled board's TEC and thermometer.
 constexpr SimProfile Atr3cmos45960kmaBoardProfile() {
   namespace m = vantrel::group16::atr3cmos45960kma;
   constexpr vantrel::ModelSlot kRow = m::kEntry.Row(false);
@@ -86,6 +87,7 @@ constexpr SimProfile Atr3cmos45960kmaBoardProfile() {
       .CountedShortTrailer(12)
       .PauseHoldsFrames()
       .StreamRestartsOnStartUp(vantrel::sensor294a::sensorreg::kStandby)
+      .SensorStopsAt(vantrel::sensor294a::sensorreg::kMaster, vantrel::sensor294a::sensorreg::kMasterStopped)
       .Cooled(Cooling::kFirstBoard);
 }
 
