@@ -59,31 +59,39 @@ class ChartColour : public SimModels<ChartCase> {
     c.unpaced = 1;
     return OpenWith(product, c);
   }
+
+  // The second frame of the model's smallest resolution as 24-bit RGB
+  // (blue, green, red), with automatic exposure off: the first may have
+  // left before the settings.
+  void PullLive(uint16_t product, uint32_t& w, uint32_t& hgt, size_t& row, std::vector<uint8_t>& pixels) {
+    const HNerilux h = OpenLive(product);
+    ASSERT_NE(h, nullptr);
+    const std::unique_ptr<NxCamera, void (*)(HNerilux)> closer(h, L<void(HNerilux)>("Nerilux_Close"));
+    const HRESULT resolutions = L<HRESULT(HNerilux)>("Nerilux_get_ResolutionNumber")(h);
+    ASSERT_GT(resolutions, 0);
+    ASSERT_EQ(S_OK, L<HRESULT(HNerilux, uint32_t)>("Nerilux_put_eSize")(h, uint32_t(resolutions - 1)));
+    ASSERT_LE(0, L<HRESULT(HNerilux, int32_t)>("Nerilux_put_AutoExpoEnable")(h, 0));
+    Images images;
+    ASSERT_EQ(S_OK, L<HRESULT(HNerilux, NxEventCallback, void*)>("Nerilux_StartPullModeWithCallback")(h, Images::On,
+                                                                                                      &images));
+    ASSERT_TRUE(images.Wait(2));
+    auto pull = L<HRESULT(HNerilux, void*, int32_t, uint32_t*, uint32_t*)>("Nerilux_PullImage");
+    ASSERT_EQ(S_OK, pull(h, nullptr, 24, &w, &hgt));
+    ASSERT_GE(w, 48u);
+    ASSERT_GE(hgt, 12u);
+    row = (size_t{w} * 3 + 3) & ~size_t{3};
+    pixels.assign(row * hgt + 64, 0);
+    ASSERT_EQ(S_OK, pull(h, pixels.data(), 24, &w, &hgt));
+    EXPECT_EQ(S_OK, L<HRESULT(HNerilux)>("Nerilux_Stop")(h));
+  }
 };
 
 TEST_P(ChartColour, GreyPatchIsGrey) {
   const ChartCase& m = GetParam();
-  const HNerilux h = OpenLive(m.product);
-  ASSERT_NE(h, nullptr);
-  const std::unique_ptr<NxCamera, void (*)(HNerilux)> closer(h, L<void(HNerilux)>("Nerilux_Close"));
-  const HRESULT resolutions = L<HRESULT(HNerilux)>("Nerilux_get_ResolutionNumber")(h);
-  ASSERT_GT(resolutions, 0);
-  ASSERT_EQ(S_OK, L<HRESULT(HNerilux, uint32_t)>("Nerilux_put_eSize")(h, uint32_t(resolutions - 1)));
-  ASSERT_LE(0, L<HRESULT(HNerilux, int32_t)>("Nerilux_put_AutoExpoEnable")(h, 0));
-  Images images;
-  ASSERT_EQ(S_OK,
-            L<HRESULT(HNerilux, NxEventCallback, void*)>("Nerilux_StartPullModeWithCallback")(h, Images::On, &images));
-  // The second frame: the first may have left before the settings.
-  ASSERT_TRUE(images.Wait(2));
-  auto pull = L<HRESULT(HNerilux, void*, int32_t, uint32_t*, uint32_t*)>("Nerilux_PullImage");
   uint32_t w = 0, hgt = 0;
-  ASSERT_EQ(S_OK, pull(h, nullptr, 24, &w, &hgt));
-  ASSERT_GE(w, 48u);
-  ASSERT_GE(hgt, 12u);
-  const size_t row = (size_t{w} * 3 + 3) & ~size_t{3};
-  std::vector<uint8_t> pixels(row * hgt + 64);
-  ASSERT_EQ(S_OK, pull(h, pixels.data(), 24, &w, &hgt));
-  EXPECT_EQ(S_OK, L<HRESULT(HNerilux)>("Nerilux_Stop")(h));
+  size_t row = 0;
+  std::vector<uint8_t> pixels;
+  ASSERT_NO_FATAL_FAILURE(PullLive(m.product, w, hgt, row, pixels));
   // The middle band holds the grey patches, six across; the inner half of
   // the third (mid grey, or its neighbour where the picture is mirrored).
   const uint32_t cell = w / 6, left = 2 * cell + cell / 4, right = 3 * cell - cell / 4;
@@ -117,26 +125,10 @@ class ChartMosaic : public ChartColour {};
 
 TEST_P(ChartMosaic, PrimaryPatchesKeepTheirColour) {
   const ChartCase& m = GetParam();
-  const HNerilux h = OpenLive(m.product);
-  ASSERT_NE(h, nullptr);
-  const std::unique_ptr<NxCamera, void (*)(HNerilux)> closer(h, L<void(HNerilux)>("Nerilux_Close"));
-  const HRESULT resolutions = L<HRESULT(HNerilux)>("Nerilux_get_ResolutionNumber")(h);
-  ASSERT_GT(resolutions, 0);
-  ASSERT_EQ(S_OK, L<HRESULT(HNerilux, uint32_t)>("Nerilux_put_eSize")(h, uint32_t(resolutions - 1)));
-  ASSERT_LE(0, L<HRESULT(HNerilux, int32_t)>("Nerilux_put_AutoExpoEnable")(h, 0));
-  Images images;
-  ASSERT_EQ(S_OK,
-            L<HRESULT(HNerilux, NxEventCallback, void*)>("Nerilux_StartPullModeWithCallback")(h, Images::On, &images));
-  ASSERT_TRUE(images.Wait(2));
-  auto pull = L<HRESULT(HNerilux, void*, int32_t, uint32_t*, uint32_t*)>("Nerilux_PullImage");
   uint32_t w = 0, hgt = 0;
-  ASSERT_EQ(S_OK, pull(h, nullptr, 24, &w, &hgt));
-  ASSERT_GE(w, 48u);
-  ASSERT_GE(hgt, 12u);
-  const size_t row = (size_t{w} * 3 + 3) & ~size_t{3};
-  std::vector<uint8_t> pixels(row * hgt + 64);
-  ASSERT_EQ(S_OK, pull(h, pixels.data(), 24, &w, &hgt));
-  EXPECT_EQ(S_OK, L<HRESULT(HNerilux)>("Nerilux_Stop")(h));
+  size_t row = 0;
+  std::vector<uint8_t> pixels;
+  ASSERT_NO_FATAL_FAILURE(PullLive(m.product, w, hgt, row, pixels));
   // The top band holds the colour patches, six across: red, green and blue
   // first. The pulled pixel is blue, green, red.
   const uint32_t cell = w / 6, top = hgt / 12, bottom = hgt / 3 - hgt / 12;
