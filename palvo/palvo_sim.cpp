@@ -23,6 +23,9 @@ constexpr palvo_result kPointer = static_cast<palvo_result>(0x80004003u);
 constexpr int kEventParameter = 3;
 constexpr int kEventImage = 4;
 constexpr int kFrameIntervalMs = 20;
+// Frames not announced, while the host has not pulled the one before, until
+// it is told again: half a second.
+constexpr int kReannounceFrames = 25;
 constexpr int kMaxCameras = 8;
 constexpr char kIdentityPrefix[] = "palvo-sim:";
 
@@ -142,6 +145,8 @@ struct Camera {
   std::chrono::steady_clock::time_point recordStart;  // the frames' time stamps count from it
   std::thread stream;
   std::atomic<bool> running{false};
+  // A frame was announced and not pulled since.
+  std::atomic<bool> unpulled{false};
 };
 
 std::mutex g_lock;  // live handles, callback, resolutions
@@ -393,6 +398,7 @@ void streamLoop(Camera* camera) {
   unsigned char* frame = nullptr;
   Size made{0, 0};
   std::vector<int> changed;
+  int unannounced = 0;
   while (camera->running.load()) {
     std::this_thread::sleep_for(std::chrono::milliseconds(kFrameIntervalMs));
     changed.clear();
@@ -417,7 +423,15 @@ void streamLoop(Camera* camera) {
       }
     }
     for (int id : changed) notify(kEventParameter, id);
-    notify(kEventImage, 0);
+    // As a device drops the frames its host has not taken, a frame is
+    // announced only once the one before was pulled: a host slower than the
+    // frame rate would otherwise queue announcements without end, and fall
+    // ever further behind the device. One the host let pass is announced
+    // again after a while, so a live picture never stops.
+    if (!camera->unpulled.exchange(true) || ++unannounced >= kReannounceFrames) {
+      unannounced = 0;
+      notify(kEventImage, 0);
+    }
   }
   std::free(frame);
 }
@@ -562,7 +576,9 @@ int getResolution(const PalvoDevice* record, int* list) {
 
 palvo_result pullImage(void* handle, void* buffer, int bitsPerPixel, int* width, int* height) {
   Camera* camera = live(handle);
-  if (!camera || !buffer || bitsPerPixel != 24) return kInvalidArg;
+  if (!camera) return kInvalidArg;
+  camera->unpulled = false;
+  if (!buffer || bitsPerPixel != 24) return kInvalidArg;
   Look look;
   {
     std::lock_guard<std::mutex> guard(camera->lock);

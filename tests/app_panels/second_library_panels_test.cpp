@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTest>
+#include <QThread>
 #include <memory>
 
 #include "../app/dialog_answer.h"
@@ -187,6 +188,21 @@ class SecondLibraryPanelsTest : public QObject {
                               .arg(region->rect().width())
                               .arg(region->rect().height())));
     }
+  }
+
+  // A host that falls behind the device gets the picture as it is now, not
+  // a queue of the frames it missed: held for a second (fifty frames), it
+  // is handed the frame it was told of, told again each half second, and
+  // at most one more when it looks again.
+  void aHostThatFallsBehindGetsNoBacklog() {
+    QVERIFY(openListedCamera(host(), "Palvo Simulated Camera 1", kCameraSecondLib));
+    QVERIFY(!nextFrame().isNull());
+    int frames = 0;
+    const auto counter = connect(host()->camera(), &OxCamera::frameReady, [&frames] { ++frames; });
+    QThread::msleep(1000);
+    QCoreApplication::processEvents();
+    disconnect(counter);
+    QVERIFY2(frames >= 1 && frames <= 4, qPrintable(QString::number(frames)));
   }
 
   // The automatic controls each kind lists act on the picture: its balance
